@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+namespace kerav {
+
+class Program;
+
+struct BankRoute {
+    const char *test_id;
+    const char *module;
+};
+// The test ids the program answers to, in the order they are tried.
+extern const BankRoute bank_routes[5];
+
+// The test id that a command line names: trimmed, then every lower-case "a" and "p" removed.
+QString test_id_from_command_line(const QString &command_line);
+// Sets the data-file name and the media folder, then loads the bank the command line names, or
+// tells the user to use the shortcuts and ends the program.
+void select_question_bank(Program &program);
+
+} // namespace kerav

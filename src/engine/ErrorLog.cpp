@@ -1,0 +1,36 @@
+#include "ErrorLog.h"
+#include "Program.h"
+#include "VbText.h"
+
+#include <QFile>
+
+namespace kerav {
+
+QString error_log_line(const QString &when, const QString &procedure, const QString &module, int number, const QString &description)
+{
+    return when + QStringLiteral(" - ") + procedure + QStringLiteral(" - ") + module + vb::cstr(number) +
+           QStringLiteral(" - ") + description + QStringLiteral(" - ");
+}
+
+void log_error(Program &program, const QString &procedure, const QString &module, int number, const QString &description)
+{
+    try {
+        const QString line = error_log_line(vb::general_date(program.platform().clock->now()), procedure, module, number, description);
+        QFile f(QStringLiteral("error.log"));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        f.write((line + vb::crlf).toLocal8Bit());
+        f.close();
+    } catch (...) {
+        // The line is dropped; the handler still goes on.
+    }
+}
+
+void Trap::failed(int number, const QString &description)
+{
+    ++failures_;
+    if (mode_ == Mode::Log)
+        log_error(program_, procedure_, module_, number, description);
+}
+
+} // namespace kerav

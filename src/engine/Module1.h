@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace kerav {
+
+class Program;
+
+// Window and shell routines shared by the windows.
+void open_document(Program &program, QWidget *owner, const QString &target, int show_mode);
+// Centres the window (outer frame included) on the screen; offsets in twips.
+void center_form(Program &program, QWidget *window, double dx = 0, double dy = 0);
+[[noreturn]] void unload_all_and_end(Program &program);
+// Closes this program's top-level windows whose title holds the fragment (case-sensitive, first
+// 255 characters of the title); an empty fragment closes nothing.
+void close_windows_titled(Program &program, const QString &fragment);
+
+// Twips at the program's 15 twips per pixel.
+constexpr int twips_per_pixel = 15;
+constexpr int px(double twips) { return static_cast<int>(twips / twips_per_pixel + (twips >= 0 ? 0.5 : -0.5)); }
+
+} // namespace kerav

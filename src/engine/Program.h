@@ -1,0 +1,35 @@
+#pragma once
+#include "FormRegistry.h"
+#include "State.h"
+#include "platform/Platform.h"
+
+#include <memory>
+
+namespace kerav {
+
+// The running program: its state, the desktop services and the windows.
+class Program {
+public:
+    // command_line: the raw text after the program name, as the user gave it.
+    Program(Platform platform, QString command_line, QString app_dir);
+    ~Program();
+
+    State &state() { return *state_; }
+    Platform &platform() { return platform_; }
+    FormRegistry &forms() { return *forms_; }
+    const QString &command_line() const { return command_line_; }
+    void set_command_line(const QString &c) { command_line_ = c; }
+    const QString &app_dir() const { return app_dir_; }
+
+    // Message box through the platform; an empty title shows the program's title.
+    int msgbox(const QString &text, int style = 0, const QString &title = QString(), QWidget *owner = nullptr);
+
+private:
+    std::unique_ptr<State> state_;
+    Platform platform_;
+    std::unique_ptr<FormRegistry> forms_;
+    QString command_line_;
+    QString app_dir_;
+};
+
+} // namespace kerav

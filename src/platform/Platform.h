@@ -1,0 +1,134 @@
+#pragma once
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QPrinter;
+
+namespace kerav {
+
+// Message box buttons, icons and answers as the windows' code names them.
+namespace mb {
+enum Style : int {
+    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+    DefaultButton2 = 256, DefaultButton3 = 512,
+};
+enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+inline const QString program_title = QStringLiteral("Kerav Practice Tests");
+} // namespace mb
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal message box; an empty title shows the program's title. Returns an mb::Answer.
+    virtual int message(QWidget *owner, const QString &text, int style, const QString &title) = 0;
+    // A modal input box; Cancel gives "".
+    virtual QString input(QWidget *owner, const QString &prompt, const QString &title, const QString &def) = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // The shell's "Open" on a file, web address or mail link; the result is not examined.
+    virtual void open(QWidget *owner, const QString &target, int show_mode) = 0;
+    // Starts a program from a fixed path with an argument list; false when it could not start.
+    virtual bool start_program(const QString &program, const QStringList &args, const QString &work_dir) = 0;
+};
+
+// The per-user settings store: application, section and key; values are text; case is ignored.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString get(const QString &app, const QString &section, const QString &key, const QString &def = QString()) = 0;
+    // True only when the value has really reached the store.
+    virtual bool save(const QString &app, const QString &section, const QString &key, const QString &value) = 0;
+    // An empty key deletes the whole section.
+    virtual bool remove(const QString &app, const QString &section, const QString &key = QString()) = 0;
+};
+
+struct HttpResult {
+    bool ok = false;      // a response with a 2xx status arrived whole, within the limits
+    int status = 0;       // HTTP status, 0 when none arrived
+    QByteArray body;
+    QString error;
+};
+
+class HttpFetcher {
+public:
+    virtual ~HttpFetcher() = default;
+    virtual HttpResult fetch(const QUrl &url, int timeout_ms, qint64 max_bytes) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
+    // Seconds since midnight, with fractions.
+    virtual double timer() = 0;
+};
+
+// The one program-wide random-number generator.
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void randomize(double seed) = 0;
+    // A number in [0, 1).
+    virtual double rnd() = 0;
+};
+
+class Printing {
+public:
+    virtual ~Printing() = default;
+    // The print dialog; true when the user chose to print (the printer is then set up).
+    virtual bool choose_printer(QWidget *owner, QPrinter *printer) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual QRect geometry() = 0; // in pixels
+    virtual void set_cursor_visible(bool visible) = 0;
+    virtual void set_busy(QWidget *w, bool busy) = 0;
+};
+
+class WindowCloser {
+public:
+    virtual ~WindowCloser() = default;
+    // Closes this program's top-level windows whose title (first 255 characters) contains the text.
+    virtual int close_titled(const QString &fragment) = 0;
+};
+
+class Ender {
+public:
+    virtual ~Ender() = default;
+    // Ends the program at once: no further handler runs.
+    [[noreturn]] virtual void end_now(int code) = 0;
+};
+
+// The services bundled; the program owns one and passes it by reference.
+struct Platform {
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<HttpFetcher> http;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Printing> printing;
+    std::unique_ptr<Screen> screen;
+    std::unique_ptr<WindowCloser> closer;
+    std::unique_ptr<Ender> ender;
+};
+
+// The Qt implementations of every service.
+Platform make_qt_platform(const QString &settings_dir);
+
+// Looks a key up in a section of an INI file with the classic rules (see IniFile.cpp).
+QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len = 255);
+
+} // namespace kerav

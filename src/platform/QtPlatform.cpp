@@ -1,0 +1,298 @@
+#include "Platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace kerav {
+
+namespace {
+
+class QtDialogs : public Dialogs {
+public:
+    int message(QWidget *owner, const QString &text, int style, const QString &title) override
+    {
+        QMessageBox box(owner);
+        box.setWindowTitle(title.isEmpty() ? mb::program_title : title);
+        box.setText(text);
+        switch (style & 0x70) {
+        case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+        case mb::Question: box.setIcon(QMessageBox::Question); break;
+        case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case mb::Information: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        struct B { QMessageBox::StandardButton qt; int answer; };
+        QList<B> buttons;
+        switch (style & 0x7) {
+        case mb::OKCancel: buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}}; break;
+        case mb::AbortRetryIgnore: buttons = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}}; break;
+        case mb::YesNoCancel: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}}; break;
+        case mb::YesNo: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
+        case mb::RetryCancel: buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
+        default: buttons = {{QMessageBox::Ok, mb::OK}}; break;
+        }
+        QMessageBox::StandardButtons all;
+        for (const B &b : buttons)
+            all |= b.qt;
+        box.setStandardButtons(all);
+        const int def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
+        if (def < buttons.size())
+            box.setDefaultButton(buttons[def].qt);
+        const int clicked = box.exec();
+        for (const B &b : buttons)
+            if (b.qt == clicked)
+                return b.answer;
+        // Closed without a button: the cancel answer where there is one, else the first button.
+        for (const B &b : buttons)
+            if (b.answer == mb::Cancel || b.answer == mb::No)
+                return b.answer;
+        return buttons.front().answer;
+    }
+
+    QString input(QWidget *owner, const QString &prompt, const QString &title, const QString &def) override
+    {
+        bool ok = false;
+        const QString t = QInputDialog::getText(owner, title.isEmpty() ? mb::program_title : title, prompt,
+                                                QLineEdit::Normal, def, &ok);
+        return ok ? t : QString();
+    }
+};
+
+class QtShell : public Shell {
+public:
+    void open(QWidget *, const QString &target, int) override
+    {
+        const QUrl url(target, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                              scheme == QLatin1String("mailto") || scheme == QLatin1String("file"))) {
+            QDesktopServices::openUrl(url);
+            return;
+        }
+        // Anything else is a file name, relative to the current folder or absolute.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+    }
+
+    bool start_program(const QString &program, const QStringList &args, const QString &work_dir) override
+    {
+        return QProcess::startDetached(program, args, work_dir);
+    }
+};
+
+class QtSettingsStore : public SettingsStore {
+public:
+    explicit QtSettingsStore(QString dir) : dir_(std::move(dir)) {}
+
+    QString get(const QString &app, const QString &section, const QString &key, const QString &def) override
+    {
+        QSettings s(file(app), QSettings::IniFormat);
+        const QVariant v = s.value(path(section, key));
+        if (!v.isValid())
+            return def;
+        if (v.metaType().id() == QMetaType::QStringList)
+            return v.toStringList().join(QLatin1Char(','));
+        return v.toString();
+    }
+
+    bool save(const QString &app, const QString &section, const QString &key, const QString &value) override
+    {
+        if (!QDir().mkpath(dir_))
+            return false;
+        QSettings s(file(app), QSettings::IniFormat);
+        if (!s.isWritable())
+            return false;
+        s.setValue(path(section, key), value);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+        QSettings check(file(app), QSettings::IniFormat);
+        return check.value(path(section, key)).toString() == value;
+    }
+
+    bool remove(const QString &app, const QString &section, const QString &key) override
+    {
+        QSettings s(file(app), QSettings::IniFormat);
+        if (!s.isWritable())
+            return false;
+        s.remove(key.isEmpty() ? section.toLower() : path(section, key));
+        s.sync();
+        return s.status() == QSettings::NoError;
+    }
+
+private:
+    QString file(const QString &app) const { return dir_ + QLatin1Char('/') + app.toLower() + QStringLiteral(".ini"); }
+    // The store ignores case: sections and keys are kept in lower case.
+    static QString path(const QString &section, const QString &key) { return section.toLower() + QLatin1Char('/') + key.toLower(); }
+    QString dir_;
+};
+
+class QtHttp : public HttpFetcher {
+public:
+    HttpResult fetch(const QUrl &url, int timeout_ms, qint64 max_bytes) override
+    {
+        HttpResult r;
+        QNetworkAccessManager nam;
+        QNetworkRequest req(url);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        req.setTransferTimeout(timeout_ms);
+        QNetworkReply *reply = nam.get(req);
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        bool too_big = false;
+        QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 got, qint64) {
+            if (got > max_bytes) {
+                too_big = true;
+                reply->abort();
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        timer.start(timeout_ms);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (too_big) {
+            r.error = QStringLiteral("response too large");
+        } else if (reply->error() != QNetworkReply::NoError) {
+            r.error = reply->errorString();
+        } else if (r.status < 200 || r.status > 299) {
+            r.error = QStringLiteral("HTTP status %1").arg(r.status);
+        } else {
+            r.body = reply->readAll();
+            r.ok = r.body.size() <= max_bytes;
+            if (!r.ok)
+                r.error = QStringLiteral("response too large");
+        }
+        if (!r.ok)
+            r.body.clear();
+        reply->deleteLater();
+        return r;
+    }
+};
+
+class QtClock : public Clock {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    double timer() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+};
+
+class StdRandom : public Random {
+public:
+    StdRandom() : gen_(std::random_device{}()) {}
+    void randomize(double seed) override
+    {
+        std::seed_seq seq{static_cast<unsigned>(static_cast<long long>(seed * 1000.0)), static_cast<unsigned>(std::random_device{}())};
+        gen_.seed(seq);
+    }
+    double rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+class QtPrinting : public Printing {
+public:
+    bool choose_printer(QWidget *owner, QPrinter *printer) override
+    {
+        QPrintDialog dialog(printer, owner);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+class QtScreen : public Screen {
+public:
+    QRect geometry() override
+    {
+        QScreen *s = QGuiApplication::primaryScreen();
+        return s ? s->geometry() : QRect(0, 0, 1024, 768);
+    }
+    void set_cursor_visible(bool visible) override
+    {
+        if (visible == visible_)
+            return;
+        visible_ = visible;
+        if (visible)
+            QGuiApplication::restoreOverrideCursor();
+        else
+            QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    }
+    void set_busy(QWidget *w, bool busy) override
+    {
+        if (!w)
+            return;
+        if (busy)
+            w->setCursor(Qt::WaitCursor);
+        else
+            w->unsetCursor();
+    }
+
+private:
+    bool visible_ = true;
+};
+
+class QtWindowCloser : public WindowCloser {
+public:
+    int close_titled(const QString &fragment) override
+    {
+        if (fragment.isEmpty())
+            return 0; // would match every window
+        int closed = 0;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (w->windowTitle().left(255).contains(fragment, Qt::CaseSensitive)) {
+                w->close(); // delivered synchronously
+                ++closed;
+            }
+        }
+        return closed;
+    }
+};
+
+class ProcessEnder : public Ender {
+public:
+    [[noreturn]] void end_now(int code) override
+    {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+};
+
+} // namespace
+
+Platform make_qt_platform(const QString &settings_dir)
+{
+    Platform p;
+    p.dialogs = std::make_unique<QtDialogs>();
+    p.shell = std::make_unique<QtShell>();
+    p.settings = std::make_unique<QtSettingsStore>(settings_dir);
+    p.http = std::make_unique<QtHttp>();
+    p.clock = std::make_unique<QtClock>();
+    p.random = std::make_unique<StdRandom>();
+    p.printing = std::make_unique<QtPrinting>();
+    p.screen = std::make_unique<QtScreen>();
+    p.closer = std::make_unique<QtWindowCloser>();
+    p.ender = std::make_unique<ProcessEnder>();
+    return p;
+}
+
+} // namespace kerav
