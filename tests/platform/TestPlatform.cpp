@@ -1,0 +1,183 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+using namespace kerav;
+
+namespace {
+
+// A one-shot HTTP server on 127.0.0.1 that answers every request with a fixed response.
+class TinyHttpServer : public QTcpServer {
+public:
+    QByteArray response;
+    TinyHttpServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    s->write(response);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/version.txt").arg(serverPort())); }
+};
+
+QByteArray http_response(int status, const QByteArray &body)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void settings_store_keeps_texts_and_ignores_case()
+    {
+        QTemporaryDir dir;
+        Platform p = make_qt_platform(dir.path());
+        SettingsStore &st = *p.settings;
+        QVERIFY(st.save("keravtest", "stuff", "randomanswers1", " 1"));
+        QVERIFY(st.save("keravtest", "stuff", "show#answers", " 0"));
+        QVERIFY(st.save("keravtest", "stuff", "studentname", "A, B"));
+        QVERIFY(st.save("kerav", "41392", "num_times", "3"));
+        QCOMPARE(st.get("KeravTest", "STUFF", "RandomAnswers1"), QStringLiteral(" 1"));
+        QCOMPARE(st.get("keravtest", "stuff", "show#answers"), QStringLiteral(" 0"));
+        QCOMPARE(st.get("keravtest", "stuff", "studentname"), QStringLiteral("A, B"));
+        QCOMPARE(st.get("kerav", "41392", "num_times"), QStringLiteral("3"));
+        QCOMPARE(st.get("kerav", "41392", "survey_done", "none"), QStringLiteral("none"));
+        // One file per settings application; another instance reads what was written.
+        QVERIFY(QFile::exists(dir.path() + "/keravtest.ini"));
+        QVERIFY(QFile::exists(dir.path() + "/kerav.ini"));
+        Platform again = make_qt_platform(dir.path());
+        QCOMPARE(again.settings->get("keravtest", "stuff", "randomanswers1"), QStringLiteral(" 1"));
+        QVERIFY(st.remove("kerav", "41392"));
+        QCOMPARE(st.get("kerav", "41392", "num_times", "gone"), QStringLiteral("gone"));
+    }
+
+    void settings_store_reports_a_failed_write()
+    {
+        QTemporaryDir dir;
+        const QString blocked = dir.path() + "/blocked";
+        QFile f(blocked);
+        QVERIFY(f.open(QIODevice::WriteOnly)); // a file where the settings folder should be
+        f.close();
+        Platform p = make_qt_platform(blocked);
+        QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 1"));
+    }
+
+    void ini_lookup_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "Results" << "score" << 255 << "Success";
+        QTest::newRow("case of names ignored") << "RESULTS" << "SCORE" << 255 << "Success";
+        QTest::newRow("blanks around") << "results" << "spaced" << 255 << "a b";
+        QTest::newRow("quoted") << "results" << "quoted" << 255 << " x ";
+        QTest::newRow("missing key") << "results" << "none" << 255 << "dflt";
+        QTest::newRow("missing section") << "other" << "score" << 255 << "dflt";
+        QTest::newRow("general section") << "general" << "name" << 255 << "lab 1";
+        QTest::newRow("key after a comment") << "results" << "after" << 255 << "1";
+        QTest::newRow("capped") << "results" << "score" << 4 << "Suc";
+        QTest::newRow("same key in a later section is not used") << "results" << "only_later" << 255 << "dflt";
+    }
+    void ini_lookup()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(int, cap);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/out.ini";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\r\nname = lab 1\r\n[ Results ]\r\nScore=Success\r\n  spaced  =  a b  \r\nquoted=\" x \"\r\n; comment=2\r\nafter=1\r\n"
+                "[later]\r\nonly_later=9\r\n");
+        f.close();
+        QCOMPARE(read_ini_value(path, section, key, QStringLiteral("dflt"), cap), expected);
+        QCOMPARE(read_ini_value(dir.path() + "/missing.ini", section, key, QStringLiteral("dflt")), QStringLiteral("dflt"));
+    }
+
+    void http_fetch_checks_status_and_size()
+    {
+        Platform p = make_qt_platform(QDir::tempPath());
+        TinyHttpServer server;
+        QVERIFY(server.isListening());
+
+        server.response = http_response(200, "4.80\r\n");
+        HttpResult ok = p.http->fetch(server.url(), 5000, 1024);
+        QVERIFY2(ok.ok, qPrintable(ok.error));
+        QCOMPARE(ok.status, 200);
+        QCOMPARE(ok.body, QByteArray("4.80\r\n"));
+
+        server.response = http_response(404, "<html>Not Found</html>");
+        HttpResult missing = p.http->fetch(server.url(), 5000, 1024);
+        QVERIFY(!missing.ok);
+        QCOMPARE(missing.status, 404);
+        QVERIFY(missing.body.isEmpty()); // an error page is never taken as the answer
+
+        server.response = http_response(200, QByteArray(5000, 'x'));
+        HttpResult big = p.http->fetch(server.url(), 5000, 1024);
+        QVERIFY(!big.ok);
+        QVERIFY(big.body.isEmpty());
+
+        const quint16 port = server.serverPort();
+        server.close();
+        HttpResult down = p.http->fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/v.txt").arg(port)), 2000, 1024);
+        QVERIFY(!down.ok);
+    }
+
+    void http_fetch_times_out()
+    {
+        Platform p = make_qt_platform(QDir::tempPath());
+        QTcpServer silent; // accepts and never answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        HttpResult r = p.http->fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())), 300, 1024);
+        QVERIFY(!r.ok);
+    }
+
+    void closes_only_matching_own_windows()
+    {
+        Platform p = make_qt_platform(QDir::tempPath());
+        QWidget a, b, c, d;
+        a.setWindowTitle("kerav_study_saver settings");
+        b.setWindowTitle("KERAV_STUDY_SAVER");
+        c.setWindowTitle(QString(255, 'x') + "kerav_study_saver");
+        d.setWindowTitle("kerav_study_saver");
+        for (QWidget *w : {&a, &b, &c, &d})
+            w->show();
+        QCOMPARE(p.closer->close_titled("kerav_study_saver"), 2);
+        QVERIFY(!a.isVisible());
+        QVERIFY(b.isVisible());
+        QVERIFY(c.isVisible());
+        QVERIFY(!d.isVisible());
+        QCOMPARE(p.closer->close_titled(""), 0);
+        QVERIFY(b.isVisible());
+    }
+
+    void random_numbers_stay_in_range()
+    {
+        Platform p = make_qt_platform(QDir::tempPath());
+        p.random->randomize(p.clock->timer());
+        for (int i = 0; i < 10000; ++i) {
+            const double r = p.random->rnd();
+            QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "TestPlatform.moc"

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/BankLoader.h"
+
+namespace kerav::test {
+
+// Small banks made in code. Record i asks "Question i of <module>" with answers "<module> i.1" ...,
+// answer 1 right, category ((i - 1) % categories) + 1.
+BankData fixture_bank(const QString &module, BankData::Reset reset, int records, int categories,
+                      const QString &test_id = QStringLiteral("41392"), int answers = 4);
+// Registers fixture banks for every module the dispatcher routes to (the ids keep their modules).
+void register_fixture_banks(int records = 206);
+
+} // namespace kerav::test
