@@ -9,6 +9,31 @@ namespace kerav {
 
 class Program;
 
+// The handlers that log their errors, with the procedure and module labels their lines carry.
+struct LogLabel {
+    const char *procedure;
+    const char *module;
+};
+namespace log_label {
+inline constexpr LogLabel welcome_load{"Welcome form load()", "Welcome"};
+inline constexpr LogLabel welcome_activate{"Welcome form Activate()", "Welcome"};
+inline constexpr LogLabel start_quiz_click{"start_quiz_click_sub()", "Welcome"};
+inline constexpr LogLabel quest_load{"quest form Load()", "quest3"};
+inline constexpr LogLabel quest_activate{"quest form Activate()", "quest3"};
+inline constexpr LogLabel show_quest{"show_quest()", "quest3"};
+inline constexpr LogLabel timer1{"timer1_timer()", "quest3"};
+inline constexpr LogLabel launch_dnd{"launch_dnd()", "quest3"};
+// The three simulator launchers share one label.
+inline constexpr LogLabel launch_MSsim{"launch_MSsim()", "quest3"};
+inline constexpr LogLabel launch_MSsim2{"launch_MSsim()", "quest3"};
+inline constexpr LogLabel launch_WinSim{"launch_MSsim()", "quest3"};
+inline constexpr LogLabel pick_a_quiz_load{"pick_a_quiz form load()", "pick_a_quiz"};
+inline constexpr LogLabel pick_a_quiz_activate{"pick_a_quiz form Activate()", "pick_a_quiz"};
+inline constexpr LogLabel security_load{"Security form load()", "sec_form"};
+// The results window's module label ends with a blank, so its number stands apart.
+inline constexpr LogLabel finalscore_load{"finalscore form Load()", "finalscore "};
+} // namespace log_label
+
 // Appends one line to "error.log" in the current folder. A log that cannot be written drops the
 // line; logging never ends the program.
 void log_error(Program &program, const QString &procedure, const QString &module, int number, const QString &description);
@@ -23,6 +48,8 @@ public:
     enum class Mode { Log, Skip };
     Trap(Program &program, QString procedure, QString module, Mode mode = Mode::Log)
         : program_(program), procedure_(std::move(procedure)), module_(std::move(module)), mode_(mode) {}
+    Trap(Program &program, const LogLabel &label)
+        : Trap(program, QString::fromLatin1(label.procedure), QString::fromLatin1(label.module)) {}
 
     template <class F>
     bool step(F &&f)

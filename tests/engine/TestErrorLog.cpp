@@ -58,7 +58,7 @@ private slots:
     {
         FakeProgram p;
         State &s = p.s();
-        Trap trap(*p, QStringLiteral("show_quest()"), QStringLiteral("quest3"));
+        Trap trap(*p, log_label::show_quest);
         QStringList ran;
         trap.step([&] { ran << "1"; s.quiz_order[1001] = 1; });            // subscript error
         trap.step([&] { ran << "2"; });
@@ -73,6 +73,19 @@ private slots:
         QCOMPARE(lines[1], when + " - show_quest() - quest36 - Overflow - ");
         // The array outside its bounds was never touched.
         QCOMPARE(s.quiz_order[1000], Integer(0));
+    }
+
+    void shared_labels()
+    {
+        FakeProgram p;
+        Trap winsim(*p, log_label::launch_WinSim);
+        winsim.step([] { throw VbError(53, QStringLiteral("File not found")); });
+        Trap results(*p, log_label::finalscore_load);
+        results.step([] { throw VbError(11, QStringLiteral("Division by zero")); });
+        const QStringList lines = log_lines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].endsWith(" - launch_MSsim() - quest353 - File not found - "));
+        QVERIFY(lines[1].endsWith(" - finalscore form Load() - finalscore 11 - Division by zero - "));
     }
 
     void skip_mode_writes_nothing()
