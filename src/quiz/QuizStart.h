@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+namespace kerav {
+
+class Program;
+struct State;
+
+// The one helper that turns a typed student name into the name used in file names: upper case,
+// "STUDENT" when blank, and every character other than A-Z, 0-9 and the blank replaced by one
+// blank, so the length stays and no name can reach outside the per-user folder.
+QString clean_student_name(const QString &typed);
+
+// The layout of the chosen quiz (1-4 Quiz A to D, 5 all questions, 6 final exam). howmany and
+// howmanyq are the captions of the total and the Ask count.
+void lay_out_quiz(State &s, int which_quiz, const QString &howmany_caption, const QString &howmanyq_caption);
+
+// Builds the question order of a starting quiz (all, chosen categories, missed last time or the
+// retake list), shuffles it when asked and marks the asked questions pending. Reads
+// ask_wrong_mode, category_quiz, retake_mode and shuffle_questions. Returns false when a retake
+// finds no wrong question (the user is told; the start ends there).
+bool build_quiz_order(Program &program);
+
+// The table index of the record at quiz position p.
+int record_at_position(const State &s, int p);
+
+} // namespace kerav

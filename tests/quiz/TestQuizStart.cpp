@@ -1,0 +1,260 @@
+#include "FakePlatform.h"
+#include "FixtureBanks.h"
+#include "quiz/QuizStart.h"
+#include "quiz/ResultsFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+// A 206-record bank, loaded and numbered as start-up and the options window leave it.
+void prepare(FakeProgram &p)
+{
+    State &s = p.s();
+    load_bank(s, fixture_bank(QStringLiteral("quiz"), BankData::Reset::A, 206, 4));
+    for (int i = 1; i <= 900; ++i) {
+        s.question_table[i].question_id = static_cast<Integer>(i);
+        s.question_table[i].quiz_group = static_cast<Integer>((i - 1) % 4 + 1);
+    }
+    s.total_questions = 206;
+    s.questions_to_ask = 51;
+    s.ask_wrong_mode = 99;
+    for (int i = 1; i <= 1000; ++i)
+        s.missed_flags[i] = QStringLiteral("0");
+}
+
+QList<int> asked_records(const State &s)
+{
+    QList<int> out;
+    for (int p = 1; p <= s.questions_to_ask; ++p)
+        out << record_at_position(s, p);
+    return out;
+}
+
+} // namespace
+
+class TestQuizStart : public QObject {
+    Q_OBJECT
+private slots:
+    void student_names_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("empty") << "" << "STUDENT";
+        QTest::newRow("blanks") << "   " << "STUDENT";
+        QTest::newRow("kept blanks") << " ann lee " << " ANN LEE ";
+        QTest::newRow("apostrophe hyphen accent") << QString::fromUtf8("o'neil-ren\u00e9e") << "O NEIL REN E";
+        QTest::newRow("three bangs") << "!!!" << "   ";
+        QTest::newRow("path tricks") << "../../etc/x" << "      ETC X";
+        QTest::newRow("digits") << "Unit 7" << "UNIT 7";
+        QTest::newRow("sharp s") << QString::fromUtf8("stra\u00dfe") << "STRA E";
+        QTest::newRow("character outside the BMP") << QString::fromUtf8("a\U0001F600b") << "A B";
+    }
+    void student_names()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, clean);
+        QCOMPARE(clean_student_name(typed), clean);
+    }
+
+    void quiz_choices_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("howmanyq");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("Quiz A") << 1 << "51" << 51 << 1 << 201;
+        QTest::newRow("Quiz B") << 2 << "51" << 51 << 2 << 202;
+        QTest::newRow("Quiz D") << 4 << "51" << 51 << 4 << 204;
+        QTest::newRow("Quiz C, ask 10") << 3 << "10" << 10 << 3 << 39;
+        QTest::newRow("all questions") << 5 << "206" << 206 << 1 << 206;
+        QTest::newRow("final exam") << 6 << "206" << 206 << 1 << 206;
+        QTest::newRow("all questions, ask 20") << 5 << "20" << 20 << 1 << 20;
+    }
+    void quiz_choices()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, howmanyq);
+        QFETCH(int, count);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        FakeProgram p;
+        prepare(p);
+        State &s = p.s();
+        s.questions_to_ask = vb::cint(vb::val(howmanyq));
+        lay_out_quiz(s, which, QStringLiteral("206"), howmanyq);
+        QVERIFY(build_quiz_order(*p));
+        QCOMPARE(int(s.questions_to_ask), count);
+        const QList<int> asked = asked_records(s);
+        QCOMPARE(asked.first(), first);
+        QCOMPARE(asked.last(), last);
+        for (int r : asked)
+            QCOMPARE(s.missed_flags[r], QStringLiteral("1"));
+        QCOMPARE(s.question_table[s.quiz_stride * count].result, Integer(3));
+        if (which <= 4)
+            for (int r : asked)
+                QCOMPARE(int(s.question_table[r].quiz_group), which);
+    }
+
+    void category_quiz_keeps_chosen_categories()
+    {
+        FakeProgram p;
+        prepare(p);
+        State &s = p.s();
+        lay_out_quiz(s, 5, QStringLiteral("206"), QStringLiteral("206"));
+        s.category_quiz = -1;
+        s.category_selected[2] = -1;
+        s.category_selected[4] = -1;
+        QVERIFY(build_quiz_order(*p));
+        QCOMPARE(int(s.questions_to_ask), 103);
+        for (int r : asked_records(s))
+            QVERIFY(s.question_table[r].category == 2 || s.question_table[r].category == 4);
+
+        FakeProgram none;
+        prepare(none);
+        lay_out_quiz(none.s(), 5, QStringLiteral("206"), QStringLiteral("206"));
+        none.s().category_quiz = -1;
+        QVERIFY(build_quiz_order(*none));
+        QCOMPARE(int(none.s().questions_to_ask), 0);
+    }
+
+    void missed_last_time()
+    {
+        FakeProgram p;
+        prepare(p);
+        State &s = p.s();
+        lay_out_quiz(s, 2, QStringLiteral("206"), QStringLiteral("51"));
+        s.ask_wrong_mode = 1;
+        s.shuffle_questions = 1;
+        p.random->sequence = {0.99};
+        s.missed_flags[6] = QStringLiteral("1");   // position 2 of Quiz B
+        s.missed_flags[202] = QStringLiteral("1"); // position 51
+        s.missed_flags[7] = QStringLiteral("1");   // Quiz C: not part of this quiz
+        QVERIFY(build_quiz_order(*p));
+        QCOMPARE(asked_records(s), QList<int>({6, 202})); // in quiz order, never shuffled
+
+        FakeProgram q;
+        prepare(q);
+        lay_out_quiz(q.s(), 2, QStringLiteral("206"), QStringLiteral("51"));
+        q.s().ask_wrong_mode = 1; // nothing flagged: the whole quiz, without a message
+        QVERIFY(build_quiz_order(*q));
+        QCOMPARE(int(q.s().questions_to_ask), 51);
+        QCOMPARE(int(q.s().ask_wrong_mode), 99);
+        QCOMPARE(q.dialogs->messages.size(), 0);
+    }
+
+    void retake_keeps_the_quiz_group()
+    {
+        FakeProgram p;
+        prepare(p);
+        State &s = p.s();
+        lay_out_quiz(s, 3, QStringLiteral("206"), QStringLiteral("51"));
+        s.retake_mode = 1;
+        s.wrong_questions[1] = 11;
+        s.wrong_questions[2] = 12; // Quiz D's record: dropped
+        s.wrong_questions[3] = 3;
+        s.wrong_question_count = 3;
+        QVERIFY(build_quiz_order(*p));
+        QCOMPARE(asked_records(s), QList<int>({11, 3}));
+        QCOMPARE(int(s.wrong_question_count), 2);
+
+        FakeProgram empty;
+        prepare(empty);
+        empty.s().retake_mode = 1;
+        QVERIFY(!build_quiz_order(*empty));
+        QCOMPARE(empty.dialogs->messages.value(0).text, QStringLiteral("You did not get any wrong."));
+    }
+
+    void shuffle_partners_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("howmanyq");
+        QTest::addColumn<int>("highest_partner");
+        QTest::newRow("Quiz B draws from its own 51 positions") << 2 << "51" << 51;
+        QTest::newRow("all questions, ask 20, draws from the whole bank") << 5 << "20" << 206;
+    }
+    void shuffle_partners()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, howmanyq);
+        QFETCH(int, highest_partner);
+        FakeProgram p;
+        prepare(p);
+        State &s = p.s();
+        s.questions_to_ask = vb::cint(vb::val(howmanyq));
+        lay_out_quiz(s, which, QStringLiteral("206"), howmanyq);
+        s.shuffle_questions = 1;
+        p.random->sequence = {0.9999};
+        QVERIFY(build_quiz_order(*p));
+        // Every position swapped with the highest partner in turn: position 1 ends with its entry.
+        QCOMPARE(int(s.quiz_order[1]), highest_partner);
+        QVERIFY(s.quiz_order[highest_partner] >= 1);
+    }
+
+    void results_file_round_trip()
+    {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        auto s = std::make_unique<State>();
+        s->part_number = QStringLiteral("41392");
+        s->student_name = QStringLiteral(" ANN ");
+        for (int i = 1; i <= 1000; ++i)
+            s->missed_flags[i] = QStringLiteral("0");
+        s->missed_flags[17] = QStringLiteral("1");
+        s->missed_flags[1000] = QStringLiteral("1");
+        QVERIFY(save_results_file(*s));
+        QFile f(QStringLiteral("41392. ANN .results"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray all = f.readAll();
+        f.close();
+        const QList<QByteArray> lines = all.split('\n');
+        QCOMPARE(lines.size(), 1001); // 1000 lines, each ended by CR LF
+        QCOMPARE(lines[0], QByteArray(" 0, 1\r"));
+        QCOMPARE(lines[16], QByteArray(" 1, 17\r"));
+        QCOMPARE(lines[999], QByteArray(" 1, 1000\r"));
+
+        for (int i = 1; i <= 1000; ++i)
+            s->missed_flags[i] = QStringLiteral("x");
+        load_missed_flags(*s);
+        QCOMPARE(s->missed_flags[17], QStringLiteral("1"));
+        QCOMPARE(s->missed_flags[16], QStringLiteral("0"));
+
+        // A longer hand-made file: only the first 1000 records count.
+        QFile big(QStringLiteral("41392. ANN .results"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 1200; ++i)
+            big.write(i == 1000 || i == 1001 ? " 1, x\r\n" : "0,y\r\n");
+        big.close();
+        load_missed_flags(*s);
+        QCOMPARE(s->missed_flags[1000], QStringLiteral("1"));
+        QCOMPARE(s->missed_flags[999], QStringLiteral("0"));
+
+        s->student_name = QStringLiteral("NOBODY");
+        load_missed_flags(*s); // no file: nothing missed
+        QCOMPARE(s->missed_flags[1000], QStringLiteral("0"));
+        QDir::setCurrent(old);
+    }
+
+    void failed_results_write_is_reported()
+    {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        auto s = std::make_unique<State>();
+        s->part_number = QStringLiteral("41392");
+        s->student_name = QStringLiteral("STUDENT");
+        QVERIFY(QDir().mkdir(QStringLiteral("41392.STUDENT.results"))); // cannot be replaced by a file
+        QVERIFY(!save_results_file(*s));
+        QVERIFY(QFileInfo(QStringLiteral("41392.STUDENT.results")).isDir());
+        QDir::setCurrent(old);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuizStart)
+#include "TestQuizStart.moc"
