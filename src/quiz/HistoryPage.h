@@ -1,0 +1,22 @@
+#pragma once
+#include "Results.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace kerav {
+
+struct State;
+
+// "history.<test_id>.<student name trimmed>.htm" in the current folder.
+QString history_page_name(const State &s);
+QString history_header(const State &s);
+// One entry line: heading, percentage, counts, date, bar and the category table.
+QString history_entry(const State &s, const CategoryLines &categories, const QDateTime &now, const QLocale &loc = QLocale::system());
+// Puts a new entry on line 2 of the student's page, creating it with its header when missing.
+// "temp.hist" receives the page as it was. The page is replaced atomically: a failure leaves it
+// exactly as it was. Returns whether the page was written.
+bool save_history(const State &s, const CategoryLines &categories, const QDateTime &now, const QLocale &loc = QLocale::system());
+
+} // namespace kerav
