@@ -1,0 +1,137 @@
+#include "UserHistory.h"
+#include "HistoryPage.h"
+#include "QuizStart.h"
+#include "ResultsFile.h"
+#include "engine/ErrorLog.h"
+#include "engine/MakerSite.h"
+#include "engine/Module1.h"
+#include "engine/Program.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kerav {
+
+namespace {
+
+// The student's file names, always built from the cleaned name so a typed name cannot point
+// outside the current folder.
+struct StudentFiles {
+    QString results;
+    QString history;
+};
+StudentFiles student_files(const State &s)
+{
+    State named;
+    named.part_number = s.part_number;
+    named.test_id = s.test_id;
+    named.student_name = clean_student_name(s.student_name);
+    return {results_file_name(named), history_page_name(named)};
+}
+
+bool remove_if_there(const QString &name)
+{
+    if (!QFileInfo::exists(name))
+        return true;
+    return QFile::remove(name);
+}
+
+} // namespace
+
+void reset_user_history(Program &program, QWidget *owner)
+{
+    State &s = program.state();
+    const int answer = program.msgbox(QStringLiteral("Are you sure you want to clear all history for user ") + s.student_name + QLatin1Char('?'),
+                                      mb::YesNo, QStringLiteral("Clear History?"), owner);
+    if (answer != mb::Yes) {
+        program.msgbox(QStringLiteral("History NOT cleared."), mb::OKOnly, QString(), owner);
+        return;
+    }
+    Trap trap(program, QString(), QString(), Trap::Mode::Skip);
+    bool removed = true;
+    trap.step([&] {
+        const StudentFiles files = student_files(s);
+        removed = remove_if_there(files.results);
+        removed = remove_if_there(files.history) && removed;
+    });
+    trap.step([&] {
+        // Flags are read back under the name the quiz start uses.
+        const QString typed = s.student_name;
+        s.student_name = clean_student_name(typed);
+        load_missed_flags(s);
+        s.student_name = typed;
+    });
+    if (removed)
+        program.msgbox(s.student_name + QStringLiteral(" history has been cleared."), mb::OKOnly, QString(), owner);
+    else
+        program.msgbox(QStringLiteral("The history of ") + s.student_name + QStringLiteral(" could not be cleared."), mb::Exclamation, QString(), owner);
+}
+
+void view_test_score_history(Program &program, QWidget *owner)
+{
+    State &s = program.state();
+    Trap trap(program, QString(), QString(), Trap::Mode::Skip);
+    trap.step([&] {
+        const QString page = student_files(s).history;
+        if (!QFileInfo(page).isFile()) {
+            program.msgbox(QStringLiteral("No history found for user ") + s.student_name +
+                               QStringLiteral(".  Please take a quiz first and try again."),
+                           mb::OKOnly, QString(), owner);
+            return;
+        }
+        open_document(program, owner, page, 3);
+    });
+}
+
+void check_for_upgrade(Program &program, QWidget *owner)
+{
+    guarded([&] {
+        State &s = program.state();
+        const MakerSite site = maker_site(program);
+        // Only a whole, successful answer counts; an error page or a failure reads as empty.
+        const HttpResult reply = program.platform().http->fetch(QUrl(site.web + QStringLiteral("/Version.txt")), 15000, 64 * 1024);
+        const QString fetched = reply.ok ? QString::fromLatin1(reply.body) : QString();
+
+        QFile out(QStringLiteral("Version.txt"));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            out.write((QLatin1Char('"') + fetched + QLatin1Char('"') + vb::crlf).toLatin1());
+            out.close();
+        }
+        QString latest;
+        QFile in(QStringLiteral("Version.txt"));
+        if (in.open(QIODevice::ReadOnly)) {
+            // A line ends at a carriage return, alone or with its line feed; a lone line feed
+            // stays part of the line.
+            const QString text = QString::fromLatin1(in.readAll());
+            QStringList lines;
+            QString line;
+            for (int i = 0; i < text.size(); ++i) {
+                if (text[i] == QLatin1Char('\r')) {
+                    lines << line;
+                    line.clear();
+                    if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                        ++i;
+                } else {
+                    line += text[i];
+                }
+            }
+            if (!line.isEmpty())
+                lines << line;
+            if (!lines.isEmpty())
+                latest = lines.last().remove(QLatin1Char('"'));
+        }
+
+        if (vb::val(latest) > vb::val(s.test_version)) {
+            if (program.msgbox(QStringLiteral("There is a update available.  Click OK to download"), mb::OKCancel,
+                               QStringLiteral("Update Available"), owner) == mb::OK)
+                open_document(program, owner, site.web + QStringLiteral("/eula.htm"), 1);
+        } else if (QString::compare(latest, QStringLiteral("4.0"), Qt::CaseSensitive) > 0) {
+            program.msgbox(QStringLiteral("You have the latest version.  Thank you for using Kerav Software."), mb::OKOnly, QString(), owner);
+        } else {
+            program.msgbox(QStringLiteral("You will need to have an active connection to the Internet to check for updates."), mb::OKOnly,
+                           QString(), owner);
+        }
+    });
+}
+
+} // namespace kerav

@@ -1,0 +1,180 @@
+#include "FakePlatform.h"
+#include "quiz/UserHistory.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+// Answers every request on 127.0.0.1 with a fixed status and body.
+class VersionServer : public QTcpServer {
+public:
+    int status = 200;
+    QByteArray body;
+    VersionServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+};
+
+void touch(const QString &name)
+{
+    QFile f(name);
+    f.open(QIODevice::WriteOnly);
+    f.write("x\r\n");
+}
+
+} // namespace
+
+class TestUserHistory : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString old_;
+private slots:
+    void init()
+    {
+        old_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        for (const QFileInfo &f : QDir().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            f.isDir() ? QDir(f.filePath()).removeRecursively() : QFile::remove(f.filePath());
+    }
+    void cleanup() { QDir::setCurrent(old_); }
+
+    void update_check_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("remote");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("newer") << 200 << QByteArray("5.12") << "There is a update available.  Click OK to download";
+        QTest::newRow("same") << 200 << QByteArray("4.72") << "You have the latest version.  Thank you for using Kerav Software.";
+        QTest::newRow("older than 4.0 by text") << 200 << QByteArray("3.9") << "You will need to have an active connection to the Internet to check for updates.";
+        QTest::newRow("ends in CR LF") << 200 << QByteArray("5.12\r\n") << "You will need to have an active connection to the Internet to check for updates.";
+        QTest::newRow("ends in CR") << 200 << QByteArray("5.12\r") << "You will need to have an active connection to the Internet to check for updates.";
+        QTest::newRow("error page") << 404 << QByteArray("<html>9.99 Not Found</html>") << "You will need to have an active connection to the Internet to check for updates.";
+        QTest::newRow("server error") << 500 << QByteArray("5.12") << "You will need to have an active connection to the Internet to check for updates.";
+    }
+    void update_check()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, remote);
+        QFETCH(QString, message);
+        FakeProgram p;
+        p->platform().http = make_qt_platform(dir_.path()).http;
+        VersionServer server;
+        server.status = status;
+        server.body = remote;
+        p.settings->save("keravtest", "maker", "web", server.site());
+        p.s().test_version = QStringLiteral("4.72");
+        p.dialogs->answers = {mb::Cancel};
+        check_for_upgrade(*p, nullptr);
+        QCOMPARE(p.dialogs->messages.size(), 1);
+        QCOMPARE(p.dialogs->messages[0].text, message);
+        QVERIFY(p.shell->opened.isEmpty()); // Cancel, or nothing to download
+        QFile kept(QStringLiteral("Version.txt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), status == 200 ? "\"" + remote + "\"\r\n" : QByteArray("\"\"\r\n"));
+    }
+
+    void update_accepted_opens_the_download_page()
+    {
+        FakeProgram p;
+        p->platform().http = make_qt_platform(dir_.path()).http;
+        VersionServer server;
+        server.body = "5.12";
+        p.settings->save("keravtest", "maker", "web", server.site() + "/");
+        p.s().test_version = QStringLiteral("4.72");
+        check_for_upgrade(*p, nullptr);
+        QCOMPARE(p.dialogs->messages[0].title, QStringLiteral("Update Available"));
+        QCOMPARE(p.shell->opened, QStringList({server.site() + "/eula.htm"}));
+        QCOMPARE(p.shell->open_modes, QList<int>({1}));
+    }
+
+    void update_check_without_a_server()
+    {
+        FakeProgram p;
+        p->platform().http = make_qt_platform(dir_.path()).http;
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const quint16 port = closed.serverPort();
+        closed.close();
+        p.settings->save("keravtest", "maker", "web", QStringLiteral("http://127.0.0.1:%1").arg(port));
+        p.s().test_version = QStringLiteral("4.72");
+        check_for_upgrade(*p, nullptr);
+        QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You will need to have an active connection to the Internet to check for updates."));
+    }
+
+    void reset_removes_the_students_files()
+    {
+        FakeProgram p;
+        State &s = p.s();
+        s.part_number = s.test_id = QStringLiteral("41392");
+        s.student_name = QStringLiteral(" o'neil");
+        touch(QStringLiteral("41392. O NEIL.results"));
+        touch(QStringLiteral("history.41392.O NEIL.htm"));
+        touch(QStringLiteral("temp.hist"));
+        touch(QStringLiteral("41392.OTHER.results"));
+        s.missed_flags[5] = QStringLiteral("1");
+        reset_user_history(*p, nullptr);
+        QCOMPARE(p.dialogs->messages[0].text, QStringLiteral("Are you sure you want to clear all history for user  o'neil?"));
+        QCOMPARE(p.dialogs->messages[0].title, QStringLiteral("Clear History?"));
+        QCOMPARE(p.dialogs->messages[0].style, int(mb::YesNo));
+        QCOMPARE(p.dialogs->messages[1].text, QStringLiteral(" o'neil history has been cleared."));
+        QVERIFY(!QFile::exists(QStringLiteral("41392. O NEIL.results")));
+        QVERIFY(!QFile::exists(QStringLiteral("history.41392.O NEIL.htm")));
+        QVERIFY(QFile::exists(QStringLiteral("temp.hist")));
+        QVERIFY(QFile::exists(QStringLiteral("41392.OTHER.results")));
+        QCOMPARE(s.missed_flags[5], QStringLiteral("0"));
+    }
+
+    void reset_declined_or_failing()
+    {
+        FakeProgram p;
+        State &s = p.s();
+        s.part_number = s.test_id = QStringLiteral("41392");
+        s.student_name = QStringLiteral("ANN");
+        touch(QStringLiteral("41392.ANN.results"));
+        p.dialogs->answers = {mb::No};
+        reset_user_history(*p, nullptr);
+        QCOMPARE(p.dialogs->messages[1].text, QStringLiteral("History NOT cleared."));
+        QVERIFY(QFile::exists(QStringLiteral("41392.ANN.results")));
+
+        // A history "page" that cannot be removed: the user is not told it was cleared.
+        QDir().mkpath(QStringLiteral("history.41392.ANN.htm/inside"));
+        p.dialogs->messages.clear();
+        reset_user_history(*p, nullptr);
+        QVERIFY(!p.dialogs->messages[1].text.contains(QStringLiteral("has been cleared")));
+    }
+
+    void view_history()
+    {
+        FakeProgram p;
+        State &s = p.s();
+        s.test_id = QStringLiteral("41392");
+        s.student_name = QStringLiteral("  ann");
+        view_test_score_history(*p, nullptr);
+        QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("No history found for user   ann.  Please take a quiz first and try again."));
+        touch(QStringLiteral("history.41392.ANN.htm"));
+        view_test_score_history(*p, nullptr);
+        QCOMPARE(p.shell->opened, QStringList({"history.41392.ANN.htm"}));
+        QCOMPARE(p.shell->open_modes, QList<int>({3}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserHistory)
+#include "TestUserHistory.moc"
