@@ -125,10 +125,6 @@ struct State {
     QString qc_email;
     Integer saver_mode = 0;
 
-    // Results window lines, read by the history page.
-    VbArray<QString, 0, 150> category_scores;
-    VbArray<QString, 0, 150> category_labels;
-
     // Flash cards and the study screensaver.
     Integer card_count = 0;
     VbArray<Integer, 0, 1000> card_order;

@@ -1,0 +1,235 @@
+#include "finalscore.h"
+#include "HistoryPage.h"
+#include "QuizStart.h"
+#include "engine/ErrorLog.h"
+#include "engine/Module1.h"
+#include "engine/Program.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kerav {
+
+namespace {
+
+QFont sans(double points, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+template <class W>
+W *place(W *w, int left, int top, int width, int height)
+{
+    w->setGeometry(px(left), px(top), px(width), px(height));
+    return w;
+}
+
+// Shown where a window of the program is still to come.
+void not_yet_built(Program &program, QWidget *owner, const QString &what)
+{
+    program.msgbox(what + QStringLiteral(" is not yet built."), mb::Information, QString(), owner);
+}
+
+} // namespace
+
+finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QString::fromLatin1(name))
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(px(9165), px(6480));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    total_score = place(new QFrame(this), 120, 0, 9015, 495);
+    total_score->setAutoFillBackground(true);
+    total_score->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    right_score = place(new QFrame(total_score), 0, 0, 0, 495);
+    right_score->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 192);"));
+
+    auto label = [this](const QString &text, int l, int t, int w, int h, double pts, bool right) {
+        QLabel *lab = place(new QLabel(text, this), l, t, w, h);
+        lab->setFont(sans(pts, true));
+        if (right)
+            lab->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        return lab;
+    };
+    Label1 = label(QStringLiteral("Total Right:"), 120, 600, 1665, 300, 12, true);
+    rig = label(QString(), 1800, 600, 975, 375, 13.5, false);
+    Label2 = label(QStringLiteral("Total Questions:"), 2880, 600, 2025, 300, 12, true);
+    tot = label(QString(), 4920, 600, 975, 375, 13.5, false);
+    Label3 = label(QStringLiteral("Your Score:"), 600, 960, 2505, 300, 12, true);
+    per = label(QString(), 3360, 960, 975, 375, 13.5, false);
+
+    list_cat = place(new QListWidget(this), 240, 1440, 5415, 1950);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSizeF(8.25);
+    list_cat->setFont(mono);
+
+    Command2 = place(new QPushButton(QStringLiteral("View/Print Your Score History"), this), 6000, 1440, 3015, 495);
+    cmd_retake = place(new QPushButton(QStringLiteral("Retake Quiz Using Incorrect Answers"), this), 6000, 2040, 3015, 495);
+    Command1 = place(new QPushButton(QStringLiteral("&Quit to Menu"), this), 6000, 2640, 3015, 495);
+    Command1->setDefault(true);
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(false);
+    cmd_retake->setAutoDefault(false);
+
+    Label4 = label(QString(), 480, 3600, 5415, 495, 9.75, false);
+    whichq[0] = place(new QRadioButton(QStringLiteral("Show &Missed Questions"), this), 240, 4200, 3255, 255);
+    whichq[1] = place(new QRadioButton(QStringLiteral("Show &All Questions"), this), 3480, 4200, 3135, 255);
+    whichq[2] = place(new QRadioButton(QStringLiteral("Show &Correct Questions"), this), 6600, 4200, 2415, 255);
+    List1 = place(new QListWidget(this), 120, 4440, 9015, 1425);
+    Label5 = place(new QLabel(QStringLiteral("Double-click a line above to view question details."), this), 2760, 5880, 4215, 375);
+
+    for (QRadioButton *b : whichq)
+        connect(b, &QRadioButton::clicked, this, [this] { guarded([&] { calc_list(); }); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { guarded([&] { review_selected_question(); }); });
+    connect(cmd_retake, &QPushButton::clicked, this, [this] { guarded([&] { retake_click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { quit_to_menu_click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { history_click(); }); });
+}
+
+void finalscore::reset_design_state()
+{
+    setWindowTitle(QStringLiteral("Test Results"));
+    right_score->resize(0, right_score->height());
+    rig->clear();
+    tot->clear();
+    per->clear();
+    Label4->clear();
+    list_cat->clear();
+    list_cat->show();
+    List1->clear();
+    whichq[1]->setChecked(true);
+    cmd_retake->show();
+    categories_ = {};
+    missed_count_ = 0;
+}
+
+void finalscore::form_load()
+{
+    Program &p = program();
+    State &s = p.state();
+    Trap trap(p, log_label::finalscore_load);
+    auto log_write = [](bool ok) {
+        if (!ok)
+            throw VbError::path_access();
+    };
+    trap.step([&] { s.timed_quiz = 99; });
+    trap.step([&] { log_write(write_testing_log_first_half(s)); });
+    trap.step([&] { cmd_retake->show(); });
+    trap.step([&] { setWindowTitle(QStringLiteral("Practice Test Results for: ") + s.prod_name); });
+    // Unloading the test window closes the other quiz windows; this window is loading, so the
+    // chain passes over it and it is left standing alone.
+    trap.step([&] { p.forms().unload(QStringLiteral("quest")); });
+    trap.step([&] { center_form(p, this); });
+    std::optional<int> pct;
+    trap.step([&] {
+        rig->setText(vb::str(s.right_count));
+        tot->setText(vb::str(s.questions_to_ask));
+        pct = percentage(s.right_count, s.questions_to_ask);
+        if (!pct)
+            throw VbError(11, QStringLiteral("Division by zero"));
+        per->setText(vb::str(*pct) + QLatin1Char('%'));
+    });
+    trap.step([&] {
+        if (!pct)
+            throw VbError(11, QStringLiteral("Division by zero"));
+        right_score->resize(*pct * total_score->width() / 100, right_score->height());
+    });
+    trap.step([&] {
+        Label4->setText(pct && *pct == 100 ? QStringLiteral("Congratulations, you scored perfect!")
+                                           : QStringLiteral("Take this test until you get 100%"));
+    });
+    trap.step([&] { calc_list(); });
+    trap.step([&] {
+        if (missed_count_ == 0)
+            cmd_retake->hide();
+    });
+    trap.step([&] {
+        if (s.use_categories == -1) {
+            list_cat->show();
+            list_cat->clear();
+            categories_ = category_lines(s);
+            for (int i = 0; i < categories_.scores.size(); ++i)
+                list_cat->addItem(categories_.scores[i] + QLatin1Char(' ') + categories_.labels[i]);
+        } else {
+            list_cat->hide();
+        }
+    });
+    trap.step([&] { rebuild_wrong_questions(s); });
+    trap.step([&] { log_write(write_testing_log_second_half(s)); });
+}
+
+void finalscore::calc_list()
+{
+    const int mode = whichq[0]->isChecked() ? 0 : whichq[2]->isChecked() ? 2 : 1;
+    List1->clear();
+    int missed = 0;
+    List1->addItems(question_list_lines(program().state(), mode, &missed));
+    missed_count_ = missed;
+}
+
+void finalscore::save_history()
+{
+    guarded([&] { kerav::save_history(program().state(), categories_, program().platform().clock->now()); });
+}
+
+void finalscore::review_selected_question()
+{
+    Program &p = program();
+    State &s = p.state();
+    QListWidgetItem *item = List1->currentItem();
+    if (!item || !item->isSelected()) {
+        p.msgbox(QStringLiteral("You must select a question"), mb::OKOnly, QStringLiteral("Kerav Practice Tests"), this);
+        return;
+    }
+    const QString text = item->text();
+    const int dot = text.indexOf(QLatin1Char('.'));
+    const int position = vb::cint(vb::val(dot < 0 ? text : text.left(dot)));
+    s.current_index = vb::to_integer(record_at_position(s, position));
+    s.current_question = s.question_table[s.current_index];
+    not_yet_built(p, this, QStringLiteral("The answer window"));
+}
+
+void finalscore::retake_click()
+{
+    Program &p = program();
+    State &s = p.state();
+    if (!p.forms().exists(QStringLiteral("pick_a_quiz"))) {
+        not_yet_built(p, this, QStringLiteral("The quiz options window"));
+        return;
+    }
+    s.retake_quiz_type = s.quiz_type;
+    p.forms().load(QStringLiteral("pick_a_quiz"));
+    p.forms().hide(QString::fromLatin1(name));
+    p.forms().unload(QString::fromLatin1(name));
+}
+
+void finalscore::quit_to_menu_click()
+{
+    Program &p = program();
+    if (!p.forms().exists(QStringLiteral("Welcome"))) {
+        not_yet_built(p, this, QStringLiteral("The start screen"));
+        return;
+    }
+    // The start screen is not loaded here: showing it runs the whole start-up, which closes this window.
+    p.forms().show(QStringLiteral("Welcome"));
+}
+
+void finalscore::history_click()
+{
+    Trap trap(program(), QString(), QString(), Trap::Mode::Skip);
+    trap.step([&] { open_document(program(), this, history_page_name(program().state()), 3); });
+}
+
+} // namespace kerav
