@@ -1026,4 +1026,7 @@ def main(argv=None, out=sys.stdout):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except BrokenPipeError:      # output piped into head or less
+        sys.exit(0)

@@ -224,11 +224,11 @@ Q("wv.cor-short-name",
       W("the COR"),
       W("KPXCOR"),
       W("C.O.R."),
-      W("Repository"),
+      W("the C.O.R."),
   ],
   explanation="WorldView is a view of the Central Object Repository, the COR, which Setup creates "
               "in the repository database under the default name KPXCOR.\n"
-              "COR, the COR, C.O.R., KPXCOR and Repository are all accepted.",
+              "COR, the COR, C.O.R., the C.O.R. and the default name KPXCOR are all accepted.",
   reference="Vantor KPX WorldView User Guide - WorldView and the COR",
   )
 
