@@ -1,11 +1,12 @@
 #include "Windows.h"
 #include "FormRegistry.h"
+#include "quiz/pick_a_quiz.h"
 
 namespace kerav {
 
 void register_windows(FormRegistry &forms)
 {
-    (void)forms;
+    forms.add_factory(pick_a_quiz::name, [](Program &p) { return std::make_unique<pick_a_quiz>(p); });
 }
 
 } // namespace kerav
