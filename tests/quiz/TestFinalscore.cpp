@@ -1,0 +1,157 @@
+#include "FakePlatform.h"
+#include "quiz/finalscore.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+// A finished Quiz A of n positions over records 1, 5, 9, ...; the first `right` answered right.
+void finish_quiz(State &s, int n, int right, int unanswered = 0)
+{
+    s.prod_name = QStringLiteral("Fixture Test");
+    s.test_id = s.part_number = QStringLiteral("41392");
+    s.student_name = QStringLiteral("TESTER");
+    s.quiz_type = 1;
+    s.quiz_stride = 4;
+    s.quiz_offset = 1;
+    s.questions_to_ask = static_cast<Integer>(n);
+    s.use_categories = -1;
+    s.category_count = 2;
+    s.category_names[1] = QStringLiteral("Pre-Installation");
+    s.category_names[2] = QStringLiteral("WorldView");
+    for (int p = 1; p <= n; ++p) {
+        s.quiz_order[p] = static_cast<Integer>(p);
+        question_record &r = s.question_table[(p - 1) * 4 + 1];
+        r.question_id = static_cast<Integer>((p - 1) * 4 + 1);
+        r.question_text = QStringLiteral("Question %1").arg(r.question_id);
+        r.result = p <= right ? 1 : p <= n - unanswered ? 2 : 3;
+        const int c = p % 2 + 1;
+        ++s.category_asked[c];
+        if (r.result == 1)
+            ++s.category_right[c];
+    }
+    s.right_count = static_cast<Integer>(right);
+}
+
+finalscore &load_results(FakeProgram &p)
+{
+    p->forms().show(QStringLiteral("finalscore"));
+    return p->forms().get<finalscore>();
+}
+
+} // namespace
+
+class TestFinalscore : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString old_;
+private slots:
+    void init()
+    {
+        old_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        QFile::remove(QStringLiteral("error.log"));
+    }
+    void cleanup() { QDir::setCurrent(old_); }
+
+    void finished_quizzes_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("per");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("retake");
+        QTest::newRow("17 of 20") << 20 << 17 << " 85%" << "Take this test until you get 100%" << true;
+        QTest::newRow("perfect") << 20 << 20 << " 100%" << "Congratulations, you scored perfect!" << false;
+        QTest::newRow("1 of 3") << 3 << 1 << " 33%" << "Take this test until you get 100%" << true;
+        QTest::newRow("29 of 50") << 50 << 29 << " 58%" << "Take this test until you get 100%" << true;
+    }
+    void finished_quizzes()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, right);
+        QFETCH(QString, per);
+        QFETCH(QString, message);
+        QFETCH(bool, retake);
+        FakeProgram p;
+        finish_quiz(p.s(), asked, right);
+        finalscore &w = load_results(p);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Practice Test Results for: Fixture Test"));
+        QCOMPARE(w.rig->text(), vb::str(right));
+        QCOMPARE(w.tot->text(), vb::str(asked));
+        QCOMPARE(w.per->text(), per);
+        QCOMPARE(w.Label4->text(), message);
+        QCOMPARE(w.cmd_retake->isVisibleTo(&w), retake);
+        QCOMPARE(w.right_score->width(), right * 100 / asked * w.total_score->width() / 100);
+        QCOMPARE(w.List1->count(), asked);
+        QCOMPARE(w.List1->item(2)->text(), QStringLiteral(" 3.) [9]  Question 9"));
+        QCOMPARE(int(p.s().timed_quiz), 99);
+        QCOMPARE(int(p.s().wrong_question_count), asked - right);
+        QVERIFY(!QFile::exists(QStringLiteral("error.log")));
+        QVERIFY(QFile::exists(QStringLiteral("testing.log")));
+    }
+
+    void categories_and_lists()
+    {
+        FakeProgram p;
+        finish_quiz(p.s(), 4, 2, 1); // positions: right, right, wrong, unanswered
+        finalscore &w = load_results(p);
+        QCOMPARE(w.list_cat->count(), 2);
+        QCOMPARE(w.list_cat->item(0)->text(), QStringLiteral(" 50% (1/2) Pre-Installation"));
+        QCOMPARE(w.list_cat->item(1)->text(), QStringLiteral(" 50% (1/2) WorldView"));
+        QCOMPARE(w.category_lines_kept().labels, QStringList({"Pre-Installation", "WorldView"}));
+        w.whichq[0]->click();
+        QCOMPARE(w.List1->count(), 1);
+        w.whichq[2]->click();
+        QCOMPARE(w.List1->count(), 2);
+        w.whichq[1]->click();
+        QCOMPARE(w.List1->count(), 4);
+        QCOMPARE(w.missed_count(), 1);
+        QCOMPARE(int(p.s().wrong_questions[1]), 9); // the unanswered one is not a wrong answer
+    }
+
+    void nothing_asked_is_logged_not_fatal()
+    {
+        FakeProgram p;
+        finish_quiz(p.s(), 0, 0);
+        finalscore &w = load_results(p);
+        QCOMPARE(w.per->text(), QString());
+        QCOMPARE(w.right_score->width(), 0);
+        QCOMPARE(w.Label4->text(), QStringLiteral("Take this test until you get 100%"));
+        QFile log(QStringLiteral("error.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = log.readAll().split('\n');
+        QCOMPARE(lines.size(), 3); // two lines and the end
+        QVERIFY(lines[0].contains(" - finalscore form Load() - finalscore 11 - "));
+    }
+
+    void review_needs_a_selection_and_close_box_ends()
+    {
+        FakeProgram p;
+        finish_quiz(p.s(), 4, 2);
+        finalscore &w = load_results(p);
+        w.review_selected_question();
+        QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You must select a question"));
+        QCOMPARE(p.dialogs->messages.value(0).title, QStringLiteral("Kerav Practice Tests"));
+        w.List1->setCurrentRow(2);
+        w.review_selected_question();
+        QCOMPARE(int(p.s().current_index), 9);
+        QCOMPARE(p.s().current_question.question_text, QStringLiteral("Question 9"));
+
+        QCloseEvent close;
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, QCoreApplication::sendEvent(&w, &close));
+    }
+};
+
+QTEST_MAIN(TestFinalscore)
+#include "TestFinalscore.moc"
