@@ -1,5 +1,6 @@
 #include "pick_a_quiz.h"
 #include "QuizSettings.h"
+#include "UserHistory.h"
 #include "engine/Dispatcher.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
@@ -495,13 +496,10 @@ void pick_a_quiz::connect_handlers()
     on(menu_about, &QAction::triggered, [this] { menu_about_click(); });
 
     // Commands whose behaviour comes with later work.
-    const QString history_reset = QStringLiteral("Resetting the user history is not yet built.");
-    on(cmd_reset_user_history, &QPushButton::clicked, [this, history_reset] { not_yet_built(history_reset); });
-    on(mnu_resetuserhistory, &QAction::triggered, [this, history_reset] { not_yet_built(history_reset); });
-    on(mnu_viewtestscorehistory, &QAction::triggered,
-       [this] { not_yet_built(QStringLiteral("Viewing the test score history is not yet built.")); });
-    on(mnu_check_for_upgrade123, &QAction::triggered,
-       [this] { not_yet_built(QStringLiteral("Checking for upgrades is not yet built.")); });
+    on(cmd_reset_user_history, &QPushButton::clicked, [this] { reset_user_history(program(), window_.get()); });
+    on(mnu_resetuserhistory, &QAction::triggered, [this] { reset_user_history(program(), window_.get()); });
+    on(mnu_viewtestscorehistory, &QAction::triggered, [this] { view_test_score_history(program(), window_.get()); });
+    on(mnu_check_for_upgrade123, &QAction::triggered, [this] { check_for_upgrade(program(), window_.get()); });
     on(cmd_flashcards, &QPushButton::clicked, [this] { not_yet_built(QStringLiteral("Flash cards are not yet built.")); });
     const QString saver_set = QStringLiteral("Setting the study saver as screen saver is not yet built.");
     on(cmdSet, &QPushButton::clicked, [this, saver_set] { not_yet_built(saver_set); });
