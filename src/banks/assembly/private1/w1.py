@@ -1,0 +1,36 @@
+# private1 (test 41392), records 21-33, 49-50, 72, 75, 77-80 and 84-91: P(record, pool id, category)
+# Categories: 1 Pre-Installation, 2 WorldView, 3 Enterprise Management, 4 Agent Technology.
+
+P(21, "wv.cor-root-class", 2)
+P(22, "wv.discovery-snmp-step", 2)
+P(23, "wv.remove-icon-from-view", 2)
+P(24, "wv.object-in-several-views", 2)
+P(25, "wv.dsm-stopped-worldview", 2)
+P(26, "wv.ping-only-device", 2)
+P(27, "wv.object-browser-tasks", 2)
+P(28, "wv.client-memory", 2)
+P(29, "wv.cor-classes-four", 2)
+P(30, "wv.grey-icon", 2)
+P(31, "wv.discovery-firewall", 2)
+P(32, "wv.map-tool", 2)
+P(33, "wv.cor-service-name", 2)
+
+P(49, "em.calendar-workhours", 3)
+P(50, "em.security-warn", 3)
+
+P(72, "em.pattern-one-char", 3)
+
+P(75, "wv.cor-export-import", 2)
+P(77, "wv.object-property-values", 2)
+P(78, "wv.bpv-class", 2)
+P(79, "wv.status-path", 2)
+P(80, "wv.nested-folder-status", 2)
+
+P(84, "wv.rediscover-deleted-host", 2)
+P(85, "wv.browser-and-map", 2)
+P(86, "wv.client-display", 2)
+P(87, "wv.severity-after-critical", 2)
+P(88, "wv.cor-check-after-failure", 2)
+P(89, "wv.cor-port", 2)
+P(90, "wv.bpv-online-shop", 2)
+P(91, "wv.shared-description", 2)
