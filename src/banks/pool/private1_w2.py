@@ -88,7 +88,7 @@ Q("em.functions-four",
   reference="Vantor KPX Getting Started - Enterprise Management",
   )
 
-Q("em.kpxstatus-services",
+Q("em.kpxstatus-running-services",
   type="single_answer",
   question="Which command lists the Enterprise Management services of the management server and "
            "shows whether each one is running?",
@@ -253,7 +253,7 @@ Q("em.send-other-console",
   reference="Vantor KPX Enterprise Management Guide - The SEND Action",
   )
 
-Q("em.pattern-one-char",
+Q("em.pattern-link-question-mark",
   type="single_answer",
   question="A message record has the text pattern \"LINK?DOWN\". Which of these message texts does "
            "it match?",
@@ -287,7 +287,7 @@ Q("at.awservices-exhibit",
   exhibit="awservices.txt",
   )
 
-Q("wv.nested-folder-status",
+Q("wv.nested-folder-no-softening",
   type="single_answer",
   question="On the 2-D Map the folder Site-A holds the folder Floor-2 and ten hosts, all of them "
            "Normal. Floor-2 holds one host with the status Critical; its other hosts are Normal. "
