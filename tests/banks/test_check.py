@@ -1,5 +1,6 @@
-"""The bank checker must catch faults in a bank: each case breaks one written record of private1
-in one way and expects the checker to name the broken rule for that record."""
+"""The bank checker must catch faults in a bank: each case breaks one record in one way and
+expects the checker to name the broken rule for that record. Records of private1 are the written
+ones; records of the other banks are twins copied from them or small records made for one rule."""
 
 import copy
 import io
@@ -17,6 +18,8 @@ sys.path.insert(0, os.path.join(SRC, "expect"))
 import banks  # noqa: E402
 import check  # noqa: E402
 import kbank  # noqa: E402
+import Vantor_agent  # noqa: E402
+import Vantor_basic1  # noqa: E402
 
 
 def build_all():
@@ -25,7 +28,7 @@ def build_all():
 
 
 def failures(bank, all_banks, records=None):
-    exp = check.Expectation("private1")
+    exp = check.Expectation(bank.module)
     return [f for f in check.check_bank(bank, all_banks, exp, records) if f.status == "fail"]
 
 
@@ -149,9 +152,257 @@ class CheckerCatchesFaults(unittest.TestCase):
         self.assertIn("header", found)
 
 
+def updated(d, key, value):
+    out = dict(d)
+    out[key] = value
+    return out
+
+
+def rule_result(module, record, rule, rec, bank_records=None):
+    """The verdict of one constraint of a record on a record dict (None when it is met)."""
+    exp = check.Expectation(module)
+    bank = kbank.BuiltBank(banks.BY_MODULE[module], bank_records or {record: rec}, {})
+    ctx = {"bank": bank, "banks": {module: bank}, "pending": []}
+    found = [c for c in exp.constraints(record) if c.rule == rule]
+    assert len(found) == 1, (module, record, rule)
+    return found[0].test(rec, ctx)
+
+
+def small_record(**fields):
+    rec = {"question_text": "Which component is meant?", "explanation": "Because it is.",
+           "question_type": "single_answer", "reference": "", "answers": ["Alpha", "Beta", "", "", "", ""],
+           "correct": [1], "category": 1}
+    rec.update(fields)
+    return rec
+
+
+class TwinBanks(unittest.TestCase):
+    """Vantor_basic1 and Vantor_agent: their own rules, and the rules twins impose on each other."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.banks = build_all()
+        cls.private1 = cls.banks["private1"]
+
+    def placed(self, **banks_records):
+        """Copies of the banks with the given records added: module -> {record: record dict}."""
+        out = dict(self.banks)
+        for module, recs in banks_records.items():
+            bank = copy.deepcopy(out[module])
+            bank.records.update(copy.deepcopy(recs))
+            out[module] = bank
+        return out
+
+    def twins_of_written_records(self):
+        agent93 = copy.deepcopy(self.private1.records[8])
+        agent93["category"] = 1              # categories are each bank's own there
+        return self.placed(Vantor_basic1={38 + i: self.private1.records[12 + i] for i in range(4)},
+                           Vantor_agent={93: agent93})
+
+    def test_twins_copied_from_private1_meet_their_own_bank(self):
+        all_banks = self.twins_of_written_records()
+        for module in ("Vantor_basic1", "Vantor_agent", "private1"):
+            with self.subTest(module=module):
+                self.assertEqual([str(f) for f in failures(all_banks[module], all_banks)], [])
+
+    def test_twin_must_match_in_its_category_and_fields(self):
+        all_banks = self.twins_of_written_records()
+        all_banks["Vantor_basic1"].records[39]["category"] = 3
+        all_banks["Vantor_agent"].records[93]["answers"][1] = "Never"
+        found = [(f.record, f.rule) for f in failures(all_banks["Vantor_basic1"], all_banks)]
+        self.assertIn((39, "category"), found)
+        self.assertIn((39, "twin private1"), found)
+        found = [(f.record, f.rule) for f in failures(all_banks["Vantor_agent"], all_banks)]
+        self.assertIn((93, "twin private1"), found)
+
+    def test_twin_side_rules_reach_private1(self):
+        # Each change meets private1's own rules but breaks a rule of the twin in the other bank.
+        def edit(key, f):
+            return lambda rec: rec.__setitem__(key, f(rec[key]))
+        cases = [
+            (8, "line breaks (via Vantor_agent 93)", edit("explanation", lambda t: t + "\r\nSee awservices.")),
+            (8, "blanks (via Vantor_agent 93)", edit("explanation", lambda t: t.replace("\r\n", " \r\n"))),
+            (8, "reference length (via Vantor_agent 93)",
+             lambda rec: rec.__setitem__("reference", "Vantor KPX Agent Technology Guide - Agent Services - "
+                                                      "Starting and Stopping the Agent ORB on UNIX Nodes Only")),
+            (12, "reference (via Vantor_basic1 38)",
+             lambda rec: rec.__setitem__("reference", "Vantor KPX WorldView User Guide - Views - Business Process")),
+        ]
+        for record, rule, change in cases:
+            with self.subTest(rule=rule):
+                bank = copy.deepcopy(self.private1)
+                change(bank.records[record])
+                found = [(f.record, f.rule) for f in failures(bank, dict(self.banks, private1=bank))]
+                self.assertIn((record, rule), found)
+                self.assertFalse([r for r in found if r[0] == record and "via" not in r[1]], found)
+
+    def test_rules_new_to_these_banks(self):
+        gif = "DedivEzEvez.gif"
+        amp_lines = "&NODE is the node\r\n&USER the user\r\n&TEXT the text\r\n&DATE the date\r\n\r\n&TIME the time"
+        cases = [
+            # (module, record, rule, record that meets the rule, record that breaks it)
+            ("Vantor_basic1", 10, "exhibit", small_record(exhibits=[gif]), small_record(exhibits=["awservices.txt"])),
+            ("Vantor_basic1", 10, "reference", small_record(reference=gif),
+             small_record(reference="Vantor KPX Glossary - Exhibits")),
+            ("Vantor_basic1", 36, "reference", small_record(reference="vk.example.org"),
+             small_record(reference="http://vk.example.org")),
+            ("Vantor_basic1", 54, "reference",
+             small_record(reference="Vantor KPX Administrator Guide - Backup\r\n\r\nSee also the COR checks."),
+             small_record(reference="Vantor KPX Administrator Guide - Backup\r\nSee also the COR checks.")),
+            ("Vantor_basic1", 113, "reference",
+             small_record(reference="Vantor KPX Enterprise Management Guide - Event Management - Message Records"),
+             small_record(reference="Vantor KPX Enterprise Management Guide - Message Records")),
+            ("Vantor_basic1", 114, "reference",
+             small_record(reference="Vantor KPX Enterprise Management Guide - Message Records"),
+             small_record(reference="Vantor KPX Enterprise Management Guide - Event Management - Message Records")),
+            ("Vantor_basic1", 54, "line breaks", small_record(reference="A - B\r\n\r\nC", explanation="A.\r\nB."),
+             small_record(reference="A - B C", explanation="A.\r\nB.")),
+            ("Vantor_basic1", 198, "characters", small_record(explanation="Run kpxstatus > status.txt to keep it."),
+             small_record(explanation="Run kpxstatus >status.txt to keep it.")),
+            ("Vantor_basic1", 160, "characters",
+             small_record(answers=["&NODE", "&USER", "&TEXT", "&DATE", "&TIME", ""], explanation=amp_lines),
+             small_record(answers=["&NODE", "&USER", "&TEXT", "&DATE", "&TIME", ""],
+                          explanation="The tokens:\r\n" + amp_lines.replace("\r\n\r\n", "\r\n"))),
+            ("Vantor_basic1", 68, "blanks", small_record(answers=["Alpha", "Beta", "Gamma", " Delta", "Eps", ""]),
+             small_record(answers=["Alpha", "Beta", "Gamma", "Delta", "Eps", ""])),
+            ("Vantor_basic1", 178, "line breaks", small_record(explanation="One\r\n\r\nThree\r\nFour\r\nFive"),
+             small_record(explanation="One\r\nTwo\r\n\r\nFour\r\nFive")),
+            ("Vantor_agent", 16, "fill-in answers", small_record(answers=["SNMP", "", "", "", "", ""]),
+             small_record(answers=["Snmp", "", "", "", "", ""])),
+            ("Vantor_agent", 16, "underscores", small_record(question_text="The " + "_" * 13 + " gateway answers."),
+             small_record(question_text="The " + "_" * 12 + " gateway answers.")),
+            ("Vantor_agent", 100, "underscores", small_record(question_text="Which agent watches aws_orb?"),
+             small_record(question_text="Which agent watches ___?")),
+            ("Vantor_agent", 183, "characters",
+             small_record(explanation="Type kpxdsm -reload <policy file> on the server."),
+             small_record(explanation="Type kpxdsm -reload policy-file on the server.")),
+            ("Vantor_agent", 120, "blanks",
+             small_record(question_text=" Which view?", explanation="First line \r\nSecond line"),
+             small_record(question_text=" Which view?", explanation="First line\r\nSecond line")),
+            ("Vantor_agent", 156, "line breaks", small_record(explanation="\r\n".join(["x"] * 14 + ["", "y"])),
+             small_record(explanation="\r\n".join(["x"] * 15 + ["y"]))),
+            ("Vantor_agent", 58, "clue", small_record(clue="aws_logmon"), small_record(clue="awslogmon1")),
+            ("Vantor_agent", 174, "reference", small_record(reference="VA310"), small_record(reference="VA310 4")),
+            ("Vantor_agent", 194, "reference", small_record(reference="VA310 - 4.2"), small_record(reference="VA310 4.2")),
+            ("Vantor_agent", 241, "reference", small_record(reference="VA320 3"), small_record(reference="VA320 - 3")),
+            ("Vantor_agent", 146, "reference", small_record(reference="aws_sysmon.kpol policy"),
+             small_record(reference="aws_sysmon.kpol")),
+        ]
+        for module, record, rule, good, bad in cases:
+            with self.subTest(module=module, record=record, rule=rule):
+                self.assertIsNone(rule_result(module, record, rule, good))
+                self.assertIsNotNone(rule_result(module, record, rule, bad))
+
+    def test_repeated_block_and_neighbour_pairs_of_vantor_agent(self):
+        base = small_record(question_text="Which service starts first?", clue="aws_logmon")
+        twin = copy.deepcopy(base)
+        self.assertIsNone(rule_result("Vantor_agent", 52, "repeated block", twin, {20: base, 52: twin}))
+        twin["explanation"] += " More."
+        self.assertIsNotNone(rule_result("Vantor_agent", 52, "repeated block", twin, {20: base, 52: twin}))
+
+        short = copy.deepcopy(base)
+        blank = dict(base, question_text="Which " + "_" * 27 + " service starts first?")
+        self.assertIsNone(rule_result("Vantor_agent", 26, "repeated block", blank, {26: blank, 58: short}))
+        self.assertIsNotNone(rule_result("Vantor_agent", 26, "repeated block", base, {26: base, 58: short}))
+
+        a = small_record(answers=["A1", "A2", "A3", "A4", "A5", ""], correct=[5])
+        b = small_record(question_type="multi_answer", answers=["B1", "B2", "B3", "B4", "B5", ""], correct=[1, 5])
+        self.assertIsNone(rule_result("Vantor_agent", 107, "same-question detail", b, {106: a, 107: b}))
+        b2 = dict(b, answers=["A1", "B2", "B3", "B4", "B5", ""])
+        self.assertIsNotNone(rule_result("Vantor_agent", 107, "same-question detail", b2, {106: a, 107: b2}))
+
+    def test_twin_difference_kinds(self):
+        nb = "\u00a0"
+        cases = [
+            ("nbsp-end", "Done." + nb, "Done.", True), ("nbsp-end", "Done.", "Done." + nb, False),
+            ("nbsp-end-there", "Done.", "Done." + nb, True), ("nbsp-end-there", "Done." + nb, "Done.", False),
+            ("case", "The ORB", "the orb", True), ("case", "The ORB", "The ORB", False),
+            ("one-char", "aws_orb", "aws-orb", True), ("one-char", "aws_orb", "aws-orb2", False),
+            ("common:2", ["a", "b", "c", "d"], ["a", "b", "x", "y", "z"], True),
+            ("common:2", ["a", "b", "c", "d"], ["a", "x", "y", "z"], False),
+            ("one-replaced", ["a", "b", "c"], ["a", "x", "c"], True),
+            ("one-replaced", ["a", "b", "c"], ["a", "c", "b"], False),
+            ("slots:4/3", [4], [3], True), ("slots:4/3", [3], [4], False),
+        ]
+        for how, here, there, ok in cases:
+            with self.subTest(how=how, here=here):
+                self.assertEqual(check.differs_as(here, there, how), ok)
+
+    def test_complete_bank_totals(self):
+        basic = copy.deepcopy(self.banks["Vantor_basic1"])
+        for r in range(1, 225):
+            basic.records[r] = copy.deepcopy(self.private1.records[13])
+        totals = check.Expectation("Vantor_basic1").bank_checks(basic)
+        self.assertTrue(any("equal in every field" in t for t in totals))
+        self.assertTrue(any("different explanations, expected 185" in t for t in totals))
+        self.assertTrue(any("different references, expected 95" in t for t in totals))
+
+        agent = copy.deepcopy(self.banks["Vantor_agent"])
+        for r in range(1, 246):
+            agent.records[r] = copy.deepcopy(self.private1.records[13])    # answers of 5 characters and more
+        totals = check.Expectation("Vantor_agent").bank_checks(agent)
+        self.assertTrue(any("shortest answer has 5 characters, expected 2" in t for t in totals))
+        self.assertTrue(any("line breaks in the explanations, expected 456" in t for t in totals))
+        self.assertFalse(any("equal in every field" in t for t in totals))   # its block repeats records
+
+    def test_media_files_named_by_banks(self):
+        self.assertEqual(check.media_faults("DedivEzEvez.gif"), [])
+        self.assertEqual(check.media_faults("awservices.txt"), [])
+        saved = check.MEDIA_DIR
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "fake.gif"), "w") as fh:
+                fh.write("not a picture")
+            try:
+                check.MEDIA_DIR = d
+                self.assertEqual(check.media_faults("fake.gif"), ["is not a GIF picture"])
+                self.assertEqual(check.media_faults("none.gif"), ["missing from assets/qv/"])
+                self.assertEqual(check.media_faults("../fake.gif"), ["is not a plain file name"])
+            finally:
+                check.MEDIA_DIR = saved
+
+    def test_explain_record_lists_the_twins_constraints(self):
+        out = io.StringIO()
+        check.main(["--explain-record", "private1", "123"], out=out)
+        text = out.getvalue()
+        self.assertIn("through Vantor_agent record 26", text)
+        self.assertIn("exactly 857 characters", text)            # Vantor_agent 26/58's explanation
+        self.assertIn("through Vantor_basic1 record 178", text)
+        out = io.StringIO()
+        check.main(["--explain-record", "Vantor_basic1", "38"], out=out)
+        self.assertIn("through private1 record 12 (placed: pool question wv.bpv-red)", out.getvalue())
+
+
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
-        self.assertEqual(check.Expectation("private1").self_test(), [])
+        expectations = check.load_expectations()
+        self.assertEqual(sorted(expectations), ["Vantor_agent", "Vantor_basic1", "private1"])
+        for module, x in expectations.items():
+            with self.subTest(module=module):
+                self.assertEqual(x.self_test(), [])
+        self.assertEqual(check.cross_self_test(expectations), [])
+
+    def test_twins_disagreeing_in_their_data_are_reported(self):
+        cases = [
+            (Vantor_agent, "QUESTION_BREAKS", updated(Vantor_agent.QUESTION_BREAKS, 29, 1),
+             "private1 126 / Vantor_agent 29: question breaks 2 / 1"),
+            (Vantor_basic1, "CLUES", {k: v for k, v in Vantor_basic1.CLUES.items() if k != 178},
+             "private1 123 / Vantor_basic1 178: clue 10 / 0"),
+            (Vantor_basic1, "TWINS", dict(Vantor_basic1.TWINS, Vantor_agent=dict(
+                Vantor_basic1.TWINS["Vantor_agent"], pairs=["35-37: 49-51", "172-189: 52-69", "191-212: 70-91"])),
+             "Vantor_basic1 and Vantor_agent disagree on their twin pairs"),
+            (Vantor_basic1, "SAME_EXPLANATION",
+             [g for g in Vantor_basic1.SAME_EXPLANATION if g != "172, 191, 192, 193"] + ["172, 191", "192, 193"],
+             "private1 117 and 137 share their explanation; their twins Vantor_basic1 172 and 192 do not"),
+        ]
+        for module, name, value, message in cases:
+            with self.subTest(name=name):
+                saved = getattr(module, name)
+                try:
+                    setattr(module, name, value)
+                    errs = check.cross_self_test(check.load_expectations())
+                finally:
+                    setattr(module, name, saved)
+                self.assertIn(message, errs)
 
     def test_inconsistent_transcription_is_reported(self):
         e = check.Expectation("private1").e
