@@ -102,8 +102,14 @@ public:
         if (on_load)
             on_load();
     }
-    void form_unload() override { *events_ << form_name() + QStringLiteral(" unload"); }
+    void form_unload() override
+    {
+        *events_ << form_name() + QStringLiteral(" unload");
+        if (on_unload)
+            on_unload();
+    }
     std::function<void()> on_load;
+    std::function<void()> on_unload;
 
 private:
     QStringList *events_;

@@ -1,6 +1,8 @@
 // Start-up against real files: branding from the OEM tag file and the partner install log, the
 // numbering of the question table, the write probe, the screensaver mode, and a second start-up.
 #include "StartupFixture.h"
+#include "engine/Loading.h"
+#include "engine/Module1.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 
@@ -50,6 +52,8 @@ private slots:
     void numbering_and_captions();
     void second_start_up_is_the_same();
     void start_up_closes_results_and_test_windows();
+    void splash_shows_while_the_bank_loads();
+    void activate_gives_the_start_button_the_focus();
     void write_probe_data();
     void write_probe();
     void screensaver_mode_data();
@@ -277,6 +281,63 @@ void TestStartup::start_up_closes_results_and_test_windows()
     Main(*fp);
     QCOMPARE(events, (QStringList{QStringLiteral("finalscore unload"), QStringLiteral("quest unload")}));
     QCOMPARE(fp->forms().loaded_names(), QStringList{QStringLiteral("Welcome")});
+}
+
+void TestStartup::splash_shows_while_the_bank_loads()
+{
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("43749"));
+    QStringList events;
+    RecordingForm *results = add_recording_form(*fp, QStringLiteral("finalscore"), &events);
+    fp->forms().load(QStringLiteral("finalscore"));
+    // Step 7 unloads the results window: by then the bank is loaded and the splash is up.
+    QWidget *splash = fp->forms().form(Loading::name)->widget();
+    bool splash_up = false, start_screen_hidden = false;
+    Integer count_then = 0;
+    results->on_unload = [&] {
+        splash_up = splash->isVisible();
+        start_screen_hidden = fp->forms().get<Welcome>().widget()->isHidden();
+        count_then = fp.s().bank_question_count;
+    };
+    Main(*fp);
+    QVERIFY(splash_up);
+    QVERIFY(start_screen_hidden);
+    QCOMPARE(count_then, Integer(245)); // loaded, not yet rounded
+
+    auto &loading = fp->forms().get<Loading>();
+    QVERIFY(!fp->forms().is_loaded(Loading::name));
+    QVERIFY(splash->isHidden());
+    QCOMPARE(splash->size(), QSize(px(3810), px(2205)));
+    QCOMPARE(splash->pos(), QPoint((1024 - px(3810)) / 2, (768 - px(2205)) / 2)); // centred on the screen
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash->windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry
+    QCOMPARE(loading.Label1->text(), QStringLiteral("Please Wait,"));
+    QCOMPARE(loading.Label2->text(), QStringLiteral("Loading ......"));
+    QVERIFY(loading.Label1->geometry().bottom() < loading.Label2->geometry().top());
+    for (QLabel *l : {loading.Label1, loading.Label2}) {
+        QCOMPARE(l->font().pointSizeF(), 18.0);
+        QVERIFY(l->font().bold());
+    }
+}
+
+void TestStartup::activate_gives_the_start_button_the_focus()
+{
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("43749"));
+    Main(*fp);
+    auto &w = fp->forms().get<Welcome>();
+    QApplication::setActiveWindow(w.widget());
+    QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+    w.help_command->setFocus();
+    fp->forms().activate(Welcome::name);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmd_start_real));
+
+    // Without a visible start button, the focus stays where it is.
+    w.cmd_start_real->hide();
+    w.help_command->setFocus();
+    fp->forms().activate(Welcome::name);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.help_command));
+    QCOMPARE(error_log_tails(), QStringList{oemsplash_missing}); // nothing failed
 }
 
 void TestStartup::write_probe_data()

@@ -174,7 +174,7 @@ void TestWelcome::start_without_the_quiz_options_window()
     QCOMPARE(st.fp.dialogs->messages.size(), 1);
     QVERIFY(st.fp.dialogs->messages[0].text.contains(QStringLiteral("not yet built")));
     QVERIFY(st.w().widget()->isVisible());
-    QVERIFY(error_log_tails().size() == 1); // only the missing oemsplash.jpg of start-up
+    QCOMPARE(error_log_tails().size(), 1); // only the missing oemsplash.jpg of start-up
 }
 
 void TestWelcome::start_hands_over_to_the_quiz_options_window()
@@ -182,12 +182,12 @@ void TestWelcome::start_hands_over_to_the_quiz_options_window()
     Started st;
     QStringList events;
     RecordingForm *pick = add_recording_form(*st.fp, QStringLiteral("pick_a_quiz"), &events);
-    bool hidden_during_load = false;
-    pick->on_load = [&] { hidden_during_load = st.w().widget()->isVisible(); };
+    bool start_screen_up_during_load = false;
+    pick->on_load = [&] { start_screen_up_during_load = st.w().widget()->isVisible(); };
 
     st.w().cmd_start_real->click();
     QCOMPARE(events, QStringList{QStringLiteral("pick_a_quiz load")}); // loaded once
-    QVERIFY(hidden_during_load); // the start screen stays until the options window is up
+    QVERIFY(start_screen_up_during_load); // the start screen stays until the options window is up
     QVERIFY(pick->widget()->isVisible());
     QVERIFY(st.w().widget()->isHidden());
     QVERIFY(st.fp->forms().is_loaded(QStringLiteral("Welcome"))); // hidden, not unloaded
