@@ -86,7 +86,7 @@ QString mail_link(const QString &address, const QList<QPair<QString, QString>> &
     return url.toString(QUrl::FullyEncoded);
 }
 
-QString web_link(const QUrl &page, const QList<QPair<QString, QString>> &items)
+QString page_link(const QUrl &page, const QList<QPair<QString, QString>> &items)
 {
     QUrl url = page;
     url.setQuery(encoded_query(items));

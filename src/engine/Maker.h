@@ -35,6 +35,6 @@ QString help_file_target(Program &program);
 // value can add or change a parameter.
 QString mail_link(const QString &address, const QList<QPair<QString, QString>> &items);
 // A web address with the query items given, encoded the same way.
-QString web_link(const QUrl &page, const QList<QPair<QString, QString>> &items);
+QString page_link(const QUrl &page, const QList<QPair<QString, QString>> &items);
 
 } // namespace kerav

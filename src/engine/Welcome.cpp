@@ -587,7 +587,7 @@ void Welcome::lblFeedback_click()
             email = p.platform().dialogs->input(window_.get(), QStringLiteral("Please Enter your Email Address."),
                                                 QStringLiteral("Web Based Mail"), QString());
         settings.save(QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email"), email);
-        const QString address = web_link(maker_page(p, QStringLiteral("/survey/survey.asp")),
+        const QString address = page_link(maker_page(p, QStringLiteral("/survey/survey.asp")),
                                          {{QStringLiteral("prodid"), s.test_id},
                                           {QStringLiteral("email"), email},
                                           {QStringLiteral("name"), s.prod_name}});
