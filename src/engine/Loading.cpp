@@ -2,8 +2,11 @@
 #include "Module1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QThread>
+#include <QWindow>
 
 namespace kerav {
 
@@ -33,5 +36,21 @@ Loading::Loading(Program &program) : Form(program, name)
 }
 
 Loading::~Loading() = default;
+
+void Loading::paint_now()
+{
+    QWidget *w = window_.get();
+    if (!w->isVisible())
+        return;
+    const auto flags = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && waited.elapsed() < 250) {
+        QCoreApplication::processEvents(flags);
+        if (!(w->windowHandle() && w->windowHandle()->isExposed()))
+            QThread::msleep(1);
+    }
+    w->repaint();
+}
 
 } // namespace kerav

@@ -14,6 +14,10 @@ public:
     explicit Loading(Program &program);
     ~Loading() override;
     QWidget *widget() override { return window_.get(); }
+    // Paints the splash on the screen now, before the long work that follows. The window system
+    // puts a new window up only after it answers, so this waits for that answer (briefly, and
+    // handling neither input nor timers) and then paints.
+    void paint_now();
 
     QLabel *Label1;
     QLabel *Label2;

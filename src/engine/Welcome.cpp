@@ -1,6 +1,7 @@
 #include "Welcome.h"
 #include "Dispatcher.h"
 #include "ErrorLog.h"
+#include "Loading.h"
 #include "Maker.h"
 #include "Module1.h"
 #include "Program.h"
@@ -195,7 +196,7 @@ Welcome::Welcome(Program &program) : Form(program, name), window_(std::make_uniq
     w->setFont(base);
 
     const QString dir = program.app_dir();
-    design_background_ = design_picture(dir, QStringLiteral("welcome_background.jpg"));
+    design_background_ = design_picture(dir, QStringLiteral("welcome_background.png"));
     design_start_ = {design_picture(dir, QStringLiteral("start.png")), design_picture(dir, QStringLiteral("start_down.png"))};
     design_help_ = {design_picture(dir, QStringLiteral("help.png")), design_picture(dir, QStringLiteral("help_down.png"))};
     design_about_ = {design_picture(dir, QStringLiteral("about.png")), design_picture(dir, QStringLiteral("about_down.png"))};
@@ -334,7 +335,7 @@ void Welcome::form_load()
         QWidget *splash = forms.form(QStringLiteral("loading"))->widget();
         center_form(p, splash);
         forms.show(QStringLiteral("loading"));
-        splash->repaint();
+        forms.get<Loading>().paint_now();
     });
     // 2. The program folder.
     t.step([&] {

@@ -169,7 +169,7 @@ void TestStartup::background_picture_data()
         buffer.open(QIODevice::WriteOnly);
         QImage(300, 200, QImage::Format_RGB32).save(&buffer, "JPG");
     }
-    const QSize design(750, 583);
+    const QSize design(611, 493);
     QTest::newRow("an OEM's picture") << jpeg << QSize(300, 200) << QString();
     QTest::newRow("none: the design picture, logged") << QByteArray() << design << oemsplash_missing;
     QTest::newRow("not a picture: the design picture, logged")

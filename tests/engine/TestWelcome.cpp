@@ -133,7 +133,7 @@ void TestWelcome::looks()
     QCOMPARE(w.txtTestDescription->textFormat(), Qt::PlainText);
     QCOMPARE(w.txtTestDescription->text(), QStringLiteral("Deploying & managing the Vantor agent fleet"));
     // The design pictures of the program folder.
-    QCOMPARE(w.Image1->pixmap().size(), QSize(750, 583));
+    QCOMPARE(w.Image1->pixmap().size(), QSize(611, 493));
     QCOMPARE(w.cmd_start_real->picture.size(), QSize(121, 49));
     for (PictureButton *b : {w.help_command, w.About, w.Command1}) {
         QCOMPARE(b->picture.size(), QSize(65, 25));
