@@ -404,6 +404,8 @@ void TestStartup::screensaver_mode()
 
     CurrentFolder cwd;
     FakeProgram fp(command_line);
+    if (!saver_built && fp->forms().exists(QStringLiteral("Security")))
+        QSKIP("the study screensaver is part of this build");
     QStringList events;
     if (saver_built)
         add_recording_form(*fp, QStringLiteral("Security"), &events);
