@@ -1,20 +1,100 @@
 #include "Startup.h"
-#include "Dispatcher.h"
+#include "ErrorLog.h"
 #include "Program.h"
 
-#include <cstdio>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <optional>
 
 namespace kerav {
 
 void Main(Program &program)
 {
+    program.forms().load(QStringLiteral("Welcome"));
+    program.forms().show(QStringLiteral("Welcome"));
+}
+
+bool file_exists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+TextLineReader::TextLineReader(const QString &path)
+{
+    QFile f(path);
+    if (!QFileInfo::exists(path))
+        throw VbError::file_not_found();
+    if (!f.open(QIODevice::ReadOnly))
+        throw VbError::path_access();
+    text_ = QString::fromLocal8Bit(f.readAll());
+}
+
+QString TextLineReader::read_line()
+{
+    if (at_end())
+        throw VbError(62, QStringLiteral("Input past end of file"));
+    qsizetype end = pos_;
+    while (end < text_.size() && text_[end] != QLatin1Char('\r') && text_[end] != QLatin1Char('\n'))
+        ++end;
+    const QString line = text_.mid(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < text_.size())
+        pos_ += (text_[pos_] == QLatin1Char('\r') && pos_ + 1 < text_.size() && text_[pos_ + 1] == QLatin1Char('\n')) ? 2 : 1;
+    return line;
+}
+
+void find_partner_code(Program &program)
+{
     State &s = program.state();
-    s.app_dir = program.app_dir();
-    select_question_bank(program);
-    // The start screen is not yet built: say so instead of showing a window that pretends.
-    std::fprintf(stderr, "kerav: test %s loaded (%d questions); the start screen is not yet built.\n",
-                 qPrintable(s.test_id), static_cast<int>(s.bank_question_count));
-    program.platform().ender->end_now(0);
+    Trap t(program, QString(), QString(), Trap::Mode::Skip);
+    QStringList codes; // the table, element 0 unused
+    QString log_name, path;
+    t.step([&] {
+        log_name = s.data_file_name;
+        log_name.replace(QStringLiteral(".dat"), QStringLiteral(".log"));
+    });
+    t.step([&] { codes = {QString(), QStringLiteral("qlw"), QStringLiteral("vlm")}; });
+    t.step([&] { path = program.app_dir() + log_name; });
+    t.step([&] { s.partner_flag = 0; });
+    bool exists = false;
+    t.step([&] { exists = file_exists(path); });
+    if (!exists)
+        return;
+    std::optional<TextLineReader> log;
+    t.step([&] { log.emplace(path); });
+    if (!log)
+        return;
+    // The first line, in file order, that names a code decides; within a line the table order wins.
+    while (!log->at_end()) {
+        QString line;
+        if (!t.step([&] { line = log->read_line(); }))
+            return;
+        for (int i = 1; i < codes.size(); ++i) {
+            if (line.contains(codes[i] + QLatin1Char('_'), Qt::CaseInsensitive)) {
+                t.step([&] {
+                    s.partner_flag = -1;
+                    s.oem_brand = codes[i];
+                });
+                return;
+            }
+        }
+    }
+}
+
+void round_question_count(State &s)
+{
+    s.bank_question_count = vb::to_integer(static_cast<long long>(std::floor(s.bank_question_count / 4.0)) * 4);
+}
+
+void number_question_table(State &s)
+{
+    for (int i = 1; i <= 900; ++i) {
+        s.question_table[i].question_id = static_cast<Integer>(i);
+        const int group = i % 4;
+        s.question_table[i].quiz_group = static_cast<Integer>(group == 0 ? 4 : group);
+    }
 }
 
 } // namespace kerav

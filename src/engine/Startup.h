@@ -1,7 +1,38 @@
 #pragma once
+#include <QString>
+#include <QStringList>
 
 namespace kerav {
+
 class Program;
-// The program's start: everything after main() has set up the process.
+struct State;
+
+// The program's start: loads the start screen, whose load handler does the real work, and shows it.
 void Main(Program &program);
+
+// Looks for a partner code in the partner install log of the program folder; sets partner_flag and,
+// on a match, oem_brand. Every statement skips its own errors.
+void find_partner_code(Program &program);
+
+// Rounds the bank's count down to a multiple of four and numbers records 1 to 900 for Quiz A to D.
+void round_question_count(State &s);
+void number_question_table(State &s);
+
+// The classic "does this file exist" test: true for a file, false for a folder or nothing.
+bool file_exists(const QString &path);
+
+// Reads a text file line by line as the classic runtime does: a line ends at CR LF, CR or LF, and
+// reading past the last line is an error (62).
+class TextLineReader {
+public:
+    // Opening a missing or unreadable file raises the error the runtime gives (53 or 75).
+    explicit TextLineReader(const QString &path);
+    QString read_line();
+    bool at_end() const { return pos_ >= text_.size(); }
+
+private:
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
 } // namespace kerav

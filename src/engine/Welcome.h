@@ -1,0 +1,108 @@
+#pragma once
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPixmap>
+#include <memory>
+
+namespace kerav {
+
+// A graphical command button: it shows its picture, and its down picture while pressed.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget *parent);
+    QPixmap picture;            // shown when not pressed
+    QPixmap down_picture;       // shown while pressed
+    QPixmap remembered_picture; // the normal picture, kept to undo a hover
+    // A short name drawn when the picture files are missing, and read by screen readers.
+    void set_name(const QString &text);
+
+signals:
+    void mouse_moved();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+// A label that reports clicks and mouse moves (link labels, click areas, pictures).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent);
+
+signals:
+    void clicked();
+    void mouse_moved();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// The start screen: title, description, release and author over a full-window picture, four picture
+// buttons and three links. Its load handler is the program's start-up.
+class Welcome : public Form {
+public:
+    static inline const QString name = QStringLiteral("Welcome");
+    explicit Welcome(Program &program);
+    ~Welcome() override;
+
+    QWidget *widget() override { return window_.get(); }
+    void reset_design_state() override;
+    void form_load() override;
+    void form_unload() override;
+    void form_activate() override;
+    bool close_box_ends_program() const override { return true; }
+
+    // Opens the quiz options window and hides the start screen.
+    void start_quiz_click_sub();
+
+    // Event handlers, as the controls call them.
+    void cmd_start_real_click();
+    void About_click();
+    void help_command_click();
+    void Command1_click();
+    void lblEULALink_click();
+    void Label7_click();
+    void lblFeedback_click();
+    void lblFeedback_mouse_move();
+    void picture_button_mouse_move(PictureButton *button);
+    void Image1_mouse_move();
+
+    // The controls, named as designed.
+    ClickLabel *Image1;
+    QLabel *Image2;
+    QLabel *lblOEMGreeting;
+    QLabel *Label5;
+    QLabel *lRelease;
+    QLabel *Label6;
+    QLabel *test_name;
+    QLabel *txtTestDescription;
+    QLabel *lblLabels_2;
+    QLabel *author_name2;
+    ClickLabel *lblFeedback;
+    ClickLabel *lblEULALink;
+    ClickLabel *Label7;
+    PictureButton *cmd_start_real;
+    PictureButton *help_command;
+    PictureButton *About;
+    PictureButton *Command1;
+
+private:
+    class Window;
+    std::unique_ptr<QWidget> window_;
+    // The pictures of the window design, read once from the program folder.
+    QPixmap design_background_;
+    struct ButtonPictures { QPixmap normal, down; };
+    ButtonPictures design_start_, design_help_, design_about_, design_exit_;
+};
+
+} // namespace kerav

@@ -1,0 +1,97 @@
+// An install of the build: the program folder, the bin/ launcher and one menu entry per test id.
+#include "FakePlatform.h"
+#include "engine/Dispatcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kerav;
+
+namespace {
+
+QMap<QString, QString> desktop_entry(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QMap<QString, QString> keys;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (lines.value(0) != QLatin1String("[Desktop Entry]"))
+        return {};
+    for (const QString &line : lines.mid(1)) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            keys.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestDesktopInstall : public QObject {
+    Q_OBJECT
+
+private slots:
+    void install_data();
+    void install();
+};
+
+void TestDesktopInstall::install_data()
+{
+    QTest::addColumn<QString>("sub"); // folder of the prefix inside the temporary folder
+    QTest::newRow("plain prefix") << "usr";
+    QTest::newRow("prefix with a blank") << "my programs";
+}
+
+void TestDesktopInstall::install()
+{
+    QFETCH(QString, sub);
+    QTemporaryDir tmp;
+    const QString prefix = tmp.path() + QLatin1Char('/') + sub;
+    const QString build = QDir::cleanPath(test::app_dir() + QStringLiteral(".."));
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QStringLiteral("cmake"), {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
+    QVERIFY(cmake.waitForFinished(120000));
+    QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0, cmake.readAll().constData());
+
+    // The program folder with the files the start screen opens.
+    const QString program_folder = prefix + QStringLiteral("/lib/kerav/");
+    QVERIFY(QFileInfo(program_folder + QStringLiteral("kerav")).isExecutable());
+    for (const char *file : {"EULA.txt", "help/kerav.html", "oemsplash.gif", "pictures/welcome_background.png", "pictures/start.png"})
+        QVERIFY2(QFileInfo(program_folder + QLatin1String(file)).isFile(), file);
+
+    // The launcher starts the program folder's executable with the arguments it was given.
+    const QString launcher = prefix + QStringLiteral("/bin/kerav");
+    QVERIFY(QFileInfo(launcher).isExecutable());
+    QFile script(launcher);
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(script.readAll());
+    QVERIFY(text.startsWith(QStringLiteral("#!/bin/sh\n")));
+    QVERIFY(text.contains(QStringLiteral("exec \"$here/../lib/kerav/kerav\" \"$@\"")));
+    QVERIFY(QFileInfo(prefix + QStringLiteral("/bin/../lib/kerav/kerav")).isExecutable());
+
+    // One menu entry per test id the dispatcher answers to, and no other.
+    const QString exec = sub.contains(QLatin1Char(' ')) ? QLatin1Char('"') + launcher + QLatin1Char('"') : launcher;
+    QStringList expected;
+    for (const BankRoute &route : bank_routes) {
+        const QString id = QLatin1String(route.test_id);
+        const QString file = QStringLiteral("kerav-%1.desktop").arg(id);
+        expected << file;
+        const auto entry = desktop_entry(prefix + QStringLiteral("/share/applications/") + file);
+        QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+        QCOMPARE(entry.value(QStringLiteral("Exec")), exec + QLatin1Char(' ') + id);
+        QVERIFY(entry.value(QStringLiteral("Name")).contains(id));
+        QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("kerav"));
+        QCOMPARE(entry.value(QStringLiteral("Terminal")), QStringLiteral("false"));
+    }
+    QCOMPARE(QDir(prefix + QStringLiteral("/share/applications")).entryList(QDir::Files, QDir::Name), expected);
+    QCOMPARE(QImage(prefix + QStringLiteral("/share/icons/hicolor/64x64/apps/kerav.png")).size(), QSize(64, 64));
+}
+
+QTEST_MAIN(TestDesktopInstall)
+#include "TestDesktopInstall.moc"

@@ -1,0 +1,459 @@
+// Start-up against real files: branding from the OEM tag file and the partner install log, the
+// numbering of the question table, the write probe, the screensaver mode, and a second start-up.
+#include "StartupFixture.h"
+#include "engine/Loading.h"
+#include "engine/Module1.h"
+#include "engine/Startup.h"
+#include "engine/Welcome.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+const QString oemsplash_missing = QStringLiteral(" - Welcome form load() - Welcome53 - File not found - ");
+
+// Everything start-up leaves that a user or a later window can see.
+struct Outcome {
+    QString caption, label6, test_name, description, release, author, greeting, feedback;
+    bool greeting_visible, image2_visible, image2_has_picture, feedback_visible, start_visible;
+    Integer oem_flag, partner_flag, count, to_ask, saver_mode;
+    QString oem_brand, oem_contact, part_number, qc_email;
+    bool operator==(const Outcome &) const = default;
+};
+
+Outcome outcome(Program &p)
+{
+    auto &w = p.forms().get<Welcome>();
+    State &s = p.state();
+    return {w.widget()->windowTitle(), w.Label6->text(), w.test_name->text(), w.txtTestDescription->text(),
+            w.lRelease->text(), w.author_name2->text(), w.lblOEMGreeting->text(), w.lblFeedback->text(),
+            !w.lblOEMGreeting->isHidden(), !w.Image2->isHidden(), !w.Image2->pixmap().isNull(),
+            !w.lblFeedback->isHidden(), !w.cmd_start_real->isHidden(),
+            s.oem_flag, s.partner_flag, s.bank_question_count, s.questions_to_ask, s.saver_mode,
+            s.oem_brand, s.oem_contact, s.part_number, s.qc_email};
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { register_bank_data(QStringLiteral("Vantor_agent"), fixture_bank(245)); }
+
+    void branding_data();
+    void branding();
+    void background_picture_data();
+    void background_picture();
+    void numbering_and_captions();
+    void second_start_up_is_the_same();
+    void start_up_closes_results_and_test_windows();
+    void splash_shows_while_the_bank_loads();
+    void activate_gives_the_start_button_the_focus();
+    void write_probe_data();
+    void write_probe();
+    void screensaver_mode_data();
+    void screensaver_mode();
+    void unknown_test_id_ends_before_anything_else();
+    void partner_log_is_read_line_by_line();
+};
+
+void TestStartup::branding_data()
+{
+    QTest::addColumn<QByteArray>("oem");    // "oem.oem" in the current folder; null: no file
+    QTest::addColumn<QByteArray>("log");    // "qv.log" in the program folder; null: no file
+    QTest::addColumn<bool>("logo");         // "velmologo.jpg" in the program folder
+    QTest::addColumn<QString>("prefix");    // of the window caption and Label6
+    QTest::addColumn<int>("oem_flag");
+    QTest::addColumn<int>("partner_flag");
+    QTest::addColumn<QString>("brand");
+    QTest::addColumn<QString>("greeting");  // shown greeting, "" when hidden
+    QTest::addColumn<bool>("image2");
+    QTest::addColumn<QStringList>("errors"); // error.log lines after the one for the missing oemsplash.jpg
+
+    const QString greeting = QStringLiteral("Jointly Offered with Quillet Weekly");
+    const QByteArray none;
+    QTest::newRow("no tag file, no partner log") << none << none << false << "" << 0 << 0 << "" << "" << false << QStringList();
+    QTest::newRow("maker's own word, any case, blanks round it")
+        << QByteArray("etallowen\r\n  kerav  \r\n") << none << false << "" << 0 << 0 << "etallowen" << "" << false << QStringList();
+    QTest::newRow("another OEM")
+        << QByteArray("ACME\r\nhelp@acme.example.org\r\n") << none << false << "" << 1 << 0 << "ACME" << "" << false << QStringList();
+    QTest::newRow("brand tag in lower case")
+        << QByteArray("etallowen\r\nsupport@tallowen.example.net\r\n") << none << false << "Tallowen" << 1 << 0 << "etallowen" << ""
+        << false << QStringList();
+    QTest::newRow("brand tag with a trailing blank is no brand tag")
+        << QByteArray("ETALLOWEN \r\nsupport@tallowen.example.net\r\n") << none << false << "" << 1 << 0 << "ETALLOWEN " << ""
+        << false << QStringList();
+    QTest::newRow("tag file with Linux line ends")
+        << QByteArray("ETALLOWEN\nsupport@tallowen.example.net\n") << none << false << "Tallowen" << 1 << 0 << "ETALLOWEN" << ""
+        << false << QStringList();
+    QTest::newRow("tag file of one line: line 2 missing is logged, contact stays empty")
+        << QByteArray("ETALLOWEN\r\n") << none << false << "Tallowen" << 1 << 0 << "ETALLOWEN" << "" << false
+        << QStringList{QStringLiteral(" - Welcome form load() - Welcome62 - Input past end of file - ")};
+    QTest::newRow("empty tag file: both lines missing")
+        << QByteArray("") << none << false << "" << 1 << 0 << "" << "" << false
+        << QStringList{QStringLiteral(" - Welcome form load() - Welcome62 - Input past end of file - "),
+                       QStringLiteral(" - Welcome form load() - Welcome62 - Input past end of file - ")};
+    QTest::newRow("partner qlw")
+        << none << QByteArray("setup 2.1\r\ncomponent QLW_core installed\r\n") << false << "" << 0 << -1 << "qlw" << greeting
+        << false << QStringList();
+    QTest::newRow("partner vlm on line 3 beats qlw on line 5")
+        << none << QByteArray("setup\r\nfiles\r\nadding VLM_pack to menu\r\ndone\r\nqlw_extra\r\n") << true << "" << 0 << -1 << "vlm"
+        << "" << true << QStringList();
+    QTest::newRow("partner vlm without its logo: logged, empty picture shown")
+        << none << QByteArray("vlm_\r\n") << false << "" << 0 << -1 << "vlm" << "" << true
+        << QStringList{QStringLiteral(" - Welcome form load() - Welcome53 - File not found - ")};
+    QTest::newRow("both codes on one line: qlw first in the table")
+        << none << QByteArray("vlm_a qlw_b\r\n") << true << "" << 0 << -1 << "qlw" << greeting << false << QStringList();
+    QTest::newRow("codes without an underscore are no match")
+        << none << QByteArray("qlw vlm\r\nqlw-\r\n") << true << "" << 0 << 0 << "" << "" << false << QStringList();
+    QTest::newRow("partner code replaces the brand tag")
+        << QByteArray("ETALLOWEN\r\nsupport@tallowen.example.net\r\n") << QByteArray("QLW_1\r\n") << false << "" << 1 << -1 << "qlw"
+        << greeting << false << QStringList();
+}
+
+void TestStartup::branding()
+{
+    QFETCH(QByteArray, oem);
+    QFETCH(QByteArray, log);
+    QFETCH(bool, logo);
+    QFETCH(QString, prefix);
+    QFETCH(int, oem_flag);
+    QFETCH(int, partner_flag);
+    QFETCH(QString, brand);
+    QFETCH(QString, greeting);
+    QFETCH(bool, image2);
+    QFETCH(QStringList, errors);
+
+    CurrentFolder cwd;
+    QTemporaryDir app;
+    const QString app_dir = app.path() + QLatin1Char('/');
+    if (!oem.isNull())
+        write_file(QStringLiteral("oem.oem"), oem);
+    if (!log.isNull())
+        write_file(app_dir + QStringLiteral("qv.log"), log);
+    if (logo)
+        QVERIFY(QImage(40, 20, QImage::Format_RGB32).save(app_dir + QStringLiteral("velmologo.jpg"), "JPG"));
+
+    FakeProgram fp(QStringLiteral("43749"), app_dir);
+    Main(*fp);
+    const Outcome o = outcome(*fp);
+
+    QCOMPARE(o.caption, prefix + QStringLiteral(" Practice Test for: Vantor Agent Administration"));
+    QCOMPARE(o.label6, prefix + QStringLiteral(" Practice Test for:"));
+    QCOMPARE(o.oem_flag, oem_flag);
+    QCOMPARE(o.partner_flag, partner_flag);
+    QCOMPARE(fp.s().oem_brand, brand);
+    QCOMPARE(o.greeting_visible, !greeting.isEmpty());
+    if (!greeting.isEmpty())
+        QCOMPARE(o.greeting, greeting);
+    QCOMPARE(o.image2_visible, image2);
+    QCOMPARE(o.image2_has_picture, image2 && logo);
+    QCOMPARE(error_log_tails(), QStringList{oemsplash_missing} + errors);
+    QVERIFY(fp->forms().get<Welcome>().widget()->isVisible());
+}
+
+void TestStartup::background_picture_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "oemsplash.jpg" in the current folder; null: none
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QString>("error");
+
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(300, 200, QImage::Format_RGB32).save(&buffer, "JPG");
+    }
+    const QSize design(611, 493);
+    QTest::newRow("an OEM's picture") << jpeg << QSize(300, 200) << QString();
+    QTest::newRow("none: the design picture, logged") << QByteArray() << design << oemsplash_missing;
+    QTest::newRow("not a picture: the design picture, logged")
+        << QByteArray("not a jpeg") << design << QStringLiteral(" - Welcome form load() - Welcome481 - Invalid picture - ");
+}
+
+void TestStartup::background_picture()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, shown);
+    QFETCH(QString, error);
+
+    CurrentFolder cwd;
+    if (!file.isNull())
+        write_file(QStringLiteral("oemsplash.jpg"), file);
+    FakeProgram fp(QStringLiteral("43749"), app_dir());
+    Main(*fp);
+    QCOMPARE(fp->forms().get<Welcome>().Image1->pixmap().size(), shown);
+    QCOMPARE(error_log_tails(), error.isEmpty() ? QStringList() : QStringList{error});
+}
+
+void TestStartup::numbering_and_captions()
+{
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("43749"));
+    State &s = fp.s();
+    s.question_table[1000].question_id = 77; // above 900 start-up leaves records alone
+    Main(*fp);
+
+    QCOMPARE(s.bank_question_count, Integer(244));
+    QCOMPARE(s.questions_to_ask, Integer(61));
+    for (int i = 1; i <= 900; ++i) {
+        QCOMPARE(s.question_table[i].question_id, Integer(i));
+        QCOMPARE(s.question_table[i].quiz_group, Integer((i - 1) % 4 + 1));
+    }
+    // Beyond the rounded count, and beyond the bank, the records are numbered all the same.
+    QCOMPARE(s.question_table[245].question_id, Integer(245));
+    QCOMPARE(s.question_table[245].quiz_group, Integer(1));
+    QCOMPARE(s.question_table[901].question_id, Integer(0));
+    QCOMPARE(s.question_table[901].quiz_group, Integer(0));
+    QCOMPARE(s.question_table[1000].question_id, Integer(77));
+    QCOMPARE(s.question_table[0].question_id, Integer(0));
+
+    auto &w = fp->forms().get<Welcome>();
+    QCOMPARE(s.part_number, QStringLiteral("43749"));
+    QCOMPARE(s.app_dir, app_dir());
+    QCOMPARE(s.qc_email, QStringLiteral("qc_qv@kerav.example.com"));
+    QCOMPARE(w.test_name->text(), QStringLiteral("Vantor Agent Administration"));
+    QCOMPARE(w.txtTestDescription->text(), QStringLiteral("Deploying & managing the Vantor agent fleet"));
+    QCOMPARE(w.lRelease->text(), QStringLiteral("4.72"));
+    QCOMPARE(w.author_name2->text(), QStringLiteral("author@tests.example.org"));
+    QVERIFY(!w.cmd_start_real->isHidden());
+    QVERIFY(w.lblFeedback->isHidden());
+    QVERIFY(w.lblOEMGreeting->isHidden());
+    QVERIFY(w.Image2->isHidden());
+    QVERIFY(!fp->forms().is_loaded(QStringLiteral("loading")));
+    QVERIFY(fp.dialogs->messages.isEmpty());
+
+    // Counts that are already whole quizzes stay, and the mail domain is a setting.
+    register_bank_data(QStringLiteral("Vantor_basic1"), fixture_bank(224, QStringLiteral("Vantor_basic1"), QStringLiteral("41507")));
+    FakeProgram other(QStringLiteral("41507"));
+    other.settings->values[FakeSettings::path(QStringLiteral("kerav"), QStringLiteral("maker"), QStringLiteral("mail_domain"))] =
+        QStringLiteral("mail.example.org");
+    Main(*other);
+    QCOMPARE(other.s().bank_question_count, Integer(224));
+    QCOMPARE(other.s().questions_to_ask, Integer(56));
+    QCOMPARE(other.s().qc_email, QStringLiteral("qc_qv@mail.example.org"));
+}
+
+void TestStartup::second_start_up_is_the_same()
+{
+    CurrentFolder cwd;
+    QTemporaryDir app;
+    const QString app_dir = app.path() + QLatin1Char('/');
+    write_file(QStringLiteral("oem.oem"), "ETALLOWEN\r\nsupport@tallowen.example.net\r\n");
+    write_file(app_dir + QStringLiteral("qv.log"), "vlm_\r\n");
+    QVERIFY(QImage(40, 20, QImage::Format_RGB32).save(app_dir + QStringLiteral("velmologo.jpg"), "JPG"));
+    FakeProgram fp(QStringLiteral("43749"), app_dir);
+    fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("num_times"), QStringLiteral("7"));
+    fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("survey_done"), QStringLiteral("yes"));
+
+    Main(*fp);
+    const Outcome first = outcome(*fp);
+    const QStringList first_log = error_log_tails();
+    QCOMPARE(first.feedback, QStringLiteral("Update Feedback"));
+    QVERIFY(first.image2_has_picture);
+
+    // Back to the start screen, as the results window's "Quit to Menu" does it.
+    fp->forms().unload(QStringLiteral("Welcome"));
+    QVERIFY(!fp->forms().is_loaded(QStringLiteral("Welcome")));
+    fp->forms().show(QStringLiteral("Welcome"));
+
+    QCOMPARE(outcome(*fp), first);
+    QCOMPARE(error_log_tails(), first_log + first_log);
+    QCOMPARE(fp.s().question_table[245].question_id, Integer(245));
+}
+
+void TestStartup::start_up_closes_results_and_test_windows()
+{
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("43749"));
+    QStringList events;
+    add_recording_form(*fp, QStringLiteral("finalscore"), &events);
+    add_recording_form(*fp, QStringLiteral("quest"), &events);
+    fp->forms().load(QStringLiteral("finalscore"));
+    fp->forms().load(QStringLiteral("quest"));
+    events.clear();
+
+    Main(*fp);
+    QCOMPARE(events, (QStringList{QStringLiteral("finalscore unload"), QStringLiteral("quest unload")}));
+    QCOMPARE(fp->forms().loaded_names(), QStringList{QStringLiteral("Welcome")});
+}
+
+void TestStartup::splash_shows_while_the_bank_loads()
+{
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("43749"));
+    QStringList events;
+    RecordingForm *results = add_recording_form(*fp, QStringLiteral("finalscore"), &events);
+    fp->forms().load(QStringLiteral("finalscore"));
+    // Step 7 unloads the results window: by then the bank is loaded and the splash is up.
+    QWidget *splash = fp->forms().form(Loading::name)->widget();
+    bool splash_up = false, start_screen_hidden = false;
+    Integer count_then = 0;
+    results->on_unload = [&] {
+        splash_up = splash->isVisible();
+        start_screen_hidden = fp->forms().get<Welcome>().widget()->isHidden();
+        count_then = fp.s().bank_question_count;
+    };
+    Main(*fp);
+    QVERIFY(splash_up);
+    QVERIFY(start_screen_hidden);
+    QCOMPARE(count_then, Integer(245)); // loaded, not yet rounded
+
+    auto &loading = fp->forms().get<Loading>();
+    QVERIFY(!fp->forms().is_loaded(Loading::name));
+    QVERIFY(splash->isHidden());
+    QCOMPARE(splash->size(), QSize(px(3810), px(2205)));
+    QCOMPARE(splash->pos(), QPoint((1024 - px(3810)) / 2, (768 - px(2205)) / 2)); // centred on the screen
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash->windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry
+    QCOMPARE(loading.Label1->text(), QStringLiteral("Please Wait,"));
+    QCOMPARE(loading.Label2->text(), QStringLiteral("Loading ......"));
+    QVERIFY(loading.Label1->geometry().bottom() < loading.Label2->geometry().top());
+    for (QLabel *l : {loading.Label1, loading.Label2}) {
+        QCOMPARE(l->font().pointSizeF(), 18.0);
+        QVERIFY(l->font().bold());
+    }
+}
+
+void TestStartup::activate_gives_the_start_button_the_focus()
+{
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("43749"));
+    Main(*fp);
+    auto &w = fp->forms().get<Welcome>();
+    QApplication::setActiveWindow(w.widget());
+    QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+    w.help_command->setFocus();
+    fp->forms().activate(Welcome::name);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmd_start_real));
+
+    // Without a visible start button, the focus stays where it is.
+    w.cmd_start_real->hide();
+    w.help_command->setFocus();
+    fp->forms().activate(Welcome::name);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.help_command));
+    QCOMPARE(error_log_tails(), QStringList{oemsplash_missing}); // nothing failed
+}
+
+void TestStartup::write_probe_data()
+{
+    QTest::addColumn<QString>("before"); // "none", "file" or "folder" named file.wrt
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("missing: created") << "none" << false << QStringList();
+    QTest::newRow("present: left alone") << "file" << false << QStringList();
+    QTest::newRow("cannot be created: logged, then the message")
+        << "folder" << true
+        << QStringList{QStringLiteral(" - Welcome form load() - Welcome75 - Path/File access error - "),
+                       QStringLiteral(" - Welcome form load() - Welcome52 - Bad file name or number - ")};
+}
+
+void TestStartup::write_probe()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, message);
+    QFETCH(QStringList, errors);
+
+    CurrentFolder cwd;
+    if (before == QLatin1String("file"))
+        write_file(QStringLiteral("file.wrt"), "older");
+    if (before == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(QStringLiteral("file.wrt")));
+    FakeProgram fp(QStringLiteral("43749"));
+    Main(*fp);
+
+    if (before != QLatin1String("folder")) {
+        QFile f(QStringLiteral("file.wrt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before == QLatin1String("none") ? QByteArray("TEST\r\n") : QByteArray("older"));
+    }
+    QCOMPARE(fp.dialogs->messages.size(), message ? 1 : 0);
+    if (message) {
+        QCOMPARE(fp.dialogs->messages[0].text,
+                 QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as administrator."));
+        QCOMPARE(fp.dialogs->messages[0].title, QStringLiteral("File Permissions"));
+        QCOMPARE(fp.dialogs->messages[0].style, int(mb::OKOnly));
+    }
+    QCOMPARE(error_log_tails(), QStringList{oemsplash_missing} + errors);
+    QVERIFY(fp->forms().get<Welcome>().widget()->isVisible()); // start-up goes on in any case
+}
+
+void TestStartup::screensaver_mode_data()
+{
+    QTest::addColumn<QString>("command_line");
+    QTest::addColumn<bool>("saver_built");
+    QTest::addColumn<bool>("saver");
+
+    QTest::newRow("aaaa and the id, saver built") << "aaaa43749" << true << true;
+    QTest::newRow("aaaa and the id, saver not yet built") << "aaaa43749" << false << true;
+    QTest::newRow("a leading blank: the bank, no saver") << " aaaa43749" << true << false;
+    QTest::newRow("three a: no saver") << "aaa43749" << true << false;
+}
+
+void TestStartup::screensaver_mode()
+{
+    QFETCH(QString, command_line);
+    QFETCH(bool, saver_built);
+    QFETCH(bool, saver);
+
+    CurrentFolder cwd;
+    FakeProgram fp(command_line);
+    if (!saver_built && fp->forms().exists(QStringLiteral("Security")))
+        QSKIP("the study screensaver is part of this build");
+    QStringList events;
+    if (saver_built)
+        add_recording_form(*fp, QStringLiteral("Security"), &events);
+    Main(*fp);
+
+    QCOMPARE(fp.s().test_id, QStringLiteral("43749"));
+    QCOMPARE(fp.s().saver_mode, Integer(saver ? 1 : 0));
+    if (saver && saver_built) {
+        QCOMPARE(events, QStringList{QStringLiteral("Security load")});
+        QVERIFY(fp->forms().form(QStringLiteral("Security"))->widget()->isVisible());
+    } else {
+        QVERIFY(events.isEmpty());
+    }
+    // Not built: said plainly, and the program goes on with the start screen.
+    QCOMPARE(fp.dialogs->messages.size(), saver && !saver_built ? 1 : 0);
+    if (saver && !saver_built)
+        QVERIFY(fp.dialogs->messages[0].text.contains(QStringLiteral("not yet built")));
+    // Main shows the start screen after the saver in every case.
+    QVERIFY(fp->forms().get<Welcome>().widget()->isVisible());
+}
+
+void TestStartup::unknown_test_id_ends_before_anything_else()
+{
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("A43749"));
+    QVERIFY_THROWS_EXCEPTION(ProgramEnd, Main(*fp));
+    QCOMPARE(fp.dialogs->messages.size(), 1);
+    QCOMPARE(fp.dialogs->messages[0].text, QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
+    auto &w = fp->forms().get<Welcome>();
+    QVERIFY(w.widget()->windowTitle().isEmpty());
+    QVERIFY(w.widget()->isHidden());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("file.wrt")));
+    QVERIFY(error_log_lines().isEmpty());
+}
+
+void TestStartup::partner_log_is_read_line_by_line()
+{
+    // The reader's line ends: CR LF, CR and LF each end a line; the last line needs no end.
+    CurrentFolder cwd;
+    write_file(QStringLiteral("lines.txt"), "one\r\ntwo\rthree\nfour");
+    TextLineReader r(QStringLiteral("lines.txt"));
+    QStringList lines;
+    while (!r.at_end())
+        lines << r.read_line();
+    QCOMPARE(lines, (QStringList{"one", "two", "three", "four"}));
+    QVERIFY_THROWS_EXCEPTION(VbError, r.read_line());
+    QVERIFY_THROWS_EXCEPTION(VbError, TextLineReader(QStringLiteral("missing.txt")));
+}
+
+QTEST_MAIN(TestStartup)
+#include "TestStartup.moc"

@@ -1,0 +1,438 @@
+// The start screen as the user meets it: its controls, the hover rule of the picture buttons, the
+// hand-over to the quiz options window, the feedback link and its counters, the links, About and Exit.
+#include "StartupFixture.h"
+#include "engine/About1.h"
+#include "engine/Module1.h"
+#include "engine/Startup.h"
+#include "engine/Welcome.h"
+
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+void move_mouse_over(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// A started program with the start screen up.
+struct Started {
+    CurrentFolder cwd;
+    FakeProgram fp;
+    explicit Started(const QString &command_line = QStringLiteral("43749")) : fp(command_line) { Main(*fp); }
+    Welcome &w() { return fp->forms().get<Welcome>(); }
+};
+
+QString setting(FakeProgram &fp, const QString &app, const QString &section, const QString &key)
+{
+    return fp.settings->values.value(FakeSettings::path(app, section, key), QStringLiteral("<unset>"));
+}
+
+} // namespace
+
+class TestWelcome : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { register_bank_data(QStringLiteral("Vantor_agent"), fixture_bank(245)); }
+
+    void controls_data();
+    void controls();
+    void looks();
+    void hover_shows_the_down_picture_until_the_background();
+    void start_without_the_quiz_options_window();
+    void start_hands_over_to_the_quiz_options_window();
+    void start_keeps_the_start_screen_when_the_options_window_fails();
+    void feedback_link_counter_rule_data();
+    void feedback_link_counter_rule();
+    void feedback_survey_data();
+    void feedback_survey();
+    void feedback_survey_cancelled();
+    void links_data();
+    void links();
+    void about_is_modeless_and_reopens_fresh();
+    void exit_unloads_everything_and_ends();
+    void unload_chain_and_close_box();
+};
+
+void TestWelcome::controls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption"); // design caption, or "-" for none to check
+
+    auto row = [](const char *name, int x, int y, int w, int h, const char *caption = "-") {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, w, h) << QString::fromLatin1(caption);
+    };
+    row("Image1", 0, 0, 11250, 8745);
+    row("Image2", 1080, 120, 7155, 2355);
+    row("lblOEMGreeting", 480, 0, 8415, 315);
+    row("Label5", 8160, 2040, 975, 255, "Release");
+    row("lRelease", 8160, 2280, 975, 255);
+    row("Label6", 480, 2880, 8415, 375);
+    row("test_name", 480, 3240, 8415, 855);
+    row("txtTestDescription", 480, 4080, 8295, 735);
+    row("lblLabels(2)", 3240, 4920, 1095, 255, "Written by");
+    row("author_name2", 4320, 4920, 2535, 255);
+    row("lblFeedback", 7080, 5160, 855, 495, "Submit Feedback");
+    row("lblEULALink", 8280, 6960, 975, 255, "EULA");
+    row("Label7", 120, 5520, 2535, 1935, "");
+    row("cmd_start_real", 3840, 6000, 1815, 735);
+    row("help_command", 8040, 5400, 975, 375);
+    row("About", 8040, 5880, 975, 375);
+    row("Command1", 8040, 6360, 975, 375);
+}
+
+void TestWelcome::controls()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+
+    Started st;
+    QWidget *window = st.w().widget();
+    QCOMPARE(window->size(), QSize(px(9165), px(7395)));
+    QCOMPARE(window->minimumSize(), window->maximumSize()); // fixed frame
+    auto *c = window->findChild<QWidget *>(control);
+    QVERIFY(c);
+    QCOMPARE(c->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+    if (caption != QLatin1String("-")) {
+        auto *l = qobject_cast<QLabel *>(c);
+        QVERIFY(l);
+        QCOMPARE(l->text(), caption);
+    }
+}
+
+void TestWelcome::looks()
+{
+    Started st;
+    Welcome &w = st.w();
+    const QColor blue(0, 0, 255);
+
+    QCOMPARE(w.test_name->font().pointSizeF(), 18.0);
+    QVERIFY(w.test_name->font().bold());
+    QCOMPARE(w.test_name->palette().color(QPalette::WindowText), blue);
+    QCOMPARE(w.lblOEMGreeting->font().pointSizeF(), 12.0);
+    QVERIFY(w.lblOEMGreeting->font().bold());
+    QVERIFY(!w.lblOEMGreeting->autoFillBackground()); // transparent
+    QVERIFY(w.lRelease->font().bold());
+    QVERIFY(w.lblFeedback->font().bold() && w.lblFeedback->font().underline());
+    QCOMPARE(w.lblFeedback->palette().color(QPalette::WindowText), blue);
+    QCOMPARE(w.lblEULALink->font().families().value(0), QStringLiteral("Verdana"));
+    QVERIFY(w.lblEULALink->font().bold() && w.lblEULALink->font().underline());
+    QCOMPARE(w.Label6->font().pointSizeF(), 8.25);
+    QVERIFY(w.Label7->text().isEmpty() && !w.Label7->autoFillBackground());
+    // Bank texts are shown as they are: no markup, and "&" stays an ampersand.
+    QCOMPARE(w.txtTestDescription->textFormat(), Qt::PlainText);
+    QCOMPARE(w.txtTestDescription->text(), QStringLiteral("Deploying & managing the Vantor agent fleet"));
+    // The design pictures of the program folder.
+    QCOMPARE(w.Image1->pixmap().size(), QSize(611, 493));
+    QCOMPARE(w.cmd_start_real->picture.size(), QSize(121, 49));
+    for (PictureButton *b : {w.help_command, w.About, w.Command1}) {
+        QCOMPARE(b->picture.size(), QSize(65, 25));
+        QCOMPARE(b->down_picture.size(), QSize(65, 25));
+        QVERIFY(b->picture.toImage() != b->down_picture.toImage());
+    }
+    QCOMPARE(w.widget()->focusWidget(), static_cast<QWidget *>(w.cmd_start_real));
+}
+
+void TestWelcome::hover_shows_the_down_picture_until_the_background()
+{
+    Started st;
+    Welcome &w = st.w();
+    const qint64 normal = w.cmd_start_real->picture.cacheKey();
+    const qint64 down = w.cmd_start_real->down_picture.cacheKey();
+    QCOMPARE(w.cmd_start_real->remembered_picture.cacheKey(), normal);
+
+    move_mouse_over(w.cmd_start_real);
+    QCOMPARE(w.cmd_start_real->picture.cacheKey(), down);
+    move_mouse_over(w.Label7); // labels leave the picture alone
+    move_mouse_over(w.test_name);
+    move_mouse_over(w.help_command);
+    QCOMPARE(w.cmd_start_real->picture.cacheKey(), down);
+    QCOMPARE(w.help_command->picture.cacheKey(), w.help_command->down_picture.cacheKey());
+
+    move_mouse_over(w.Image1);
+    QCOMPARE(w.cmd_start_real->picture.cacheKey(), normal);
+    QCOMPARE(w.help_command->picture.cacheKey(), w.help_command->remembered_picture.cacheKey());
+    QVERIFY(w.help_command->picture.cacheKey() != w.help_command->down_picture.cacheKey());
+}
+
+void TestWelcome::start_without_the_quiz_options_window()
+{
+    Started st;
+    if (st.fp->forms().exists(QStringLiteral("pick_a_quiz")))
+        QSKIP("the quiz options window is part of this build");
+    st.w().cmd_start_real->click();
+    QCOMPARE(st.fp.dialogs->messages.size(), 1);
+    QVERIFY(st.fp.dialogs->messages[0].text.contains(QStringLiteral("not yet built")));
+    QVERIFY(st.w().widget()->isVisible());
+    QCOMPARE(error_log_tails().size(), 1); // only the missing oemsplash.jpg of start-up
+}
+
+void TestWelcome::start_hands_over_to_the_quiz_options_window()
+{
+    Started st;
+    QStringList events;
+    RecordingForm *pick = add_recording_form(*st.fp, QStringLiteral("pick_a_quiz"), &events);
+    bool start_screen_up_during_load = false;
+    pick->on_load = [&] { start_screen_up_during_load = st.w().widget()->isVisible(); };
+
+    st.w().cmd_start_real->click();
+    QCOMPARE(events, QStringList{QStringLiteral("pick_a_quiz load")}); // loaded once
+    QVERIFY(start_screen_up_during_load); // the start screen stays until the options window is up
+    QVERIFY(pick->widget()->isVisible());
+    QVERIFY(st.w().widget()->isHidden());
+    QVERIFY(st.fp->forms().is_loaded(QStringLiteral("Welcome"))); // hidden, not unloaded
+    QVERIFY(st.fp.dialogs->messages.isEmpty());
+}
+
+void TestWelcome::start_keeps_the_start_screen_when_the_options_window_fails()
+{
+    Started st;
+    QStringList events;
+    RecordingForm *pick = add_recording_form(*st.fp, QStringLiteral("pick_a_quiz"), &events);
+    // A load that fails and then unloads the window again: nothing to hand over to.
+    pick->on_load = [&] { throw VbError(5, QStringLiteral("Invalid procedure call or argument")); };
+    struct Refuse : QObject {
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                static_cast<QWidget *>(o)->hide();
+            return false;
+        }
+    } refuse;
+    pick->widget()->installEventFilter(&refuse);
+
+    st.w().start_quiz_click_sub();
+    QVERIFY(st.w().widget()->isVisible());
+    const QStringList log = error_log_tails();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log[1], QStringLiteral(" - start_quiz_click_sub() - Welcome5 - Invalid procedure call or argument - "));
+}
+
+void TestWelcome::feedback_link_counter_rule_data()
+{
+    QTest::addColumn<QString>("num_times"); // "<unset>": no value stored
+    QTest::addColumn<QString>("survey_done");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("caption");
+
+    const QString submit = QStringLiteral("Submit Feedback"), update = QStringLiteral("Update Feedback");
+    QTest::newRow("never finished") << "<unset>" << "<unset>" << false << submit;
+    QTest::newRow("3 finished") << "3" << "yes" << false << submit;
+    QTest::newRow("4 finished") << "4" << "<unset>" << true << submit;
+    QTest::newRow("4 finished, survey done") << "4" << "yes" << true << update;
+    QTest::newRow("survey done in capitals is not done") << "4" << "YES" << true << submit;
+    QTest::newRow("leading number of the text") << " 12 tests" << "no" << true << submit;
+    QTest::newRow("no number") << "many" << "yes" << false << submit;
+}
+
+void TestWelcome::feedback_link_counter_rule()
+{
+    QFETCH(QString, num_times);
+    QFETCH(QString, survey_done);
+    QFETCH(bool, shown);
+    QFETCH(QString, caption);
+
+    CurrentFolder cwd;
+    FakeProgram fp(QStringLiteral("43749"));
+    if (num_times != QLatin1String("<unset>"))
+        fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("num_times"), num_times);
+    if (survey_done != QLatin1String("<unset>"))
+        fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("survey_done"), survey_done);
+    // Another test's counter does not count.
+    fp.settings->save(QStringLiteral("kerav"), QStringLiteral("41392"), QStringLiteral("num_times"), QStringLiteral("9"));
+    Main(*fp);
+    Welcome &w = fp->forms().get<Welcome>();
+    QCOMPARE(w.lblFeedback->isVisible(), shown);
+    QCOMPARE(w.lblFeedback->text(), caption);
+}
+
+void TestWelcome::feedback_survey_data()
+{
+    QTest::addColumn<QString>("stored"); // the user's e-mail address in the settings; "<unset>" none
+    QTest::addColumn<QString>("typed");  // answer to the input box; "<none>" when none is asked
+    QTest::addColumn<QString>("email");  // what the survey page receives
+
+    QTest::newRow("stored address") << "me@home.example.org" << "<none>" << "me@home.example.org";
+    QTest::newRow("asked when missing") << "<unset>" << "typed@home.example.org" << "typed@home.example.org";
+    QTest::newRow("input cancelled: sent empty") << "<unset>" << "" << "";
+    QTest::newRow("an address that tries to add parameters")
+        << "a b&name=x&prodid=1#frag%41+@home.example.org" << "<none>" << "a b&name=x&prodid=1#frag%41+@home.example.org";
+}
+
+void TestWelcome::feedback_survey()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, email);
+
+    Started st;
+    FakeProgram &fp = st.fp;
+    fp.s().prod_name = QStringLiteral("Net#Pro & More");
+    if (stored != QLatin1String("<unset>"))
+        fp.settings->save(QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email"), stored);
+    if (typed != QLatin1String("<none>"))
+        fp.dialogs->input_answers.push_back(typed);
+    fp.dialogs->answers.push_back(mb::OK);
+
+    st.w().lblFeedback_click();
+
+    QCOMPARE(fp.dialogs->messages.size(), 1);
+    QCOMPARE(fp.dialogs->messages[0].text,
+             QStringLiteral("We will now launch a web browser to connect to our site.\r\nYou will need a internet connection to do this."));
+    QCOMPARE(fp.dialogs->messages[0].title, QStringLiteral("Submit Feedback"));
+    QCOMPARE(fp.dialogs->messages[0].style, int(mb::OKCancel));
+    QCOMPARE(fp.dialogs->input_prompts,
+             typed == QLatin1String("<none>") ? QStringList() : QStringList{QStringLiteral("Please Enter your Email Address.")});
+    QCOMPARE(setting(fp, QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email")), email);
+
+    QCOMPARE(fp.shell->opened.size(), 1);
+    QCOMPARE(fp.shell->open_modes, QList<int>{3});
+    const QUrl url(fp.shell->opened[0], QUrl::StrictMode);
+    QVERIFY(url.isValid());
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QCOMPARE(url.host(), QStringLiteral("www.kerav.example.com"));
+    QCOMPARE(url.path(), QStringLiteral("/survey/survey.asp"));
+    QVERIFY(!url.hasFragment());
+    const QUrlQuery q(url);
+    const auto items = q.queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0], qMakePair(QStringLiteral("prodid"), QStringLiteral("43749")));
+    QCOMPARE(items[1], qMakePair(QStringLiteral("email"), email));
+    QCOMPARE(items[2], qMakePair(QStringLiteral("name"), QStringLiteral("Net#Pro & More")));
+    QCOMPARE(setting(fp, QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("survey_done")), QStringLiteral("yes"));
+    // The caption changes only at the next start-up.
+    QCOMPARE(st.w().lblFeedback->text(), QStringLiteral("Submit Feedback"));
+}
+
+void TestWelcome::feedback_survey_cancelled()
+{
+    Started st;
+    st.fp.dialogs->answers.push_back(mb::Cancel);
+    st.w().lblFeedback_click();
+    QVERIFY(st.fp.shell->opened.isEmpty());
+    QVERIFY(st.fp.dialogs->input_prompts.isEmpty());
+    QCOMPARE(setting(st.fp, QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("survey_done")), QStringLiteral("<unset>"));
+    QCOMPARE(setting(st.fp, QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email")), QStringLiteral("<unset>"));
+}
+
+void TestWelcome::links_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("web_site"); // the maker's web-site setting; "" leaves the default
+    QTest::addColumn<QString>("target");   // "" for the program folder's files, checked apart
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("EULA") << "EULA" << "" << "" << 3;
+    QTest::newRow("help") << "help" << "" << "" << 1;
+    QTest::newRow("guarantee page") << "guarantee" << "" << "https://www.kerav.example.com/legal/money_back_guaran.htm" << 1;
+    QTest::newRow("guarantee page, site set") << "guarantee" << "http://tests.example.net/"
+                                              << "http://tests.example.net/legal/money_back_guaran.htm" << 1;
+    QTest::newRow("guarantee page, a site that is no web site")
+        << "guarantee" << "javascript:alert(1)" << "https://www.kerav.example.com/legal/money_back_guaran.htm" << 1;
+    QTest::newRow("guarantee page, a site with a query")
+        << "guarantee" << "https://tests.example.net/?x=1" << "https://www.kerav.example.com/legal/money_back_guaran.htm" << 1;
+}
+
+void TestWelcome::links()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, web_site);
+    QFETCH(QString, target);
+    QFETCH(int, mode);
+
+    Started st;
+    if (!web_site.isEmpty())
+        st.fp.settings->save(QStringLiteral("kerav"), QStringLiteral("maker"), QStringLiteral("web_site"), web_site);
+    Welcome &w = st.w();
+    if (link == QLatin1String("EULA"))
+        w.lblEULALink_click();
+    else if (link == QLatin1String("help"))
+        w.help_command->click();
+    else
+        w.Label7_click();
+
+    QCOMPARE(st.fp.shell->opened.size(), 1);
+    QCOMPARE(st.fp.shell->open_modes, QList<int>{mode});
+    const QString opened = st.fp.shell->opened[0];
+    if (!target.isEmpty()) {
+        QCOMPARE(opened, target);
+        return;
+    }
+    // Installed files: an address of a file in the program folder that is really there.
+    const QUrl url(opened, QUrl::StrictMode);
+    QVERIFY(url.isLocalFile());
+    const QString file = url.toLocalFile();
+    QVERIFY2(file.startsWith(app_dir()), qPrintable(file));
+    QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+    QCOMPARE(QFileInfo(file).fileName(), link == QLatin1String("EULA") ? QStringLiteral("EULA.txt") : QStringLiteral("kerav.html"));
+}
+
+void TestWelcome::about_is_modeless_and_reopens_fresh()
+{
+    Started st;
+    st.w().About->click();
+    auto &about = st.fp->forms().get<About1>();
+    QVERIFY(st.fp->forms().is_loaded(QStringLiteral("About1")));
+    QVERIFY(about.widget()->isVisible());
+    QCOMPARE(about.widget()->windowModality(), Qt::NonModal);
+    QVERIFY(about.Text1->toPlainText().contains(QStringLiteral("Prod Name: Vantor Agent Administration")));
+
+    // The start screen stays usable, and a second click loads the box anew.
+    st.fp.s().prod_name = QStringLiteral("Renamed");
+    st.w().About->click();
+    QVERIFY(about.widget()->isVisible());
+    QVERIFY(about.Text1->toPlainText().contains(QStringLiteral("Prod Name: Renamed")));
+    QVERIFY(st.w().widget()->isVisible());
+}
+
+void TestWelcome::exit_unloads_everything_and_ends()
+{
+    Started st;
+    QStringList events;
+    add_recording_form(*st.fp, QStringLiteral("quest"), &events);
+    st.fp->forms().load(QStringLiteral("quest"));
+    st.w().About_click();
+    QVERIFY_THROWS_EXCEPTION(ProgramEnd, st.w().Command1_click());
+    QVERIFY(st.fp->forms().loaded_names().isEmpty());
+    QCOMPARE(st.fp.ender->ends, 1);
+}
+
+void TestWelcome::unload_chain_and_close_box()
+{
+    Started st;
+    QStringList events;
+    for (const char *name : {"Diagram", "Exhibit", "finalscore", "pick_a_quiz", "quest"})
+        add_recording_form(*st.fp, QLatin1String(name), &events);
+    for (const char *name : {"Diagram", "quest", "pick_a_quiz", "Exhibit"})
+        st.fp->forms().load(QLatin1String(name));
+    events.clear();
+
+    // The end of a quiz: the results window's load starts the chain and so stays loaded alone.
+    auto *results = static_cast<RecordingForm *>(st.fp->forms().form(QStringLiteral("finalscore")));
+    results->on_load = [&] { st.fp->forms().unload(QStringLiteral("Welcome")); };
+    st.fp->forms().load(QStringLiteral("finalscore"));
+    QCOMPARE(events, (QStringList{QStringLiteral("finalscore load"), QStringLiteral("quest unload"),
+                                  QStringLiteral("pick_a_quiz unload"), QStringLiteral("Exhibit unload"),
+                                  QStringLiteral("Diagram unload")}));
+    QCOMPARE(st.fp->forms().loaded_names(), QStringList{QStringLiteral("finalscore")});
+
+    // Quit to Menu shows the start screen again; its close box ends the program.
+    results->on_load = nullptr;
+    st.fp->forms().show(QStringLiteral("Welcome"));
+    QVERIFY(!st.fp->forms().is_loaded(QStringLiteral("finalscore")));
+    QVERIFY_THROWS_EXCEPTION(ProgramEnd, st.fp->forms().close_box(QStringLiteral("Welcome")));
+    QVERIFY(st.fp->forms().loaded_names().isEmpty());
+}
+
+QTEST_MAIN(TestWelcome)
+#include "TestWelcome.moc"
