@@ -3,7 +3,7 @@
 #include "QuizStart.h"
 #include "ResultsFile.h"
 #include "engine/ErrorLog.h"
-#include "engine/MakerSite.h"
+#include "engine/Maker.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"
 
@@ -87,9 +87,8 @@ void check_for_upgrade(Program &program, QWidget *owner)
 {
     guarded([&] {
         State &s = program.state();
-        const MakerSite site = maker_site(program);
         // Only a whole, successful answer counts; an error page or a failure reads as empty.
-        const HttpResult reply = program.platform().http->fetch(QUrl(site.web + QStringLiteral("/Version.txt")), 15000, 64 * 1024);
+        const HttpResult reply = program.platform().http->fetch(maker_page(program, QStringLiteral("/Version.txt")), 15000, 64 * 1024);
         const QString fetched = reply.ok ? QString::fromLatin1(reply.body) : QString();
 
         QFile out(QStringLiteral("Version.txt"));
@@ -124,7 +123,7 @@ void check_for_upgrade(Program &program, QWidget *owner)
         if (vb::val(latest) > vb::val(s.test_version)) {
             if (program.msgbox(QStringLiteral("There is a update available.  Click OK to download"), mb::OKCancel,
                                QStringLiteral("Update Available"), owner) == mb::OK)
-                open_document(program, owner, site.web + QStringLiteral("/eula.htm"), 1);
+                open_document(program, owner, maker_page(program, QStringLiteral("/eula.htm")).toString(), 1);
         } else if (QString::compare(latest, QStringLiteral("4.0"), Qt::CaseSensitive) > 0) {
             program.msgbox(QStringLiteral("You have the latest version.  Thank you for using Kerav Software."), mb::OKOnly, QString(), owner);
         } else {

@@ -79,7 +79,7 @@ private slots:
         VersionServer server;
         server.status = status;
         server.body = remote;
-        p.settings->save("keravtest", "maker", "web", server.site());
+        p.settings->save("kerav", "maker", "web_site", server.site());
         p.s().test_version = QStringLiteral("4.72");
         p.dialogs->answers = {mb::Cancel};
         check_for_upgrade(*p, nullptr);
@@ -97,7 +97,7 @@ private slots:
         p->platform().http = make_qt_platform(dir_.path()).http;
         VersionServer server;
         server.body = "5.12";
-        p.settings->save("keravtest", "maker", "web", server.site() + "/");
+        p.settings->save("kerav", "maker", "web_site", server.site() + "/");
         p.s().test_version = QStringLiteral("4.72");
         check_for_upgrade(*p, nullptr);
         QCOMPARE(p.dialogs->messages[0].title, QStringLiteral("Update Available"));
@@ -113,7 +113,7 @@ private slots:
         closed.listen(QHostAddress::LocalHost);
         const quint16 port = closed.serverPort();
         closed.close();
-        p.settings->save("keravtest", "maker", "web", QStringLiteral("http://127.0.0.1:%1").arg(port));
+        p.settings->save("kerav", "maker", "web_site", QStringLiteral("http://127.0.0.1:%1").arg(port));
         p.s().test_version = QStringLiteral("4.72");
         check_for_upgrade(*p, nullptr);
         QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You will need to have an active connection to the Internet to check for updates."));
