@@ -459,10 +459,10 @@ class Rendering(unittest.TestCase):
         out = io.StringIO()
         check.main(["--explain-record", "private1", "5"], out=out)
         self.assertIn("[ ok ] category", out.getvalue())
+        # A record of a bank still being written shows its constraints unmarked.
         out = io.StringIO()
-        check.main(["--explain-record", "private1", "150"], out=out)
+        check.main(["--explain-record", "QV_CUE_1", "211"], out=out)
         self.assertIn("not placed yet", out.getvalue())
-        self.assertIn("category 4 (Agent Technology)", out.getvalue())
 
 
 if __name__ == "__main__":

@@ -500,11 +500,13 @@ Q("wv.w6-discovery-subnet-folder-basic",
       R("In the folder of the 2-D Map that stands for the subnet 10.2.0.0"),
       W("Only in the Object Browser, never on the 2-D Map"),
   ],
-  explanation="Auto Discovery creates an object of the right class in the COR for every device that "
-              "has none yet, and draws its icon on the 2-D Map in the folder of its subnet: one "
-              "folder per subnet.\n"
-              "Business Process Views are never filled by discovery; you choose their members "
-              "yourself. Icons can later be moved or linked into other folders.",
+  # Word for word the discovery explanation of its neighbours in the Basics bank (pool/w7.py).
+  explanation="Auto Discovery works on the subnets you name:\n"
+              "1. a ping sweep finds the addresses that answer\n"
+              "2. SNMP queries, with the configured community name, tell what each device is\n"
+              "3. each device without an object gets one of the right class in the COR and an icon in the "
+              "folder of its subnet\n"
+              "A device that answers ping but not SNMP becomes a plain Host.",
   reference="Vantor KPX WorldView User Guide - Discovered Devices",
   )
 
