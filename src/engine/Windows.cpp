@@ -5,6 +5,7 @@
 #include "Welcome.h"
 #include "quiz/finalscore.h"
 #include "quiz/pick_a_quiz.h"
+#include "quest.h"
 
 namespace kerav {
 
@@ -15,6 +16,7 @@ void register_windows(FormRegistry &forms)
     forms.add_factory(About1::name, [](Program &p) { return std::make_unique<About1>(p); });
     forms.add_factory(pick_a_quiz::name, [](Program &p) { return std::make_unique<pick_a_quiz>(p); });
     forms.add_factory(QString::fromLatin1(finalscore::name), [](Program &p) { return std::make_unique<finalscore>(p); });
+    forms.add_factory(quest::name, [](Program &p) { return std::make_unique<quest>(p); });
 }
 
 } // namespace kerav

@@ -1,0 +1,698 @@
+#include "FakePlatform.h"
+#include "FixtureBanks.h"
+#include "QuizFixture.h"
+#include "engine/ErrorLog.h"
+#include "engine/Module1.h"
+#include "engine/PageHost.h"
+#include "engine/quest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+// A small bank: every record asks one question with four answers, answer 1 right, except
+//   record 2: check boxes, answers 1 and 3 right;
+//   record 3: fill-in, "ROUTER" or "Switch<en dash>Hub";
+//   record 4: a clue, exhibits (text, picture, text) and diagrams (picture, "1900", picture);
+//   record 5: a drag-and-drop exercise;
+//   record 6: a simulator exercise with a clue and two expected device settings.
+BankData quiz_bank()
+{
+    BankData b = fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 24, 4);
+    b.records[1].question_type = QStringLiteral("multi_answer");
+    b.records[1].correct = {1, 3};
+    b.records[2].question_type = QStringLiteral("fill_in_the_blank");
+    b.records[2].answers = QStringList{QStringLiteral("ROUTER"), QStringLiteral("Switch\u2013Hub"), QString(), QString(), QString(), QString()};
+    b.records[3].clue = QStringLiteral("Think of the third layer.");
+    b.records[3].exhibits = QStringList{QStringLiteral("notes.TXT"), QStringLiteral("picture.gif"), QStringLiteral("more.txt")};
+    b.records[3].diagrams = QStringList{QStringLiteral("net.gif"), QStringLiteral("1900"), QStringLiteral("other.gif")};
+    b.records[4].diagrams = QStringList{QStringLiteral("xxxdnd")};
+    b.records[5].diagrams = QStringList{QStringLiteral("xxsim")};
+    b.records[5].clue = QStringLiteral("Router>enable");
+    b.records[5].answers = QStringList{QStringLiteral("[hostname]R1"), QStringLiteral("clock rate = 64000"), QString(), QString(), QString(), QString()};
+    return b;
+}
+
+QString settings_value(FakeProgram &p, const char *section, const char *key)
+{
+    return p.settings->values.value(FakeSettings::path(QStringLiteral("keravtest"), QLatin1String(section), QLatin1String(key)));
+}
+
+QStringList error_lines()
+{
+    QFile f(QStringLiteral("error.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+QString page_text(quest &w) { return run_in_page(w, QStringLiteral("document.body ? document.body.innerText : ''")).toString(); }
+
+// The answers' texts in page order.
+QStringList page_answers(quest &w)
+{
+    return run_in_page(w, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('input[name=\"radio1\"], input[type=checkbox]'),"
+                                         "function(e){return e.nextSibling ? e.nextSibling.textContent : '';})"))
+        .toStringList();
+}
+
+QList<bool> page_marks(quest &w)
+{
+    QList<bool> marks;
+    for (const QVariant &v : run_in_page(w, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('input[name=\"radio1\"], "
+                                                           "input[type=checkbox]'), function(e){return e.checked;})"))
+                                 .toList())
+        marks << v.toBool();
+    return marks;
+}
+
+bool shown(QWidget *w) { return !w->isHidden(); }
+
+struct Quiz {
+    FakeProgram p;
+    Quiz(const BankData &bank = quiz_bank())
+    {
+        keep_program_alive(*p);
+        load_fixture_bank(*p, bank);
+    }
+    State &s() { return p.s(); }
+    quest &window() { return p->forms().get<quest>(); }
+    quest &start(const QuizLayout &l = QuizLayout()) { return start_quiz(*p, l); }
+};
+
+} // namespace
+
+class TestQuest : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder_;
+
+private slots:
+    void initTestCase()
+    {
+        // error.log and the exchange files go to the current folder.
+        QVERIFY(folder_.isValid());
+        QVERIFY(QDir::setCurrent(folder_.path()));
+    }
+    void init() { QFile::remove(QStringLiteral("error.log")); }
+
+    void frame_menus_and_controls()
+    {
+        Quiz q;
+        q.p->forms().load(quest::name);
+        quest &w = q.window();
+        QCOMPARE(w.objectName(), QStringLiteral("quest"));
+
+        QStringList menus;
+        for (QAction *a : w.menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, QStringList({"F&ile", "For&mat Font", "&Options", "Email Se&ttings", "&Help"}));
+        auto captions = [](QMenu *m) {
+            QStringList c;
+            for (QAction *a : m->actions())
+                c << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            return c;
+        };
+        QCOMPARE(captions(w.menu_file), QStringList({"&Print Question", "&End and Grade This Quiz", "Back to Options Menu (Quit Test)", "E&xit Program"}));
+        QVERIFY(!w.mnuBack->isVisible());
+        QCOMPARE(captions(w.menu_fontsize),
+                 QStringList({"Times New Roman", "Arial", "-", "Size 8", "Size 10", "Size 12", "Size 14", "Size 18", "Size 20"}));
+        QCOMPARE(captions(w.menu_options),
+                 QStringList({"Save Current Font Settings", "Show Answer when Wrong", "Show Answer when Right", "Show # of Answers", "Back Button",
+                              "Embed Media Player (for online tutor)", "When Showing Answer"}));
+        QCOMPARE(captions(w.mnu_show_answer), QStringList({"Put Correct Answer near top", "Put Correct Answer near bottom"}));
+        QCOMPARE(captions(w.mnu_emailsettings), QStringList({"Outlook (Express)", "Web Based Email", "Change Email Address"}));
+        QCOMPARE(captions(w.menu_help), QStringList({"&Contents", "&About"}));
+        for (QMenu *m : {w.menu_file, w.menu_fontsize, w.menu_options, w.mnu_show_answer, w.mnu_emailsettings, w.menu_help})
+            for (QAction *a : m->actions())
+                QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+
+        QCOMPARE(w.cmd_buttons[0]->text(), QStringLiteral("&Next ->"));
+        QCOMPARE(w.cmd_buttons[1]->text(), QStringLiteral("<- Bac&k"));
+        QCOMPARE(w.cmd_buttons[2]->text(), QStringLiteral("Launch Simulator"));
+        QCOMPARE(w.cmd_buttons[3]->text(), QStringLiteral("Launch Drag and Drop"));
+        QCOMPARE(w.exhibitbutton[2]->text(), QStringLiteral("Exhibit 3"));
+        QCOMPARE(w.diagrambutton[0]->text(), QStringLiteral("Diagram 1"));
+        QCOMPARE(w.cluebutton->text(), QStringLiteral("CLUE"));
+        QCOMPARE(w.cmdtutor->text(), QStringLiteral("Online Tutor"));
+        QCOMPARE(w.Label3->text(), QStringLiteral("QUEST #"));
+        QCOMPARE(w.Label2->text(), QStringLiteral("SCORE:"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("QID:"));
+        QCOMPARE(w.Percent_Right->text(), QStringLiteral("0%"));
+        QCOMPARE(w.score->text(), QStringLiteral("0/0"));
+        QVERIFY(w.Timer1.isActive());
+        QCOMPARE(w.Timer1.interval(), 2000);
+        QVERIFY(!shown(w.cmdtutor) && !shown(w.Gauge1) && shown(w.the_gauge));
+        QVERIFY(w.mnu_answer_at_top->isChecked() && !w.mnu_answer_at_bottom->isChecked());
+        // Status line: the engine notice, then the quiz and the product.
+        QVERIFY(w.whatdoin->text().endsWith(QStringLiteral("   -Quiz -   Fixture Test private1 v4.72")));
+        QCOMPARE(q.s().answer_labels[2], QStringLiteral("B.\t"));
+
+        // The unload ends the timer with the window.
+        q.p->forms().unload(quest::name);
+        QVERIFY(!w.Timer1.isActive());
+    }
+
+    void load_reads_font_and_mail_settings_data()
+    {
+        QTest::addColumn<QString>("savedfont");
+        QTest::addColumn<QString>("savedfontname");
+        QTest::addColumn<QString>("mailtype");
+        QTest::addColumn<int>("font_size");
+        QTest::addColumn<int>("size_item");   // 0: none checked
+        QTest::addColumn<QString>("font_name");
+        QTest::addColumn<int>("font_item");
+        QTest::addColumn<QString>("stored_name"); // savedfontname afterwards, "" when never written
+        QTest::addColumn<QString>("mail_checks"); // "O", "W" or ""
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("defaults") << "" << "" << "" << 12 << 3 << "Times New Roman" << 1 << "" << "O" << false;
+        QTest::newRow("size 20, Arial, web") << "20" << "Arial" << "web" << 20 << 6 << "Arial" << 2 << "Arial" << "W" << false;
+        QTest::newRow("size 16 checks nothing") << "16" << "Arial" << "outlook" << 16 << 0 << "Arial" << 2 << "Arial" << "O" << false;
+        QTest::newRow("font name in other case") << "12" << "arial" << "Outlook" << 12 << 3 << "Times New Roman" << 1 << "Times New Roman" << "" << false;
+        QTest::newRow("size not a number") << "big" << "Times New Roman" << "web" << 7 << 0 << "Times New Roman" << 1 << "Times New Roman" << "W" << true;
+    }
+    void load_reads_font_and_mail_settings()
+    {
+        QFETCH(QString, savedfont);
+        QFETCH(QString, savedfontname);
+        QFETCH(QString, mailtype);
+        QFETCH(int, font_size);
+        QFETCH(int, size_item);
+        QFETCH(QString, font_name);
+        QFETCH(int, font_item);
+        QFETCH(QString, stored_name);
+        QFETCH(QString, mail_checks);
+        QFETCH(bool, logged);
+        Quiz q;
+        auto set = [&](const char *key, const QString &v) {
+            if (!v.isEmpty())
+                q.p.settings->save(QStringLiteral("keravtest"), QStringLiteral("stuff"), QLatin1String(key), v);
+        };
+        set("savedfont", savedfont);
+        set("savedfontname", savedfontname);
+        set("mailtype", mailtype);
+        q.s().html_font_size = 7;
+        q.s().retake_quiz_type = 3;
+        q.s().show_answer_when_wrong = 1;
+        q.s().back_button_allowed = -1; // only 1 checks the item
+        q.p->forms().load(quest::name);
+        quest &w = q.window();
+
+        QCOMPARE(int(q.s().html_font_size), font_size);
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(w.menusize[i]->isChecked(), i == size_item);
+        QCOMPARE(q.s().html_font_name, font_name);
+        QCOMPARE(w.menufont[1]->isChecked(), font_item == 1);
+        QCOMPARE(w.menufont[2]->isChecked(), font_item == 2);
+        QCOMPARE(settings_value(q.p, "stuff", "savedfontname"), stored_name);
+        QCOMPARE(w.mnu_outlookexpress->isChecked(), mail_checks == QLatin1String("O"));
+        QCOMPARE(w.mnu_webmail->isChecked(), mail_checks == QLatin1String("W"));
+        QCOMPARE(q.s().mail_type, mailtype.isEmpty() ? QStringLiteral("outlook") : mailtype);
+        QCOMPARE(q.s().retake_quiz_type, Integer(0));
+        QVERIFY(w.menu_showwrong->isChecked() && !w.menu_showright->isChecked() && !w.menu_backbutton->isChecked());
+        const QStringList lines = error_lines();
+        QCOMPARE(lines.size(), logged ? 1 : 0);
+        if (logged)
+            QVERIFY(lines[0].contains(QStringLiteral(" - quest form Load() - quest313 - Type mismatch - ")));
+    }
+
+    void menus_write_settings()
+    {
+        Quiz q;
+        quest &w = q.start();
+        q.s().show_answer_when_wrong = 0;
+
+        w.menusize_Click(6);
+        QCOMPARE(settings_value(q.p, "stuff", "savedfont"), QStringLiteral("20"));
+        QCOMPARE(q.s().html_font_size, Integer(20));
+        QVERIFY(w.menusize[6]->isChecked() && !w.menusize[3]->isChecked());
+        w.menufont_Click(2);
+        QCOMPARE(settings_value(q.p, "stuff", "savedfontname"), QStringLiteral("Arial"));
+        QVERIFY(w.menufont[2]->isChecked() && !w.menufont[1]->isChecked());
+        QCOMPARE(q.s().quiz_position, Integer(1)); // the same question again
+
+        q.s().html_font_size = 14;
+        w.mnuSavefont_Click();
+        QCOMPARE(settings_value(q.p, "stuff", "savedfont"), QStringLiteral("14"));
+
+        w.mnu_answer_at_bottom_Click();
+        QCOMPARE(settings_value(q.p, "stuff", "putanswer"), QStringLiteral("bottom"));
+        QCOMPARE(q.s().answer_position, QStringLiteral("bottom"));
+        QVERIFY(w.mnu_answer_at_bottom->isChecked() && !w.mnu_answer_at_top->isChecked());
+        w.mnu_answer_at_top_Click();
+        QCOMPARE(settings_value(q.p, "stuff", "putanswer"), QStringLiteral("top"));
+        QCOMPARE(q.s().answer_position, QStringLiteral("top"));
+
+        // Web mail with no address asks until one is typed; Cancel gives "".
+        q.p.dialogs->input_answers = {QString(), QString(), QStringLiteral("me@example.org")};
+        w.mnu_webmail_Click();
+        QCOMPARE(q.p.dialogs->input_prompts.size(), 3);
+        QCOMPARE(q.p.dialogs->input_prompts[0], QStringLiteral("Please Enter your Email Address."));
+        QCOMPARE(settings_value(q.p, "order", "email"), QStringLiteral("me@example.org"));
+        QCOMPARE(settings_value(q.p, "stuff", "mailtype"), QStringLiteral("web"));
+        QCOMPARE(q.s().mail_type, QStringLiteral("web"));
+        QVERIFY(w.mnu_webmail->isChecked() && !w.mnu_outlookexpress->isChecked());
+        // With an address stored it asks nothing.
+        w.mnu_webmail_Click();
+        QCOMPARE(q.p.dialogs->input_prompts.size(), 3);
+        // Change Email Address: Cancel keeps the address, a new one replaces it.
+        q.p.dialogs->input_answers = {QString()};
+        w.mnu_changeemailadd_Click();
+        QCOMPARE(settings_value(q.p, "order", "email"), QStringLiteral("me@example.org"));
+        q.p.dialogs->input_answers = {QStringLiteral("new@example.org")};
+        w.mnu_changeemailadd_Click();
+        QCOMPARE(settings_value(q.p, "order", "email"), QStringLiteral("new@example.org"));
+        w.mnu_outlookexpress_Click();
+        QCOMPARE(settings_value(q.p, "stuff", "mailtype"), QStringLiteral("outlook"));
+        QCOMPARE(q.s().mail_type, QStringLiteral("outlook"));
+
+        // The option items change the running values only.
+        const int stored = q.p.settings->values.size();
+        w.menu_showwrong_Click();
+        QCOMPARE(q.s().show_answer_when_wrong, Integer(1));
+        QVERIFY(w.menu_showwrong->isChecked());
+        w.menu_showright_Click();
+        w.menu_showright_Click();
+        QCOMPARE(q.s().show_answer_when_right, Integer(0));
+        QVERIFY(!w.menu_showright->isChecked());
+        w.menu_shownumanswer_Click();
+        QCOMPARE(q.s().show_answer_count, Integer(0));
+        w.mnuEmbed_Click();
+        QCOMPARE(q.s().embed_tutor, Integer(1));
+        QVERIFY(w.mnuEmbed->isChecked());
+        w.menu_backbutton_Click();
+        QCOMPARE(q.s().back_button_allowed, Integer(0));
+        QVERIFY(!shown(w.cmd_buttons[1]) && !w.menu_backbutton->isChecked());
+        w.menu_backbutton_Click();
+        QVERIFY(shown(w.cmd_buttons[1]) && w.menu_backbutton->isChecked());
+        QCOMPARE(q.p.settings->values.size(), stored);
+
+        // A menu item triggered from the menu bar behaves as the handler called directly.
+        w.menu_showwrong->trigger();
+        QCOMPARE(q.s().show_answer_when_wrong, Integer(0));
+        QVERIFY(!w.menu_showwrong->isChecked());
+    }
+
+    void exit_program()
+    {
+        Quiz q;
+        quest &w = q.start();
+        q.p.dialogs->answers = {mb::No};
+        w.menu_exit_Click();
+        QCOMPARE(q.p.ender->ends, 0);
+        QCOMPARE(q.p.dialogs->messages.last().text, QStringLiteral("Are you sure you want to exit the program?"));
+        QCOMPARE(q.p.dialogs->messages.last().title, QStringLiteral("Exit Program?"));
+        QCOMPARE(q.p.dialogs->messages.last().style & 7, int(mb::YesNo));
+        const auto before = q.p.settings->values;
+        q.p.dialogs->answers = {mb::Yes};
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.menu_exit_Click());
+        QCOMPARE(q.p.ender->ends, 1);
+        QVERIFY(q.p->forms().is_loaded(quest::name)); // no unload handler ran
+        QCOMPARE(q.p.settings->values, before);
+    }
+
+    void quiz_from_first_question_to_the_end()
+    {
+        Quiz q;
+        QuizLayout l;
+        l.questions_to_ask = 4;
+        l.quiz_type = 6;
+        quest &w = q.start(l);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kerav Practice Test for Fixture Test private1 - Question  1 of 4"));
+        QCOMPARE(w.question_number->text(), QStringLiteral(" 1"));
+        QCOMPARE(w.qid->text(), QStringLiteral(" 1"));
+        QCOMPARE(q.s().question_kind, QStringLiteral("Radio_Button"));
+        QVERIFY(page_text(w).contains(QStringLiteral("Question 1 of private1")));
+        QVERIFY(!w.cmd_buttons[0]->hasFocus() || w.cmd_buttons[0]->isEnabled());
+
+        // 1: the right option.
+        mark_answer(w, 1);
+        press_next(w);
+        QCOMPARE(q.s().question_table[1].result, Integer(1));
+        QCOMPARE(q.s().given_answers[1], QStringLiteral(" A"));
+        QCOMPARE(q.s().missed_flags[1], QStringLiteral("0"));
+        QCOMPARE(w.score->text(), QStringLiteral(" 1/ 1"));
+        QCOMPARE(w.Percent_Right->text(), QStringLiteral(" 100%"));
+        QCOMPARE(w.gauge_height_twips(), 0.0f); // all right: no red
+        QCOMPARE(w.whatdoin->text(), QStringLiteral("Quiz       Fixture Test private1 v4.72"));
+
+        // 2: check boxes, answers 1 and 3 right; only 1 marked.
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kerav Practice Test for Fixture Test private1 - Question  2 of 4"));
+        QCOMPARE(q.s().question_kind, QStringLiteral("Check_Box"));
+        QCOMPARE(q.s().correct_count, Integer(2));
+        mark_answer(w, 1);
+        press_next(w);
+        QCOMPARE(q.s().question_table[2].result, Integer(2));
+        QCOMPARE(q.s().given_answers[2], QStringLiteral(" A"));
+        QCOMPARE(q.s().missed_flags[2], QStringLiteral("1"));
+        QCOMPARE(w.score->text(), QStringLiteral(" 1/ 2"));
+        QCOMPARE(w.Percent_Right->text(), QStringLiteral(" 50%"));
+        QVERIFY(shown(w.the_gauge));
+        QCOMPARE(w.gauge_height_twips(), 1087.5f);
+
+        // 3: fill-in, typed with blanks and an ordinary hyphen for the en dash.
+        QCOMPARE(q.s().question_kind, QStringLiteral("Fill_In"));
+        type_answer(w, QStringLiteral("  switch-hub "));
+        press_next(w);
+        QCOMPARE(q.s().question_table[3].typed_answer, QStringLiteral("  switch-hub "));
+        QCOMPARE(q.s().given_answers[3], QStringLiteral("  switch-hub "));
+        QCOMPARE(q.s().question_table[3].result, Integer(1));
+        QCOMPARE(q.s().question_table[3].answers[2], QStringLiteral("Switch\u2013Hub")); // the table keeps its dash
+        QCOMPARE(w.score->text(), QStringLiteral(" 2/ 3"));
+        QCOMPARE(w.Percent_Right->text(), QStringLiteral(" 66.7%"));
+
+        // 4: nothing marked, then the quiz ends after the last position.
+        q.p.dialogs->messages.clear();
+        press_next(w);
+        QCOMPARE(q.s().question_table[4].result, Integer(2));
+        QCOMPARE(q.s().right_count, Integer(2));
+        QCOMPARE(w.score->text(), QStringLiteral(" 2/ 4"));
+        QCOMPARE(q.s().quiz_position, Integer(5));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kerav Practice Test for Fixture Test private1 - Question  5 of 4"));
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QVERIFY(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("Ending the quiz")));
+        QCOMPARE(q.s().current_index, Integer(4)); // no record picked past the end
+        // Category counts: records 1..4 are categories 1..4, right 1 and 3.
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(q.s().category_asked[k], Integer(1));
+        QCOMPARE(q.s().category_right[1], Integer(1));
+        QCOMPARE(q.s().category_right[2], Integer(0));
+        QCOMPARE(q.s().category_right[3], Integer(1));
+        QVERIFY(error_lines().isEmpty());
+    }
+
+    void back_keeps_marks_and_regrades()
+    {
+        Quiz q;
+        quest &w = q.start();
+        mark_answer(w, 1);
+        press_next(w);
+        QCOMPARE(q.s().right_count, Integer(1));
+        QCOMPARE(q.s().category_right[1], Integer(1));
+        mark_answer(w, 3); // marks on question 2, saved by Back
+        press_back(w);
+        QCOMPARE(q.s().quiz_position, Integer(1));
+        QCOMPARE(q.s().question_table[2].selected[3], Integer(1));
+        QCOMPARE(q.s().question_table[2].result, Integer(3)); // Back grades nothing
+        QCOMPARE(page_marks(w), QList<bool>({true, false, false, false}));
+
+        // Re-marked wrong, then Next: graded again, the counts follow the new grade.
+        mark_answer(w, 2);
+        press_next(w);
+        QCOMPARE(q.s().question_table[1].result, Integer(2));
+        QCOMPARE(q.s().given_answers[1], QStringLiteral(" B"));
+        QCOMPARE(q.s().right_count, Integer(0));
+        QCOMPARE(q.s().category_right[1], Integer(0));
+        QCOMPARE(w.score->text(), QStringLiteral(" 0/ 1"));
+        QCOMPARE(w.Percent_Right->text(), QStringLiteral(" 0%"));
+        // Question 2 shows the marks Back saved.
+        QCOMPARE(page_marks(w), QList<bool>({false, false, true, false}));
+
+        // Back on the first position shows the first position again.
+        press_back(w);
+        press_back(w);
+        QCOMPARE(q.s().quiz_position, Integer(1));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kerav Practice Test for Fixture Test private1 - Question  1 of 4"));
+    }
+
+    void shuffle_on_first_display_kept_on_back()
+    {
+        Quiz q;
+        // Draws for record 1: order 2 1 3 4 (see the grading table); later draws differ.
+        q.p.random->sequence = {0.99, 0.0, 0.5, 0.3, 0.1, 0.6, 0.9, 0.2};
+        QuizLayout l;
+        l.shuffle_answers = 1;
+        quest &w = q.start(l);
+        const QStringList first = page_answers(w);
+        QCOMPARE(first.size(), 4);
+        QCOMPARE(first[0], QStringLiteral("A.\tprivate1 1.2"));
+        QCOMPARE(first[1], QStringLiteral("B.\tprivate1 1.1"));
+        QCOMPARE(q.s().question_table[1].answers[1], QStringLiteral("private1 1.2"));
+        QCOMPARE(q.s().question_table[1].correct[2], Integer(1));
+        QCOMPARE(q.s().question_table[1].answers_shuffled, Integer(1));
+        QVERIFY(!q.p.random->seeds.isEmpty());
+
+        mark_answer(w, 2); // the right answer, now at B
+        press_next(w);
+        QCOMPARE(q.s().question_table[1].result, Integer(1));
+        QCOMPARE(q.s().given_answers[1], QStringLiteral(" B"));
+        press_back(w);
+        QCOMPARE(page_answers(w), first);
+        QCOMPARE(page_marks(w), QList<bool>({false, true, false, false}));
+        // A font change re-shows the same order too.
+        w.menusize_Click(1);
+        QCOMPARE(page_answers(w), first);
+    }
+
+    void quiz_b_takes_every_fourth_record()
+    {
+        Quiz q;
+        QuizLayout l = QuizLayout::quiz_letter(2, 5);
+        l.order = {1, 2, 5, 3, 4};
+        quest &w = q.start(l);
+        QCOMPARE(q.s().current_index, Integer(2));
+        QCOMPARE(w.qid->text(), QStringLiteral(" 2"));
+        QVERIFY(page_text(w).contains(QStringLiteral("Question 2 of private1")));
+        press_next(w);
+        QCOMPARE(q.s().current_index, Integer(6));
+        press_next(w);
+        QCOMPARE(q.s().current_index, Integer(18)); // order 5: (5 - 1) * 4 + 2
+        QCOMPARE(w.question_number->text(), QStringLiteral(" 3"));
+        QCOMPARE(w.qid->text(), QStringLiteral(" 18"));
+        QCOMPARE(w.whatdoin->text(), QStringLiteral("Quiz B      Fixture Test private1 v4.72"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kerav Practice Test for Fixture Test private1 - Question  3 of 5"));
+        q.s().oem_flag = 1;
+        q.s().oem_brand = QStringLiteral("eTallowen");
+        w.menusize_Click(2);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tallowen Practice Test for: Fixture Test private1 - Question  3 of 5"));
+        // Scoring reads the quiz through the same layout: records 2 and 6 graded wrong.
+        QCOMPARE(w.score->text(), QStringLiteral(" 0/ 2"));
+        QCOMPARE(q.s().category_asked[2], Integer(5)); // records 2, 6, 18, 10, 14 are all category 2
+    }
+
+    void panel_and_buttons_follow_the_question()
+    {
+        Quiz q;
+        QuizLayout l;
+        l.questions_to_ask = 6;
+        l.order = {4, 5, 6, 1, 2, 3};
+        l.live_scoring = 0;
+        l.back_button_allowed = 0;
+        quest &w = q.start(l);
+        // Record 4: clue, text exhibits 1 and 3 only, diagrams 1 and 3 (2 is "1900").
+        QVERIFY(shown(w.cluebutton));
+        QVERIFY(shown(w.exhibitbutton[0]) && !shown(w.exhibitbutton[1]) && shown(w.exhibitbutton[2]));
+        QVERIFY(shown(w.diagrambutton[0]) && !shown(w.diagrambutton[1]) && shown(w.diagrambutton[2]));
+        QVERIFY(!shown(w.cmd_buttons[2]) && !shown(w.cmd_buttons[3]) && !shown(w.cmdtutor));
+        QVERIFY(!shown(w.score) && !shown(w.Percent_Right) && !shown(w.the_gauge) && !shown(w.Gauge1) && !shown(w.Label2));
+        QVERIFY(!shown(w.cmd_buttons[1]));
+        QVERIFY(page_text(w).contains(QStringLiteral("Please Scroll Down to See Exhibits and/or Diagrams")));
+
+        q.p.dialogs->messages.clear();
+        w.cluebutton_Click();
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QCOMPARE(q.p.dialogs->messages[0].text, QStringLiteral("Think of the third layer."));
+        QCOMPARE(q.p.dialogs->messages[0].title, QStringLiteral("Clue"));
+
+        // Exhibit links call the window by name; only "1".."3" open anything.
+        w.HTML_Click(QStringLiteral("3"));
+        QCOMPARE(q.p.shell->opened, QStringList({q.s().media_folder + QStringLiteral("more.txt")}));
+        QCOMPARE(q.p.shell->open_modes.last(), 1);
+        w.HTML_Click(QStringLiteral("4"));
+        w.HTML_Click(QString());
+        QCOMPARE(q.p.shell->opened.size(), 1);
+        run_in_page(w, QStringLiteral("document.getElementById('Exhibit1').click()"));
+        QTRY_COMPARE(q.p.shell->opened.size(), 2);
+        QCOMPARE(q.p.shell->opened.last(), q.s().media_folder + QStringLiteral("notes.TXT"));
+
+        // Record 5: a drag-and-drop exercise shows its Launch button and no clue.
+        mark_answer(w, 1);
+        press_next(w);
+        QCOMPARE(q.s().question_kind, QStringLiteral("Drag_Drop"));
+        QVERIFY(shown(w.cmd_buttons[3]) && !shown(w.cmd_buttons[2]));
+        QVERIFY(!shown(w.cluebutton) && !shown(w.exhibitbutton[0]) && !shown(w.diagrambutton[0]));
+        // With live scoring off the score is still kept, only not shown.
+        QCOMPARE(q.s().right_count, Integer(1));
+        QVERIFY(!shown(w.score));
+        // Record 6: the simulator's Launch button; its clue is for the simulator, not the CLUE button.
+        press_next(w);
+        QCOMPARE(q.s().question_table[5].result, Integer(2)); // no exercise result: wrong
+        QCOMPARE(q.s().question_kind, QStringLiteral("Sim"));
+        QVERIFY(shown(w.cmd_buttons[2]) && !shown(w.cmd_buttons[3]) && !shown(w.cluebutton));
+        q.p.dialogs->messages.clear();
+        w.cmd_buttons_Click(2);
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QCOMPARE(q.p.dialogs->messages[0].text, QStringLiteral("Starting the exercise program is not yet built in this version."));
+    }
+
+    void enter_presses_next()
+    {
+        Quiz q;
+        quest &w = q.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        mark_answer(w, 1);
+        w.cmd_buttons[0]->setFocus();
+        QTest::keyClick(w.cmd_buttons[0], Qt::Key_Return);
+        QCOMPARE(q.s().quiz_position, Integer(2));
+        QCOMPARE(q.s().question_table[1].result, Integer(1));
+        // From inside the page too: the keypad's Enter on the browser.
+        QWidget *browser = w.WebBrowser1->browser();
+        QWidget *inside = browser->focusProxy() ? browser->focusProxy() : browser;
+        QTest::keyClick(inside, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(q.s().quiz_position, Integer(3));
+        // An Alt key takes the focus to the page (and goes on as usual).
+        w.cmd_buttons[0]->setFocus();
+        QTest::keyClick(w.cmd_buttons[0], Qt::Key_Z, Qt::AltModifier);
+        QTRY_VERIFY(browser->hasFocus() || (browser->focusProxy() && browser->focusProxy()->hasFocus()));
+        // Enter on another button presses that button.
+        w.cmd_buttons[1]->setFocus();
+        QTest::keyClick(w.cmd_buttons[1], Qt::Key_Return);
+        QCOMPARE(q.s().quiz_position, Integer(2));
+    }
+
+    void window_keeps_its_minimum_size()
+    {
+        Quiz q;
+        quest &w = q.start();
+        w.resize(300, 200);
+        QTRY_VERIFY(w.frameGeometry().width() >= px(quest::min_outer_width));
+        QVERIFY(w.frameGeometry().height() >= px(quest::min_outer_height));
+        w.resize(1000, 700);
+        QTRY_COMPARE(w.width(), 1000);
+        // The browser grows with the window; the score panel stands beside it.
+        QWidget *browser = w.WebBrowser1->widget();
+        QCOMPARE(w.Frame1->x(), browser->x() + browser->width());
+        QCOMPARE(w.Frame1->height(), browser->height());
+        QVERIFY(browser->width() > px(9375));
+        // The bottom bar stays centred.
+        QVERIFY(std::abs((w.Frame2->x() + w.Frame2->width() / 2) - w.centralWidget()->width() / 2) <= 1);
+    }
+
+    // The page of a question that cannot be built is replaced by one without inputs, so the
+    // marks left on the previous page never grade the new question.
+    void unbuildable_page_never_grades_old_marks()
+    {
+        Quiz q;
+        quest &w = q.start();
+        mark_answer(w, 1);
+        q.s().app_dir = QDir::currentPath() + QStringLiteral("/no-such-folder/"); // the template cannot be read
+        press_next(w);
+        QCOMPARE(q.s().quiz_position, Integer(2));
+        const QStringList lines = error_lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].contains(QStringLiteral(" - show_quest() - quest353 - ")));
+        QVERIFY(page_text(w).contains(QStringLiteral("This question cannot be shown.")));
+        // Question 2 is a check-box question whose answer 1 is right: the old page had answer 1 marked.
+        q.s().question_table[2].correct[3] = 0;
+        q.s().current_question.correct[3] = 0;
+        press_next(w);
+        QCOMPARE(q.s().question_table[2].selected[1], Integer(0));
+        QCOMPARE(q.s().question_table[2].result, Integer(2));
+    }
+
+    // A font change shows the page again but keeps what the exercise program has left.
+    void font_change_keeps_exercise_result()
+    {
+        Quiz q;
+        QuizLayout l;
+        l.order = {5, 1, 2, 3};
+        QFile::remove(QStringLiteral("out.ini"));
+        auto write_result = [](const char *value) {
+            QFile f(QStringLiteral("out.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("[Answer]\r\nresult=") + value + "\r\n");
+        };
+        write_result("Success"); // stale, from an earlier run
+        quest &w = q.start(l);
+        QVERIFY(!QFile::exists(QStringLiteral("out.ini"))); // removed before the question showed
+        write_result("Success");
+        w.menufont_Click(2);
+        QVERIFY(QFile::exists(QStringLiteral("out.ini")));
+        press_next(w);
+        QCOMPARE(q.s().question_table[5].result, Integer(1));
+        QVERIFY(!QFile::exists(QStringLiteral("out.ini"))); // graded once
+        // Back to it and Next without doing the exercise again: wrong.
+        press_back(w);
+        press_next(w);
+        QCOMPARE(q.s().question_table[5].result, Integer(2));
+    }
+
+    void answer_window_opens_before_the_score_changes()
+    {
+        Quiz q;
+        QuizLayout l;
+        l.show_answer_when_wrong = 1;
+        quest &w = q.start(l);
+        mark_answer(w, 1);
+        press_next(w); // right: no answer window
+        QString score_while_open;
+        Integer result_while_open = 0;
+        int next_enabled_flag = 0;
+        w.answer_window_opener = [&] {
+            score_while_open = w.score->text();
+            result_while_open = q.s().question_table[2].result;
+            next_enabled_flag = q.s().answer_from_next;
+        };
+        press_next(w); // question 2 unanswered: wrong
+        QCOMPARE(score_while_open, QStringLiteral(" 1/ 1"));
+        QCOMPARE(result_while_open, Integer(2));
+        QCOMPARE(next_enabled_flag, -1);
+        QCOMPARE(w.score->text(), QStringLiteral(" 1/ 2"));
+        QCOMPARE(q.s().answer_from_next, Integer(0));
+
+        // Without the answer window in this build the user is told so.
+        w.answer_window_opener = nullptr;
+        q.p.dialogs->messages.clear();
+        press_next(w);
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QCOMPARE(q.p.dialogs->messages[0].text, QStringLiteral("The answer window is not yet built in this version."));
+    }
+
+    void grading_leaves_an_unloaded_window_alone()
+    {
+        Quiz q;
+        QuizLayout l;
+        l.show_answer_when_wrong = 1;
+        quest &w = q.start(l);
+        // The quiz ends while the answer window is open (as the time limit does).
+        w.answer_window_opener = [&] { q.p->forms().unload(quest::name); };
+        press_next(w);
+        QCOMPARE(q.s().question_table[1].result, Integer(2)); // graded before the window opened
+        QCOMPARE(q.s().missed_flags[1], QStringLiteral("1"));
+        QCOMPARE(w.score->text(), QStringLiteral("0/0"));    // the panel is not touched
+        QCOMPARE(q.s().right_count, Integer(0));
+        QCOMPARE(q.s().quiz_position, Integer(1));           // and no next question
+        QVERIFY(error_lines().isEmpty());
+    }
+
+    void end_and_grade_and_print_entry_points()
+    {
+        Quiz q;
+        QuizLayout l;
+        l.questions_to_ask = 3;
+        quest &w = q.start(l);
+        q.p.dialogs->messages.clear();
+        w.menu_quittest_Click();
+        QCOMPARE(q.s().quiz_position, Integer(4));
+        QCOMPARE(q.s().question_table[1].result, Integer(3)); // the question on show is not graded
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QVERIFY(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("Ending the quiz")));
+        w.menu_printquestion_Click();
+        QCOMPARE(w.print_mode, Integer(1));
+    }
+};
+
+QTEST_MAIN(TestQuest)
+#include "TestQuest.moc"
