@@ -1,4 +1,5 @@
 #include "QuizFixture.h"
+#include "engine/Dispatcher.h"
 #include "engine/Form.h"
 #include "engine/FormRegistry.h"
 #include "engine/PageHost.h"
@@ -18,6 +19,11 @@ namespace kerav::test {
 void load_fixture_bank(Program &program, const BankData &bank)
 {
     State &s = program.state();
+    // The quiz options window reloads the bank of the command line: let it find this one.
+    const QString id = test_id_from_command_line(program.command_line());
+    for (const BankRoute &route : bank_routes)
+        if (id == QLatin1String(route.test_id))
+            register_bank_data(QLatin1String(route.module), bank);
     s.app_dir = program.app_dir();
     s.data_file_name = QStringLiteral("qv.dat");
     s.media_folder = s.app_dir + QStringLiteral("qv/");
@@ -31,6 +37,9 @@ void load_fixture_bank(Program &program, const BankData &bank)
 quest &start_quiz(Program &program, const QuizLayout &l)
 {
     State &s = program.state();
+    // A quiz starts from the quiz options window, which stays loaded while the quiz runs.
+    if (program.forms().exists(QStringLiteral("pick_a_quiz")))
+        program.forms().load(QStringLiteral("pick_a_quiz"));
     for (int k = 1; k <= 100; ++k) {
         s.category_asked[k] = 0;
         s.category_right[k] = 0;
