@@ -5,7 +5,10 @@
 #include "PageHost.h"
 #include "Program.h"
 #include "QuestionPage.h"
+#include "TimeLimit.h"
 #include "VbText.h"
+#include "quiz/ResultsFile.h"
+#include "quiz/finalscore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -299,7 +302,6 @@ void quest::form_load()
     State &s = p.state();
     SettingsStore &settings = *p.platform().settings;
     ++load_serial_;
-    time_limit_noted_ = false;
     Trap t(p, log_label::quest_load);
 
     t.step([&] { WebBrowser1->set_page_host_ready(1); });
@@ -850,22 +852,54 @@ void quest::show_answer()
 
 void quest::end_the_test()
 {
-    // Counting the finished test, the results file and the results window come with the quiz end.
-    not_yet_built(QStringLiteral("Ending the quiz with its results"));
+    Program &p = program();
+    State &s = p.state();
+    Trap t(p, QStringLiteral("end_the_test"), QStringLiteral("quest3"), Trap::Mode::Skip);
+    t.step([&] {
+        SettingsStore &st = *p.platform().settings;
+        const double times = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
+        st.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), vb::cstr(times + 1));
+    });
+    t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
+    // Written atomically: a failure leaves the previous results file as it was.
+    t.step([&] { save_results_file(s); });
+    t.step([&] {
+        p.forms().unload(QString::fromLatin1(finalscore::name));
+        p.forms().show(QString::fromLatin1(finalscore::name));
+    });
+    t.step([&] { p.forms().get<finalscore>().save_history(); });
+    t.step([&] {
+        if (p.forms().is_loaded(name)) {
+            hide();
+            p.forms().unload(name);
+        }
+    });
 }
 
 void quest::timer1_timer()
 {
-    Trap t(program(), log_label::timer1);
-    t.step([&] {
-        if (program().state().timed_quiz != 1)
+    Program &p = program();
+    State &s = p.state();
+    Trap t(p, log_label::timer1);
+    TimeTick tick;
+    t.step([&] { tick = time_tick(s, p.platform().clock->now()); });
+    if (!tick.acts)
+        return;
+    if (tick.expired) {
+        // An answer window that is up finishes first: its grading must not meet a closed quiz.
+        if (p.forms().is_loaded(QStringLiteral("theanswer")))
             return;
-        // The time limit comes with the quiz end; until then a timed quiz runs without one.
-        if (!time_limit_noted_) {
-            time_limit_noted_ = true;
-            std::fprintf(stderr, "kerav: the time limit of a timed quiz is not yet built.\n");
-        }
-    });
+        // The quiz is over before the message shows, so ticks meanwhile do nothing.
+        t.step([&] { s.timed_quiz = 99; });
+        t.step([&] { p.msgbox(QStringLiteral("Time has expired"), mb::OKOnly, QStringLiteral("Kerav Practice Tests"), this); });
+        t.step([&] {
+            p.forms().unload(QString::fromLatin1(finalscore::name));
+            p.forms().show(QString::fromLatin1(finalscore::name));
+        });
+        return;
+    }
+    t.step([&] { setWindowTitle(tick.caption); });
+    t.step([&] { lbltime->setText(tick.lbltime); });
 }
 
 // ---------------------------------------------------------------------------------------------
