@@ -234,12 +234,18 @@ void TestPageHost::pageScriptsCannotReachTheHost()
 {
     Window window;
     PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
-    fp_->s().current_question.exhibits[1] = "a.txt";
-    host.write_page("<script>document.title = typeof qt + ' ' + typeof QWebChannel;</script><a id=Exhibit1>x</a>");
-    QTRY_COMPARE(host.hooked_exhibits(), QList<int>{1});
-    QCOMPARE(js(host, "document.title").toString(), QString("undefined undefined"));
-    QCOMPARE(js(host, "typeof qt + ' ' + typeof keravHooked").toString(), QString("undefined undefined"));
-    QCOMPARE(js(host, "typeof qt", host_world).toString(), QString("object"));
+    // The page looks for the host and plants a transport of its own to catch the host's messages.
+    host.write_page("<script>document.title = typeof qt;"
+                    "window.qt = {webChannelTransport: {send: function (m) { document.title = 'caught ' + m; }}};</script>"
+                    "<a id=Exhibit1 href=\"javascript:;\">x</a>");
+    QCOMPARE(js(host, "document.title").toString(), QString("undefined"));
+    QCOMPARE(host.hooked_exhibits(), QList<int>{1});
+    QCOMPARE(js(host, "typeof keravHooked").toString(), QString("undefined"));
+    QCOMPARE(js(host, "typeof qt.webChannelTransport.onmessage", host_world).toString(), QString("function"));
+
+    js(host, "document.getElementById('Exhibit1').click()");
+    QTRY_COMPARE(window.clicks, QStringList{"1"});
+    QCOMPARE(js(host, "document.title").toString(), QString("undefined"));
 }
 
 void TestPageHost::readBack_data()
@@ -327,15 +333,17 @@ void TestPageHost::submissionsAndLinksKeepThePage()
     js(host, "document.frm.txt_fill.value = 'typed'");
     js(host, "window.marker = 42"); // gone if the document were replaced
 
-    js(host, "document.frm.submit()");
-    js(host, "document.frm.requestSubmit()");
+    // (The default action, this page's own address, is covered by Enter in userInputKeepsThePage.)
+    js(host, "document.frm.action = 'https://www.example.com/answer'; document.frm.requestSubmit()");
+    QTest::qWait(1000);
     js(host, "document.getElementById('web').click()");
     js(host, "document.getElementById('pop').click(); window.open('https://www.example.com/w')");
     QTest::qWait(500);
 
     QCOMPARE(js(host, "window.marker").toInt(), 42);
     QCOMPARE(host.read_form().txt_fill.value_or("?"), QString("typed"));
-    QCOMPARE(fp_->shell->opened.value(0), QString("https://www.example.com/x?a=1"));
+    // The link opened outside; the scripted new windows, without a user's click, opened nothing.
+    QCOMPARE(fp_->shell->opened, QStringList{"https://www.example.com/x?a=1"});
     QCOMPARE(host.browser()->page()->url(), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
 }
 
