@@ -38,34 +38,6 @@ _DOMAINS = (
 
 # --- Agent Technology Architecture ----------------------------------------------------------
 
-Q("at.w11-sysmon-not-logs",
-  type="single_answer",
-  question="The DSM applies management policy to the states that the system agent reports from an "
-           "agent node. Which of these resources does the system agent NOT watch?",
-  answers=[
-      W("The processor load of the node"),
-      W("The free memory of the node"),
-      W("The space used on each disk of the node"),
-      R("The lines written to the log files of the node"),
-  ],
-  explanation="Log files are no business of the system agent: the log agent aws_logmon "
-              "watches them.\n"
-              "\n"
-              "The system agent aws_sysmon watches the basic resources of its agent node through "
-              "the attributes of its MIB: the processor load, the free memory, the space used on "
-              "each disk and the processes that run. It compares each attribute with its threshold "
-              "and sets a new state for the attribute when the value crosses it.\n"
-              "The lines that programs write to their log files belong to the log agent, and the "
-              "databases of the node to the database agent aws_dbmon. A "
-              "node runs only the agents it needs: without aws_logmon nobody watches its log "
-              "files, whatever aws_sysmon finds.\n"
-              "The DSM polls the states of all these agents through the agent ORB of the node, "
-              "applies its management policy to them and updates the status of the node's object "
-              "in the COR, so that WorldView shows it.",
-  reference="Vantor KPX Agent Technology Guide - The System Agent",
-  clue="aws_sysmon",
-  )
-
 Q("at.w11-what-is-mib",
   type="single_answer",
   question="In Agent Technology, what is the MIB of an agent?",

@@ -1,11 +1,7 @@
-# Vantor_agent (test 43749), records 26, 49-51 and 77-92. P(record, pool id, category, **overrides)
+# Vantor_agent (test 43749), records 49-51 and 77-92. P(record, pool id, category, **overrides)
 # Categories: 1 Agent Technology Architecture, 2 Managed Objects and Management Policy,
 # 4 Configuring the DSM, 5 Configuring the Agent Node.
-# Record 26 repeats as 58 (the twin of private1 123 and Vantor_basic1 178), whose question lacks
-# the blank of 27 underscores that 26 has after "system agent".
 
-P(26, "at.w11-sysmon-not-logs", 4,
-  question=lambda t: t.replace("the system agent reports", "the system agent " + "_" * 27 + " reports"))
 P(49, "at.w11-what-is-mib", 1)
 P(50, "at.w11-database-agent", 1)
 P(51, "at.w11-threshold-fill", 1)

@@ -4,7 +4,7 @@
 P(60, "wv.w8-discovery-known-and-ping-only", 2)
 P(63, "wv.w8-class-defines", 2)
 P(64, "wv.w8-red-icon-message", 2)
-P(65, "wv.w8-worse-than-warning", 2)
+P(65, "wv.w8-worse-than-warning", 2, reference="Vantor KPX WorldView User Guide - Status Colours")
 P(66, "wv.w8-change-through-one-icon", 2)
 P(67, "wv.w8-remove-one-icon", 2)
 P(68, "em.w8-event-console-truths", 3)
