@@ -1,0 +1,469 @@
+#include "PageHost.h"
+#include "ErrorLog.h"
+#include "Program.h"
+
+#include <QEventLoop>
+#include <algorithm>
+#include <QPrinter>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWidget>
+
+namespace kerav {
+
+namespace {
+
+constexpr quint32 host_world = QWebEngineScript::ApplicationWorld;
+
+// Hooks the exhibit links of the page on show to their sinks. Runs in the host's own script world,
+// which the page's scripts cannot see, and talks to the channel's objects by name over the channel's
+// transport; it needs no answer.
+const char *const hook_script = R"JS(
+(function () {
+  'use strict';
+  var transport = window.qt && qt.webChannelTransport;
+  if (!transport || window.keravHooked) return;
+  var calls = 0;
+  transport.onmessage = function () {};
+  window.keravHooked = [];
+  [1, 2, 3].forEach(function (n) {
+    var el = document.getElementById('Exhibit' + n);
+    if (!el) return;
+    window.keravHooked.push(n);
+    el.addEventListener('click', function () {
+      transport.send(JSON.stringify({ type: 6, object: 'Exhibit' + n, method: 'HTML_Event', args: [], id: ++calls }));
+    });
+  });
+})();
+)JS";
+
+// What the question page's VBScript focus block does (Chromium runs no VBScript): the form's first
+// element gets the focus, or its NEXT element when the first one is a button. Only on pages that
+// carry that block; errors ignored, as there.
+const char *const focus_script = R"JS(
+(function () {
+  try {
+    var scripts = document.getElementsByTagName('script'), wanted = false;
+    for (var i = 0; i < scripts.length; i++) {
+      var lang = (scripts[i].getAttribute('language') || '').toLowerCase();
+      if (lang === 'vbscript' && scripts[i].text.indexOf('document.frm.elements(0).focus') >= 0) wanted = true;
+    }
+    if (!wanted) return;
+    var f = document.forms.namedItem('frm');
+    var first = f && f.elements[0];
+    if (!first) return;
+    if (first.type === 'button') { var next = f.elements.namedItem('NEXT'); if (next && next.focus) next.focus(); }
+    else if (first.focus) first.focus();
+  } catch (e) {}
+})();
+)JS";
+
+// The form as the read-back needs it; null when the page has no form frm.
+const char *const read_form_script = R"JS(
+(function () {
+  var f = document.forms.namedItem('frm');
+  if (!f || f.tagName !== 'FORM') return null;
+  var radio = [];
+  var options = document.querySelectorAll('input[name="radio1"]');
+  for (var i = 0; i < options.length; i++) if (options[i].form === f) radio.push(options[i].checked === true);
+  var ans = [];
+  for (var k = 1; k <= 6; k++) {
+    var box = f.elements.namedItem('ans' + k);
+    ans.push(box && typeof box.checked === 'boolean' ? box.checked === true : null);
+  }
+  var t = f.elements.namedItem('txt_fill');
+  return { radio1: radio, ans: ans, txt_fill: (t && typeof t.value === 'string') ? t.value : null };
+})()
+)JS";
+
+bool is_outside_address(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QString no_copy_script()
+{
+    return QStringLiteral(
+        "<script language=JavaScript>\r\n"
+        "<!--\r\n"
+        "\r\n"
+        "// Question and answer pages are for reading and answering only: no\r\n"
+        "// context menu, no text selection, and no script error messages.\r\n"
+        "\r\n"
+        "var message=\"Function Disabled!\";\r\n"
+        "\r\n"
+        "function clickIE4(){\r\n"
+        "if (event.button==2){\r\n"
+        "//alert(message);\r\n"
+        "return false;\r\n"
+        "}\r\n"
+        "}\r\n"
+        "\r\n"
+        "function clickNS4(e){\r\n"
+        "if (document.layers||document.getElementById&&!document.all){\r\n"
+        "if (e.which==2||e.which==3){\r\n"
+        "//alert(message);\r\n"
+        "return false;\r\n"
+        "}\r\n"
+        "}\r\n"
+        "}\r\n"
+        "\r\n"
+        "function ErrHandler(){\r\n"
+        "return true;\r\n"
+        "}\r\n"
+        "window.onerror=ErrHandler;\r\n"
+        "\r\n"
+        "if (document.layers){\r\n"
+        "document.captureEvents(Event.MOUSEDOWN);\r\n"
+        "document.onmousedown=clickNS4;\r\n"
+        "}\r\n"
+        "else if (document.all&&!document.getElementById){\r\n"
+        "document.onmousedown=clickIE4;\r\n"
+        "}\r\n"
+        "\r\n"
+        "document.oncontextmenu=new Function(\"return false\");\r\n"
+        "\r\n"
+        "// -->\r\n"
+        "</script>\r\n"
+        "\r\n"
+        "<script language='JavaScript1.2'>\r\n"
+        "\r\n"
+        "// No text can be selected, however the browser starts a selection.\r\n"
+        "\r\n"
+        "function disableselect(e){\r\n"
+        "return false;\r\n"
+        "}\r\n"
+        "\r\n"
+        "function reEnable(){\r\n"
+        "return true;\r\n"
+        "}\r\n"
+        "\r\n"
+        "document.onselectstart=new Function(\"return false\");\r\n"
+        "\r\n"
+        "if (window.sidebar){\r\n"
+        "document.onmousedown=disableselect;\r\n"
+        "document.onclick=reEnable;\r\n"
+        "}\r\n"
+        "\r\n"
+        "</script>\r\n"
+        "\r\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+
+clsHTMLEvent::~clsHTMLEvent()
+{
+    target_ = nullptr;
+}
+
+void clsHTMLEvent::Event_Details(QObject *target, const QString &method_name, const QString &argument)
+{
+    target_ = target;
+    method_name_ = method_name;
+    argument_ = argument;
+}
+
+void clsHTMLEvent::HTML_Event()
+{
+    guarded([&] {
+        QObject *t = target_;
+        if (!t)
+            return;
+        const QByteArray name = method_name_.toUtf8();
+        QMetaObject::invokeMethod(t, name.constData(), Qt::DirectConnection, Q_ARG(QString, argument_));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// The browser page: form submissions and going back or forward never replace the page on show;
+// a link to a web or mail address opens outside through the shell.
+class HostWebPage : public QWebEnginePage {
+    Q_OBJECT
+public:
+    HostWebPage(std::function<void(const QUrl &)> open_outside, QObject *parent)
+        : QWebEnginePage(parent), open_outside_(std::move(open_outside)) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool is_main_frame) override
+    {
+        switch (type) {
+        case NavigationTypeFormSubmitted:
+        case NavigationTypeBackForward:
+            return false;
+        case NavigationTypeLinkClicked:
+            if (!is_main_frame)
+                return true;
+            if (url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment))
+                return true;
+            open_outside_(url);
+            return false;
+        default:
+            return true;
+        }
+    }
+
+private:
+    std::function<void(const QUrl &)> open_outside_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+PageHost::PageHost(Program &program, QObject *target, QString method_name, Sequence sequence, QWidget *parent)
+    : program_(program), target_(target), method_name_(std::move(method_name)), sequence_(sequence)
+{
+    placeholder_ = new QWidget(parent);
+    auto *layout = new QVBoxLayout(placeholder_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+PageHost::~PageHost()
+{
+    delete view_.data(); // its page and channel go with it
+    if (placeholder_ && !placeholder_->parent())
+        delete placeholder_.data();
+}
+
+QWebEngineView *PageHost::browser()
+{
+    if (view_)
+        return view_;
+    view_ = new QWebEngineView(placeholder_);
+    QPointer<PageHost> self(this);
+    page_ = new HostWebPage([self](const QUrl &url) { if (self) self->open_outside(url); }, view_);
+    view_->setPage(page_);
+    placeholder_->layout()->addWidget(view_);
+    placeholder_->setFocusProxy(view_);
+
+    connect(page_.data(), &QWebEnginePage::loadFinished, this, [this](bool) { program_.state().page_loaded = -1; });
+    connect(page_.data(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
+        // Never a second browser window: a link meant for one opens outside, anything else is dropped.
+        if (request.isUserInitiated())
+            open_outside(request.requestedUrl());
+    });
+    return view_;
+}
+
+void PageHost::open_outside(const QUrl &url)
+{
+    guarded([&] {
+        if (!is_outside_address(url))
+            return;
+        QWidget *owner = placeholder_ ? placeholder_->window() : nullptr;
+        program_.platform().shell->open(owner, url.toString(QUrl::FullyEncoded), 1);
+    });
+}
+
+bool PageHost::wait_for_load(const std::function<void()> &start, int bound_ms)
+{
+    QEventLoop loop;
+    bool started = false;
+    bool finished = false;
+    // Only a load that started after this request counts: a late end of an earlier load does not.
+    connect(page_.data(), &QWebEnginePage::loadStarted, &loop, [&] { started = true; });
+    connect(page_.data(), &QWebEnginePage::loadFinished, &loop, [&](bool) {
+        if (!started)
+            return;
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(std::max(bound_ms, 0), &loop, &QEventLoop::quit);
+    start();
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return finished;
+}
+
+void PageHost::new_channel()
+{
+    // A fresh channel per page with three fresh sinks; the previous page's sinks are released with
+    // their channel once nothing runs in them, and so let go of the window.
+    QWebChannel *old = channel_;
+    channel_ = new QWebChannel(page_);
+    for (int n = 1; n <= 3; ++n) {
+        auto *sink = new clsHTMLEvent(channel_);
+        sink->Event_Details(target_, method_name_, QString::number(n));
+        channel_->registerObject(QStringLiteral("Exhibit") + QString::number(n), sink);
+    }
+    page_->setWebChannel(channel_, host_world);
+    if (old)
+        old->deleteLater();
+}
+
+QList<int> PageHost::hooked_exhibits()
+{
+    QList<int> numbers;
+    if (!page_ || !page_written_)
+        return numbers;
+    for (const QVariant &v : run_in_host_world(QStringLiteral("window.keravHooked || []"), read_bound_ms).toList())
+        numbers << v.toInt();
+    return numbers;
+}
+
+QVariant PageHost::run_in_host_world(const QString &script, int bound_ms)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    page_->runJavaScript(script, host_world, [answer, waiting](const QVariant &v) {
+        *answer = v;
+        if (waiting)
+            waiting->quit();
+    });
+    QTimer::singleShot(bound_ms, &loop, &QEventLoop::quit);
+    if (!answer->has_value())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return answer->value_or(QVariant());
+}
+
+void PageHost::apply_font_size()
+{
+    // The pages ask for "BODY{font-size: 12 pt}", which Chromium drops for the blank before the
+    // unit; the size becomes the browser's default size instead, in pixels, which body and table
+    // text take in these pages. A size below 1 counts as 12, as the page builders take it.
+    const Integer points = program_.state().html_font_size;
+    const int pixels = qRound((points < 1 ? 12 : points) * 4.0 / 3.0);
+    QWebEngineSettings *settings = page_->settings();
+    if (settings->fontSize(QWebEngineSettings::DefaultFontSize) != pixels)
+        settings->setFontSize(QWebEngineSettings::DefaultFontSize, pixels);
+}
+
+void PageHost::prepare()
+{
+    State &s = program_.state();
+    s.page_loaded = 0;
+    // Ends at the first load, or once the clock's whole second has moved on twice.
+    const int bound = 2000 - QTime::currentTime().msec();
+    const QUrl blank = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
+    wait_for_load([&] { page_->load(blank); }, bound);
+}
+
+void PageHost::write_page(const QString &page)
+{
+    guarded([&] { browser(); });
+    if (!page_)
+        return;
+    State &s = program_.state();
+    guarded([&] {
+        if (sequence_ == Sequence::Question) {
+            if (page_host_ready_ != 123) {
+                page_host_ready_ = 123;
+                s.html_guard_script = no_copy_script();
+                prepare();
+            }
+        } else {
+            prepare();
+        }
+    });
+    guarded([&] {
+        const QString document = s.html_guard_script + page + QStringLiteral("</body></html>");
+        const QUrl base = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
+        apply_font_size();
+        new_channel();
+        page_written_ = true;
+        wait_for_load([&] { page_->setHtml(document, base); }, write_bound_ms);
+        // After the load, in page order: the page's focus step, then the exhibit hooks (a page
+        // without any exhibit link needs none). Nothing waits for them; later calls into the
+        // page (read-back, the hooks' own check) run after them.
+        page_->runJavaScript(QString::fromUtf8(focus_script), QWebEngineScript::MainWorld);
+        if (document.contains(QLatin1String("Exhibit")))
+            page_->runJavaScript(QString::fromUtf8(hook_script), host_world);
+    });
+}
+
+PageForm PageHost::read_form()
+{
+    PageForm form;
+    if (!page_ || !page_written_)
+        return form;
+    // An answer of any kind, null included, means the page answered.
+    const QVariant v = run_in_host_world(QString::fromUtf8(read_form_script) + QStringLiteral(" || false"), read_bound_ms);
+    if (!v.isValid())
+        return form;
+    form.answered = true;
+    if (v.typeId() != QMetaType::QVariantMap)
+        return form;
+    const QVariantMap m = v.toMap();
+    form.has_form = true;
+    for (const QVariant &r : m.value(QStringLiteral("radio1")).toList())
+        form.radio1 << r.toBool();
+    const QVariantList boxes = m.value(QStringLiteral("ans")).toList();
+    for (int k = 0; k < 6 && k < boxes.size(); ++k)
+        if (boxes[k].typeId() == QMetaType::Bool)
+            form.ans[static_cast<std::size_t>(k)] = boxes[k].toBool();
+    const QVariant text = m.value(QStringLiteral("txt_fill"));
+    if (text.typeId() == QMetaType::QString)
+        form.txt_fill = text.toString();
+    return form;
+}
+
+PageHost::PrintOutcome PageHost::print(QWidget *owner)
+{
+    if (!view_ || !page_written_ || printing_)
+        return PrintOutcome::Failed;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    bool chosen = false;
+    if (!guarded([&] { chosen = program_.platform().printing->choose_printer(owner, printer.get()); }))
+        return PrintOutcome::Failed;
+    if (!chosen)
+        return PrintOutcome::Cancelled;
+
+    printing_ = true;
+    pending_printer_ = std::move(printer);
+    std::optional<bool> result;
+    QEventLoop loop;
+    connect(view_.data(), &QWebEngineView::printFinished, &loop, [&](bool ok) {
+        result = ok;
+        loop.quit();
+    });
+    // The printer must live until the browser is done with it, even past the wait.
+    connect(view_.data(), &QWebEngineView::printFinished, this, [this](bool) {
+        printing_ = false;
+        pending_printer_.reset();
+    }, Qt::SingleShotConnection);
+    QTimer::singleShot(print_bound_ms, &loop, &QEventLoop::quit);
+    view_->print(pending_printer_.get());
+    if (!result)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return result.value_or(false) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+void PageHost::focus()
+{
+    if (placeholder_)
+        placeholder_->setFocus();
+}
+
+void store_read_back(const PageForm &form, const QString &question_kind, Integer answer_count, question_record &r)
+{
+    if (question_kind == QLatin1String("Radio_Button") || question_kind == QLatin1String("WinSim")) {
+        for (int i = 1; i <= answer_count; ++i)
+            r.selected[i] = form.option_checked(i) ? 1 : 0;
+    } else if (question_kind == QLatin1String("Check_Box")) {
+        for (int k = 1; k <= 6; ++k)
+            r.selected[k] = 0;
+        for (int k = 1; k <= 6; ++k)
+            if (answer_count >= k && form.box_checked(k))
+                r.selected[k] = 1;
+    } else if (question_kind == QLatin1String("Fill_In")) {
+        if (form.txt_fill)
+            r.typed_answer = *form.txt_fill;
+    }
+}
+
+} // namespace kerav
+
+#include "PageHost.moc"

@@ -1,0 +1,428 @@
+#include "engine/PageHost.h"
+#include "engine/QuestionPage.h"
+#include "engine/VbError.h"
+
+#include "FakePlatform.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <QtTest>
+#include <memory>
+
+using namespace kerav;
+
+namespace {
+
+// Stands in for the test window and the answer window: the methods the click sinks call by name.
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    QStringList clicks;
+    bool fail = false;
+    Q_INVOKABLE void HTML_Click(const QString &which)
+    {
+        clicks << which;
+        if (fail)
+            throw VbError::file_not_found();
+    }
+    Q_INVOKABLE void HTML_Click1(const QString &which) { clicks << QStringLiteral("answer ") + which; }
+};
+
+constexpr quint32 main_world = QWebEngineScript::MainWorld;
+constexpr quint32 host_world = QWebEngineScript::ApplicationWorld;
+
+// Runs a script in the page and waits for its value (invalid when none came).
+QVariant js(PageHost &host, const QString &code, quint32 world = main_world)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    host.browser()->page()->runJavaScript(code, world, [result](const QVariant &v) { *result = v; });
+    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000))
+        qWarning() << "no answer from the page to" << code;
+    return result->value_or(QVariant());
+}
+
+// Counts the navigations to a file (blank.htm) that a browser starts.
+struct BlankCounter {
+    int count = 0;
+    explicit BlankCounter(PageHost &host)
+    {
+        QObject::connect(host.browser()->page(), &QWebEnginePage::loadingChanged, host.browser(),
+                         [this](const QWebEngineLoadingInfo &info) {
+                             if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && info.url().isLocalFile()
+                                 && info.url().fileName() == QLatin1String("blank.htm"))
+                                 ++count;
+                         });
+    }
+};
+
+} // namespace
+
+class TestPageHost : public QObject {
+    Q_OBJECT
+public:
+    static void initMain()
+    {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+
+private slots:
+    void init();
+    void guardScript();
+    void sinkCallsTheNamedMethod();
+    void questionSequencePreparesOncePerLoad();
+    void explanationSequencePreparesEveryPage();
+    void exhibitLinksCallTheWindow();
+    void pageScriptsCannotReachTheHost();
+    void readBack_data();
+    void readBack();
+    void readBackWithoutAPage();
+    void submissionsAndLinksKeepThePage();
+    void userInputKeepsThePage();
+    void fontSizeIsApplied();
+    void printing();
+
+private:
+    // A question of the given kind on the installed template, as show_quest builds it.
+    QString question_page(const QString &kind, int answers = 4);
+    std::unique_ptr<test::FakeProgram> fp_;
+};
+
+void TestPageHost::init()
+{
+    fp_ = std::make_unique<test::FakeProgram>();
+    State &s = fp_->s();
+    s.app_dir = test::app_dir();
+    s.media_folder = s.app_dir + "qv/";
+    s.html_font_size = 12;
+    s.html_font_name = "Times New Roman";
+    s.show_answer_count = 1;
+    s.quiz_position = 1;
+}
+
+QString TestPageHost::question_page(const QString &kind, int answers)
+{
+    State &s = fp_->s();
+    question_record q;
+    q.question_text = "Which colour?";
+    const char *names[] = {"", "Red", "Blue", "Green", "Gray", "White", "Black"};
+    for (int i = 1; i <= answers; ++i)
+        q.answers[i] = names[i];
+    q.correct[1] = 1;
+    s.current_question = q;
+    s.question_kind = kind;
+    s.answer_count = static_cast<Integer>(answers);
+    s.correct_count = 1;
+    return compose_question_page(s);
+}
+
+void TestPageHost::guardScript()
+{
+    const QString g = no_copy_script();
+    QCOMPARE(g.size(), 1155);
+    QCOMPARE(g.count("\r\n"), g.count('\n'));
+    QCOMPARE(g.count('\r'), g.count('\n'));
+    QVERIFY(g.startsWith("<script language=JavaScript>\r\n<!--\r\n"));
+    QVERIFY(g.endsWith("</script>\r\n\r\n"));
+    QVERIFY(g.contains("\r\n\r\n<script language='JavaScript1.2'>\r\n"));
+    QVERIFY(g.contains("var message=\"Function Disabled!\";"));
+    QVERIFY(g.contains("window.onerror=ErrHandler;"));
+}
+
+void TestPageHost::sinkCallsTheNamedMethod()
+{
+    auto *window = new Window;
+    clsHTMLEvent sink;
+    sink.Event_Details(window, "HTML_Click", "2");
+    sink.HTML_Event();
+    QCOMPARE(window->clicks, QStringList{"2"});
+
+    window->fail = true; // an error in the window's method goes no further
+    sink.HTML_Event();
+    QCOMPARE(window->clicks.size(), 2);
+
+    clsHTMLEvent wrong;
+    wrong.Event_Details(window, "No_Such_Method", "1");
+    wrong.HTML_Event();
+    QCOMPARE(window->clicks.size(), 2);
+
+    delete window; // the sink never keeps a window alive, nor calls a gone one
+    QCOMPARE(sink.target(), nullptr);
+    sink.HTML_Event();
+}
+
+void TestPageHost::questionSequencePreparesOncePerLoad()
+{
+    State &s = fp_->s();
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    QVERIFY(!host.has_browser());
+    BlankCounter blank(host);
+    host.set_page_host_ready(1); // the window's load
+
+    s.page_loaded = 5;
+    host.write_page(question_page("Radio_Button"));
+    QCOMPARE(blank.count, 1);
+    QCOMPARE(host.page_host_ready(), Integer(123));
+    QCOMPARE(s.html_guard_script, no_copy_script());
+    QCOMPARE(s.page_loaded, Integer(-1));
+    QCOMPARE(js(host, "document.frm.querySelectorAll('input[name=\"radio1\"]').length").toInt(), 4);
+    QCOMPARE(js(host, "document.body.innerText.indexOf('Which colour?') >= 0").toBool(), true);
+    // The guard is in force: no context menu, no selection.
+    QCOMPARE(js(host, "document.dispatchEvent(new MouseEvent('contextmenu', {cancelable: true}))").toBool(), false);
+    QCOMPARE(js(host, "document.dispatchEvent(new Event('selectstart', {cancelable: true}))").toBool(), false);
+    // The focus step of the page's script: the first answer.
+    QCOMPARE(js(host, "document.activeElement.name + '=' + document.activeElement.value").toString(), QString("radio1=V1"));
+
+    host.write_page(question_page("Check_Box"));
+    QCOMPARE(blank.count, 1);
+    QCOMPARE(js(host, "document.frm.ans4.type").toString(), QString("checkbox"));
+
+    host.set_page_host_ready(1); // the window loaded again for the next quiz
+    host.write_page(question_page("Fill_In"));
+    QCOMPARE(blank.count, 2);
+    QCOMPARE(js(host, "document.activeElement.name").toString(), QString("txt_fill"));
+}
+
+void TestPageHost::explanationSequencePreparesEveryPage()
+{
+    State &s = fp_->s();
+    s.html_guard_script = "<!-- guard -->";
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click1", PageHost::Sequence::Explanation, &window);
+    BlankCounter blank(host);
+    host.write_page("<p id=one>first</p>");
+    host.write_page("<p id=two>second</p>");
+    QCOMPARE(blank.count, 2);
+    QCOMPARE(s.html_guard_script, QString("<!-- guard -->"));
+    QCOMPARE(host.page_host_ready(), Integer(0));
+    QCOMPARE(js(host, "document.getElementById('two').textContent").toString(), QString("second"));
+    QCOMPARE(js(host, "document.getElementById('one') === null").toBool(), true);
+}
+
+void TestPageHost::exhibitLinksCallTheWindow()
+{
+    State &s = fp_->s();
+    Window window;
+    PageHost question(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    question_page("Radio_Button");
+    s.current_question.exhibits[1] = "router.txt";
+    question.write_page(compose_question_page(s));
+    QCOMPARE(question.hooked_exhibits(), QList<int>{1}); // Exhibit2 and Exhibit3 are not on a question page
+    js(question, "document.getElementById('Exhibit1').click()");
+    QTRY_COMPARE(window.clicks, QStringList{"1"});
+
+    // A page without links hooks nothing.
+    question.write_page(question_page("Radio_Button"));
+    QCOMPARE(question.hooked_exhibits(), QList<int>{});
+
+    // The answer window's page with links 2 and 3 and its own method.
+    PageHost answer(**fp_, &window, "HTML_Click1", PageHost::Sequence::Explanation, &window);
+    const QString link = "\r\n<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit%1\"onclick=myfunction()>Exhibit # %1 Click Here</a><br>";
+    answer.write_page("body" + link.arg(2) + link.arg(3)
+                      + "<script language=javascript>\r\nfunction myfunction()\r\n{\r\nreturn 0;\r\n};\r\n</script>\r\n");
+    QTRY_COMPARE(answer.hooked_exhibits(), (QList<int>{2, 3}));
+    js(answer, "document.getElementById('Exhibit3').click()");
+    QTRY_COMPARE(window.clicks.size(), 2);
+    QCOMPARE(window.clicks.last(), QString("answer 3"));
+}
+
+void TestPageHost::pageScriptsCannotReachTheHost()
+{
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    fp_->s().current_question.exhibits[1] = "a.txt";
+    host.write_page("<script>document.title = typeof qt + ' ' + typeof QWebChannel;</script><a id=Exhibit1>x</a>");
+    QTRY_COMPARE(host.hooked_exhibits(), QList<int>{1});
+    QCOMPARE(js(host, "document.title").toString(), QString("undefined undefined"));
+    QCOMPARE(js(host, "typeof qt + ' ' + typeof keravHooked").toString(), QString("undefined undefined"));
+    QCOMPARE(js(host, "typeof qt", host_world).toString(), QString("object"));
+}
+
+void TestPageHost::readBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QString>("marks");          // run in the page, as the user's clicks
+    QTest::addColumn<QList<int>>("selected");     // selected(1..6) afterwards; starts as 7 everywhere
+    QTest::addColumn<QString>("typed");          // typed_answer afterwards; starts as "before"
+
+    QTest::newRow("option 3 of 4") << "Radio_Button" << 4 << "document.frm.radio1[2].checked = true" << QList<int>{0, 0, 1, 0, 7, 7}
+                                   << "before";
+    QTest::newRow("no option chosen") << "Radio_Button" << 4 << "" << QList<int>{0, 0, 0, 0, 7, 7} << "before";
+    QTest::newRow("a single option") << "Radio_Button" << 1 << "document.frm.radio1.checked = true" << QList<int>{1, 7, 7, 7, 7, 7}
+                                     << "before";
+    QTest::newRow("winsim option 2") << "WinSim" << 3 << "document.frm.radio1[1].checked = true" << QList<int>{0, 1, 0, 7, 7, 7}
+                                     << "before";
+    QTest::newRow("boxes 1 and 4 of 4") << "Check_Box" << 4 << "document.frm.ans1.checked = document.frm.ans4.checked = true"
+                                        << QList<int>{1, 0, 0, 1, 0, 0} << "before";
+    QTest::newRow("fill-in, kept as typed") << "Fill_In" << 1 << "document.frm.txt_fill.value = \"  Blue 'x' \""
+                                            << QList<int>{7, 7, 7, 7, 7, 7} << "  Blue 'x' ";
+    QTest::newRow("fill-in, empty box") << "Fill_In" << 1 << "" << QList<int>{7, 7, 7, 7, 7, 7} << "";
+    QTest::newRow("drag and drop reads nothing") << "Drag_Drop" << 0 << "" << QList<int>{7, 7, 7, 7, 7, 7} << "before";
+}
+
+void TestPageHost::readBack()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, answers);
+    QFETCH(QString, marks);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, typed);
+
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    host.write_page(question_page(kind, answers));
+    if (!marks.isEmpty())
+        js(host, marks);
+
+    const PageForm form = host.read_form();
+    QVERIFY(form.answered);
+    QVERIFY(form.has_form);
+    question_record r;
+    for (int i = 1; i <= 6; ++i)
+        r.selected[i] = 7;
+    r.typed_answer = "before";
+    store_read_back(form, kind, static_cast<Integer>(answers), r);
+    QList<int> got;
+    for (int i = 1; i <= 6; ++i)
+        got << r.selected[i];
+    QCOMPARE(got, selected);
+    QCOMPARE(r.typed_answer, typed);
+}
+
+void TestPageHost::readBackWithoutAPage()
+{
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    host.focus();
+    PageForm form = host.read_form();
+    QVERIFY(!form.answered);
+    QVERIFY(!host.has_browser()); // nothing asked for a page: no browser engine was started
+
+    question_record r;
+    r.selected[1] = 1;
+    r.typed_answer = "kept";
+    store_read_back(form, "Radio_Button", 2, r);
+    store_read_back(form, "Fill_In", 1, r);
+    QCOMPARE(r.selected[1], Integer(0));
+    QCOMPARE(r.typed_answer, QString("kept"));
+
+    host.write_page("<p>no form here</p>");
+    form = host.read_form();
+    QVERIFY(form.answered);
+    QVERIFY(!form.has_form);
+    QVERIFY(!form.option_checked(1) && !form.box_checked(1) && !form.txt_fill);
+}
+
+void TestPageHost::submissionsAndLinksKeepThePage()
+{
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    host.write_page(question_page("Fill_In")
+                    + "<a id=web href=\"https://www.example.com/x?a=1\">web</a><a id=pop target=_blank href=\"https://www.example.com/p\">pop</a>");
+    js(host, "document.frm.txt_fill.value = 'typed'");
+    js(host, "window.marker = 42"); // gone if the document were replaced
+
+    js(host, "document.frm.submit()");
+    js(host, "document.frm.requestSubmit()");
+    js(host, "document.getElementById('web').click()");
+    js(host, "document.getElementById('pop').click(); window.open('https://www.example.com/w')");
+    QTest::qWait(500);
+
+    QCOMPARE(js(host, "window.marker").toInt(), 42);
+    QCOMPARE(host.read_form().txt_fill.value_or("?"), QString("typed"));
+    QCOMPARE(fp_->shell->opened.value(0), QString("https://www.example.com/x?a=1"));
+    QCOMPARE(host.browser()->page()->url(), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
+}
+
+void TestPageHost::userInputKeepsThePage()
+{
+    State &s = fp_->s();
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    window.resize(600, 400);
+    host.widget()->setGeometry(0, 0, 600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    question_page("Fill_In");
+    s.current_question.exhibits[1] = "router.txt";
+    s.current_question.tutor_file = "intro";
+    host.write_page(compose_question_page(s));
+    QTRY_COMPARE(host.hooked_exhibits(), QList<int>{1});
+    host.focus();
+    QWidget *input = host.browser()->focusProxy();
+    QVERIFY(input);
+    QTRY_VERIFY(input->hasFocus());
+    js(host, "window.marker = 42");
+
+    // Typed into the box that the page's focus step chose; Enter does not submit the page away.
+    QTest::keyClicks(input, "Blue");
+    QTest::keyClick(input, Qt::Key_Return);
+    QTRY_COMPARE(host.read_form().txt_fill.value_or("?"), QString("Blue"));
+
+    // Real clicks: the exhibit link reaches the window; the tutor link, meant for a new window,
+    // opens outside.
+    const auto click = [&](const QString &selector) {
+        js(host, "document.querySelector('" + selector + "').scrollIntoView()");
+        const QVariantList r = js(host, "(function(){var b = document.querySelector('" + selector
+                                            + "').getBoundingClientRect(); return [b.left + 3, b.top + b.height / 2];})()")
+                                   .toList();
+        QCOMPARE(r.size(), 2);
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
+    };
+    click("#Exhibit1");
+    QTRY_COMPARE(window.clicks, QStringList{"1"});
+    click("a[target=_blank]");
+    QTRY_COMPARE(fp_->shell->opened, QStringList{tutor_address(s.part_number, "intro")});
+    QCOMPARE(js(host, "window.marker").toInt(), 42);
+}
+
+void TestPageHost::fontSizeIsApplied()
+{
+    State &s = fp_->s();
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    const QString size_js = "getComputedStyle(document.body).fontSize + ' ' + getComputedStyle(document.querySelector('td[valign=top]')).fontSize";
+    const QString height_js = "document.querySelector('td[valign=top]').getBoundingClientRect().height";
+
+    host.write_page(question_page("Radio_Button"));
+    QCOMPARE(js(host, size_js).toString(), QString("16px 16px")); // 12 pt
+    const double height12 = js(host, height_js).toDouble();
+
+    s.html_font_size = 20;
+    host.write_page(question_page("Radio_Button"));
+    QCOMPARE(js(host, size_js).toString(), QString("27px 27px")); // 20 pt
+    QVERIFY(js(host, height_js).toDouble() > height12 * 1.4);
+    QCOMPARE(js(host, "getComputedStyle(document.body).fontFamily").toString(), QString("\"Times New Roman\""));
+}
+
+void TestPageHost::printing()
+{
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click1", PageHost::Sequence::Explanation, &window);
+    QCOMPARE(host.print(&window), PageHost::PrintOutcome::Failed); // nothing to print yet
+    QCOMPARE(fp_->printing->dialogs_shown, 0);
+
+    host.write_page("<p>The answer is B.</p>");
+    QTemporaryDir dir;
+    fp_->printing->pdf_path = dir.filePath("page.pdf");
+    fp_->printing->accept = false;
+    QCOMPARE(host.print(&window), PageHost::PrintOutcome::Cancelled);
+    QVERIFY(!QFile::exists(fp_->printing->pdf_path));
+
+    fp_->printing->accept = true;
+    QCOMPARE(host.print(&window), PageHost::PrintOutcome::Printed);
+    QCOMPARE(fp_->printing->dialogs_shown, 2);
+    QVERIFY(!host.widget()->isVisible());
+    QFile pdf(fp_->printing->pdf_path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(pdf.size() > 1000);
+}
+
+QTEST_MAIN(TestPageHost)
+#include "TestPageHost.moc"
