@@ -130,12 +130,13 @@ void show_answer(Program &program, bool from_next, AnswerDisplay display)
     State &s = program.state();
     FormRegistry &forms = program.forms();
     Trap t(program, QString(), QString(), Trap::Mode::Skip);
-    if (from_next)
-        s.answer_from_next = -1;
+    // Unloading a window left from printing lets go of Next; the flag of this call must survive.
+    const Integer next_flag = from_next ? Integer(-1) : s.answer_from_next;
 
     QString body;
     t.step([&] { body = build_answer_body(s); });
     t.step([&] { forms.unload(QString(theanswer::name)); });
+    s.answer_from_next = next_flag;
     t.step([&] { forms.load(QString(theanswer::name)); });
     if (!forms.is_loaded(QString(theanswer::name)))
         return;

@@ -2,16 +2,14 @@
 #include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
+#include "engine/PageHost.h"
 #include "engine/Program.h"
 #include "engine/QuestionPage.h"
 #include "engine/State.h"
 #include "engine/VbText.h"
 
 #include <QFrame>
-#include <QEventLoop>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 #include <QResizeEvent>
 #include <QUrlQuery>
 #include <QWebEngineView>
@@ -181,22 +179,17 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
     connect(Closeb, &QPushButton::clicked, this, [this] { guarded([&] { Closeb_Click(); }); });
 
+    host_ = new PageHost(program, this, QStringLiteral("HTML_Click1"), PageHost::Sequence::Explanation, this);
+    text1 = host_->widget();
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setGeometry(px_rect(120, 120, 9255, 5415));
+
     const QSize client(px(9450), px(6645));
     setMinimumSize(client);
     resize(client);
 }
 
-QWebEngineView *theanswer::browser()
-{
-    if (!text1) {
-        text1 = new QWebEngineView(this);
-        text1->setObjectName(QStringLiteral("text1"));
-        text1->setGeometry(px_rect(120, 120, 9255, 5415));
-        lay_out();
-        text1->show();
-    }
-    return text1;
-}
+QWebEngineView *theanswer::browser() { return host_->browser(); }
 
 void theanswer::reset_design_state()
 {
@@ -232,8 +225,7 @@ void theanswer::set_wow_explanation_html(const QString &body)
     Trap t(program(), QString(), QString(), Trap::Mode::Skip);
     QString page;
     t.step([&] { page = build_explanation_page(s, body); });
-    t.step([&] { browser()->setHtml(s.html_guard_script + page + QStringLiteral("</body></html>"),
-                                    QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"))); });
+    t.step([&] { host_->write_page(page); });
 }
 
 void theanswer::HTML_Click1(const QString &which)
@@ -256,22 +248,8 @@ void theanswer::HTML_Click1(const QString &which)
 
 void theanswer::Command2_Click()
 {
-    QPrinter printer;
-    if (!program().platform().printing->choose_printer(this, &printer))
-        return; // the user chose not to print
-    bool printed = false;
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(browser(), &QWebEngineView::printFinished, &loop, [&](bool ok) {
-        printed = ok;
-        loop.quit();
-    });
-    bound.start(60000);
-    browser()->print(&printer);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!printed)
+    // A cancelled print dialog is the user's choice, not a failure.
+    if (host_->print(this) == PageHost::PrintOutcome::Failed)
         program().msgbox(QStringLiteral("Printing Error - 15DEC02."), mb::OKOnly, QStringLiteral("Printing Error"), this);
 }
 
@@ -320,10 +298,7 @@ void theanswer::lay_out()
     if (isMinimized() || width_margin_ == 0)
         return;
     Trap t(program(), QString(), QString(), Trap::Mode::Skip);
-    t.step([&] {
-        if (text1)
-            text1->setGeometry(QRect(browser_origin_, QSize(width() - width_margin_, height() - height_margin_)));
-    });
+    t.step([&] { text1->setGeometry(QRect(browser_origin_, QSize(width() - width_margin_, height() - height_margin_))); });
     t.step([&] { Frame1->move((width() - Frame1->width()) / 2, height() - panel_offset_); });
 }
 

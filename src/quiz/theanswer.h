@@ -11,6 +11,7 @@ class QWebEngineView;
 
 namespace kerav {
 
+class PageHost;
 class Program;
 struct State;
 
@@ -55,13 +56,16 @@ public:
     // exhibit links.
     void set_wow_explanation_html(const QString &body);
     // An exhibit link of the page: "1", "2" or "3" opens that exhibit of the question on show.
-    void HTML_Click1(const QString &which);
+    Q_INVOKABLE void HTML_Click1(const QString &which);
     // Print: the print dialog, then the page to the chosen printer.
     void Command2_Click();
     // Shows the web-link button when the body holds a web address.
     void show_web_link_button(bool visible);
+    // The browser that shows the explanation page.
+    QWebEngineView *browser();
 
-    QWebEngineView *text1 = nullptr;
+    // The browser's place; the page host makes the browser in it on the first page.
+    QWidget *text1 = nullptr;
     QFrame *Frame1 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *webcmd = nullptr;
@@ -77,7 +81,8 @@ private:
     void webcmd_Click();
     void Closeb_Click();
     void lay_out();
-    QWebEngineView *browser();
+
+    PageHost *host_ = nullptr;
 
     // Recorded by the load handler while the window has its design size (pixels).
     QPoint browser_origin_;

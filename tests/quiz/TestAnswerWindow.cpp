@@ -3,7 +3,16 @@
 #include "engine/State.h"
 #include "quiz/theanswer.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QUrlQuery>
+#include <QFrame>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace kerav;
@@ -30,6 +39,103 @@ std::unique_ptr<State> page_state()
     return s;
 }
 
+// Stands for the window the review starts from; it keeps the program running once the answer
+// window is unloaded.
+class Keeper : public Form {
+public:
+    using Form::Form;
+    QWidget *widget() override { return &w_; }
+
+private:
+    QWidget w_;
+};
+
+void write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A finished quiz whose results window reviews the question at table index 5; the test window
+// is not loaded.
+struct Review {
+    FakeProgram p;
+    QTemporaryDir media;
+    Review()
+    {
+        State &s = p.s();
+        s.media_folder = media.path() + QLatin1Char('/');
+        write_file(media.filePath(QStringLiteral("blank.htm")), "<html><body></body></html>");
+        write_file(media.filePath(QStringLiteral("b.txt")), "exhibit b");
+        s.html_font_name = QStringLiteral("Arial");
+        s.html_font_size = 12;
+        s.prod_name = QStringLiteral("Kerav Relay");
+        s.test_version = QStringLiteral("4.72");
+        s.part_number = QStringLiteral("41392");
+        s.test_title = QStringLiteral("Kerav Relay Admin");
+        s.author_email = QStringLiteral("author@kerav.example.com");
+        s.mail_type = QStringLiteral("outlook");
+        s.answer_position = QStringLiteral("top");
+        question_record &r = s.question_table[5];
+        r.question_id = 7;
+        r.question_text = QStringLiteral("Which component keeps the agent queue?");
+        r.question_type = QStringLiteral("single_answer");
+        r.answers[1] = QStringLiteral("Relay");
+        r.answers[2] = QStringLiteral("Console");
+        r.correct[1] = 1;
+        r.explanation = QStringLiteral("The relay holds the queue.");
+        r.reference = QStringLiteral("Admin guide");
+        r.exhibits[2] = QStringLiteral("b.txt");
+        r.result = 2;
+        s.given_answers[5] = QStringLiteral(" B");
+        s.current_index = 5;
+        p->forms().add_factory(QStringLiteral("finalscore"),
+                               [](Program &prog) { return std::make_unique<Keeper>(prog, QStringLiteral("finalscore")); });
+        p->forms().load(QStringLiteral("finalscore"));
+    }
+    theanswer &window() { return p->forms().get<theanswer>(); }
+
+    // Runs show_answer; `while_up` runs once the window is on screen. The window is closed with
+    // its Close button afterwards unless the checks closed it already.
+    bool show(const std::function<void(theanswer &)> &while_up, bool from_next = false)
+    {
+        bool ran = false;
+        // Polls, since the page is written (with waits of its own) before the window shows.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            theanswer &w = window();
+            if (!w.isVisible() || ran)
+                return;
+            ran = true;
+            poll.stop();
+            while_up(w);
+            if (w.isVisible())
+                w.Closeb->click();
+        });
+        poll.start(20);
+        show_answer(*p, from_next);
+        return ran;
+    }
+};
+
+QString page_text(QWebEngineView *view)
+{
+    QString text;
+    bool done = false;
+    view->page()->toPlainText([&](const QString &t) {
+        text = t;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 5000);
+    return text;
+}
+
+bool page_shows(QWebEngineView *view, const QString &fragment)
+{
+    return QTest::qWaitFor([&] { return page_text(view).contains(fragment); }, 10000);
+}
+
 } // namespace
 
 class TestAnswerWindow : public QObject {
@@ -44,6 +150,14 @@ private slots:
     void feedback_site_setting();
     void web_addresses_data();
     void web_addresses();
+
+    void review_shows_the_page_modally_data();
+    void review_shows_the_page_modally();
+    void next_stays_disabled_until_close();
+    void links_and_buttons_go_to_the_shell();
+    void print_data();
+    void print();
+    void minimum_size_and_layout();
 };
 
 void TestAnswerWindow::explanation_page()
@@ -210,6 +324,176 @@ void TestAnswerWindow::web_addresses()
     QFETCH(QString, link);
     QFETCH(bool, opened);
     QCOMPARE(is_web_address(link), opened);
+}
+
+void TestAnswerWindow::review_shows_the_page_modally_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("no web address") << QStringLiteral("Admin guide") << false;
+    QTest::newRow("web address") << QStringLiteral("See http://docs.kerav.example.com/relay.htm") << true;
+}
+
+void TestAnswerWindow::review_shows_the_page_modally()
+{
+    QFETCH(QString, reference);
+    QFETCH(bool, link);
+    Review r;
+    r.p.s().question_table[5].reference = reference;
+    r.p.s().grade_result = 1; // left over from the question graded last
+    const bool ran = r.show([&](theanswer &w) {
+        QCOMPARE(w.windowTitle(), QStringLiteral("The Answer"));
+        QCOMPARE(w.windowModality(), Qt::ApplicationModal);
+        QVERIFY(page_shows(w.browser(), QStringLiteral("QID: 7 Kerav Relay v4.72")));
+        const QString text = page_text(w.browser());
+        QVERIFY(text.startsWith(QStringLiteral("Incorrect. Your answer was: B")));
+        QVERIFY(text.contains(QStringLiteral("A.) Relay")));
+        QVERIFY(text.contains(QStringLiteral("Exhibit # 2 Click Here")));
+        QCOMPARE(w.webcmd->isVisible(), link);
+        QVERIFY(!w.cmdtutor->isVisible());
+        // Esc does not make the window vanish.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QVERIFY(r.p->forms().is_loaded(QStringLiteral("theanswer")));
+    });
+    QVERIFY(ran);
+    QCOMPARE(int(r.p.s().grade_result), 99);
+    // Closed, it is unloaded; the review never loads the test window.
+    QVERIFY(!r.p->forms().is_loaded(QStringLiteral("theanswer")));
+    QVERIFY(!r.p->forms().is_loaded(QStringLiteral("quest")));
+    QVERIFY(r.p->forms().is_loaded(QStringLiteral("finalscore")));
+    QCOMPARE(r.p.s().web_link, link ? QStringLiteral("http://docs.kerav.example.com/relay.htm") : QString());
+}
+
+void TestAnswerWindow::next_stays_disabled_until_close()
+{
+    Review r;
+    r.p.s().answer_from_next = 0;
+    const bool ran = r.show(
+        [&](theanswer &w) {
+            // The test window keeps Next disabled while the flag holds -1.
+            QCOMPARE(int(r.p.s().answer_from_next), -1);
+            QTest::keyClick(&w, Qt::Key_Escape);
+            QCOMPARE(int(r.p.s().answer_from_next), -1);
+            w.Closeb->click();
+            QVERIFY(!w.isVisible());
+            QCOMPARE(int(r.p.s().answer_from_next), 0);
+        },
+        true);
+    QVERIFY(ran);
+    QCOMPARE(int(r.p.s().answer_from_next), 0);
+
+    // Closed through its close box instead, it lets go of Next all the same.
+    const bool again = r.show(
+        [&](theanswer &w) {
+            QCOMPARE(int(r.p.s().answer_from_next), -1);
+            w.close();
+            QTRY_VERIFY(!w.isVisible());
+        },
+        true);
+    QVERIFY(again);
+    QCOMPARE(int(r.p.s().answer_from_next), 0);
+    QVERIFY(!r.p->forms().is_loaded(QStringLiteral("theanswer")));
+}
+
+void TestAnswerWindow::links_and_buttons_go_to_the_shell()
+{
+    Review r;
+    State &s = r.p.s();
+    s.question_table[5].reference = QStringLiteral("See HTTP://DOCS.KERAV.EXAMPLE.COM/Relay.htm<br>");
+    const bool ran = r.show([&](theanswer &w) {
+        QVERIFY(page_shows(w.browser(), QStringLiteral("Exhibit # 2")));
+        // The page's exhibit link reaches HTML_Click1 and opens the exhibit from the media folder.
+        w.browser()->page()->runJavaScript(QStringLiteral("document.getElementById('Exhibit2').click();"));
+        QTRY_COMPARE(r.p.shell->opened, QStringList{s.media_folder + QStringLiteral("b.txt")});
+        QCOMPARE(r.p.shell->open_modes, QList<int>{1});
+        w.HTML_Click1(QStringLiteral("4"));
+        w.HTML_Click1(QStringLiteral("1")); // exhibit 1 is blank: not a file name
+        QCOMPARE(r.p.shell->opened.size(), 1);
+
+        r.p.shell->opened.clear();
+        w.webcmd->click();
+        QCOMPARE(r.p.shell->opened, QStringList{QStringLiteral("http://docs.kerav.example.com/Relay.htm")});
+
+        r.p.shell->opened.clear();
+        w.Command1->click();
+        QCOMPARE(r.p.shell->opened.size(), 1);
+        QVERIFY(r.p.shell->opened[0].startsWith(QStringLiteral("mailto:author@kerav.example.com?subject=41392%20Kerav")));
+
+        s.mail_type = QStringLiteral("web");
+        r.p.settings->save(QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email"), QStringLiteral("me@home.example"));
+        r.p.shell->opened.clear();
+        w.Command1->click();
+        QCOMPARE(r.p.shell->opened.size(), 1);
+        QCOMPARE(QUrlQuery(QUrl(r.p.shell->opened[0])).queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded),
+                 QStringLiteral("me@home.example"));
+
+        // An address that is not http or https is not opened.
+        s.web_link = QStringLiteral("file:///etc/passwd");
+        r.p.shell->opened.clear();
+        w.webcmd->click();
+        QVERIFY(r.p.shell->opened.isEmpty());
+        // A page link elsewhere names no exhibit outside the media folder.
+        s.current_question.exhibits[3] = QStringLiteral("../../etc/passwd");
+        w.HTML_Click1(QStringLiteral("3"));
+        QVERIFY(r.p.shell->opened.isEmpty());
+    });
+    QVERIFY(ran);
+}
+
+void TestAnswerWindow::print_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("printed") << true << true << true << QStringList{};
+    QTest::newRow("dialog cancelled") << false << true << false << QStringList{};
+    QTest::newRow("printer fails") << true << false << false
+                                   << QStringList{QStringLiteral("Printing Error - 15DEC02."), QStringLiteral("Printing Error")};
+}
+
+void TestAnswerWindow::print()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, writable);
+    QFETCH(bool, printed);
+    QFETCH(QStringList, messages);
+    Review r;
+    QTemporaryDir out;
+    const QString pdf = writable ? out.filePath(QStringLiteral("answer.pdf")) : out.filePath(QStringLiteral("missing/answer.pdf"));
+    r.p.printing->pdf_path = pdf;
+    r.p.printing->accept = accept;
+
+    // Print Question: filled and printed without being shown; the caller unloads it.
+    show_answer(*r.p, false, AnswerDisplay::Print);
+    QCOMPARE(r.p.printing->dialogs_shown, 1);
+    QVERIFY(r.p->forms().is_loaded(QStringLiteral("theanswer")));
+    QVERIFY(!r.window().isVisible());
+    QCOMPARE(QFileInfo(pdf).exists() && QFileInfo(pdf).size() > 0, printed);
+    QStringList shown;
+    for (const MessageCall &m : r.p.dialogs->messages)
+        shown << m.text << m.title;
+    QCOMPARE(shown, messages);
+    r.p->forms().unload(QStringLiteral("theanswer"));
+}
+
+void TestAnswerWindow::minimum_size_and_layout()
+{
+    Review r;
+    const bool ran = r.show([&](theanswer &w) {
+        // Client area 9450 x 6645 twips; browser at 120,120, 9255 x 5415; panel at 98,5520.
+        QCOMPARE(w.size(), QSize(630, 443));
+        QCOMPARE(w.text1->geometry(), QRect(8, 8, 617, 361));
+        const int panel_offset = w.height() - w.Frame1->y();
+        w.resize(500, 300);
+        QCOMPARE(w.size(), QSize(630, 443));
+        w.resize(730, 543);
+        QCOMPARE(w.text1->geometry(), QRect(8, 8, 717, 461));
+        QCOMPARE(w.Frame1->y(), w.height() - panel_offset);
+        QCOMPARE(w.Frame1->x(), (w.width() - w.Frame1->width()) / 2);
+    });
+    QVERIFY(ran);
 }
 
 QTEST_MAIN(TestAnswerWindow)
