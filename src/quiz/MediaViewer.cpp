@@ -4,6 +4,7 @@
 #include "engine/Module1.h"
 #include "engine/Program.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QUrl>
@@ -27,9 +28,7 @@ MediaViewer::MediaViewer(Program &program, const QString &name, const Design &de
     Command1 = new QPushButton(QStringLiteral("&Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px_rect(design_.button));
-    // Enter presses the default button of the diagram viewer.
     Command1->setDefault(design_.button_is_default);
-    Command1->setAutoDefault(design_.button_is_default);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     const QSize client(px(design_.client.width()), px(design_.client.height()));
     setMinimumSize(client);
@@ -87,6 +86,17 @@ void MediaViewer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     lay_out();
+}
+
+void MediaViewer::keyPressEvent(QKeyEvent *event)
+{
+    // A plain window has no default button of its own: Enter presses it here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && design_.button_is_default && event->modifiers() == Qt::NoModifier) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MediaViewer::lay_out()

@@ -121,8 +121,14 @@ void TestViewers::close_hides_and_keeps_size_and_place()
     Fixture f;
     Diagram &v = f.forms().get<Diagram>();
     QVERIFY(v.show_media(QStringLiteral("diagram1.png")));
-    QVERIFY(v.close_button()->isDefault());
-    QVERIFY(!f.forms().get<Exhibit>().close_button()->isDefault());
+    // Enter presses Close in the diagram viewer only.
+    Exhibit &e = f.forms().get<Exhibit>();
+    QVERIFY(e.show_media(QStringLiteral("exhibit1.txt")));
+    QTest::keyClick(&e, Qt::Key_Return);
+    QVERIFY(e.isVisible());
+    QTest::keyClick(&v, Qt::Key_Return);
+    QVERIFY(!v.isVisible());
+    QVERIFY(v.show_media(QStringLiteral("diagram1.png")));
     v.resize(900, 600);
     v.move(40, 50);
     const QRect place = v.geometry();
