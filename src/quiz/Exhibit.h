@@ -1,0 +1,14 @@
+#pragma once
+#include "MediaViewer.h"
+
+namespace kerav {
+
+// The exhibit viewer: shows a question's exhibit, a text file or a picture.
+class Exhibit : public MediaViewer {
+    Q_OBJECT
+public:
+    static inline const QString name = QStringLiteral("Exhibit");
+    explicit Exhibit(Program &program);
+};
+
+} // namespace kerav

@@ -1,0 +1,305 @@
+#include "theanswer.h"
+#include "engine/AnswerBody.h"
+#include "engine/ErrorLog.h"
+#include "engine/Module1.h"
+#include "engine/PageHost.h"
+#include "engine/Program.h"
+#include "engine/QuestionPage.h"
+#include "engine/State.h"
+#include "engine/VbText.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QUrlQuery>
+#include <QWebEngineView>
+
+namespace kerav {
+
+namespace {
+
+const QString &crlf = vb::crlf;
+const QString dq = QStringLiteral("\"");
+
+bool is_exercise_marker(const QString &d)
+{
+    return d == QLatin1String("xxsim") || d == QLatin1String("xxxdnd") || d == QLatin1String("xxxmssim") ||
+           d == QLatin1String("xxxmssim2");
+}
+
+// Values go in encoded, so nothing in them can end the value or add a key.
+void add_item(QUrlQuery &query, const QString &key, const QString &value)
+{
+    query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+}
+
+QRect px_rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
+
+} // namespace
+
+QString answer_tutor_address(const QString &part_number, const QString &tutor_file)
+{
+    QString address = tutor_site + QStringLiteral("/keravTV/tests/") + part_number + QStringLiteral("/") + tutor_file;
+    const QString upper = vb::ucase(tutor_file);
+    if (!upper.contains(QLatin1String(".WMV")) && !upper.contains(QLatin1String(".WAV")))
+        address += QStringLiteral(".wmv");
+    return address;
+}
+
+QString build_explanation_page(State &s, const QString &body)
+{
+    if (s.html_font_size < 1)
+        s.html_font_size = 12;
+    const QString size = vb::str(s.html_font_size);
+    const question_record &q = s.current_question;
+
+    QString page = crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + size + QStringLiteral(" pt}") + crlf
+        + QStringLiteral("TABLE{font-size:") + size + QStringLiteral(" pt}") + crlf + QStringLiteral("BODY{font-family:")
+        + s.html_font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf;
+    page += body;
+    page += QStringLiteral("<br><br>") + QStringLiteral(" QID: ") + vb::cstr(q.question_id) + QStringLiteral(" ") + s.prod_name
+        + QStringLiteral(" v") + s.test_version;
+
+    // Text exhibits get a link; pictures are not linked here. A name that is not a plain file name
+    // of the media folder could not be opened, so it gets no link.
+    for (int i = 1; i <= 3; ++i) {
+        const QString &e = q.exhibits[i];
+        if (vb::trim(e).isEmpty() || !vb::ucase(e).contains(QLatin1String(".TXT")) || !is_plain_media_name(e))
+            continue;
+        page += crlf + QStringLiteral("<hr><a href=") + dq + QStringLiteral("javascript:; void(' ');") + dq + QStringLiteral("id=") + dq
+            + QStringLiteral("Exhibit") + vb::cstr(i) + dq + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ")
+            + vb::str(i) + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const QString &d = q.diagrams[i];
+        if (vb::trim(d).isEmpty() || is_exercise_marker(d) || !is_plain_media_name(d))
+            continue;
+        page += crlf + QStringLiteral("<hr>Diagram ") + vb::str(i) + QStringLiteral("<br>") + crlf + QStringLiteral("<img src=") + dq
+            + s.media_folder + d + dq + QStringLiteral("><p>");
+    }
+    if (!vb::trim(q.tutor_file).isEmpty()) {
+        const QString address = answer_tutor_address(s.part_number, q.tutor_file);
+        if (s.embed_tutor != 0) {
+            page += crlf + QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + crlf
+                + media_player_html(address) + crlf + QStringLiteral("<br><p align=") + dq + QStringLiteral("center") + dq
+                + QStringLiteral(">") + crlf + QStringLiteral("<a target=") + dq + QStringLiteral("_blank") + dq
+                + QStringLiteral(" href=") + dq + media_player_download_page + dq + QStringLiteral(">") + crlf
+                + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + crlf;
+        } else {
+            page += QStringLiteral("<hr>") + crlf + QStringLiteral("<a target=") + dq + QStringLiteral("_blank") + dq
+                + QStringLiteral(" href=") + dq + address + dq + QStringLiteral(">") + QStringLiteral(" ") + crlf
+                + QStringLiteral("Click Here to View the Online Tutor</a>") + crlf;
+        }
+    }
+    page += QStringLiteral("<script language=javascript>") + crlf + QStringLiteral("function myfunction()") + crlf + QStringLiteral("{")
+        + crlf + QStringLiteral("return 0;") + crlf + QStringLiteral("};") + crlf + QStringLiteral("</script>") + crlf;
+    return page;
+}
+
+QString feedback_subject(const State &s)
+{
+    return s.part_number + QStringLiteral(" ") + s.test_title + QStringLiteral(" ") + QStringLiteral("QuestionID=")
+        + vb::cstr(s.current_question.question_id) + QStringLiteral(" ") + QStringLiteral(" (v") + s.test_version
+        + QStringLiteral(") ");
+}
+
+QUrl author_feedback_url(const State &s, const QString &user_email, const QUrl &maker_site)
+{
+    const QString subject = feedback_subject(s);
+    QUrlQuery query;
+    QUrl url;
+    if (s.mail_type == QLatin1String("outlook")) {
+        url.setScheme(QStringLiteral("mailto"));
+        url.setPath(s.author_email);
+        add_item(query, QStringLiteral("subject"), subject);
+        add_item(query, QStringLiteral("cc"), s.qc_email);
+        add_item(query, QStringLiteral("BODY"), QStringLiteral("Remember that answers are listed in random order."));
+    } else {
+        // The web-mail page has always received "_" for "#".
+        const auto no_hash = [](QString v) { return v.replace(QLatin1Char('#'), QLatin1Char('_')); };
+        url = maker_site;
+        url.setPath(QStringLiteral("/promo/email/keravmail.asp"));
+        add_item(query, QStringLiteral("author"), no_hash(s.author_email));
+        add_item(query, QStringLiteral("email"), no_hash(user_email));
+        add_item(query, QStringLiteral("subj"), no_hash(subject));
+    }
+    url.setQuery(query);
+    return url;
+}
+
+QUrl feedback_site(Program &program)
+{
+    const QString text = program.platform().settings->get(QStringLiteral("kerav"), QStringLiteral("maker"), QStringLiteral("web_site"),
+                                                          default_feedback_site);
+    const QUrl url(vb::trim(text), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool ok = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()
+        && url.userInfo().isEmpty() && (url.path().isEmpty() || url.path() == QLatin1String("/")) && !url.hasQuery()
+        && !url.hasFragment();
+    return ok ? url : QUrl(default_feedback_site);
+}
+
+bool is_web_address(const QString &link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(program, name)
+{
+    setWindowTitle(QStringLiteral("The Answer"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(46, 118, 171));
+    setPalette(pal);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Frame1->setGeometry(px_rect(98, 5520, 9255, 1095));
+
+    const auto button = [this](const char *object, const QString &text, QRect r) {
+        auto *b = new QPushButton(text, Frame1);
+        b->setObjectName(QLatin1String(object));
+        b->setGeometry(r);
+        return b;
+    };
+    Command1 = button("Command1", QStringLiteral("&E-mail feedback to author"), px_rect(120, 240, 3615, 375));
+    webcmd = button("webcmd", QStringLiteral("&Jump to WEB Link"), px_rect(120, 600, 3615, 375));
+    Command2 = button("Command2", QStringLiteral("&Print"), px_rect(4080, 360, 1095, 495));
+    cmdtutor = button("cmdtutor", QStringLiteral("Online Tutor"), px_rect(5280, 360, 1695, 495));
+    Closeb = button("Closeb", QStringLiteral("&Close"), px_rect(7080, 360, 2055, 495));
+    QFont bold = Closeb->font();
+    bold.setBold(true);
+    Closeb->setFont(bold);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
+    connect(webcmd, &QPushButton::clicked, this, [this] { guarded([&] { webcmd_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
+    connect(Closeb, &QPushButton::clicked, this, [this] { guarded([&] { Closeb_Click(); }); });
+
+    host_ = new PageHost(program, this, QStringLiteral("HTML_Click1"), PageHost::Sequence::Explanation, this);
+    text1 = host_->widget();
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setGeometry(px_rect(120, 120, 9255, 5415));
+
+    const QSize client(px(9450), px(6645));
+    setMinimumSize(client);
+    resize(client);
+}
+
+QWebEngineView *theanswer::browser() { return host_->browser(); }
+
+void theanswer::reset_design_state()
+{
+    resize(minimumSize());
+    cmdtutor->hide();
+    webcmd->show();
+}
+
+void theanswer::form_load()
+{
+    Trap t(program(), QString(), QString(), Trap::Mode::Skip);
+    t.step([&] { cmdtutor->hide(); });
+    // An answer window opened by Next keeps answer_from_next at -1 while it is up: the test window
+    // keeps Next disabled until Close clears it.
+    t.step([&] {
+        browser_origin_ = QPoint(px(120), px(120));
+        width_margin_ = width() - px(9255);
+        height_margin_ = height() - px(5415);
+        panel_offset_ = height() - px(5520);
+    });
+    t.step([&] { center_form(program(), this); });
+}
+
+void theanswer::form_unload()
+{
+    // However the window goes, Next must not stay disabled behind it.
+    program().state().answer_from_next = 0;
+}
+
+void theanswer::set_wow_explanation_html(const QString &body)
+{
+    State &s = program().state();
+    Trap t(program(), QString(), QString(), Trap::Mode::Skip);
+    QString page;
+    t.step([&] { page = build_explanation_page(s, body); });
+    t.step([&] { host_->write_page(page); });
+}
+
+void theanswer::HTML_Click1(const QString &which)
+{
+    const State &s = program().state();
+    int n = 0;
+    if (which == QLatin1String("1"))
+        n = 1;
+    else if (which == QLatin1String("2"))
+        n = 2;
+    else if (which == QLatin1String("3"))
+        n = 3;
+    else
+        return;
+    const auto file = media_file(s, s.current_question.exhibits[n]);
+    if (!file)
+        return;
+    open_document(program(), this, *file, 1);
+}
+
+void theanswer::Command2_Click()
+{
+    // A cancelled print dialog is the user's choice, not a failure.
+    if (host_->print(this) == PageHost::PrintOutcome::Failed)
+        program().msgbox(QStringLiteral("Printing Error - 15DEC02."), mb::OKOnly, QStringLiteral("Printing Error"), this);
+}
+
+void theanswer::show_web_link_button(bool visible) { webcmd->setVisible(visible); }
+
+void theanswer::Command1_Click()
+{
+    State &s = program().state();
+    Trap t(program(), QString(), QString(), Trap::Mode::Skip);
+    QString user_email;
+    if (s.mail_type != QLatin1String("outlook"))
+        t.step([&] { user_email = program().platform().settings->get(QStringLiteral("keravtest"), QStringLiteral("order"),
+                                                                     QStringLiteral("email"), QString()); });
+    QUrl url;
+    t.step([&] { url = author_feedback_url(s, user_email, feedback_site(program())); });
+    t.step([&] {
+        if (url.isValid())
+            open_document(program(), this, url.toString(QUrl::FullyEncoded), 1);
+    });
+}
+
+void theanswer::webcmd_Click()
+{
+    const QString &link = program().state().web_link;
+    if (!is_web_address(link))
+        return;
+    open_document(program(), this, QUrl(link, QUrl::StrictMode).toString(QUrl::FullyEncoded), 1);
+}
+
+void theanswer::Closeb_Click()
+{
+    Trap t(program(), QString(), QString(), Trap::Mode::Skip);
+    // Lets the test window enable Next again; during a review it is not loaded and stays so.
+    t.step([&] { program().state().answer_from_next = 0; });
+    t.step([&] { program().forms().hide(name); });
+}
+
+void theanswer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    lay_out();
+}
+
+void theanswer::lay_out()
+{
+    if (isMinimized() || width_margin_ == 0)
+        return;
+    Trap t(program(), QString(), QString(), Trap::Mode::Skip);
+    t.step([&] { text1->setGeometry(QRect(browser_origin_, QSize(width() - width_margin_, height() - height_margin_))); });
+    t.step([&] { Frame1->move((width() - Frame1->width()) / 2, height() - panel_offset_); });
+}
+
+} // namespace kerav
