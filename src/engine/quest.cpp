@@ -1,4 +1,5 @@
 #include "quest.h"
+#include "AnswerBody.h"
 #include "ErrorLog.h"
 #include "Grading.h"
 #include "Module1.h"
@@ -842,12 +843,15 @@ void quest::show_answer()
         answer_window_opener();
         return;
     }
-    FormRegistry &forms = program().forms();
-    if (!forms.exists(QStringLiteral("theanswer"))) {
-        not_yet_built(QStringLiteral("The answer window"));
-        return;
-    }
-    forms.show_modal(QStringLiteral("theanswer"));
+    Program &p = program();
+    const bool from_next = p.state().answer_from_next == -1;
+    const quint64 serial = load_serial_;
+    // Next stays disabled while the answer window that Next opened is up.
+    if (from_next)
+        cmd_buttons[0]->setEnabled(false);
+    kerav::show_answer(p, from_next, print_mode == 99 ? AnswerDisplay::Print : AnswerDisplay::Modal);
+    if (from_next && quiz_alive(serial))
+        cmd_buttons[0]->setEnabled(true);
 }
 
 void quest::end_the_test()

@@ -1,6 +1,7 @@
 #include "finalscore.h"
 #include "HistoryPage.h"
 #include "QuizStart.h"
+#include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"
@@ -198,7 +199,8 @@ void finalscore::review_selected_question()
     const int position = vb::cint(vb::val(dot < 0 ? text : text.left(dot)));
     s.current_index = vb::to_integer(record_at_position(s, position));
     s.current_question = s.question_table[s.current_index];
-    not_yet_built(p, this, QStringLiteral("The answer window"));
+    // The test window is gone: the answer window needs only the record and the shared state.
+    show_answer(p);
 }
 
 void finalscore::retake_click()

@@ -1,6 +1,9 @@
 #include "pick_a_quiz.h"
 #include "QuizSettings.h"
+#include "QuizStart.h"
+#include "ResultsFile.h"
 #include "UserHistory.h"
+#include "engine/quest.h"
 #include "engine/Dispatcher.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
@@ -805,8 +808,70 @@ void pick_a_quiz::Command1_click()
 
 void pick_a_quiz::start_the_quiz_from_command1()
 {
-    // Laying out the quiz and handing it to the test window comes with the test window's work.
-    not_yet_built(QStringLiteral("Starting a quiz is not yet built."));
+    Program &p = program();
+    State &s = p.state();
+    Trap t(p, QStringLiteral("start_the_quiz_from_command1"), module_label, Trap::Mode::Skip);
+    t.step([&] {
+        for (int k = 1; k <= 100; ++k) {
+            s.category_asked[k] = 0;
+            s.category_right[k] = 0;
+        }
+    });
+    t.step([&] {
+        for (int i = 1; i <= 1000; ++i)
+            s.question_table[i].typed_answer.clear();
+    });
+    t.step([&] { p.platform().random->randomize(p.platform().clock->timer()); });
+    t.step([&] { s.timed_quiz = vb::to_integer(timeron->value()); });
+    t.step([&] { p.platform().screen->set_busy(window_.get(), true); });
+    // A limit that does not fit keeps the previous value; a limit below one minute is one minute.
+    t.step([&] { s.time_limit_minutes = vb::cint(vb::val(timeamount->text())); });
+    t.step([&] { s.questions_to_ask = vb::cint(vb::val(howmanyq->text())); });
+    t.step([&] {
+        if (s.time_limit_minutes < 1)
+            s.time_limit_minutes = 1;
+    });
+    t.step([&] { s.quiz_started_at = p.platform().clock->now(); });
+    t.step([&] { s.student_name = clean_student_name(txtstudentname->text()); });
+    t.step([&] { quiz_settings::put(p, quiz_settings::key::studentname, s.student_name); });
+    t.step([&] { load_missed_flags(s); });
+    t.step([&] {
+        for (int k = 1; k <= 6; ++k)
+            if (which_quiz[k]->isChecked())
+                lay_out_quiz(s, k, howmany->text(), howmanyq->text());
+    });
+    t.step([&] { s.right_count = 0; });
+    t.step([&] {
+        s.show_answer_when_right = answer_when_right->value() == 1 ? 1 : 0;
+        s.show_answer_when_wrong = answer_when_wrong->value() == 1 ? 1 : 0;
+        s.shuffle_questions = random_questions->value() == 1 ? 1 : 0;
+        s.shuffle_answers = random_answers->value() == 1 ? 1 : 0;
+        s.show_answer_count = showhowmanyanswers->value() == 0 ? 0 : 1;
+        s.embed_tutor = chkEmbed->value() == 1 ? 1 : 0;
+        s.back_button_allowed = vb::to_integer(backb->value());
+        s.live_scoring = vb::to_integer(scoregraph->value());
+    });
+    t.step([&] {
+        p.forms().show(quest::name);
+        p.forms().get<quest>().repaint();
+    });
+    t.step([&] { s.ask_wrong_mode = askwrong->value() == 1 ? 1 : 99; });
+    bool go_on = true;
+    t.step([&] { go_on = build_quiz_order(p); });
+    if (!go_on) {
+        // A retake with nothing missed: the start ends here.
+        t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
+        return;
+    }
+    t.step([&] {
+        s.current_index = 0;
+        s.quiz_position = 0;
+        s.right_count = 0;
+    });
+    t.step([&] { p.forms().get<quest>().show_quest(); });
+    t.step([&] { s.wrong_question_count = 0; });
+    t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
+    t.step([&] { p.forms().hide(name); });
 }
 
 void pick_a_quiz::add_the_cats()

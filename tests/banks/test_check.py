@@ -234,7 +234,9 @@ class TwinBanks(unittest.TestCase):
                 change(bank.records[record])
                 found = [(f.record, f.rule) for f in failures(bank, dict(self.banks, private1=bank))]
                 self.assertIn((record, rule), found)
-                self.assertFalse([r for r in found if r[0] == record and "via" not in r[1]], found)
+                # Besides the twin-side rule, only the twin equality itself may break.
+                self.assertFalse([r for r in found if r[0] == record and "via" not in r[1]
+                                  and not r[1].startswith("twin ")], found)
 
     def test_rules_new_to_these_banks(self):
         gif = "DedivEzEvez.gif"

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWebEngineView>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kerav;
@@ -378,10 +379,14 @@ private slots:
         QCOMPARE(q.s().question_table[4].result, Integer(2));
         QCOMPARE(q.s().right_count, Integer(2));
         QCOMPARE(w.score->text(), QStringLiteral(" 2/ 4"));
-        QCOMPARE(q.s().quiz_position, Integer(5));
+        // The quiz end names the last position, and the results window stands alone.
+        QCOMPARE(q.s().quiz_position, Integer(4));
         QCOMPARE(w.windowTitle(), QStringLiteral("Kerav Practice Test for Fixture Test private1 - Question  5 of 4"));
-        QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QVERIFY(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("Ending the quiz")));
+        QVERIFY(q.p->forms().is_loaded(QStringLiteral("finalscore")));
+        QVERIFY(!q.p->forms().is_loaded(quest::name));
+        QCOMPARE(q.p.settings->get("kerav", q.s().test_id, "num_times", ""), QStringLiteral("1"));
+        QVERIFY(QFile::exists(q.s().part_number + "." + q.s().student_name + ".results"));
+        QVERIFY(QFile::exists("history." + q.s().test_id + "." + vb::trim(q.s().student_name) + ".htm"));
         QCOMPARE(q.s().current_index, Integer(4)); // no record picked past the end
         // Category counts: records 1..4 are categories 1..4, right 1 and 3.
         for (int k = 1; k <= 4; ++k)
@@ -652,12 +657,23 @@ private slots:
         QCOMPARE(w.score->text(), QStringLiteral(" 1/ 2"));
         QCOMPARE(q.s().answer_from_next, Integer(0));
 
-        // Without the answer window in this build the user is told so.
+        // The real answer window: Next stays disabled while it is up, and comes back after.
         w.answer_window_opener = nullptr;
-        q.p.dialogs->messages.clear();
+        bool seen_open = false, next_disabled = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (q.p->forms().is_loaded(QStringLiteral("theanswer"))) {
+                seen_open = true;
+                next_disabled = !w.cmd_buttons[0]->isEnabled();
+                q.p->forms().unload(QStringLiteral("theanswer"));
+            }
+        });
+        closer.start(50);
         press_next(w);
-        QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QCOMPARE(q.p.dialogs->messages[0].text, QStringLiteral("The answer window is not yet built in this version."));
+        closer.stop();
+        QVERIFY(seen_open);
+        QVERIFY(next_disabled);
+        QVERIFY(w.cmd_buttons[0]->isEnabled());
     }
 
     void grading_leaves_an_unloaded_window_alone()
@@ -684,13 +700,13 @@ private slots:
         l.questions_to_ask = 3;
         quest &w = q.start(l);
         q.p.dialogs->messages.clear();
-        w.menu_quittest_Click();
-        QCOMPARE(q.s().quiz_position, Integer(4));
-        QCOMPARE(q.s().question_table[1].result, Integer(3)); // the question on show is not graded
-        QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QVERIFY(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("Ending the quiz")));
         w.menu_printquestion_Click();
         QCOMPARE(w.print_mode, Integer(1));
+        w.menu_quittest_Click();
+        QCOMPARE(q.s().quiz_position, Integer(3));
+        QCOMPARE(q.s().question_table[1].result, Integer(3)); // the question on show is not graded
+        QCOMPARE(q.s().missed_flags[1], QStringLiteral("1"));  // so it counts as missed
+        QVERIFY(q.p->forms().is_loaded(QStringLiteral("finalscore")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kerav;
@@ -144,7 +145,20 @@ private slots:
         QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You must select a question"));
         QCOMPARE(p.dialogs->messages.value(0).title, QStringLiteral("Kerav Practice Tests"));
         w.List1->setCurrentRow(2);
+        bool shown = false;
+        // The review is modal: close the answer window once it is up.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (p->forms().is_loaded(QStringLiteral("theanswer"))) {
+                shown = true;
+                p->forms().unload(QStringLiteral("theanswer"));
+            }
+        });
+        closer.start(50);
         w.review_selected_question();
+        closer.stop();
+        QVERIFY(shown);
+        QVERIFY(!p->forms().is_loaded(QStringLiteral("quest")));
         QCOMPARE(int(p.s().current_index), 9);
         QCOMPARE(p.s().current_question.question_text, QStringLiteral("Question 9"));
 

@@ -31,7 +31,7 @@ _STATE_AND_STATUS = (
 
 _DOMAINS = (
     "A DSM polls and applies its management policy only to the agent nodes of its own domain, and "
-    "every agent node is in the domain of one DSM: that DSM alone keeps its state and updates its "
+    "an agent node is in the domain of at most one DSM: that DSM alone keeps its state and updates its "
     "status in the COR.\n"
     "A DSM never acts on the nodes of another domain, and the agents apply no policy themselves.")
 

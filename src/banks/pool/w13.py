@@ -328,8 +328,8 @@ Q("at.w13-act-on-critical",
 
 Q("at.w13-message-truths",
   type="multi_answer",
-  question="Which two statements about the messages that the DSM sends to Event Management are "
-           "true? (Choose two.)",
+  question="Which two statements about the state-change messages the DSM sends to Event "
+           "Management are true? (Choose two.)",
   answers=[
       W("They are SNMP traps that reach port 162"),
       W("They reach Event Management before the DSM writes the status into the COR"),
@@ -537,7 +537,7 @@ Q("at.w13-rule-agent-missing",
 
 Q("at.w13-reload-which-two",
   type="multi_answer",
-  question="Which two of these changes count only after kpxdsm -reload? (Choose two.)",
+  question="Which two of these changes take effect only after kpxdsm -reload has run? (Choose two.)",
   answers=[
       W("A disk threshold raised in the Agent View of ntsrv05"),
       R("A new rule added to disks.kpol"),
