@@ -237,7 +237,8 @@ private slots:
         QCOMPARE(w.Command1->text(), QStringLiteral("Start Quiz -C-"));
         QCOMPARE(w.howmanyq->text(), QStringLiteral("51"));
         QCOMPARE(w.askwrong->value(), 1);
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("Starting a quiz is not yet built.")});
+        // No question was answered wrong in this fixture: the retake says so and starts nothing.
+        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("You did not get any wrong.")});
         QCOMPARE(t.s().retake_quiz_type, Integer(0));
         // The load went on after the start.
         QCOMPARE(w.SSTab1->tabText(3), QStringLiteral("Velmo Study Saver"));
@@ -490,14 +491,15 @@ private slots:
             if (t.s().category_selected[j] == -1)
                 got << j;
         QCOMPARE(got, marked);
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{message});
+        QCOMPARE(message_texts(*t.fp.dialogs), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(t.fp->forms().is_loaded(QStringLiteral("quest")), message.isEmpty());
     }
     void category_quiz_data()
     {
         QTest::addColumn<QStringList>("moved_out");
         QTest::addColumn<QList<int>>("marked");
         QTest::addColumn<QString>("message");
-        const QString start = QStringLiteral("Starting a quiz is not yet built.");
+        const QString start; // the quiz starts: no message
         // Names match without regard to case and surrounding blanks, so twins are both marked; marks
         // beyond 50 are not cleared.
         QTest::newRow("all four") << QStringList{} << QList<int>{1, 2, 3, 4, 51} << start;
@@ -518,7 +520,8 @@ private slots:
         t.s().category_quiz = -1;
         w.Command1->click();
         QCOMPARE(t.s().category_quiz, Integer(0));
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("Starting a quiz is not yet built.")});
+        QVERIFY(message_texts(*t.fp.dialogs).isEmpty());
+        QVERIFY(t.fp->forms().is_loaded(QStringLiteral("quest")));
     }
 
     void activation_after_message_box_keeps_category_choice()
