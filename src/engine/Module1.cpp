@@ -1,6 +1,7 @@
 #include "Module1.h"
 #include "Program.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace kerav {
@@ -24,6 +25,18 @@ void unload_all_and_end(Program &program) { program.forms().unload_all_and_end()
 void close_windows_titled(Program &program, const QString &fragment)
 {
     program.platform().closer->close_titled(fragment);
+}
+
+} // namespace kerav
+
+namespace kerav {
+
+QFont sans_font(double points, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
 }
 
 } // namespace kerav

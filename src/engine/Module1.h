@@ -1,7 +1,7 @@
 #pragma once
+#include <QFont>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace kerav {
 
@@ -19,5 +19,16 @@ void close_windows_titled(Program &program, const QString &fragment);
 // Twips at the program's 15 twips per pixel.
 constexpr int twips_per_pixel = 15;
 constexpr int px(double twips) { return static_cast<int>(twips / twips_per_pixel + (twips >= 0 ? 0.5 : -0.5)); }
+
+// A control at its designed place and size, given in twips.
+template <class W>
+W *place(W *w, double left, double top, double width, double height)
+{
+    w->setGeometry(px(left), px(top), px(width), px(height));
+    return w;
+}
+
+// "MS Sans Serif" at a size in points: the application's sans font.
+QFont sans_font(double points, bool bold = false);
 
 } // namespace kerav

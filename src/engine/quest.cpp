@@ -43,20 +43,6 @@ QFont arial(double points, bool bold)
     return f;
 }
 
-// "MS Sans Serif" is the application's sans font at the given size.
-QFont sans(double points, bool bold)
-{
-    QFont f = QApplication::font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void place(QWidget *w, double left, double top, double width, double height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 void fill(QWidget *w, const QColor &c)
 {
     QPalette pal = w->palette();
@@ -178,10 +164,10 @@ void quest::build_controls()
     };
     cluebutton = button(QStringLiteral("cluebutton"), QStringLiteral("CLUE"), 120, 240, 735, arial(8.25, true));
     cmdtutor = button(QStringLiteral("cmdtutor"), QStringLiteral("Online Tutor"), 840, 240, 1215, arial(8.25, true));
-    cmd_buttons[2] = button(QStringLiteral("cmd_buttons_2"), QStringLiteral("Launch Simulator"), 2040, 240, 1935, sans(8.25, true));
-    cmd_buttons[3] = button(QStringLiteral("cmd_buttons_3"), QStringLiteral("Launch Drag and Drop"), 3960, 240, 2175, sans(8.25, true));
-    cmd_buttons[1] = button(QStringLiteral("cmd_buttons_1"), QStringLiteral("<- Bac&k"), 7800, 360, 1095, sans(8.25, true));
-    cmd_buttons[0] = button(QStringLiteral("cmd_buttons_0"), QStringLiteral("&Next ->"), 8880, 360, 1095, sans(8.25, true));
+    cmd_buttons[2] = button(QStringLiteral("cmd_buttons_2"), QStringLiteral("Launch Simulator"), 2040, 240, 1935, sans_font(8.25, true));
+    cmd_buttons[3] = button(QStringLiteral("cmd_buttons_3"), QStringLiteral("Launch Drag and Drop"), 3960, 240, 2175, sans_font(8.25, true));
+    cmd_buttons[1] = button(QStringLiteral("cmd_buttons_1"), QStringLiteral("<- Bac&k"), 7800, 360, 1095, sans_font(8.25, true));
+    cmd_buttons[0] = button(QStringLiteral("cmd_buttons_0"), QStringLiteral("&Next ->"), 8880, 360, 1095, sans_font(8.25, true));
     cmd_buttons[0]->setDefault(true);
     for (int i = 0; i < 3; ++i) {
         exhibitbutton[i] = button(QStringLiteral("exhibitbutton_%1").arg(i), QStringLiteral("Exhibit %1").arg(i + 1), 120 + 960 * i, 600, 975, arial(8.25, true));

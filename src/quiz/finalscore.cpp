@@ -18,21 +18,6 @@ namespace kerav {
 
 namespace {
 
-QFont sans(double points, bool bold)
-{
-    QFont f = QApplication::font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-template <class W>
-W *place(W *w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-    return w;
-}
-
 // Shown where a window of the program is still to come.
 void not_yet_built(Program &program, QWidget *owner, const QString &what)
 {
@@ -58,7 +43,7 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
 
     auto label = [this](const QString &text, int l, int t, int w, int h, double pts, bool right) {
         QLabel *lab = place(new QLabel(text, this), l, t, w, h);
-        lab->setFont(sans(pts, true));
+        lab->setFont(sans_font(pts, true));
         if (right)
             lab->setAlignment(Qt::AlignRight | Qt::AlignTop);
         return lab;

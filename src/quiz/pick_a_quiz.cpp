@@ -45,22 +45,6 @@ constexpr int min_height_twips = 6795;
 // The tab row of the tab control: the places of the tabs' frames count from the control's top.
 constexpr int tab_row_twips = 360;
 
-// Controls use "MS Sans Serif", which is the application's sans font at the given size.
-QFont font_pt(double points, bool bold = false)
-{
-    QFont f = QApplication::font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-template <class W>
-W *place(W *w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-    return w;
-}
-
 QLabel *label(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
     auto *l = place(new QLabel(caption, parent), left, top, width, height);
@@ -206,7 +190,7 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     w->setWindowTitle(QStringLiteral("Start the QUIZ"));
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowCloseButtonHint);
-    w->setFont(font_pt(8.25));
+    w->setFont(sans_font(8.25));
 
     auto *central = new QWidget(w);
     central->setObjectName(QStringLiteral("pick_a_quiz_client"));
@@ -250,12 +234,12 @@ void pick_a_quiz::build_general_tab(QWidget *page)
                                        QStringLiteral("Quiz &D")};
     for (int k = 1; k <= 4; ++k) {
         which_quiz[k] = place(new QRadioButton(quiz_captions[k - 1], Frame3), 360, 240 + (k - 1) * 360, 1935, 360);
-        which_quiz[k]->setFont(font_pt(13.5, true));
+        which_quiz[k]->setFont(sans_font(13.5, true));
     }
     which_quiz[5] = place(new QRadioButton(QStringLiteral("Ask ALL Questions"), Frame3), 2640, 960, 2535, 300);
-    which_quiz[5]->setFont(font_pt(9.75, true));
+    which_quiz[5]->setFont(sans_font(9.75, true));
     which_quiz[6] = place(new QRadioButton(QStringLiteral("Final Exam"), Frame3), 360, 1680, 2175, 360);
-    which_quiz[6]->setFont(font_pt(13.5, true));
+    which_quiz[6]->setFont(sans_font(13.5, true));
     for (int k = 1; k <= 5; ++k)
         which_quiz[k]->setToolTip(QStringLiteral("Each Quiz contains 50+ Questions"));
 
@@ -269,7 +253,7 @@ void pick_a_quiz::build_general_tab(QWidget *page)
     Label2 = label(Frame3, QStringLiteral("OR"), 3600, 1320, 375, 255);
 
     Command1 = place(new QPushButton(QStringLiteral("&Start Quiz -A-"), Frame3), 5820, 240, 2235, 855);
-    Command1->setFont(font_pt(13.5, true));
+    Command1->setFont(sans_font(13.5, true));
     Command1->setToolTip(QStringLiteral("Starts the actual quiz"));
     askwrong = place(new VbCheckBox(QStringLiteral("Only ask qu&estions answered incorrectly last time."), Frame3, true),
                      5820, 1080, 2475, 615);
@@ -286,23 +270,23 @@ void pick_a_quiz::build_general_tab(QWidget *page)
     for (int k = 1; k <= 3; ++k) {
         TELV_Select[k] = place(new QRadioButton(exam_captions[k - 1], frmTELVSelect), 480, 300 + (k - 1) * 540,
                                exam_widths[k - 1], 360);
-        TELV_Select[k]->setFont(font_pt(13.5, true));
+        TELV_Select[k]->setFont(sans_font(13.5, true));
         TELV_Select[k]->setToolTip(QStringLiteral("Each Quiz contains 50+ Questions"));
     }
     Label16 = label(frmTELVSelect, QStringLiteral("Total Questions:"), 4740, 360, 1935, 375);
-    Label16->setFont(font_pt(12, true));
+    Label16->setFont(sans_font(12, true));
     lblHowMany = bordered_label(frmTELVSelect, 6840, 360, 855, 375);
-    lblHowMany->setFont(font_pt(12, true));
+    lblHowMany->setFont(sans_font(12, true));
     cmdNextButton = place(new QPushButton(QStringLiteral("&Next"), frmTELVSelect), 5580, 1200, 1815, 795);
-    cmdNextButton->setFont(font_pt(13.5, true));
+    cmdNextButton->setFont(sans_font(13.5, true));
     cmdNextButton->setToolTip(QStringLiteral("Starts the actual quiz"));
 
     Frame6 = frame(Frame2, QString(), 240, 2400, 3255, 2535);
     Label7 = label(Frame6, QStringLiteral("Enter Your Name:"), 720, 480, 2295, 375);
-    Label7->setFont(font_pt(12));
+    Label7->setFont(sans_font(12));
     txtstudentname = place(new QLineEdit(Frame6), 360, 960, 2535, 405);
     txtstudentname->setAlignment(Qt::AlignCenter);
-    txtstudentname->setFont(font_pt(9.75));
+    txtstudentname->setFont(sans_font(9.75));
     txtstudentname->setToolTip(QStringLiteral("Type your name here to keep a record of your scores"));
     savesettings = place(new QPushButton(QStringLiteral("Sa&ve Settings"), Frame6), 120, 1680, 1455, 615);
     savesettings->setToolTip(QStringLiteral("This will remember your settings for next time."));
@@ -330,13 +314,13 @@ void pick_a_quiz::build_advanced_tab(QWidget *page)
     Command2 = place(new QPushButton(QStringLiteral("Simulator &Mode"), Frame8), 360, 840, 2295, 495);
     Command2->setToolTip(QStringLiteral("Simulates the real exam environment."));
     cmd_flashcards = place(new QPushButton(QStringLiteral("Flash Cards"), Frame8), 360, 1440, 2295, 495);
-    cmd_flashcards->setFont(font_pt(8.25, true));
+    cmd_flashcards->setFont(sans_font(8.25, true));
     cmd_flashcards->setToolTip(
         QStringLiteral("This presents the question in a flash card format, without displaying the answers."));
 
     Frame11 = frame(Frame5, QString(), 3120, 240, 2775, 2055);
     Label10 = label(Frame11, QStringLiteral("Show Correct Answers When I'm"), 120, 240, 2535, 735);
-    Label10->setFont(font_pt(12));
+    Label10->setFont(sans_font(12));
     Label10->setAlignment(Qt::AlignCenter);
     answer_when_wrong = place(new VbCheckBox(QStringLiteral("&Wrong"), Frame11), 840, 1080, 1455, 255);
     answer_when_wrong->setToolTip(QStringLiteral("Displays answer and explanation when question is answered wrong."));
@@ -345,7 +329,7 @@ void pick_a_quiz::build_advanced_tab(QWidget *page)
 
     Frame9 = frame(Frame5, QString(), 6000, 240, 2775, 2055);
     Label8 = label(Frame9, QStringLiteral("Timer Options:"), 120, 240, 2535, 375);
-    Label8->setFont(font_pt(12));
+    Label8->setFont(sans_font(12));
     Label8->setAlignment(Qt::AlignCenter);
     timeron = place(new VbCheckBox(QStringLiteral("&Timed Quiz"), Frame9), 720, 720, 1575, 255);
     timeron->setToolTip(QStringLiteral("Limits the amount of time you have to take the quiz."));
@@ -362,7 +346,7 @@ void pick_a_quiz::build_advanced_tab(QWidget *page)
 
     Frame12 = frame(Frame5, QString(), 240, 2400, 2775, 2415);
     Label9 = label(Frame12, QStringLiteral("Randomization Options"), 120, 240, 2535, 615);
-    Label9->setFont(font_pt(12));
+    Label9->setFont(sans_font(12));
     Label9->setAlignment(Qt::AlignCenter);
     random_questions = place(new VbCheckBox(QStringLiteral("Q&uestions"), Frame12), 720, 960, 1455, 255);
     random_questions->setToolTip(QStringLiteral("Randomizes the order in which the questions are asked."));
@@ -371,7 +355,7 @@ void pick_a_quiz::build_advanced_tab(QWidget *page)
 
     Frame18 = frame(Frame5, QString(), 3120, 2400, 2775, 2415);
     Label15 = label(Frame18, QStringLiteral("Use Radio Buttons for Single Answer Questions"), 120, 240, 2535, 1095);
-    Label15->setFont(font_pt(12));
+    Label15->setFont(sans_font(12));
     Label15->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame19 = place(new QFrame(Frame18), 120, 960, 2535, 1455);
     cmdSaveSet = place(new QPushButton(QStringLiteral("Sa&ve Settings"), Frame19), 0, 840, 2295, 615);
@@ -380,7 +364,7 @@ void pick_a_quiz::build_advanced_tab(QWidget *page)
 
     Frame10 = frame(Frame5, QString(), 6000, 2400, 2775, 2415);
     Label3 = label(Frame10, QStringLiteral("Other Options"), 120, 240, 2535, 375);
-    Label3->setFont(font_pt(12));
+    Label3->setFont(sans_font(12));
     Label3->setAlignment(Qt::AlignCenter);
     line(Frame10, 120, 660, 2535);
     scoregraph = place(new VbCheckBox(QStringLiteral("L&ive Scoring"), Frame10), 360, 960, 2295, 240);
@@ -397,9 +381,9 @@ void pick_a_quiz::build_categories_tab(QWidget *page)
 {
     Frame7 = frame(page, QString(), 240, 480 - tab_row_twips, 8895, 5055);
     lbl_cats_to_ask = label(Frame7, QStringLiteral("Categories to Ask:"), 840, 360, 2895, 315);
-    lbl_cats_to_ask->setFont(font_pt(9.75, true));
+    lbl_cats_to_ask->setFont(sans_font(9.75, true));
     lbl_Cats_not_ask = label(Frame7, QStringLiteral("Categories NOT to Ask:"), 5040, 360, 2895, 315);
-    lbl_Cats_not_ask->setFont(font_pt(9.75, true));
+    lbl_Cats_not_ask->setFont(sans_font(9.75, true));
     lst_cats_to_ask = place(new QListWidget(Frame7), 840, 720, 2895, 3180);
     lst_cats_not_to_ask = place(new QListWidget(Frame7), 5040, 720, 2895, 3180);
     for (QListWidget *l : {lst_cats_to_ask, lst_cats_not_to_ask})
@@ -420,16 +404,16 @@ void pick_a_quiz::build_saver_tab(QWidget *page)
     Frame13 = frame(page, QString(), 120, 480 - tab_row_twips, 9135, 5055);
     Label12 = label(Frame13, QStringLiteral("Make This Test Your Screensaver"), 600, 240, 7935, 615);
     Label12->setWordWrap(false);
-    Label12->setFont(font_pt(24, true));
+    Label12->setFont(sans_font(24, true));
     Label12->setAlignment(Qt::AlignCenter);
     line(Frame13, 600, 900, 7935);
     cmdSet = place(new QPushButton(QStringLiteral(" Set as &DEFAULT Screen Saver "), Frame13), 2880, 1080, 3015, 855);
 
     Frame1 = frame(Frame13, QString(), 360, 2040, 8415, 2895);
     Label14 = label(Frame1, QStringLiteral("Configure Your Kerav Study Saver"), 240, 300, 7935, 375);
-    Label14->setFont(font_pt(13.5, true));
+    Label14->setFont(sans_font(13.5, true));
     chkRandom = place(new VbCheckBox(QStringLiteral("Randomize Questions"), Frame1), 480, 840, 3015, 375);
-    chkRandom->setFont(font_pt(12));
+    chkRandom->setFont(sans_font(12));
     VScroll4 = spinner(Frame1, 480, 1440, 255, 375, 32767);
     lbldisplayans = bordered_label(Frame1, 840, 1485, 375, 285);
     lbl1 = label(Frame1, QStringLiteral("seconds before displaying answers"), 1320, 1500, 3855, 255);
