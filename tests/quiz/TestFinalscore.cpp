@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "TempFolder.h"
+
 #include <QtTest>
 
 using namespace kerav;
@@ -54,16 +56,10 @@ finalscore &load_results(FakeProgram &p)
 
 class TestFinalscore : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QString old_;
+    std::unique_ptr<test::TempCurrentFolder> folder_;
 private slots:
-    void init()
-    {
-        old_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        QFile::remove(QStringLiteral("error.log"));
-    }
-    void cleanup() { QDir::setCurrent(old_); }
+    void init() { folder_ = std::make_unique<test::TempCurrentFolder>(); }
+    void cleanup() { folder_.reset(); }
 
     void finished_quizzes_data()
     {

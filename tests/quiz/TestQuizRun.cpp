@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "TempFolder.h"
+
 #include <QtTest>
 
 using namespace kerav;
@@ -44,17 +46,10 @@ struct Run {
 
 class TestQuizRun : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QString old_;
+    std::unique_ptr<test::TempCurrentFolder> folder_;
 private slots:
-    void init()
-    {
-        old_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        for (const QFileInfo &f : QDir().entryInfoList(QDir::Files))
-            QFile::remove(f.filePath());
-    }
-    void cleanup() { QDir::setCurrent(old_); }
+    void init() { folder_ = std::make_unique<test::TempCurrentFolder>(); }
+    void cleanup() { folder_.reset(); }
 
     void quiz_choices_on_the_real_bank_data()
     {

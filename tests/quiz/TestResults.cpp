@@ -3,6 +3,8 @@
 #include "engine/State.h"
 
 #include <QTemporaryDir>
+#include "TempFolder.h"
+
 #include <QtTest>
 
 using namespace kerav;
@@ -50,17 +52,10 @@ const QDateTime when(QDate(2026, 12, 14), QTime(9, 30, 15));
 
 class TestResults : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QString old_;
+    std::unique_ptr<test::TempCurrentFolder> folder_;
 private slots:
-    void init()
-    {
-        old_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        for (const QString &f : QDir().entryList(QDir::Files))
-            QFile::remove(f);
-    }
-    void cleanup() { QDir::setCurrent(old_); }
+    void init() { folder_ = std::make_unique<test::TempCurrentFolder>(); }
+    void cleanup() { folder_.reset(); }
 
     void percentages_data()
     {

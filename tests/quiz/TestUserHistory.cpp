@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include "TempFolder.h"
+
 #include <QtTest>
 
 using namespace kerav;
@@ -44,17 +46,10 @@ void touch(const QString &name)
 
 class TestUserHistory : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QString old_;
+    std::unique_ptr<test::TempCurrentFolder> folder_;
 private slots:
-    void init()
-    {
-        old_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        for (const QFileInfo &f : QDir().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            f.isDir() ? QDir(f.filePath()).removeRecursively() : QFile::remove(f.filePath());
-    }
-    void cleanup() { QDir::setCurrent(old_); }
+    void init() { folder_ = std::make_unique<test::TempCurrentFolder>(); }
+    void cleanup() { folder_.reset(); }
 
     void update_check_data()
     {
@@ -75,7 +70,7 @@ private slots:
         QFETCH(QByteArray, remote);
         QFETCH(QString, message);
         FakeProgram p;
-        p->platform().http = make_qt_platform(dir_.path()).http;
+        p->platform().http = make_qt_platform(folder_->path()).http;
         VersionServer server;
         server.status = status;
         server.body = remote;
@@ -94,7 +89,7 @@ private slots:
     void update_accepted_opens_the_download_page()
     {
         FakeProgram p;
-        p->platform().http = make_qt_platform(dir_.path()).http;
+        p->platform().http = make_qt_platform(folder_->path()).http;
         VersionServer server;
         server.body = "5.12";
         p.settings->save("kerav", "maker", "web_site", server.site() + "/");
@@ -108,7 +103,7 @@ private slots:
     void update_check_without_a_server()
     {
         FakeProgram p;
-        p->platform().http = make_qt_platform(dir_.path()).http;
+        p->platform().http = make_qt_platform(folder_->path()).http;
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         const quint16 port = closed.serverPort();

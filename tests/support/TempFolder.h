@@ -1,0 +1,22 @@
+#pragma once
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace kerav::test {
+
+// A fresh, empty temporary folder that is the current folder while this object lives, so files the
+// program writes into its current folder stay apart from other tests.
+class TempCurrentFolder {
+public:
+    TempCurrentFolder() : old_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~TempCurrentFolder() { QDir::setCurrent(old_); }
+    TempCurrentFolder(const TempCurrentFolder &) = delete;
+    TempCurrentFolder &operator=(const TempCurrentFolder &) = delete;
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString old_;
+};
+
+} // namespace kerav::test
