@@ -2,6 +2,7 @@
 #include "AnswerBody.h"
 #include "ErrorLog.h"
 #include "Grading.h"
+#include "Maker.h"
 #include "Module1.h"
 #include "PageHost.h"
 #include "Program.h"
@@ -65,7 +66,6 @@ bool plain_file_name(const QString &name)
 }
 
 // The help is shipped as HTML beside the program.
-QString help_document(Program &program) { return program.app_dir() + QStringLiteral("help/kerav.htm"); }
 
 } // namespace
 
@@ -1136,7 +1136,7 @@ void quest::mnu_changeemailadd_Click()
 
 void quest::menu_contents_Click()
 {
-    guarded([&] { open_document(program(), this, help_document(program()), 1); });
+    guarded([&] { open_document(program(), this, help_file_target(program()), 1); });
 }
 
 void quest::menu_about_Click()

@@ -6,6 +6,7 @@
 #include "engine/quest.h"
 #include "engine/Dispatcher.h"
 #include "engine/ErrorLog.h"
+#include "engine/Maker.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"
 
@@ -1031,7 +1032,7 @@ void pick_a_quiz::menu_exit_click()
 void pick_a_quiz::menu_contents_click()
 {
     Trap t(program(), QStringLiteral("menu_contents_Click"), module_label, Trap::Mode::Skip);
-    t.step([&] { open_document(program(), window_.get(), QStringLiteral("kerav.chm"), 1); });
+    t.step([&] { open_document(program(), window_.get(), help_file_target(program()), 1); });
 }
 
 void pick_a_quiz::menu_about_click()
