@@ -9,6 +9,7 @@
 #include "QuestionPage.h"
 #include "TimeLimit.h"
 #include "VbText.h"
+#include "quiz/MediaViewer.h"
 #include "quiz/ResultsFile.h"
 #include "quiz/finalscore.h"
 
@@ -689,25 +690,12 @@ void quest::cluebutton_Click()
 
 namespace {
 
-// Shows a viewer window and points its browser at a file of the media folder.
-void show_in_viewer(Program &program, QWidget *owner, const QString &viewer, const QString &browser, const QString &file)
+// Shows a viewer window on a file of the media folder (the viewer refuses names that are not
+// plain file names).
+void show_in_viewer(Program &program, const QString &viewer, const QString &file)
 {
-    FormRegistry &forms = program.forms();
-    if (!forms.exists(viewer)) {
-        program.msgbox(QStringLiteral("The ") + viewer + QStringLiteral(" viewer is not yet built in this version."), mb::Information,
-                       QString(), owner);
-        return;
-    }
-    if (!plain_file_name(file))
-        return;
-    forms.show(viewer);
-    QWidget *w = forms.form(viewer)->widget();
-    auto *view = w->findChild<QWebEngineView *>(browser);
-    if (!view)
-        view = w->findChild<QWebEngineView *>();
-    if (view)
-        view->setUrl(QUrl::fromLocalFile(program.state().media_folder + file));
-    w->update();
+    if (auto *media = dynamic_cast<MediaViewer *>(program.forms().form(viewer)))
+        media->show_media(file);
 }
 
 } // namespace
@@ -717,7 +705,7 @@ void quest::diagrambutton_Click(int index)
     const QString file = program().state().current_question.diagrams[index + 1];
     if (file.isEmpty())
         return;
-    guarded([&] { show_in_viewer(program(), this, QStringLiteral("Diagram"), QStringLiteral("Image1"), file); });
+    guarded([&] { show_in_viewer(program(), QStringLiteral("Diagram"), file); });
 }
 
 void quest::exhibitbutton_Click(int index)
@@ -725,7 +713,7 @@ void quest::exhibitbutton_Click(int index)
     const QString file = program().state().current_question.exhibits[index + 1];
     if (file.isEmpty())
         return;
-    guarded([&] { show_in_viewer(program(), this, QStringLiteral("Exhibit"), QStringLiteral("text1"), file); });
+    guarded([&] { show_in_viewer(program(), QStringLiteral("Exhibit"), file); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/Module1.h"
 #include "engine/PageHost.h"
 #include "engine/quest.h"
+#include "quiz/MediaViewer.h"
 
 #include <QAction>
 #include <QDir>
@@ -520,6 +521,15 @@ private slots:
         run_in_page(w, QStringLiteral("document.getElementById('Exhibit1').click()"));
         QTRY_COMPARE(q.p.shell->opened.size(), 2);
         QCOMPARE(q.p.shell->opened.last(), q.s().media_folder + QStringLiteral("notes.TXT"));
+
+        // The diagram and exhibit buttons open their viewers on the media file.
+        w.diagrambutton_Click(0);
+        auto &diagram = static_cast<MediaViewer &>(*q.p->forms().form(QStringLiteral("Diagram")));
+        QVERIFY(diagram.isVisible());
+        QCOMPARE(diagram.browser()->url(), QUrl::fromLocalFile(q.s().media_folder + q.s().current_question.diagrams[1]));
+        w.exhibitbutton_Click(2);
+        auto &exhibit = static_cast<MediaViewer &>(*q.p->forms().form(QStringLiteral("Exhibit")));
+        QCOMPARE(exhibit.browser()->url(), QUrl::fromLocalFile(q.s().media_folder + QStringLiteral("more.txt")));
 
         // Record 5: a drag-and-drop exercise shows its Launch button and no clue.
         mark_answer(w, 1);
