@@ -16,16 +16,6 @@
 
 namespace kerav {
 
-namespace {
-
-// Shown where a window of the program is still to come.
-void not_yet_built(Program &program, QWidget *owner, const QString &what)
-{
-    program.msgbox(what + QStringLiteral(" is not yet built."), mb::Information, QString(), owner);
-}
-
-} // namespace
-
 finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QString::fromLatin1(name))
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -192,10 +182,6 @@ void finalscore::retake_click()
 {
     Program &p = program();
     State &s = p.state();
-    if (!p.forms().exists(QStringLiteral("pick_a_quiz"))) {
-        not_yet_built(p, this, QStringLiteral("The quiz options window"));
-        return;
-    }
     s.retake_quiz_type = s.quiz_type;
     p.forms().load(QStringLiteral("pick_a_quiz"));
     p.forms().hide(QString::fromLatin1(name));
@@ -205,10 +191,6 @@ void finalscore::retake_click()
 void finalscore::quit_to_menu_click()
 {
     Program &p = program();
-    if (!p.forms().exists(QStringLiteral("Welcome"))) {
-        not_yet_built(p, this, QStringLiteral("The start screen"));
-        return;
-    }
     // The start screen is not loaded here: showing it runs the whole start-up, which closes this window.
     p.forms().show(QStringLiteral("Welcome"));
 }
