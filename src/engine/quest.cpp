@@ -59,15 +59,6 @@ const QString unbuildable_page = QStringLiteral(
     "<p align=center><b>This question cannot be shown.</b></p>"
     "<p align=center>The error has been written to the error log. Press Next to go on.</p></BODY>");
 
-// A name from the bank that must stay a plain file of the media folder.
-bool plain_file_name(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           name != QLatin1String("..") && name != QLatin1String(".");
-}
-
-// The help is shipped as HTML beside the program.
-
 } // namespace
 
 quest::quest(Program &program) : QMainWindow(nullptr), Form(program, name)
@@ -545,7 +536,7 @@ void quest::HTML_Click(const QString &which)
     if (n == 0)
         return;
     const QString file = s.current_question.exhibits[n];
-    if (!plain_file_name(file))
+    if (!is_plain_media_name(file))
         return;
     open_document(program(), this, s.media_folder + file, 1);
 }
