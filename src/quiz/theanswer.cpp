@@ -1,4 +1,5 @@
 #include "theanswer.h"
+#include "engine/Maker.h"
 #include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
@@ -11,7 +12,6 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QUrlQuery>
 #include <QWebEngineView>
 
 namespace kerav {
@@ -25,12 +25,6 @@ bool is_exercise_marker(const QString &d)
 {
     return d == QLatin1String("xxsim") || d == QLatin1String("xxxdnd") || d == QLatin1String("xxxmssim") ||
            d == QLatin1String("xxxmssim2");
-}
-
-// Values go in encoded, so nothing in them can end the value or add a key.
-void add_item(QUrlQuery &query, const QString &key, const QString &value)
-{
-    query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
 }
 
 QRect px_rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
@@ -106,37 +100,19 @@ QString feedback_subject(const State &s)
 QUrl author_feedback_url(const State &s, const QString &user_email, const QUrl &maker_site)
 {
     const QString subject = feedback_subject(s);
-    QUrlQuery query;
-    QUrl url;
-    if (s.mail_type == QLatin1String("outlook")) {
-        url.setScheme(QStringLiteral("mailto"));
-        url.setPath(s.author_email);
-        add_item(query, QStringLiteral("subject"), subject);
-        add_item(query, QStringLiteral("cc"), s.qc_email);
-        add_item(query, QStringLiteral("BODY"), QStringLiteral("Remember that answers are listed in random order."));
-    } else {
-        // The web-mail page has always received "_" for "#".
-        const auto no_hash = [](QString v) { return v.replace(QLatin1Char('#'), QLatin1Char('_')); };
-        url = maker_site;
-        url.setPath(QStringLiteral("/promo/email/keravmail.asp"));
-        add_item(query, QStringLiteral("author"), no_hash(s.author_email));
-        add_item(query, QStringLiteral("email"), no_hash(user_email));
-        add_item(query, QStringLiteral("subj"), no_hash(subject));
-    }
-    url.setQuery(query);
-    return url;
-}
-
-QUrl feedback_site(Program &program)
-{
-    const QString text = program.platform().settings->get(QStringLiteral("kerav"), QStringLiteral("maker"), QStringLiteral("web_site"),
-                                                          default_feedback_site);
-    const QUrl url(vb::trim(text), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool ok = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()
-        && url.userInfo().isEmpty() && (url.path().isEmpty() || url.path() == QLatin1String("/")) && !url.hasQuery()
-        && !url.hasFragment();
-    return ok ? url : QUrl(default_feedback_site);
+    if (s.mail_type == QLatin1String("outlook"))
+        return QUrl(mail_link(s.author_email, {{QStringLiteral("subject"), subject},
+                                               {QStringLiteral("cc"), s.qc_email},
+                                               {QStringLiteral("BODY"), QStringLiteral("Remember that answers are listed in random order.")}}),
+                    QUrl::StrictMode);
+    // The web-mail page has always received "_" for "#".
+    const auto no_hash = [](QString v) { return v.replace(QLatin1Char('#'), QLatin1Char('_')); };
+    QUrl page = maker_site;
+    page.setPath(QStringLiteral("/promo/email/keravmail.asp"));
+    return QUrl(page_link(page, {{QStringLiteral("author"), no_hash(s.author_email)},
+                                 {QStringLiteral("email"), no_hash(user_email)},
+                                 {QStringLiteral("subj"), no_hash(subject)}}),
+                QUrl::StrictMode);
 }
 
 bool is_web_address(const QString &link)
@@ -264,7 +240,7 @@ void theanswer::Command1_Click()
         t.step([&] { user_email = program().platform().settings->get(QStringLiteral("keravtest"), QStringLiteral("order"),
                                                                      QStringLiteral("email"), QString()); });
     QUrl url;
-    t.step([&] { url = author_feedback_url(s, user_email, feedback_site(program())); });
+    t.step([&] { url = author_feedback_url(s, user_email, maker_web_site(program())); });
     t.step([&] {
         if (url.isValid())
             open_document(program(), this, url.toString(QUrl::FullyEncoded), 1);

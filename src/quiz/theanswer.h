@@ -31,11 +31,6 @@ QString feedback_subject(const State &s);
 // title or a "&" in an address stays part of its value.
 QUrl author_feedback_url(const State &s, const QString &user_email, const QUrl &maker_site);
 
-// The maker's web site that hosts the web-mail page: a setting (application "kerav", section
-// "maker", key "web_site"), an http or https address; anything else gives the default.
-QUrl feedback_site(Program &program);
-inline const QString default_feedback_site = QStringLiteral("https://www.kerav.example.com");
-
 // Only http and https addresses with a host are opened as web links.
 bool is_web_address(const QString &link);
 

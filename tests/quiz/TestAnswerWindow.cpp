@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
+#include "engine/Maker.h"
+
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -272,7 +274,7 @@ void TestAnswerWindow::feedback_links()
     QFETCH(QStringList, items);
     auto s = page_state();
     s->mail_type = mail_type;
-    const QUrl url = author_feedback_url(*s, user_email, QUrl(default_feedback_site));
+    const QUrl url = author_feedback_url(*s, user_email, QUrl(maker::default_web_site));
     // What the shell receives, read back as the mail program or the web page reads it.
     const QUrl sent(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     QVERIFY(sent.isValid());
@@ -288,11 +290,11 @@ void TestAnswerWindow::feedback_site_setting_data()
 {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("site");
-    QTest::newRow("absent") << QString() << default_feedback_site;
+    QTest::newRow("absent") << QString() << maker::default_web_site;
     QTest::newRow("own host") << QStringLiteral(" http://mail.kerav.example.org ") << QStringLiteral("http://mail.kerav.example.org");
-    QTest::newRow("not a web address") << QStringLiteral("file:///etc") << default_feedback_site;
-    QTest::newRow("with a query") << QStringLiteral("https://a.example?x=1") << default_feedback_site;
-    QTest::newRow("with a path") << QStringLiteral("https://a.example/promo") << default_feedback_site;
+    QTest::newRow("not a web address") << QStringLiteral("file:///etc") << maker::default_web_site;
+    QTest::newRow("with a query") << QStringLiteral("https://a.example?x=1") << maker::default_web_site;
+    QTest::newRow("with a path") << QStringLiteral("https://a.example/promo") << maker::default_web_site;
 }
 
 void TestAnswerWindow::feedback_site_setting()
@@ -302,7 +304,7 @@ void TestAnswerWindow::feedback_site_setting()
     FakeProgram p;
     if (!setting.isNull())
         p.settings->save(QStringLiteral("kerav"), QStringLiteral("maker"), QStringLiteral("web_site"), setting);
-    QCOMPARE(feedback_site(*p).toString(), site);
+    QCOMPARE(maker_web_site(*p).toString(), site);
 }
 
 void TestAnswerWindow::web_addresses_data()
