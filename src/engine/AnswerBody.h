@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace kerav {
 
 class Program;
@@ -25,6 +27,11 @@ std::optional<QString> find_web_link(const QString &body);
 bool is_plain_media_name(const QString &name);
 // media_folder followed by the name; nothing when the name is not a plain file name.
 std::optional<QString> media_file(const State &s, const QString &name);
+
+// An exhibit link of a page was clicked: "1", "2" or "3" opens that exhibit of the question on
+// show through the shell, in a normal window; anything else, or a name that is not a plain file
+// name, does nothing.
+void open_exhibit(Program &program, QWidget *owner, const QString &which);
 
 // How show_answer presents the page.
 enum class AnswerDisplay {

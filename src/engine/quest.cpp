@@ -525,20 +525,7 @@ void quest::set_wow_question_html(const QString &page)
 
 void quest::HTML_Click(const QString &which)
 {
-    State &s = program().state();
-    int n = 0;
-    if (which == QLatin1String("1"))
-        n = 1;
-    else if (which == QLatin1String("2"))
-        n = 2;
-    else if (which == QLatin1String("3"))
-        n = 3;
-    if (n == 0)
-        return;
-    const QString file = s.current_question.exhibits[n];
-    if (!is_plain_media_name(file))
-        return;
-    open_document(program(), this, s.media_folder + file, 1);
+    open_exhibit(program(), this, which);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -206,20 +206,7 @@ void theanswer::set_wow_explanation_html(const QString &body)
 
 void theanswer::HTML_Click1(const QString &which)
 {
-    const State &s = program().state();
-    int n = 0;
-    if (which == QLatin1String("1"))
-        n = 1;
-    else if (which == QLatin1String("2"))
-        n = 2;
-    else if (which == QLatin1String("3"))
-        n = 3;
-    else
-        return;
-    const auto file = media_file(s, s.current_question.exhibits[n]);
-    if (!file)
-        return;
-    open_document(program(), this, *file, 1);
+    open_exhibit(program(), this, which);
 }
 
 void theanswer::Command2_Click()
