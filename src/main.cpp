@@ -1,6 +1,9 @@
+#include "engine/BankLoader.h"
+#include "engine/Dispatcher.h"
 #include "engine/Program.h"
 #include "engine/Startup.h"
 #include "engine/UserFolder.h"
+#include "engine/Welcome.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -13,16 +16,19 @@ int main(int argc, char **argv)
         raw << QString::fromLocal8Bit(argv[i]);
     const QString command_line = raw.join(QLatin1Char(' '));
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication app(qt_argc, qt_argv);
+    // The bank is parsed and the start screen's pictures decoded while the start screen is built.
+    const QString app_dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    kerav::prefetch_bank_data(kerav::bank_module_for(command_line));
+    kerav::Welcome::prefetch_design_pictures(app_dir);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Kerav Practice Tests"));
 
     const QString folder_problem = kerav::enter_user_folder(kerav::per_user_folder());
 
-    kerav::Program program(kerav::make_qt_platform(kerav::settings_folder()), command_line, QCoreApplication::applicationDirPath());
+    kerav::Program program(kerav::make_qt_platform(kerav::settings_folder(), app_dir), command_line, app_dir);
     if (!folder_problem.isEmpty())
         program.msgbox(folder_problem + QStringLiteral(" Results and history cannot be saved in this session."),
                        kerav::mb::Exclamation);

@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <future>
+#include <map>
+
 namespace kerav {
 
 namespace {
@@ -131,9 +134,35 @@ QHash<QString, BankData> &bank_cache()
     static QHash<QString, BankData> cache;
     return cache;
 }
+
+// Parses started ahead of need; each is taken over by the first bank_data call for its module.
+std::map<QString, std::future<BankData>> &pending_banks()
+{
+    static std::map<QString, std::future<BankData>> pending;
+    return pending;
+}
+
+BankData read_bank_data(const QString &module)
+{
+    QFile f(QStringLiteral(":/banks/") + module + QStringLiteral(".json"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw VbError::file_not_found();
+    return parse_bank(f.readAll());
+}
 } // namespace
 
-void register_bank_data(const QString &module, BankData data) { bank_cache().insert(module, std::move(data)); }
+void register_bank_data(const QString &module, BankData data)
+{
+    pending_banks().erase(module);
+    bank_cache().insert(module, std::move(data));
+}
+
+void prefetch_bank_data(const QString &module)
+{
+    if (module.isEmpty() || bank_cache().contains(module) || pending_banks().count(module))
+        return;
+    pending_banks().emplace(module, std::async(std::launch::async, read_bank_data, module));
+}
 
 const BankData &bank_data(const QString &module)
 {
@@ -141,10 +170,9 @@ const BankData &bank_data(const QString &module)
     auto it = cache.constFind(module);
     if (it != cache.constEnd())
         return *it;
-    QFile f(QStringLiteral(":/banks/") + module + QStringLiteral(".json"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw VbError::file_not_found();
-    return *cache.insert(module, parse_bank(f.readAll()));
+    auto pending = pending_banks().extract(module);
+    // A fault found on the worker is thrown here, as if parsed now.
+    return *cache.insert(module, pending ? pending.mapped().get() : read_bank_data(module));
 }
 
 void load_bank(State &s, const BankData &bank)

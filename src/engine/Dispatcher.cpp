@@ -20,17 +20,24 @@ QString test_id_from_command_line(const QString &command_line)
     return id;
 }
 
+QString bank_module_for(const QString &command_line)
+{
+    const QString id = test_id_from_command_line(command_line);
+    for (const BankRoute &route : bank_routes)
+        if (id == QLatin1String(route.test_id))
+            return QLatin1String(route.module);
+    return QString();
+}
+
 void select_question_bank(Program &program)
 {
     State &s = program.state();
     s.data_file_name = QStringLiteral("qv.dat");
-    const QString id = test_id_from_command_line(program.command_line());
     s.media_folder = s.app_dir + QString(s.data_file_name).replace(QStringLiteral(".dat"), QStringLiteral("/"));
-    for (const BankRoute &route : bank_routes) {
-        if (id == QLatin1String(route.test_id)) {
-            load_bank(s, bank_data(QLatin1String(route.module)));
-            return;
-        }
+    const QString module = bank_module_for(program.command_line());
+    if (!module.isEmpty()) {
+        load_bank(s, bank_data(module));
+        return;
     }
     program.msgbox(QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."), 0,
                    QStringLiteral("Kerav Practice Tests"));

@@ -14,6 +14,8 @@ extern const BankRoute bank_routes[5];
 
 // The test id that a command line names: trimmed, then every lower-case "a" and "p" removed.
 QString test_id_from_command_line(const QString &command_line);
+// The bank module that a command line's test id routes to; empty when it names none.
+QString bank_module_for(const QString &command_line);
 // Sets the data-file name and the media folder, then loads the bank the command line names, or
 // tells the user to use the shortcuts and ends the program.
 void select_question_bank(Program &program);

@@ -2,25 +2,19 @@
 #include "ErrorLog.h"
 #include "Program.h"
 
+#include "WebView.h"
+
 #include <QEventLoop>
-#include <algorithm>
-#include <QPrinter>
+#include <QLayout>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <QWidget>
+#include <algorithm>
 
 namespace kerav {
 
 namespace {
-
-constexpr quint32 host_world = QWebEngineScript::ApplicationWorld;
 
 // Hooks the exhibit links of the page on show to their sinks. Runs in the host's own script world,
 // which the page's scripts cannot see, and talks to the channel's objects by name over the channel's
@@ -188,37 +182,6 @@ void clsHTMLEvent::HTML_Event()
 
 // ---------------------------------------------------------------------------------------------
 
-// The browser page: form submissions and going back or forward never replace the page on show;
-// a link to a web or mail address opens outside through the shell.
-class HostWebPage : public QWebEnginePage {
-    Q_OBJECT
-public:
-    HostWebPage(std::function<void(const QUrl &)> open_outside, QObject *parent)
-        : QWebEnginePage(parent), open_outside_(std::move(open_outside)) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool is_main_frame) override
-    {
-        switch (type) {
-        case NavigationTypeFormSubmitted:
-        case NavigationTypeBackForward:
-            return false;
-        case NavigationTypeLinkClicked:
-            if (!is_main_frame)
-                return true;
-            if (url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment))
-                return true;
-            open_outside_(url);
-            return false;
-        default:
-            return true;
-        }
-    }
-
-private:
-    std::function<void(const QUrl &)> open_outside_;
-};
-
 // ---------------------------------------------------------------------------------------------
 
 PageHost::PageHost(Program &program, QObject *target, QString method_name, Sequence sequence, QWidget *parent)
@@ -232,29 +195,40 @@ PageHost::PageHost(Program &program, QObject *target, QString method_name, Seque
 
 PageHost::~PageHost()
 {
-    delete view_.data(); // its page and channel go with it
+    delete view_widget_.data();
     if (placeholder_ && !placeholder_->parent())
         delete placeholder_.data();
 }
 
-QWebEngineView *PageHost::browser()
+WebView *PageHost::view()
 {
-    if (view_)
+    if (!view_widget_)
+        view_ = nullptr;
+    if (view_ || !placeholder_)
         return view_;
-    view_ = new QWebEngineView(placeholder_);
     QPointer<PageHost> self(this);
-    page_ = new HostWebPage([self](const QUrl &url) { if (self) self->open_outside(url); }, view_);
-    view_->setPage(page_);
-    placeholder_->layout()->addWidget(view_);
-    placeholder_->setFocusProxy(view_);
-
-    connect(page_.data(), &QWebEnginePage::loadFinished, this, [this](bool) { program_.state().page_loaded = -1; });
-    connect(page_.data(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
-        // Never a second browser window: a link meant for one opens outside, anything else is dropped.
-        if (request.isUserInitiated())
-            open_outside(request.requestedUrl());
-    });
+    WebView::Events events;
+    events.load_started = [self] { if (self) emit self->view_load_started(); };
+    events.load_finished = [self](bool ok) {
+        if (!self)
+            return;
+        self->program_.state().page_loaded = -1;
+        emit self->view_load_finished(ok);
+    };
+    events.print_finished = [self](bool ok) { if (self) emit self->view_print_finished(ok); };
+    events.open_outside = [self](const QUrl &url) { if (self) self->open_outside(url); };
+    view_ = make_web_view(program_, placeholder_, WebViewKind::Guarded, std::move(events));
+    if (!view_)
+        return nullptr;
+    view_widget_ = view_->widget();
+    placeholder_->layout()->addWidget(view_widget_);
+    placeholder_->setFocusProxy(view_widget_);
     return view_;
+}
+
+QWidget *PageHost::browser()
+{
+    return view() ? view_widget_.data() : nullptr;
 }
 
 void PageHost::open_outside(const QUrl &url)
@@ -273,8 +247,8 @@ bool PageHost::wait_for_load(const std::function<void()> &start, int bound_ms)
     bool started = false;
     bool finished = false;
     // Only a load that started after this request counts: a late end of an earlier load does not.
-    connect(page_.data(), &QWebEnginePage::loadStarted, &loop, [&] { started = true; });
-    connect(page_.data(), &QWebEnginePage::loadFinished, &loop, [&](bool) {
+    connect(this, &PageHost::view_load_started, &loop, [&] { started = true; });
+    connect(this, &PageHost::view_load_finished, &loop, [&](bool) {
         if (!started)
             return;
         finished = true;
@@ -289,16 +263,17 @@ bool PageHost::wait_for_load(const std::function<void()> &start, int bound_ms)
 
 void PageHost::new_channel()
 {
-    // A fresh channel per page with three fresh sinks; the previous page's sinks are released with
-    // their channel once nothing runs in them, and so let go of the window.
-    QWebChannel *old = channel_;
-    channel_ = new QWebChannel(page_);
+    // Three fresh sinks per page; the previous page's sinks are released once nothing runs in them,
+    // and so let go of the window.
+    QObject *old = sinks_;
+    sinks_ = new QObject(this);
+    QList<QPair<QString, QObject *>> objects;
     for (int n = 1; n <= 3; ++n) {
-        auto *sink = new clsHTMLEvent(channel_);
+        auto *sink = new clsHTMLEvent(sinks_);
         sink->Event_Details(target_, method_name_, QString::number(n));
-        channel_->registerObject(QStringLiteral("Exhibit") + QString::number(n), sink);
+        objects.append({QStringLiteral("Exhibit") + QString::number(n), sink});
     }
-    page_->setWebChannel(channel_, host_world);
+    view_->set_channel_objects(objects);
     if (old)
         old->deleteLater();
 }
@@ -306,7 +281,7 @@ void PageHost::new_channel()
 QList<int> PageHost::hooked_exhibits()
 {
     QList<int> numbers;
-    if (!page_ || !page_written_)
+    if (!page_written_ || !view())
         return numbers;
     for (const QVariant &v : run_in_host_world(QStringLiteral("window.keravHooked || []"), read_bound_ms).toList())
         numbers << v.toInt();
@@ -318,7 +293,7 @@ QVariant PageHost::run_in_host_world(const QString &script, int bound_ms)
     auto answer = std::make_shared<std::optional<QVariant>>();
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
-    page_->runJavaScript(script, host_world, [answer, waiting](const QVariant &v) {
+    view_->run_script(script, WebView::host_world, [answer, waiting](const QVariant &v) {
         *answer = v;
         if (waiting)
             waiting->quit();
@@ -336,9 +311,8 @@ void PageHost::apply_font_size()
     // text take in these pages. A size below 1 counts as 12, as the page builders take it.
     const Integer points = program_.state().html_font_size;
     const int pixels = qRound((points < 1 ? 12 : points) * 4.0 / 3.0);
-    QWebEngineSettings *settings = page_->settings();
-    if (settings->fontSize(QWebEngineSettings::DefaultFontSize) != pixels)
-        settings->setFontSize(QWebEngineSettings::DefaultFontSize, pixels);
+    if (view_->default_font_size() != pixels)
+        view_->set_default_font_size(pixels);
 }
 
 void PageHost::prepare()
@@ -348,13 +322,13 @@ void PageHost::prepare()
     // Ends at the first load, or once the clock's whole second has moved on twice.
     const int bound = 2000 - QTime::currentTime().msec();
     const QUrl blank = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
-    wait_for_load([&] { page_->load(blank); }, bound);
+    wait_for_load([&] { view_->load(blank); }, bound);
 }
 
 void PageHost::write_page(const QString &page)
 {
-    guarded([&] { browser(); });
-    if (!page_)
+    guarded([&] { view(); });
+    if (!view_)
         return;
     State &s = program_.state();
     guarded([&] {
@@ -374,20 +348,20 @@ void PageHost::write_page(const QString &page)
         apply_font_size();
         new_channel();
         page_written_ = true;
-        wait_for_load([&] { page_->setHtml(document, base); }, write_bound_ms);
+        wait_for_load([&] { view_->set_html(document, base); }, write_bound_ms);
         // After the load, in page order: the page's focus step, then the exhibit hooks (a page
         // without any exhibit link needs none). Nothing waits for them; later calls into the
         // page (read-back, the hooks' own check) run after them.
-        page_->runJavaScript(QString::fromUtf8(focus_script), QWebEngineScript::MainWorld);
+        view_->run_script(QString::fromUtf8(focus_script), WebView::page_world);
         if (document.contains(QLatin1String("Exhibit")))
-            page_->runJavaScript(QString::fromUtf8(hook_script), host_world);
+            view_->run_script(QString::fromUtf8(hook_script), WebView::host_world);
     });
 }
 
 PageForm PageHost::read_form()
 {
     PageForm form;
-    if (!page_ || !page_written_)
+    if (!page_written_ || !view())
         return form;
     // An answer of any kind, null included, means the page answered.
     const QVariant v = run_in_host_world(QString::fromUtf8(read_form_script) + QStringLiteral(" || false"), read_bound_ms);
@@ -412,9 +386,9 @@ PageForm PageHost::read_form()
 
 PageHost::PrintOutcome PageHost::print(QWidget *owner)
 {
-    if (!view_ || !page_written_ || printing_)
+    if (!page_written_ || !view() || printing_)
         return PrintOutcome::Failed;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::shared_ptr<QPrinter> printer = view_->new_printer();
     bool chosen = false;
     if (!guarded([&] { chosen = program_.platform().printing->choose_printer(owner, printer.get()); }))
         return PrintOutcome::Failed;
@@ -425,12 +399,12 @@ PageHost::PrintOutcome PageHost::print(QWidget *owner)
     pending_printer_ = std::move(printer);
     std::optional<bool> result;
     QEventLoop loop;
-    connect(view_.data(), &QWebEngineView::printFinished, &loop, [&](bool ok) {
+    connect(this, &PageHost::view_print_finished, &loop, [&](bool ok) {
         result = ok;
         loop.quit();
     });
     // The printer must live until the browser is done with it, even past the wait.
-    connect(view_.data(), &QWebEngineView::printFinished, this, [this](bool) {
+    connect(this, &PageHost::view_print_finished, this, [this](bool) {
         printing_ = false;
         pending_printer_.reset();
     }, Qt::SingleShotConnection);
@@ -466,4 +440,3 @@ void store_read_back(const PageForm &form, const QString &question_kind, Integer
 
 } // namespace kerav
 
-#include "PageHost.moc"

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
-#include <QWebEngineView>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -14,12 +13,11 @@
 #include <optional>
 
 class QPrinter;
-class QWebChannel;
 
 namespace kerav {
 
 class Program;
-class HostWebPage;
+class WebView;
 
 // The guard script put in front of every question and explanation page: script errors are
 // swallowed, the context menu and text selection are refused. Fixed text, 1155 characters, CR LF.
@@ -116,9 +114,9 @@ public:
 
     // The browser's place in the window; an empty widget until the engine is created.
     QWidget *widget() const { return placeholder_; }
-    bool has_browser() const { return !view_.isNull(); }
-    // The browser, created on first use.
-    QWebEngineView *browser();
+    bool has_browser() const { return !view_widget_.isNull(); }
+    // The browser, created on first use; null when the browser module cannot be loaded.
+    QWidget *browser();
 
     // 123 once the browser has been prepared since the window's load; the load sets it to 1.
     Integer page_host_ready() const { return page_host_ready_; }
@@ -159,9 +157,16 @@ public:
     // The browser's place gets the keyboard focus.
     void focus();
 
+signals:
+    // The view's events, relayed for the host's own waits.
+    void view_load_started();
+    void view_load_finished(bool ok);
+    void view_print_finished(bool ok);
+
 private:
     void prepare();
     bool wait_for_load(const std::function<void()> &start, int bound_ms);
+    WebView *view();
     void new_channel();
     void apply_font_size();
     QVariant run_in_host_world(const QString &script, int bound_ms);
@@ -172,13 +177,13 @@ private:
     QString method_name_;
     Sequence sequence_;
     QPointer<QWidget> placeholder_;
-    QPointer<QWebEngineView> view_;
-    QPointer<HostWebPage> page_;
-    QPointer<QWebChannel> channel_;
+    QPointer<QWidget> view_widget_;       // the view's widget; the view goes with it
+    WebView *view_ = nullptr;              // valid while view_widget_ is
+    QPointer<QObject> sinks_;              // the exhibit sinks of the page on show
     Integer page_host_ready_ = 0;
     bool page_written_ = false;
     bool printing_ = false;
-    std::unique_ptr<QPrinter> pending_printer_; // kept until a print that outlived its wait finishes
+    std::shared_ptr<QPrinter> pending_printer_; // kept until a print that outlived its wait finishes
 };
 
 } // namespace kerav

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <optional>
 
 namespace kerav {
@@ -121,9 +123,33 @@ QPixmap load_picture(const QString &path)
     return QPixmap::fromImage(image);
 }
 
+const char *const design_picture_files[] = {"welcome_background.png", "start.png", "start_down.png", "help.png",
+                                            "help_down.png", "about.png", "about_down.png", "exit.png", "exit_down.png"};
+
+// Decodes a design picture into the form a pixmap keeps, so that making the pixmap is a copy.
+QImage read_design_picture(const QString &path)
+{
+    // Our own pictures are PNG: naming the format spares loading every image plugin to ask it.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+using DecodedPictures = QHash<QString, QImage>;
+std::future<DecodedPictures> &decoding_pictures()
+{
+    static std::future<DecodedPictures> pending;
+    return pending;
+}
+
 QPixmap design_picture(const QString &app_dir, const QString &file)
 {
-    return QPixmap(app_dir + QStringLiteral("pictures/") + file);
+    static DecodedPictures decoded;
+    if (decoding_pictures().valid())
+        decoded = decoding_pictures().get();
+    const QString path = app_dir + QStringLiteral("pictures/") + file;
+    return QPixmap::fromImage(decoded.contains(path) ? decoded.take(path) : read_design_picture(path));
 }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, Qt::Alignment align = Qt::AlignLeft)
@@ -182,6 +208,20 @@ private:
     bool probed_ = false;
 };
 
+void Welcome::prefetch_design_pictures(const QString &app_dir)
+{
+    if (decoding_pictures().valid())
+        return;
+    decoding_pictures() = std::async(std::launch::async, [app_dir] {
+        DecodedPictures decoded;
+        for (const char *file : design_picture_files) {
+            const QString path = app_dir + QStringLiteral("pictures/") + QLatin1String(file);
+            decoded.insert(path, read_design_picture(path));
+        }
+        return decoded;
+    });
+}
+
 Welcome::Welcome(Program &program) : Form(program, name), window_(std::make_unique<Window>())
 {
     QWidget *w = window_.get();
@@ -194,13 +234,6 @@ Welcome::Welcome(Program &program) : Form(program, name), window_(std::make_uniq
     QFont base = QApplication::font();
     base.setPointSizeF(8.25);
     w->setFont(base);
-
-    const QString dir = program.app_dir();
-    design_background_ = design_picture(dir, QStringLiteral("welcome_background.png"));
-    design_start_ = {design_picture(dir, QStringLiteral("start.png")), design_picture(dir, QStringLiteral("start_down.png"))};
-    design_help_ = {design_picture(dir, QStringLiteral("help.png")), design_picture(dir, QStringLiteral("help_down.png"))};
-    design_about_ = {design_picture(dir, QStringLiteral("about.png")), design_picture(dir, QStringLiteral("about_down.png"))};
-    design_exit_ = {design_picture(dir, QStringLiteral("exit.png")), design_picture(dir, QStringLiteral("exit_down.png"))};
 
     // Back to front, as the design stacks them.
     Image1 = new ClickLabel(w);
@@ -274,6 +307,14 @@ Welcome::Welcome(Program &program) : Form(program, name), window_(std::make_uniq
 
     QObject::connect(cmd_start_real, &QAbstractButton::clicked, w, [this] { cmd_start_real_click(); });
     QObject::connect(About, &QAbstractButton::clicked, w, [this] { About_click(); });
+    // The pictures last: they may still be decoding.
+    const QString dir = program.app_dir();
+    design_background_ = design_picture(dir, QStringLiteral("welcome_background.png"));
+    design_start_ = {design_picture(dir, QStringLiteral("start.png")), design_picture(dir, QStringLiteral("start_down.png"))};
+    design_help_ = {design_picture(dir, QStringLiteral("help.png")), design_picture(dir, QStringLiteral("help_down.png"))};
+    design_about_ = {design_picture(dir, QStringLiteral("about.png")), design_picture(dir, QStringLiteral("about_down.png"))};
+    design_exit_ = {design_picture(dir, QStringLiteral("exit.png")), design_picture(dir, QStringLiteral("exit_down.png"))};
+
     QObject::connect(help_command, &QAbstractButton::clicked, w, [this] { help_command_click(); });
     QObject::connect(Command1, &QAbstractButton::clicked, w, [this] { Command1_click(); });
     QObject::connect(lblEULALink, &ClickLabel::clicked, w, [this] { lblEULALink_click(); });

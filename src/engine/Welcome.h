@@ -54,6 +54,9 @@ public:
     static inline const QString name = QStringLiteral("Welcome");
     explicit Welcome(Program &program);
     ~Welcome() override;
+    // Starts decoding the window's pictures on a worker thread, so that they are ready when the
+    // window is made. GUI thread only, once the application object exists.
+    static void prefetch_design_pictures(const QString &app_dir);
 
     QWidget *widget() override { return window_.get(); }
     void reset_design_state() override;

@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QWebEngineView>
 #include <QWindow>
 
 #include <cmath>

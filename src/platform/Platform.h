@@ -125,8 +125,8 @@ struct Platform {
     std::unique_ptr<Ender> ender;
 };
 
-// The Qt implementations of every service.
-Platform make_qt_platform(const QString &settings_dir);
+// The Qt implementations of every service. app_dir: the program folder, where the modules are.
+Platform make_qt_platform(const QString &settings_dir, const QString &app_dir);
 
 // Looks a key up in a section of an INI file with the classic rules (see IniFile.cpp).
 QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len = 255);

@@ -1,4 +1,5 @@
 #include "Platform.h"
+#include "Modules.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,10 +9,6 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -145,48 +142,22 @@ private:
     QString dir_;
 };
 
+// The network and the print dialog come from modules loaded on first use (Modules.h).
 class QtHttp : public HttpFetcher {
 public:
+    explicit QtHttp(QString modules) : modules_(std::move(modules)) {}
     HttpResult fetch(const QUrl &url, int timeout_ms, qint64 max_bytes) override
     {
+        QString problem;
+        if (auto fetch = reinterpret_cast<HttpFetchFunction>(module_function(modules_, network_module_file, http_fetch_symbol, &problem)))
+            return fetch(url, timeout_ms, max_bytes);
         HttpResult r;
-        QNetworkAccessManager nam;
-        QNetworkRequest req(url);
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        req.setTransferTimeout(timeout_ms);
-        QNetworkReply *reply = nam.get(req);
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        bool too_big = false;
-        QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 got, qint64) {
-            if (got > max_bytes) {
-                too_big = true;
-                reply->abort();
-            }
-        });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        timer.start(timeout_ms);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (too_big) {
-            r.error = QStringLiteral("response too large");
-        } else if (reply->error() != QNetworkReply::NoError) {
-            r.error = reply->errorString();
-        } else if (r.status < 200 || r.status > 299) {
-            r.error = QStringLiteral("HTTP status %1").arg(r.status);
-        } else {
-            r.body = reply->readAll();
-            r.ok = r.body.size() <= max_bytes;
-            if (!r.ok)
-                r.error = QStringLiteral("response too large");
-        }
-        if (!r.ok)
-            r.body.clear();
-        reply->deleteLater();
+        r.error = problem;
         return r;
     }
+
+private:
+    QString modules_;
 };
 
 class QtClock : public Clock {
@@ -211,11 +182,15 @@ private:
 
 class QtPrinting : public Printing {
 public:
+    explicit QtPrinting(QString modules) : modules_(std::move(modules)) {}
     bool choose_printer(QWidget *owner, QPrinter *printer) override
     {
-        QPrintDialog dialog(printer, owner);
-        return dialog.exec() == QDialog::Accepted;
+        auto choose = reinterpret_cast<ChoosePrinterFunction>(module_function(modules_, browser_module_file, choose_printer_symbol));
+        return choose && choose(owner, printer);
     }
+
+private:
+    QString modules_;
 };
 
 class QtScreen : public Screen {
@@ -279,16 +254,16 @@ public:
 
 } // namespace
 
-Platform make_qt_platform(const QString &settings_dir)
+Platform make_qt_platform(const QString &settings_dir, const QString &app_dir)
 {
     Platform p;
     p.dialogs = std::make_unique<QtDialogs>();
     p.shell = std::make_unique<QtShell>();
     p.settings = std::make_unique<QtSettingsStore>(settings_dir);
-    p.http = std::make_unique<QtHttp>();
+    p.http = std::make_unique<QtHttp>(app_dir);
     p.clock = std::make_unique<QtClock>();
     p.random = std::make_unique<StdRandom>();
-    p.printing = std::make_unique<QtPrinting>();
+    p.printing = std::make_unique<QtPrinting>(app_dir);
     p.screen = std::make_unique<QtScreen>();
     p.closer = std::make_unique<QtWindowCloser>();
     p.ender = std::make_unique<ProcessEnder>();

@@ -3,12 +3,12 @@
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"
+#include "engine/WebView.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QUrl>
-#include <QWebEngineView>
 
 namespace kerav {
 
@@ -54,10 +54,13 @@ void MediaViewer::form_load()
     });
 }
 
-QWebEngineView *MediaViewer::browser()
+QWidget *MediaViewer::browser()
 {
     if (!browser_) {
-        browser_ = new QWebEngineView(this);
+        view_ = make_web_view(program(), this, WebViewKind::Plain, {});
+        if (!view_)
+            return nullptr;
+        browser_ = view_->widget();
         browser_->setObjectName(design_.browser_name);
         browser_->setGeometry(px_rect(design_.browser));
         browser_->lower();
@@ -75,7 +78,9 @@ bool MediaViewer::show_media(const QString &file_name)
     const auto path = media_file(program().state(), file_name);
     if (!path)
         return false;
-    browser()->setUrl(QUrl::fromLocalFile(*path));
+    if (!browser())
+        return false;
+    view_->load(QUrl::fromLocalFile(*path));
     update();
     return true;
 }

@@ -1,14 +1,16 @@
 #pragma once
 #include "engine/Form.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
 class QPushButton;
-class QWebEngineView;
 
 namespace kerav {
+
+class WebView;
 
 // A small modeless window that shows one media file (a picture or a text exhibit) in its own
 // browser. Close only hides it, so it keeps its size, place and page for the next show. The
@@ -36,7 +38,8 @@ public:
     // folder is refused, and the viewer shows what it showed before. True when it navigated.
     bool show_media(const QString &file_name);
 
-    QWebEngineView *browser();
+    // The viewer's browser, made on first use; null when the browser module cannot be loaded.
+    QWidget *browser();
     QPushButton *close_button() const { return Command1; }
 
 protected:
@@ -48,7 +51,8 @@ private:
     void lay_out();
 
     Design design_;
-    QWebEngineView *browser_ = nullptr;
+    QPointer<QWidget> browser_; // the view's widget; the view goes with it
+    WebView *view_ = nullptr;
     QPushButton *Command1 = nullptr;
     // Recorded by the load handler while the window has its design size (pixels).
     QPoint browser_origin_;

@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QWebEngineView>
 
 namespace kerav {
 
@@ -165,7 +164,7 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
     resize(client);
 }
 
-QWebEngineView *theanswer::browser() { return host_->browser(); }
+QWidget *theanswer::browser() { return host_->browser(); }
 
 void theanswer::reset_design_state()
 {

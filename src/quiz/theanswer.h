@@ -7,7 +7,6 @@
 
 class QFrame;
 class QPushButton;
-class QWebEngineView;
 
 namespace kerav {
 
@@ -57,7 +56,7 @@ public:
     // Shows the web-link button when the body holds a web address.
     void show_web_link_button(bool visible);
     // The browser that shows the explanation page.
-    QWebEngineView *browser();
+    QWidget *browser();
 
     // The browser's place; the page host makes the browser in it on the first page.
     QWidget *text1 = nullptr;

@@ -235,6 +235,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(VbError, parse_bank(json.toUtf8()));
     }
 
+    // A bank parsed ahead on a worker thread is the bank a direct parse gives; a fault found there
+    // is reported when the bank is asked for.
+    void bank_parsed_ahead_is_the_same_bank()
+    {
+        QFile f(QStringLiteral(":/banks/private1.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const BankData direct = parse_bank(f.readAll());
+        prefetch_bank_data(QStringLiteral("private1"));
+        const BankData &ahead = bank_data(QStringLiteral("private1"));
+        QCOMPARE(ahead.records.size(), direct.records.size());
+        QCOMPARE(ahead.test_title, direct.test_title);
+        for (std::size_t i = 0; i < direct.records.size(); ++i) {
+            QCOMPARE(ahead.records[i].question_text, direct.records[i].question_text);
+            QCOMPARE(ahead.records[i].correct, direct.records[i].correct);
+        }
+
+        prefetch_bank_data(QStringLiteral("no_such_module_ahead"));
+        try {
+            bank_data(QStringLiteral("no_such_module_ahead"));
+            QFAIL("a module without data loaded");
+        } catch (const VbError &e) {
+            QCOMPARE(e.number, 53);
+        }
+    }
+
     void bank_without_data_is_a_file_error()
     {
         try {

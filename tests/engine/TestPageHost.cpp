@@ -9,11 +9,12 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
-#include <QWebEngineView>
+#include "WebViews.h"
 #include <QtTest>
 #include <memory>
 
 using namespace kerav;
+using kerav::test::web_view;
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr quint32 host_world = QWebEngineScript::ApplicationWorld;
 QVariant js(PageHost &host, const QString &code, quint32 world = main_world)
 {
     auto result = std::make_shared<std::optional<QVariant>>();
-    host.browser()->page()->runJavaScript(code, world, [result](const QVariant &v) { *result = v; });
+    web_view(host.browser())->page()->runJavaScript(code, world, [result](const QVariant &v) { *result = v; });
     if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000))
         qWarning() << "no answer from the page to" << code;
     return result->value_or(QVariant());
@@ -50,7 +51,7 @@ struct BlankCounter {
     int count = 0;
     explicit BlankCounter(PageHost &host)
     {
-        QObject::connect(host.browser()->page(), &QWebEnginePage::loadingChanged, host.browser(),
+        QObject::connect(web_view(host.browser())->page(), &QWebEnginePage::loadingChanged, host.browser(),
                          [this](const QWebEngineLoadingInfo &info) {
                              if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && info.url().isLocalFile()
                                  && info.url().fileName() == QLatin1String("blank.htm"))
@@ -84,6 +85,7 @@ private slots:
     void userInputKeepsThePage();
     void fontSizeIsApplied();
     void printing();
+    void missingBrowserModuleIsToldOnce();
 
 private:
     // A question of the given kind on the installed template, as show_quest builds it.
@@ -344,7 +346,7 @@ void TestPageHost::submissionsAndLinksKeepThePage()
     QCOMPARE(host.read_form().txt_fill.value_or("?"), QString("typed"));
     // The link opened outside; the scripted new windows, without a user's click, opened nothing.
     QCOMPARE(fp_->shell->opened, QStringList{"https://www.example.com/x?a=1"});
-    QCOMPARE(host.browser()->page()->url(), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
+    QCOMPARE(web_view(host.browser())->page()->url(), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
 }
 
 void TestPageHost::userInputKeepsThePage()
@@ -430,6 +432,23 @@ void TestPageHost::printing()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(pdf.size() > 1000);
+}
+
+void TestPageHost::missingBrowserModuleIsToldOnce()
+{
+    // A program folder without the browser module: no page, no crash, one message for the run.
+    QTemporaryDir folder;
+    test::FakeProgram fp(QStringLiteral("41392"), folder.path() + QLatin1Char('/'));
+    Window window;
+    PageHost host(*fp, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    host.write_page(question_page("Radio_Button"));
+    host.write_page(question_page("Check_Box"));
+    QVERIFY(!host.has_browser());
+    QVERIFY(!host.read_form().answered);
+    QCOMPARE(host.print(&window), PageHost::PrintOutcome::Failed);
+    QCOMPARE(fp.dialogs->messages.size(), 1);
+    QVERIFY(fp.dialogs->messages[0].text.startsWith("The page viewer could not be started"));
+    QCOMPARE(fp.printing->dialogs_shown, 0);
 }
 
 QTEST_MAIN(TestPageHost)

@@ -15,7 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QWebEngineView>
+#include "WebViews.h"
 #include <QTimer>
 #include <QtTest>
 
@@ -526,10 +526,10 @@ private slots:
         w.diagrambutton_Click(0);
         auto &diagram = static_cast<MediaViewer &>(*q.p->forms().form(QStringLiteral("Diagram")));
         QVERIFY(diagram.isVisible());
-        QCOMPARE(diagram.browser()->url(), QUrl::fromLocalFile(q.s().media_folder + q.s().current_question.diagrams[1]));
+        QCOMPARE(web_view(diagram.browser())->url(), QUrl::fromLocalFile(q.s().media_folder + q.s().current_question.diagrams[1]));
         w.exhibitbutton_Click(2);
         auto &exhibit = static_cast<MediaViewer &>(*q.p->forms().form(QStringLiteral("Exhibit")));
-        QCOMPARE(exhibit.browser()->url(), QUrl::fromLocalFile(q.s().media_folder + QStringLiteral("more.txt")));
+        QCOMPARE(web_view(exhibit.browser())->url(), QUrl::fromLocalFile(q.s().media_folder + QStringLiteral("more.txt")));
 
         // Record 5: a drag-and-drop exercise shows its Launch button and no clue.
         mark_answer(w, 1);

@@ -7,6 +7,7 @@
 #include "engine/Welcome.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QtTest>
 
 using namespace kerav;
@@ -60,6 +61,7 @@ private slots:
     void screensaver_mode();
     void unknown_test_id_ends_before_anything_else();
     void partner_log_is_read_line_by_line();
+    void program_does_not_link_what_it_loads_later();
 };
 
 void TestStartup::branding_data()
@@ -453,6 +455,22 @@ void TestStartup::partner_log_is_read_line_by_line()
     QCOMPARE(lines, (QStringList{"one", "two", "three", "four"}));
     QVERIFY_THROWS_EXCEPTION(VbError, r.read_line());
     QVERIFY_THROWS_EXCEPTION(VbError, TextLineReader(QStringLiteral("missing.txt")));
+}
+
+// Start-up must not pay for the web engine, the network or printing: the program loads them from
+// its modules when first needed, so the executable itself must not name them.
+void TestStartup::program_does_not_link_what_it_loads_later()
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), app_dir() + QStringLiteral("kerav")});
+    if (!readelf.waitForFinished(20000) || readelf.exitCode() != 0)
+        QSKIP("readelf is not available");
+    const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    QVERIFY(needed.contains(QStringLiteral("libQt6Widgets")));
+    for (const char *late : {"WebEngine", "WebChannel", "Qt6Network", "Qt6PrintSupport"})
+        QVERIFY2(!needed.contains(QLatin1String(late)), late);
+    for (const char *module : {"libkerav_browser.so", "libkerav_network.so"})
+        QVERIFY2(QFileInfo(app_dir() + QLatin1String(module)).isFile(), module);
 }
 
 QTEST_MAIN(TestStartup)

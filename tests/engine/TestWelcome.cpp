@@ -46,6 +46,7 @@ private slots:
     void controls_data();
     void controls();
     void looks();
+    void pictures_decoded_ahead_are_the_same();
     void hover_shows_the_down_picture_until_the_background();
     void start_without_the_quiz_options_window();
     void start_hands_over_to_the_quiz_options_window();
@@ -141,6 +142,22 @@ void TestWelcome::looks()
         QVERIFY(b->picture.toImage() != b->down_picture.toImage());
     }
     QCOMPARE(w.widget()->focusWidget(), static_cast<QWidget *>(w.cmd_start_real));
+}
+
+void TestWelcome::pictures_decoded_ahead_are_the_same()
+{
+    const auto shown = [](bool ahead) {
+        if (ahead)
+            Welcome::prefetch_design_pictures(app_dir());
+        Started st;
+        Welcome &w = st.w();
+        return QList<QImage>{w.Image1->pixmap().toImage(), w.cmd_start_real->picture.toImage(),
+                             w.cmd_start_real->down_picture.toImage(), w.Command1->picture.toImage()};
+    };
+    const QList<QImage> direct = shown(false);
+    const QList<QImage> ahead = shown(true);
+    QVERIFY(!direct[0].isNull());
+    QCOMPARE(ahead, direct);
 }
 
 void TestWelcome::hover_shows_the_down_picture_until_the_background()

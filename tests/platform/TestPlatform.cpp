@@ -1,3 +1,4 @@
+#include "FakePlatform.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ private slots:
     void settings_store_keeps_texts_and_ignores_case()
     {
         QTemporaryDir dir;
-        Platform p = make_qt_platform(dir.path());
+        Platform p = make_qt_platform(dir.path(), test::app_dir());
         SettingsStore &st = *p.settings;
         QVERIFY(st.save("keravtest", "stuff", "randomanswers1", " 1"));
         QVERIFY(st.save("keravtest", "stuff", "show#answers", " 0"));
@@ -60,7 +61,7 @@ private slots:
         // One file per settings application; another instance reads what was written.
         QVERIFY(QFile::exists(dir.path() + "/keravtest.ini"));
         QVERIFY(QFile::exists(dir.path() + "/kerav.ini"));
-        Platform again = make_qt_platform(dir.path());
+        Platform again = make_qt_platform(dir.path(), test::app_dir());
         QCOMPARE(again.settings->get("keravtest", "stuff", "randomanswers1"), QStringLiteral(" 1"));
         QVERIFY(st.remove("kerav", "41392"));
         QCOMPARE(st.get("kerav", "41392", "num_times", "gone"), QStringLiteral("gone"));
@@ -73,7 +74,7 @@ private slots:
         QFile f(blocked);
         QVERIFY(f.open(QIODevice::WriteOnly)); // a file where the settings folder should be
         f.close();
-        Platform p = make_qt_platform(blocked);
+        Platform p = make_qt_platform(blocked, test::app_dir());
         QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 1"));
     }
 
@@ -113,7 +114,7 @@ private slots:
 
     void http_fetch_checks_status_and_size()
     {
-        Platform p = make_qt_platform(QDir::tempPath());
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
         TinyHttpServer server;
         QVERIFY(server.isListening());
 
@@ -142,7 +143,7 @@ private slots:
 
     void http_fetch_times_out()
     {
-        Platform p = make_qt_platform(QDir::tempPath());
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
         QTcpServer silent; // accepts and never answers
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         HttpResult r = p.http->fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())), 300, 1024);
@@ -151,7 +152,7 @@ private slots:
 
     void closes_only_matching_own_windows()
     {
-        Platform p = make_qt_platform(QDir::tempPath());
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
         QWidget a, b, c, d;
         a.setWindowTitle("kerav_study_saver settings");
         b.setWindowTitle("KERAV_STUDY_SAVER");
@@ -170,7 +171,7 @@ private slots:
 
     void random_numbers_stay_in_range()
     {
-        Platform p = make_qt_platform(QDir::tempPath());
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
         p.random->randomize(p.clock->timer());
         for (int i = 0; i < 10000; ++i) {
             const double r = p.random->rnd();

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEngineView>
+#include "WebViews.h"
 #include "engine/Maker.h"
 
 #include <QtTest>
@@ -346,8 +346,8 @@ void TestAnswerWindow::review_shows_the_page_modally()
     const bool ran = r.show([&](theanswer &w) {
         QCOMPARE(w.windowTitle(), QStringLiteral("The Answer"));
         QCOMPARE(w.windowModality(), Qt::ApplicationModal);
-        QVERIFY(page_shows(w.browser(), QStringLiteral("QID: 7 Kerav Relay v4.72")));
-        const QString text = page_text(w.browser());
+        QVERIFY(page_shows(web_view(w.browser()), QStringLiteral("QID: 7 Kerav Relay v4.72")));
+        const QString text = page_text(web_view(w.browser()));
         QVERIFY(text.startsWith(QStringLiteral("Incorrect. Your answer was: B")));
         QVERIFY(text.contains(QStringLiteral("A.) Relay")));
         QVERIFY(text.contains(QStringLiteral("Exhibit # 2 Click Here")));
@@ -404,9 +404,9 @@ void TestAnswerWindow::links_and_buttons_go_to_the_shell()
     State &s = r.p.s();
     s.question_table[5].reference = QStringLiteral("See HTTP://DOCS.KERAV.EXAMPLE.COM/Relay.htm<br>");
     const bool ran = r.show([&](theanswer &w) {
-        QVERIFY(page_shows(w.browser(), QStringLiteral("Exhibit # 2")));
+        QVERIFY(page_shows(web_view(w.browser()), QStringLiteral("Exhibit # 2")));
         // The page's exhibit link reaches HTML_Click1 and opens the exhibit from the media folder.
-        w.browser()->page()->runJavaScript(QStringLiteral("document.getElementById('Exhibit2').click();"));
+        web_view(w.browser())->page()->runJavaScript(QStringLiteral("document.getElementById('Exhibit2').click();"));
         QTRY_COMPARE(r.p.shell->opened, QStringList{s.media_folder + QStringLiteral("b.txt")});
         QCOMPARE(r.p.shell->open_modes, QList<int>{1});
         w.HTML_Click1(QStringLiteral("4"));

@@ -28,7 +28,7 @@ struct RealStore {
     FakeProgram fp;
     explicit RealStore(const QString &settings_dir = QString()) : fp(QStringLiteral("41392"))
     {
-        fp->platform().settings = std::move(make_qt_platform(settings_dir.isEmpty() ? dir.path() : settings_dir).settings);
+        fp->platform().settings = std::move(make_qt_platform(settings_dir.isEmpty() ? dir.path() : settings_dir, app_dir()).settings);
         fp.settings = nullptr;
         simulate_start_up(*fp);
     }

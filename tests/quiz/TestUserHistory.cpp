@@ -70,7 +70,7 @@ private slots:
         QFETCH(QByteArray, remote);
         QFETCH(QString, message);
         FakeProgram p;
-        p->platform().http = make_qt_platform(folder_->path()).http;
+        p->platform().http = make_qt_platform(folder_->path(), app_dir()).http;
         VersionServer server;
         server.status = status;
         server.body = remote;
@@ -89,7 +89,7 @@ private slots:
     void update_accepted_opens_the_download_page()
     {
         FakeProgram p;
-        p->platform().http = make_qt_platform(folder_->path()).http;
+        p->platform().http = make_qt_platform(folder_->path(), app_dir()).http;
         VersionServer server;
         server.body = "5.12";
         p.settings->save("kerav", "maker", "web_site", server.site() + "/");
@@ -103,7 +103,7 @@ private slots:
     void update_check_without_a_server()
     {
         FakeProgram p;
-        p->platform().http = make_qt_platform(folder_->path()).http;
+        p->platform().http = make_qt_platform(folder_->path(), app_dir()).http;
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
         const quint16 port = closed.serverPort();

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWebEngineView>
+#include "WebViews.h"
 #include <QtTest>
 
 using namespace kerav;
@@ -93,10 +93,10 @@ void TestViewers::shows_the_media_file()
     QVERIFY(v.isVisible());
     QVERIFY(!v.isModal());
     QCOMPARE(v.browser()->objectName(), browser);
-    QVERIFY(loads(v.browser(), QUrl::fromLocalFile(f.media.filePath(file))));
+    QVERIFY(loads(web_view(v.browser()), QUrl::fromLocalFile(f.media.filePath(file))));
     if (file.endsWith(QLatin1String(".txt"))) {
         QString text;
-        v.browser()->page()->toPlainText([&](const QString &t) { text = t; });
+        web_view(v.browser())->page()->toPlainText([&](const QString &t) { text = t; });
         QTRY_VERIFY(text.contains(QStringLiteral("depth 40")));
     }
 }
@@ -106,13 +106,13 @@ void TestViewers::refuses_names_outside_the_media_folder()
     Fixture f;
     Exhibit &v = f.forms().get<Exhibit>();
     QVERIFY(v.show_media(QStringLiteral("exhibit1.txt")));
-    const QUrl shown = v.browser()->url();
+    const QUrl shown = web_view(v.browser())->url();
     for (const QString &name : {QStringLiteral("../exhibit1.txt"), QStringLiteral("/etc/hostname"), QStringLiteral("sub/x.txt")}) {
         v.hide();
         QVERIFY(!v.show_media(name));
         // Shown all the same, with what it showed before.
         QVERIFY(v.isVisible());
-        QCOMPARE(v.browser()->url(), shown);
+        QCOMPARE(web_view(v.browser())->url(), shown);
     }
 }
 
@@ -139,7 +139,7 @@ void TestViewers::close_hides_and_keeps_size_and_place()
 
     QVERIFY(v.show_media(QStringLiteral("exhibit1.txt")));
     QCOMPARE(v.geometry(), place);
-    QVERIFY(loads(v.browser(), QUrl::fromLocalFile(f.media.filePath(QStringLiteral("exhibit1.txt")))));
+    QVERIFY(loads(web_view(v.browser()), QUrl::fromLocalFile(f.media.filePath(QStringLiteral("exhibit1.txt")))));
 
     // Unloaded and shown again, it starts from its design size.
     f.forms().unload(QStringLiteral("Diagram"));

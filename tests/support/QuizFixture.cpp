@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
-#include <QWebEngineView>
+#include "WebViews.h"
 #include <QWidget>
 #include <memory>
 
@@ -87,7 +87,7 @@ quest &start_quiz(Program &program, const QuizLayout &l)
 
 QVariant run_in_page(quest &window, const QString &script)
 {
-    QWebEngineView *view = window.WebBrowser1->browser();
+    QWebEngineView *view = web_view(window.WebBrowser1->browser());
     auto result = std::make_shared<QVariant>();
     auto done = std::make_shared<bool>(false);
     QEventLoop loop;

@@ -1,0 +1,139 @@
+// The browser module: the web engine behind the program's page views, and page printing. Built as
+// a library of its own and loaded on first use, so the program itself never links the engine.
+#include "engine/WebView.h"
+#include "platform/Modules.h"
+
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebChannel>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace kerav {
+
+namespace {
+
+static_assert(WebView::page_world == QWebEngineScript::MainWorld);
+static_assert(WebView::host_world == QWebEngineScript::ApplicationWorld);
+
+// The guarded page: form submissions and going back or forward never replace the page on show; a
+// clicked link that would leave it goes to the owner instead.
+class GuardedPage : public QWebEnginePage {
+public:
+    GuardedPage(std::function<void(const QUrl &)> open_outside, QObject *parent)
+        : QWebEnginePage(parent), open_outside_(std::move(open_outside)) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool is_main_frame) override
+    {
+        switch (type) {
+        case NavigationTypeFormSubmitted:
+        case NavigationTypeBackForward:
+            return false;
+        case NavigationTypeLinkClicked:
+            if (!is_main_frame)
+                return true;
+            if (url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment))
+                return true;
+            if (open_outside_)
+                open_outside_(url);
+            return false;
+        default:
+            return true;
+        }
+    }
+
+private:
+    std::function<void(const QUrl &)> open_outside_;
+};
+
+class EngineView : public QWebEngineView, public WebView {
+public:
+    EngineView(QWidget *parent, WebViewKind kind, Events events) : QWebEngineView(parent), events_(std::move(events))
+    {
+        if (kind == WebViewKind::Guarded) {
+            auto *page = new GuardedPage(events_.open_outside, this);
+            setPage(page);
+            connect(page, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
+                // Never a second browser window: one the user asked for goes to the owner.
+                if (request.isUserInitiated() && events_.open_outside)
+                    events_.open_outside(request.requestedUrl());
+            });
+        }
+        connect(page(), &QWebEnginePage::loadStarted, this, [this] {
+            if (events_.load_started)
+                events_.load_started();
+        });
+        connect(page(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            if (events_.load_finished)
+                events_.load_finished(ok);
+        });
+        connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
+            if (events_.print_finished)
+                events_.print_finished(ok);
+        });
+    }
+
+    QWidget *widget() override { return this; }
+    void load(const QUrl &url) override { page()->setUrl(url); } // url() tells it at once
+    void set_html(const QString &html, const QUrl &base) override { page()->setHtml(html, base); }
+    QUrl url() const override { return page()->url(); }
+
+    void run_script(const QString &script, quint32 world, std::function<void(const QVariant &)> answer) override
+    {
+        // The answer is dropped when the view is gone by the time the page answers.
+        QPointer<QWebEngineView> self(this);
+        page()->runJavaScript(script, world, [self, answer = std::move(answer)](const QVariant &v) {
+            if (self && answer)
+                answer(v);
+        });
+    }
+    void run_script(const QString &script, quint32 world) override { page()->runJavaScript(script, world); }
+
+    int default_font_size() const override { return page()->settings()->fontSize(QWebEngineSettings::DefaultFontSize); }
+    void set_default_font_size(int pixels) override
+    {
+        page()->settings()->setFontSize(QWebEngineSettings::DefaultFontSize, pixels);
+    }
+
+    void set_channel_objects(const QList<QPair<QString, QObject *>> &objects) override
+    {
+        // A fresh channel each time; the previous one goes once nothing runs in it.
+        QWebChannel *old = channel_;
+        channel_ = new QWebChannel(page());
+        for (const auto &[name, object] : objects)
+            channel_->registerObject(name, object);
+        page()->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
+        if (old)
+            old->deleteLater();
+    }
+
+    std::shared_ptr<QPrinter> new_printer() override { return std::make_shared<QPrinter>(QPrinter::HighResolution); }
+    void print(QPrinter *printer) override { QWebEngineView::print(printer); }
+
+private:
+    Events events_;
+    QPointer<QWebChannel> channel_;
+};
+
+} // namespace
+
+} // namespace kerav
+
+extern "C" Q_DECL_EXPORT kerav::WebView *kerav_make_web_view(QWidget *parent, kerav::WebViewKind kind, kerav::WebView::Events events)
+{
+    return new kerav::EngineView(parent, kind, std::move(events));
+}
+
+extern "C" Q_DECL_EXPORT bool kerav_choose_printer(QWidget *owner, QPrinter *printer)
+{
+    QPrintDialog dialog(printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+static_assert(std::is_same_v<decltype(&kerav_make_web_view), kerav::MakeWebViewFunction>);
+static_assert(std::is_same_v<decltype(&kerav_choose_printer), kerav::ChoosePrinterFunction>);
