@@ -22,7 +22,15 @@ void share_gl_contexts()
 {
     if (qt_gl_global_share_context())
         return;
+    // The engine checks the attribute; Qt warns that it belongs before the application object,
+    // which is exactly what is avoided here on purpose, so that one warning is not passed on.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains(QLatin1String("AA_ShareOpenGLContexts")) && previous)
+            previous(type, context, text);
+    });
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
     auto *context = new QOpenGLContext(qApp);
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create(); // without GL (offscreen, no GPU) the engine draws in software all the same
