@@ -159,7 +159,9 @@ QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, Qt:
     l->setGeometry(px(x), px(y), px(w), px(h));
     l->setAlignment(align | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
+    // Text wraps where the label holds more than one line; in a one-line label a long word such as
+    // a mail address is cut at the edge instead of showing half of a second line.
+    l->setWordWrap(h > 400);
     l->setAutoFillBackground(true); // labels are opaque unless designed transparent
     return l;
 }

@@ -133,6 +133,9 @@ void TestWelcome::looks()
     // Bank texts are shown as they are: no markup, and "&" stays an ampersand.
     QCOMPARE(w.txtTestDescription->textFormat(), Qt::PlainText);
     QCOMPARE(w.txtTestDescription->text(), QStringLiteral("Deploying & managing the Vantor agent fleet"));
+    // Multi-line labels wrap; one-line labels never show half of a wrapped second line.
+    QVERIFY(w.txtTestDescription->wordWrap() && w.test_name->wordWrap());
+    QVERIFY(!w.author_name2->wordWrap() && !w.lRelease->wordWrap());
     // The design pictures of the program folder.
     QCOMPARE(w.Image1->pixmap().size(), QSize(611, 493));
     QCOMPARE(w.cmd_start_real->picture.size(), QSize(121, 49));
