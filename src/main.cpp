@@ -7,6 +7,9 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <future>
 
 int main(int argc, char **argv)
 {
@@ -19,10 +22,13 @@ int main(int argc, char **argv)
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication app(qt_argc, qt_argv);
-    // The bank is parsed and the start screen's pictures decoded while the start screen is built.
+    // The bank is parsed and the start screen's pictures are decoded while the start screen is built.
     const QString app_dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     kerav::prefetch_bank_data(kerav::bank_module_for(command_line));
     kerav::Welcome::prefetch_design_pictures(app_dir);
+    // The font database (fontconfig's set-up) is read on a worker too; it is thread-safe, and the
+    // first paint would otherwise wait for it.
+    auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Kerav Practice Tests"));
 
