@@ -1,7 +1,6 @@
 #include "PageHost.h"
 #include "ErrorLog.h"
 #include "Program.h"
-
 #include "WebView.h"
 
 #include <QEventLoop>
@@ -179,8 +178,6 @@ void clsHTMLEvent::HTML_Event()
         QMetaObject::invokeMethod(t, name.constData(), Qt::DirectConnection, Q_ARG(QString, argument_));
     });
 }
-
-// ---------------------------------------------------------------------------------------------
 
 // ---------------------------------------------------------------------------------------------
 
