@@ -3,7 +3,7 @@
 
   check.py                              check every bank built from the source (present records)
   check.py --built DIR                  check complete banks as written in DIR/<module>.json
-  check.py --module private1 --records 21-40     report one writer's batch only
+  check.py --module private1 --records 21-40     report some records only
   check.py --explain POOL_ID            the constraints of a pool question in every bank using it
   check.py --explain-record private1 57 the constraints of one record, and whether they are met,
                                         with those its twins in other banks put on it

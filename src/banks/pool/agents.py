@@ -1,0 +1,529 @@
+# Agents, thresholds and the Node and Agent Views
+#
+# The system, log and database agents, their MIB attributes and thresholds, the states they set,
+# and the two tools that show and edit them.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+# --- The agents and their MIB ---------------------------------------------------------------------
+
+# private1 130, 131: the agents and what each one watches
+AGENTS = ("Each agent watches one kind of resource through the attributes of its MIB: the system "
+          "agent aws_sysmon the processor, memory, disks and processes, the log agent aws_logmon "
+          "the log files, the database agent aws_dbmon the databases.\n"
+          "aws_orb, aws_store and aws_snmpgw are agent services that serve the agents but watch "
+          "nothing.")
+
+Q("at.sysmon-resources",
+  type="multi_answer",
+  question="The agent node ntsrv07 has one agent.  It is the system agent aws_sysmon.\n"
+           "Which three of these resources of ntsrv07 are watched? (Choose three.)",
+  answers=[
+      R("The load of its processor"),
+      R("Its memory"),
+      R("The free space of its disks"),
+      W("Its log files"),
+      W("The databases on it"),
+      W("The licence keys of the management server"),
+  ],
+  explanation=AGENTS,
+  reference="Vantor KPX Agent Technology Guide - System Agent",
+  )
+
+Q("at.which-are-agents",
+  type="multi_answer",
+  question=" Which three of these programs are agents of Vantor KPX Agent Technology? (Choose three.)",
+  answers=[
+      R("aws_sysmon"),
+      R("aws_logmon"),
+      R("aws_dbmon"),
+      W("aws_orb"),
+      W("aws_snmpgw"),
+  ],
+  explanation=AGENTS,
+  reference="Vantor KPX Agent Technology Guide - Agents",
+  )
+
+Q("at.log-agent-queue-full",
+  type="single_answer",
+  question="An application on unxsrv02 writes the line ORDER QUEUE FULL into its log file when it "
+           "falls behind. Which agent do you set up so that the DSM learns of it?",
+  answers=[
+      R("The log agent aws_logmon"),
+      W("The system agent aws_sysmon"),
+      W("The database agent aws_dbmon"),
+      W("The SNMP gateway aws_snmpgw"),
+  ],
+  explanation="The log agent aws_logmon watches log files and can report a state when a text such as "
+              "\"ORDER QUEUE FULL\" appears.  The system agent watches processor, memory, disks and "
+              "processes, the database agent watches databases, and aws_snmpgw is an agent service "
+              "that speaks SNMP, not an agent.",
+  reference="Vantor KPX Agent Technology Guide - Log Agent",
+  )
+
+Q("at.agents-without-worldview",
+  type="single_answer",
+  question="Do agents need WorldView to run?",
+  answers=[
+      W("Yes"),
+      R("No"),
+  ],
+  explanation="No. The agents run on their agent nodes under awservices and report to the DSM through "
+              "the agent ORB. WorldView only shows the status that the DSM writes into the COR, so "
+              "the agents go on watching whether or not a WorldView client is open.",
+  reference="Vantor KPX Getting Started - Agent Technology",
+  )
+
+Q("at.what-is-mib",
+  type="single_answer",
+  question="In Agent Technology, what is the MIB of an agent?",
+  answers=[
+      R("The set of attributes through which the agent watches its kind of resource"),
+      W("The database of managed objects on the management server"),
+      W("A file of management policy rules that the DSM loads"),
+      W("The list of agent nodes assigned to one DSM"),
+  ],
+  explanation="MIB stands for Management Information Base: the attributes of one kind of resource "
+              "that an agent watches and compares with thresholds, defined in the Object Store of "
+              "the node. The database of managed objects is the COR, policy rules are .kpol files, "
+              "and the nodes of a DSM form its domain.",
+  reference="",
+  )
+
+Q("at.database-agent",
+  type="single_answer",
+  question="The operators want Agent Technology to watch the databases that run on the server "
+           "fin01. Which agent does fin01 need?",
+  answers=[
+      R("aws_dbmon"),
+      W("aws_logmon"),
+      W("aws_sysmon"),
+      W("aws_store"),
+  ],
+  explanation="The database agent aws_dbmon watches the databases of its node through the "
+              "attributes of its MIB.\n"
+              "aws_logmon is the log agent and aws_sysmon the system agent (processor, memory, "
+              "disks, processes); aws_store is no agent at all but the Object Store, which keeps "
+              "the MIB definitions and the agent configuration.",
+  reference="vk.example.org",
+  )
+
+# Vantor_agent 114, 115: where the log agent runs and how it is set up
+LOG_AGENT = ("An agent runs on the node whose resources it watches.\n"
+             "The log agent aws_logmon reads the log files of its own node.\n"
+             "The files and texts it watches are its agent configuration.\n"
+             "That configuration is kept in the Object Store of the node.\n"
+             "You change it in the Agent View of the log agent.\n"
+             "Policy only maps the states it sets to a status.")
+
+Q("at.log-agent-new-file",
+  type="single_answer",
+  question="The log agent aws_logmon of unxsrv02 must also watch the new log file "
+           "/var/log/orders.log. Where do you set this up?",
+  answers=[
+      W("In a .kpol file on the management server"),
+      W("In a message record of Event Management"),
+      R("In the agent configuration of aws_logmon, through its Agent View"),
+      W("In the Object Browser, as a property of the unxsrv02 object"),
+      W("In the Node View of the management server"),
+  ],
+  explanation=LOG_AGENT,
+  reference="Vantor KPX Agent Technology Guide - Log Agent",
+  )
+
+Q("at.log-agent-runs-where",
+  type="single_answer",
+  question="On which computer does the log agent that watches the log files of unxsrv02 run?",
+  answers=[
+      R("On unxsrv02 itself"),
+      W("On the management server, next to the DSM"),
+      W("On the WorldView client of the operator"),
+      W("On any agent node of the same DSM domain"),
+  ],
+  explanation=LOG_AGENT,
+  reference="Vantor KPX Agent Technology Guide - Log Agent",
+  )
+
+# Vantor_agent 180, 181: watching a process
+PROCESS = ("Processes are watched by the system agent aws_sysmon, with processor, memory and disks. "
+           "The processes it watches are part of its agent configuration, set in its Agent View and "
+           "kept in the Object Store of app01. A stop turns app01 red only if app01 is in the DSM's "
+           "domain and a rule, loaded with kpxdsm -reload, maps that state to Critical.")
+
+Q("at.watch-process",
+  type="single_answer",
+  question="The operators want to know when the process of the order service stops on app01. Which "
+           "agent watches processes, and where do you name the process?",
+  answers=[
+      W("The log agent aws_logmon, in a .kpol file"),
+      R("The system agent aws_sysmon, in its agent configuration through its Agent View"),
+      W("The database agent aws_dbmon, in the Node View of app01"),
+      W("The SNMP gateway aws_snmpgw, in the Object Browser"),
+  ],
+  explanation=PROCESS,
+  reference="Vantor KPX Agent Technology Guide - System Agent",
+  )
+
+Q("at.process-turns-red",
+  type="multi_answer",
+  question="The system agent of app01 now watches the process of the order service. Which two more "
+           "things are needed so that a stop of this process turns app01 red? (Choose two.)",
+  answers=[
+      W("A message record with a COMMAND action for the process"),
+      R("app01 in the domain of the DSM"),
+      W("The log agent of app01 set to watch the process as well"),
+      R("A rule that maps the state of the process attribute to Critical, loaded with kpxdsm -reload"),
+  ],
+  explanation=PROCESS,
+  reference="Vantor KPX Agent Technology Guide - System Agent",
+  )
+
+Q("at.name-the-process",
+  type="single_answer",
+  question="The system agent of app01 is to watch whether the process ordersrv runs. Where do you "
+           "name the process?",
+  answers=[
+      W("In a .kpol file on the management server"),
+      W("In the Node View of app01"),
+      R("In the agent configuration of the system agent, through its Agent View on app01"),
+      W("In a message record of Event Management"),
+      W("In the Object Browser, as a property of the class Host"),
+  ],
+  explanation="The system agent aws_sysmon watches the processor, memory, disks and processes of its "
+              "own node. What it watches, each process by its name, and its thresholds belong to its "
+              "agent configuration, kept in the Object Store of app01 and edited in its Agent View. "
+              "The .kpol files only map the states it sets; the Node View only shows states.",
+  reference="Vantor KPX Agent Technology Guide - System Agent",
+  )
+
+Q("at.agent-truths",
+  type="multi_answer",
+  question="Which three statements about the agents of Agent Technology are true? (Choose three.)",
+  answers=[
+      R("An agent runs on the node whose resources it watches"),
+      W("An agent writes the status of its node into the COR"),
+      R("An agent watches its kind of resource through the attributes of its MIB"),
+      W("An agent needs a WorldView client on its node"),
+      R("An agent sets a new state when an attribute crosses a threshold"),
+  ],
+  explanation="Agents such as aws_sysmon, aws_logmon and aws_dbmon run on the node they watch, read "
+              "their resource through the attributes of their MIB and set a state when a value "
+              "crosses a threshold. They write nothing into the COR: the DSM polls their states and "
+              "sets the status. They need no WorldView, which only shows what the COR holds.",
+  reference="VA310 3",
+  )
+
+# --- Thresholds and states ------------------------------------------------------------------------
+
+THRESHOLDS_KEPT_ON_NODE = (
+    "An agent compares the attributes of its MIB with thresholds that are kept with the agent "
+    "configuration in the Object Store of its own node, not in the COR or in policy files. The "
+    "Agent View (kpxagtview) shows one agent's attributes and thresholds and lets you edit them; "
+    "the Node View (kpxnodeview) only shows the states of all agents of a node.")
+
+Q("at.threshold-store",
+  type="single_answer",
+  question="The system agent of the agent node ntsrv05 compares its MIB attributes with "
+           "thresholds.  Where are these thresholds kept?",
+  answers=[
+      R("With the agent configuration in the Object Store of ntsrv05"),
+      W("In the COR, as objects of a class Threshold"),
+      W("In the .kpol policy files of the DSM"),
+      W("In the message records of Event Management"),
+      W("In the repository database of the management server"),
+  ],
+  explanation=THRESHOLDS_KEPT_ON_NODE,
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+Q("at.edit-threshold",
+  type="single_answer",
+  question="You want to raise the disk-space threshold of the system agent on the agent node "
+           "ntsrv07. Which tool do you use?",
+  answers=[
+      R("The Agent View (kpxagtview)"),
+      W("The Node View (kpxnodeview)"),
+      W("The Object Browser of WorldView"),
+      W("The Event Console"),
+      W("kpxdsm -reload"),
+  ],
+  explanation=THRESHOLDS_KEPT_ON_NODE,
+  reference="Vantor KPX Agent Technology Guide - The Agent View",
+  )
+
+Q("at.change-threshold-tool",
+  type="single_answer",
+  question="The disk-space threshold of the system agent on the agent node ntsrv05 is too low and "
+           "raises Warning states all day. Which tool do you use to change it?",
+  answers=[
+      R("Agent View (kpxagtview)"),
+      W("Node View (kpxnodeview)"),
+      W("The Object Browser of WorldView"),
+      W("awservices on ntsrv05"),
+  ],
+  explanation="Agent View shows one agent's attributes and thresholds and lets you edit them; the "
+              "thresholds are kept with the agent configuration on the node.  Node View only shows "
+              "the states of all agents of a node, the Object Browser edits COR objects, and "
+              "awservices starts and stops the agent services.",
+  reference="Vantor KPX Agent Technology Guide - Agent View",
+  )
+
+Q("at.threshold-agent-view",
+  type="single_answer",
+  question="The system agent of the agent node ntsrv05 must warn when a disk is 85 percent full, "
+           "not at its current threshold. Which tool do you use to change the threshold?",
+  answers=[
+      R("The Agent View (kpxagtview)"),
+      W("The Node View (kpxnodeview)"),
+      W("The Object Browser of WorldView"),
+      W("The License Manager (kpxlic)"),
+  ],
+  explanation="The Agent View shows one agent's MIB attributes with their thresholds and lets you "
+              "edit them; the change is kept with the agent configuration on the node. The Node "
+              "View only shows the states of all agents of a node, and the Object Browser edits "
+              "properties of COR objects, where no threshold is kept.",
+  reference="",
+  )
+
+Q("at.threshold-fill",
+  type="fill_in_the_blank",
+  question="An agent compares each attribute of its MIB with a ____________________ and sets a new "
+           "state for the attribute when the value crosses it. Type the missing word.",
+  answers=[
+      R("threshold"),
+  ],
+  explanation="The word is threshold. The thresholds of a node's agents are kept in its agent "
+              "configuration and edited in the Agent View (kpxagtview); when a value crosses one, "
+              "the agent sets a new state, and the DSM maps that state to a status through "
+              "management policy.",
+  reference="",
+  )
+
+# Explanations shared word for word by several questions each.
+THRESHOLD_STATES = (
+    "A threshold is a condition on one attribute of an agent's MIB, such as disk space used > 85 "
+    "percent: when the value crosses it, the agent sets a new state for the attribute, which stays "
+    "until the value crosses back; the DSM reads it at its next poll.\n"
+    "Every node keeps its own thresholds in its agent configuration, changed in its Agent View.")
+
+Q("at.threshold-crossed",
+  type="single_answer",
+  question="The system agent of ntsrv05 has a threshold of 85 percent used on one of the node's "
+           "disks. That disk goes from 80 to 90 percent used. What does the system agent do?",
+  answers=[
+      R("It sets a new state for the disk attribute, which the DSM reads at its next poll"),
+      W("It deletes old files until the disk is below 85 percent used"),
+      W("It changes the colour of the ntsrv05 icon in the COR by itself"),
+      W("Nothing until someone runs kpxdsm -reload on the management server"),
+      W("It raises the threshold to 90 percent so that the disk counts as normal"),
+  ],
+  explanation=THRESHOLD_STATES,
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+Q("at.threshold-per-node",
+  type="single_answer",
+  question="In the Agent View of ntsrv05 you raise the disk threshold of the system agent from 85 to "
+           "90 percent used.\n"
+           "The node ntsrv07 runs the system agent as well, with a disk threshold of 85 percent.\n"
+           "Which disk threshold does ntsrv07 use afterwards?",
+  answers=[
+      R("85 percent, because every node keeps its own thresholds"),
+      W("90 percent, because the Agent View changes the threshold on every node"),
+      W("90 percent, but only after kpxdsm -reload"),
+      W("None until its agent services are restarted"),
+  ],
+  explanation=THRESHOLD_STATES,
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+Q("at.state-stays",
+  type="single_answer",
+  question="A disk of ntsrv07 passes its threshold of 85 percent used at 13:00 and stays at 95 "
+           "percent used all afternoon. When does the system agent set a new state for that disk?",
+  answers=[
+      R("Once, when the value crosses the threshold; the state then stays until it crosses back"),
+      W("Every 60 seconds, for as long as the disk stays above the threshold"),
+      W("Never, because the DSM sets the states of agent attributes"),
+      W("Only when an operator opens the Agent View of ntsrv07"),
+  ],
+  explanation=THRESHOLD_STATES,
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+# Vantor_agent 100, 101: thresholds kept in the Object Store of the node
+STORE_CONFIG = ("Thresholds set in the Agent View are saved on the node itself.\n"
+                "They are kept with the agent configuration in the Object Store.\n"
+                "A reboot or awservices stop and start leaves them as they were.\n"
+                "awservices starts aws_store before the agents.\n"
+                "Each agent reads its configuration there when it starts.\n"
+                "The DSM and its .kpol files hold no thresholds.")
+
+Q("at.thresholds-after-reboot",
+  type="single_answer",
+  question="You raised two disk thresholds in the Agent View of ntsrv05. Then ntsrv05 is rebooted "
+           "and its agent services start again. Which thresholds does its system agent use?",
+  answers=[
+      R("The raised ones, kept in the Object Store of ntsrv05"),
+      W("The defaults written by the Agent installation"),
+      W("Those of the DSM's .kpol files, sent at the first poll"),
+      W("None until someone opens the Agent View of ntsrv05 again"),
+  ],
+  explanation=STORE_CONFIG,
+  reference="Vantor KPX Agent Technology Guide - The Object Store",
+  )
+
+Q("at.agents-read-store",
+  type="single_answer",
+  question="The agents of a node read their thresholds from one agent service when they start. "
+           "Which one?",
+  answers=[
+      W("aws_snmpgw"),
+      R("aws_store"),
+      W("aws_sysmon"),
+      W("kpxcor"),
+  ],
+  explanation=STORE_CONFIG,
+  reference="Vantor KPX Agent Technology Guide - The Object Store",
+  )
+
+Q("at.threshold-way",
+  type="single_answer",
+  question="Working on a WorldView client, an operator raises a disk threshold of the system agent "
+           "in the Agent View of ntsrv05. Which way does the new value take?",
+  answers=[
+      W("Into the COR, as a property of the ntsrv05 object, which the agent reads at every poll"),
+      W("Into a .kpol file on the management server, from which the DSM sends the threshold on to "
+        "the system agent at its next poll"),
+      R("Through the agent ORB of ntsrv05 into its Object Store, where the system agent uses it"),
+      W("Through the SNMP gateway of ntsrv05, as an SNMP trap to port 162"),
+  ],
+  explanation="Thresholds belong to the agent configuration of the node and are kept in its Object "
+              "Store aws_store. The Agent View is a manager like the DSM, so its requests reach the "
+              "node through the agent ORB aws_orb on port 7704. The DSM and its .kpol files hold no "
+              "thresholds, nor does the COR, and the SNMP gateway only serves SNMP managers.",
+  reference="Vantor KPX Agent Technology Guide - Agent ORB",
+  )
+
+Q("at.two-thresholds",
+  type="single_answer",
+  question="A disk attribute of the system agent on ntsrv05 has a Warning threshold of 85 percent "
+           "used and a Critical threshold of 95 percent used. Its rule maps Warning to Major and "
+           "Critical to Critical. The disk reaches 90 percent used. Which colour does the icon of "
+           "ntsrv05 show after the next poll?",
+  answers=[
+      W("Yellow"),
+      R("Orange"),
+      W("Red"),
+      W("Green"),
+      W("Grey"),
+  ],
+  explanation="At 90 percent used the disk has crossed the Warning threshold but not the Critical "
+              "one, so the system agent sets the state Warning. At its next poll the DSM applies "
+              "the rule, which maps Warning to Major, and Major shows as orange on the 2-D Map. "
+              "Yellow would be the status Warning; red needs the Critical state, at 95 percent.",
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+Q("at.threshold-per-disk",
+  type="single_answer",
+  question="On the file server fs02 the system agent is to warn when /data is 85 percent used, but "
+           "when /tmp is 95 percent used. Can you set this up?",
+  answers=[
+      W("No: one disk threshold applies to every disk of a node"),
+      W("Yes, but only with two rules in a .kpol file of the DSM"),
+      R("Yes: each disk has its own attribute and threshold in the Agent View of fs02"),
+      W("Only with a second system agent for /tmp"),
+  ],
+  explanation="The system agent watches each disk of its node through an attribute of its own, and "
+              "each attribute has its own thresholds. In the Agent View of fs02 you set 85 percent "
+              "for /data and 95 percent for /tmp; they are saved in the Object Store of fs02 and "
+              "count at once. Policy rules set no thresholds, and one system agent watches all disks.",
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+# --- Node View and Agent View ---------------------------------------------------------------------
+
+Q("at.node-view",
+  type="single_answer",
+  question="Which tool shows you at a glance the states of all agents of the agent node ntsrv07?",
+  answers=[
+      R("Node View (kpxnodeview)"),
+      W("Agent View (kpxagtview)"),
+      W("awservices status"),
+      W("The Event Console"),
+  ],
+  explanation="Node View shows the states of all agents of one node.  Agent View shows one agent's "
+              "attributes and thresholds, awservices status only tells whether each agent service "
+              "runs, and the Event Console lists messages, state changes among them, but gives no "
+              "overview of a node.",
+  reference="Vantor KPX Agent Technology Guide - Node View",
+  )
+
+Q("at.agent-view-tasks",
+  type="multi_answer",
+  question="Which two of these can you do in Agent View (kpxagtview)? (Choose two.)",
+  answers=[
+      R("Read the current values of one agent's attributes"),
+      R("Change a threshold of one of the agent's attributes"),
+      W("Compare the states of all agents of a node side by side"),
+      W("Make the DSM read changed management policy"),
+  ],
+  explanation="Agent View works on one agent at a time: it lists the attributes of the agent's MIB "
+              "with their current values and thresholds, and you can edit the thresholds there. The "
+              "new values are kept with the agent configuration on the agent node, in its Object "
+              "Store.\n"
+              "\n"
+              "The states of all agents of one node side by side are the work of Node View "
+              "(kpxnodeview), and the DSM reads changed management policy when you run kpxdsm "
+              "-reload.",
+  reference="Vantor KPX Agent Technology Guide - Node View & Agent View",
+  )
+
+VIEWS = (
+    "The Node View (kpxnodeview) shows the states of all the agents of one agent node together, so "
+    "you see at once which agent reports a bad state.\n"
+    "The Agent View (kpxagtview) opens one agent and shows its MIB attributes and thresholds, which "
+    "you can edit there; the 2-D Map shows only the overall status of the node.")
+
+Q("at.node-view-2",
+  type="single_answer",
+  question="Which tool shows the states of all the agents of one agent node together?",
+  answers=[
+      R("kpxnodeview"),
+      W("kpxagtview"),
+      W("kpxstatus"),
+      W("kpxcor -check"),
+  ],
+  explanation=VIEWS,
+  reference="Vantor KPX Agent Technology Guide - Node View and Agent View",
+  )
+
+Q("at.which-agent-complains",
+  type="single_answer",
+  question="An operator asks: \"ntsrv07 is orange on the 2-D Map; which of its agents reports the "
+           "problem?\" Which tool shows this at a glance?",
+  answers=[
+      R("The Node View of ntsrv07"),
+      W("The Business Process View that holds ntsrv07"),
+      W("The kpxstatus command on the management server"),
+      W("The License Manager"),
+  ],
+  explanation=VIEWS,
+  reference="Vantor KPX Agent Technology Guide - Node View and Agent View",
+  )
+
+Q("at.node-vs-agent-view",
+  type="single_answer",
+  question="What is the difference between the Node View and the Agent View?",
+  answers=[
+      R("The Node View shows the states of all agents of a node; the Agent View one agent's "
+        "attributes and thresholds"),
+      W("The Node View shows one agent's attributes and thresholds; the Agent View the states of "
+        "all agents of a node"),
+      W("The Node View edits management policy; the Agent View edits the classes of the COR"),
+      W("None: they are two names for the same window"),
+  ],
+  explanation=VIEWS,
+  reference="Vantor KPX Agent Technology Guide - Node View and Agent View",
+  )

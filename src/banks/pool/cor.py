@@ -1,0 +1,291 @@
+# The Central Object Repository (COR)
+#
+# Classes, properties and managed objects, the COR service kpxcor, and export and import of
+# repository content.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+Q("wv.cor-short-name",
+  type="fill_in_the_blank",
+  question="WorldView shows the objects stored in one database of the management server. Type the "
+           "short name of that database.",
+  answers=[
+      R("COR"),
+      W("the COR"),
+      W("KPXCOR"),
+      W("C.O.R."),
+      W("the C.O.R."),
+  ],
+  explanation="WorldView is a view of the Central Object Repository, the COR, which Setup creates "
+              "in the repository database under the default name KPXCOR.\n"
+              "COR, the COR, C.O.R., the C.O.R. and the default name KPXCOR are all accepted.",
+  reference="Vantor KPX WorldView User Guide - WorldView and the COR",
+  )
+
+Q("wv.browser-class",
+  type="single_answer",
+  question="In the Object Browser you select the class Router. What does the right pane list?",
+  answers=[
+      R("Every object of the class Router in the COR"),
+      W("Every device that answers ping on the local subnet"),
+      W("The agents installed on each router"),
+      W("The message records that name a router"),
+      W("Only the routers found by the last Auto Discovery run"),
+  ],
+  explanation="The Object Browser shows the COR as a tree of classes.  Selecting a class lists all "
+              "its objects, however they were created, by Auto Discovery or by hand; selecting an "
+              "object shows its properties.\n"
+              "The browser pings nothing, and agents and message records are not objects of the "
+              "class Router.",
+  reference="Vantor KPX WorldView User Guide - The Object Browser",
+  )
+
+Q("wv.data-source",
+  type="single_answer",
+  question="Where does WorldView read the objects and properties that it displays?",
+  answers=[
+      R("From the COR on the management server"),
+      W("Directly from the agents of each node"),
+      W("From a local file on each WorldView client"),
+      W("From the Event Console"),
+  ],
+  explanation="WorldView is the graphical view of the COR:  every map, folder and property it shows "
+              "is read from the COR on the management server.  Agents report to the DSM, which "
+              "updates the COR, and WorldView then shows the change.",
+  reference="Vantor KPX Getting Started",
+  )
+
+Q("wv.cor-root-class",
+  type="single_answer",
+  question="Every class of the COR is derived, directly or through other classes, from one root "
+           "class. Which one?",
+  answers=[
+      R("ManagedObject"),
+      W("Host"),
+      W("BusinessView"),
+      W("Segment"),
+  ],
+  explanation="ManagedObject is the root class of the COR: every other class, such as Host, Router, "
+              "Segment or BusinessView, is one of its subclasses and inherits the properties it "
+              "defines. Host, Segment and BusinessView are the classes of hosts, network segments and "
+              "Business Process Views, so none of them can be the root.",
+  reference="Vantor KPX WorldView User Guide - Classes and Objects",
+  )
+
+Q("wv.cor-classes-four",
+  type="multi_answer",
+  question="Which four are classes of a COR?",
+  answers=[
+      R("Host"),
+      R("Router"),
+      R("Segment"),
+      W("Threshold"),
+      R("BusinessView"),
+  ],
+  explanation="Host, Router, Segment and BusinessView are subclasses of ManagedObject, the root class "
+              "of the COR. A threshold is not a class of the COR: it belongs to an attribute of an "
+              "agent's MIB and is kept with the agent configuration on the agent node.",
+  reference="Vantor KPX WorldView User Guide - Classes and Objects",
+  )
+
+Q("wv.cor-service-name",
+  type="single_answer",
+  question="Which service of the management server gives WorldView clients access to the Central "
+           "Object Repository?",
+  answers=[
+      R("kpxcor"),
+      W("kpxdisc"),
+      W("aws_store"),
+      W("kpxlic"),
+  ],
+  explanation="The COR service is kpxcor, and kpxcor -check verifies the repository it serves.  "
+              "kpxdisc is Auto Discovery, aws_store is the Object Store of an agent node, which keeps "
+              "MIB definitions and agent configuration, and kpxlic is the License Manager.",
+  reference="Vantor KPX Administrator Guide - Management Services",
+  )
+
+Q("wv.cor-export-import",
+  type="multi_answer",
+  question="You want to copy the content of the COR of a test server into a text file and load it "
+           "into the COR of a new server.\n"
+           "Which two commands do you use? (Choose two.)",
+  answers=[
+      R("kpxrexp"),
+      R("kpxrimp"),
+      W("kpxcor -check"),
+      W("kpxdisc -s"),
+  ],
+  explanation="kpxrexp exports repository content as a text file, and kpxrimp imports such a file "
+              "into a repository. kpxcor -check only verifies the repository, and kpxdisc -s runs "
+              "Auto Discovery on one subnet, which creates objects for the devices it finds but "
+              "copies nothing from the test server.",
+  reference="Vantor KPX Administrator Guide - Exporting and Importing the COR",
+  )
+
+Q("wv.object-property-values",
+  type="single_answer",
+  question="True or false: the class Host defines the property Description, and every object of the "
+           "class Host keeps its own value for it.",
+  answers=[
+      R("True"),
+      W("False"),
+  ],
+  explanation="True. A class of the COR defines which properties its objects have, and each object "
+              "stores its own values for them. That is why every host can have a different "
+              "description in the Object Browser, while the class Host itself holds no value.",
+  reference="Vantor KPX WorldView User Guide - Classes and Objects",
+  )
+
+Q("wv.bpv-class",
+  type="single_answer",
+  question="Is a Business Process View stored in the COR as an object of the class BusinessView?",
+  answers=[
+      R("Yes"),
+      W("No"),
+  ],
+  explanation="Yes.  Like everything WorldView shows, a Business Process View is an object of the "
+              "COR, of the class BusinessView, a subclass of ManagedObject. It has properties like "
+              "any other object, its members are links to other objects, and its status is the "
+              "worst status among those members.",
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+Q("wv.cor-check-after-failure",
+  type="single_answer",
+  question="After a power failure of the management server, WorldView reports errors when it opens "
+           "some objects.\n"
+           "Which command do you run first to find out whether the repository is damaged?",
+  answers=[
+      R("kpxcor -check"),
+      W("kpxdisc"),
+      W("kpxrimp"),
+      W("awservices start"),
+  ],
+  explanation="kpxcor -check verifies the COR and reports what it finds, so it tells you whether the "
+              "repository is damaged before you change anything.  kpxdisc only adds objects for "
+              "devices it finds, and kpxrimp imports content into the repository.\n"
+              "awservices start starts the agent services of an agent node; none of the three "
+              "checks the COR.",
+  reference="Vantor KPX Command Reference - kpxcor",
+  )
+
+Q("wv.root-class-property",
+  type="single_answer",
+  question="You want a new property to appear on every managed object in the COR, whatever its "
+           "class.\n"
+           "On which class do you define it?",
+  answers=[
+      R("ManagedObject"),
+      W("Host"),
+      W("BusinessView"),
+      W("Segment"),
+  ],
+  explanation="Every class of the COR derives from the root class ManagedObject and inherits its "
+              "properties.  A property defined on ManagedObject therefore appears on objects of "
+              "every class.\n"
+              "The class tree of the Object Browser starts at \"ManagedObject\"; Host, BusinessView "
+              "and Segment are branches of it, so a property defined there reaches one branch only.",
+  reference="Vantor KPX WorldView User Guide - Classes and Properties",
+  )
+
+Q("wv.root-class",
+  type="single_answer",
+  question="In the Object Browser, which class stands at the root of the class tree of the COR, so "
+           "that every other class is derived from it?",
+  answers=[
+      R("ManagedObject"),
+      W("Host"),
+      W("BusinessView"),
+      W("Segment"),
+  ],
+  explanation="Every object of the COR is an instance of a class, and every class derives from the "
+              "root class ManagedObject. Host, Router, Segment and BusinessView are among its "
+              "subclasses, each adding the properties its own kind of object needs, so they sit "
+              "below ManagedObject in the tree.",
+  reference="Vantor KPX WorldView User Guide - The Object Browser",
+  )
+
+Q("wv.copy-cor-test-to-production",
+  type="multi_answer",
+  question="You have built folders and objects in the COR of a test server and now want the same "
+           "content in the COR of the production server. Which two commands do you use? (Choose "
+           "two.)",
+  answers=[
+      R("kpxrexp on the test server"),
+      R("kpxrimp on the production server"),
+      W("kpxcor -check on the test server"),
+      W("kpxdisc -s on the production server"),
+  ],
+  explanation="kpxrexp exports repository content as a text file, and kpxrimp imports such a file "
+              "into another COR.  Export on the test server, copy the file, import on production.\n"
+              "kpxcor -check only verifies a repository, and kpxdisc would discover the production "
+              "network anew instead of bringing over the folders and objects you built.",
+  reference="Vantor KPX Administrator Guide - Exporting and Importing the COR",
+  )
+
+Q("wv.import-no-background",
+  type="single_answer",
+  question="You copy the COR of a test server to a new server with kpxrexp and kpxrimp. The folders "
+           "and their icons arrive, but the office plans behind the icons of some folders are "
+           "missing. Why?",
+  answers=[
+      R("kpxrimp imports text content only, so the background pictures must be copied on their own"),
+      W("kpxrexp exports only the folders that Auto Discovery created"),
+      W("The DSM of the new server has not polled the objects yet"),
+      W("The new WorldView clients need a larger display to show background maps"),
+  ],
+  explanation="kpxrexp writes the content of the COR to a text file and kpxrimp loads text content "
+              "into the other COR; pictures such as background maps are not part of it, so copy "
+              "the picture files to the new server yourself. The DSM only affects status, and the "
+              "display of a client has nothing to do with it.",
+  reference="",
+  )
+
+Q("wv.kpxcor-stopped",
+  type="single_answer",
+  question="On the management server the COR service kpxcor has stopped, while the DSM and the "
+           "event service still run. What do the operators at the WorldView clients notice?",
+  answers=[
+      R("WorldView cannot read the COR, so the 2-D Map and the Object Browser cannot show its objects"),
+      W("Nothing, because each WorldView client keeps its own copy of the COR"),
+      W("Only the statuses stop changing; the objects can still be opened"),
+      W("The Event Console stops showing messages"),
+  ],
+  explanation="WorldView reads everything it shows from the COR, through kpxcor on port 7701; "
+              "without that service the clients cannot open the objects. Statuses that merely "
+              "freeze are the sign of a stopped DSM, and the Event Console is fed by the event "
+              "service, which still runs.",
+  reference="Vantor KPX Administrator Guide - The COR Service",
+  )
+
+Q("wv.class-defines",
+  type="single_answer",
+  question="What does a class of the Central Object Repository define?",
+  answers=[
+      R("The properties for which its objects hold values"),
+      W("The property values that all of its objects share"),
+      W("The colours in which its objects appear on the 2-D Map"),
+      W("The subnets in which Auto Discovery looks for its objects"),
+  ],
+  explanation="A class such as Host defines properties, such as Description; each object of the "
+              "class keeps its own values for them, and subclasses inherit them. Colours come from "
+              "the status of each object, and the subnets are the ones you name when you run Auto "
+              "Discovery.",
+  reference="Vantor KPX WorldView User Guide - Classes and Properties",
+  )
+
+Q("at.which-is-object",
+  type="single_answer",
+  question="Which of these is a managed object kept in the COR?",
+  answers=[
+      W("A threshold of the system agent of ntsrv05"),
+      W("A rule of the policy file disks.kpol"),
+      R("The Host object of the agent node ntsrv05"),
+      W("The state that the log agent of ntsrv05 has set"),
+  ],
+  explanation="Managed objects are instances of the classes of the COR, such as Host, Router or "
+              "BusinessView, with a value for each property, their status included. ntsrv05 is a "
+              "Host object that Auto Discovery created. Thresholds and states belong to the agents "
+              "on the node, and rules to the .kpol files of the DSM on the management server.",
+  reference="Vantor KPX WorldView User Guide - Classes and Objects",
+  )

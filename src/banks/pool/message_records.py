@@ -1,0 +1,636 @@
+# Message records: match criteria, text patterns and calendars
+#
+# What a message record matches (text pattern, node, severity) and when it is active.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+# --- What a record matches ------------------------------------------------------------------------
+
+Q("em.three-records-match",
+  type="multi_answer",
+  question="The message DISK FULL ON D arrives from the node ntsrv05 with the severity Critical. "
+           "Which three of these message records match it? (Choose three.)",
+  answers=[
+      R("Text pattern DISK*, no node, no severity"),
+      R("Text pattern *FULL*, node ntsrv05"),
+      R("Text pattern DISK FULL ON ?, severity Critical"),
+      W("Text pattern DISK FULL, node ntsrv05"),
+      W("Text pattern *FULL*, node ntsrv07"),
+  ],
+  explanation="A record matches when the message meets every criterion it names. DISK* and *FULL* "
+              "fit the text, and in DISK FULL ON ? the ? stands for the one character D. The pattern "
+              "DISK FULL has no wildcard and fits only that exact text, and the record for ntsrv07 "
+              "names another node, so neither of these two matches.",
+  reference="Vantor KPX Enterprise Management Guide - Matching Messages",
+  )
+
+Q("em.severity-mismatch",
+  type="single_answer",
+  question="A message record has the text pattern DB* and the severity Critical; its only action "
+           "is an ALERT to the database administrator. The message DB CONNECTION LOST arrives with "
+           "the severity Major. Is the administrator notified?",
+  answers=[
+      R("No, because the message does not have the severity that the record names"),
+      W("Yes, because the text matches the pattern"),
+      W("Yes, but only after the message has been raised to Critical"),
+      W("No, because a record with an ALERT action must also name a node"),
+  ],
+  explanation="No. A message record acts only on messages that meet every criterion it names, and "
+              "this one names the severity Critical. DB CONNECTION LOST fits DB*, but its severity "
+              "is Major, so the ALERT does not run.\n"
+              "The message still reaches the Event Console. To alert for Major messages too, "
+              "leave the severity out of the record; a node is not needed.",
+  reference="Vantor KPX Enterprise Management Guide - Message Severity",
+  )
+
+Q("em.match-criteria",
+  type="multi_answer",
+  question="Which three of these can a message record use as match criteria for a message? "
+           "(Choose three.)",
+  answers=[
+      R("A text pattern with * and ?"),
+      R("The node that sent the message"),
+      R("The severity of the message"),
+      W("The COR class of the sending object"),
+      W("The Business Process View that holds the node"),
+      W("The poll interval of the DSM policy"),
+  ],
+  explanation="A message record describes the messages it is meant for by three criteria: a text "
+              "pattern, in which * stands for any number of characters and ? for exactly one, the "
+              "node the message comes from, and its severity.  When a message meets them, the "
+              "record runs its numbered actions in order.\n"
+              "The COR class of an object and the Business Process Views it belongs to are WorldView "
+              "matters that a message does not carry, and the poll interval belongs to the "
+              "management policy of the DSM in Agent Technology.",
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  )
+
+Q("em.no-node-any-node",
+  type="single_answer",
+  question="A message record has the text pattern *TIMEOUT* and names no node. Does it match the "
+           "message LINK TIMEOUT from the node ntsrv07?",
+  answers=[
+      R("Yes"),
+      W("No"),
+  ],
+  explanation="Yes. A record that names no node matches its text from any node, and *TIMEOUT* "
+              "matches every text that holds TIMEOUT, since each * may stand for any number of "
+              "characters, none included.",
+  reference="Vantor KPX Enterprise Management Guide - Matching Messages",
+  )
+
+Q("em.record-parts",
+  type="multi_answer",
+  question="You write a message record for the text pattern PAYROLL FAILED* from the node fin01. "
+           "Which four of these can the record hold? (Choose four.)",
+  answers=[
+      R("10 DISPLAY highlighted\n"
+        "\n"
+        "20 ALERT helpdesk"),
+      R("The severity Critical as a match criterion"),
+      R("The calendar OFFICEHOURS"),
+      R("A COMMAND action that runs a restart script"),
+      W("A predecessor job that must end first"),
+      W("A management policy rule with its poll interval"),
+  ],
+  explanation="A message record holds match criteria (a text pattern and, where needed, a node and "
+              "a severity) and numbered message actions that run in order, and it can name a "
+              "calendar of Calendar Management.\n"
+              "Predecessors belong to the jobs of Workload Management, and poll intervals to the "
+              "rules of management policy that the DSM loads, not to message records.",
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  clue="Think of criteria, actions and calendars here.",
+  )
+
+Q("em.severity-mismatch-2",
+  type="single_answer",
+  question="A message record names the severity Critical and the text pattern DB*, and no node. "
+           "The message DB SLOW arrives from ntsrv05 with the severity Warning. What happens?",
+  answers=[
+      R("The record does not act, and the message reaches the Event Console as usual"),
+      W("The record runs its actions, since the text matches"),
+      W("The record raises the message to Critical and runs its actions"),
+      W("The message is discarded, since no record matched it"),
+  ],
+  explanation="A message record acts only when a message meets every criterion it names.  The "
+              "text matches DB* and any node is accepted, but Warning is not Critical, so the "
+              "record does nothing. The message still reaches the Event Console, as every message "
+              "does.",
+  reference="Vantor KPX Enterprise Management Guide - Matching Messages",
+  )
+
+Q("em.node-mismatch",
+  type="single_answer",
+  question="A message record names the node ntsrv04 and the text pattern *FAILED*. The message "
+           "BACKUP FAILED arrives from the node ntsrv05. What does the record do?",
+  answers=[
+      R("Nothing, because the message comes from another node"),
+      W("It runs its actions, because the text matches the pattern"),
+      W("It runs only its first action, because only one criterion matches"),
+      W("It runs its actions for ntsrv04 instead of ntsrv05"),
+  ],
+  explanation="A message record acts only on a message that meets all of its match criteria: the "
+              "text pattern, and the node and severity where the record names them.\u00a0\n"
+              "BACKUP FAILED fits *FAILED*, since * may stand for any number of characters, none "
+              "included. But the message comes from ntsrv05 and the record names ntsrv04, so the "
+              "record does not match and none of its actions runs.  The message still reaches the "
+              "Event Console, as every message does.\n"
+              "To act on this text from every node, leave the node out of the record.",
+  reference="Vantor KPX Enterprise Management Guide - Matching Messages",
+  )
+
+Q("em.record-no-node",
+  type="single_answer",
+  question="A message record has the text pattern *TIMEOUT* and names no node. From which nodes does "
+           "it accept matching messages?",
+  answers=[
+      R("From any node"),
+      W("Only from the management server"),
+      W("Only from the agent nodes of the DSM's domain"),
+      W("From no node, since a record must name a node"),
+      W("Only from the node on which the record was defined"),
+  ],
+  explanation="A message record acts only on messages that meet every criterion it names. This one "
+              "names a text pattern and no node, so a message whose text holds TIMEOUT matches it "
+              "whichever node sends it; to limit the record to one node, name that node as a "
+              "criterion.",
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  )
+
+Q("em.message-record-what",
+  type="single_answer",
+  question="What is a message record in Event Management?",
+  answers=[
+      R("A definition of the messages to match and of the actions to run for them"),
+      W("A copy of one message, kept on the Event Console until an operator clears it"),
+      W("A COR object of the class Message, shown with an icon on the 2-D Map"),
+      W("The list of the messages that kpxevt has sent from the command line"),
+  ],
+  explanation="A message record gives the match criteria of a message (a text pattern with * and ?, "
+              "a node, a severity) and its numbered message actions, such as DISPLAY, SEND, "
+              "COMMAND, ALERT and SUPPRESS, which run in order when a message matches.",
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  )
+
+ALL_CRITERIA = (
+    "A message record acts only when a message meets every criterion it names. This one asks for a "
+    "text that begins with DB, the node db01 and the severity Critical.\n"
+    "The * stands for any number of characters, so DB* also fits DBA LOGIN FAILED. A pattern that "
+    "must see a blank after DB is DB *.")
+
+Q("em.all-criteria-which",
+  type="single_answer",
+  question="A message record names the text pattern DB*, the node db01 and the severity Critical. "
+           "Which of these messages does it match?",
+  answers=[
+      R("DB DOWN from db01, with the severity Critical"),
+      W("DB DOWN from db02, with the severity Critical"),
+      W("DB DOWN from db01, with the severity Major"),
+      W("LOCAL DB FULL from db01, with the severity Critical"),
+      W("DOWN DB from db01, with the severity Warning"),
+  ],
+  explanation=ALL_CRITERIA,
+  reference="Vantor KPX Enterprise Management Guide - Matching Messages",
+  )
+
+Q("em.all-criteria-dba",
+  type="single_answer",
+  question="A message record names the text pattern DB*, the node db01 and the severity Critical. "
+           "The message DBA LOGIN FAILED arrives from db01 with the severity Critical. Does the "
+           "record match it?",
+  answers=[
+      R("Yes: the text begins with DB, and the node and the severity fit"),
+      W("No: DB* needs a blank after DB"),
+      W("No: a record that names a severity matches only messages of the DSM"),
+      W("Only if the record names no node"),
+  ],
+  explanation=ALL_CRITERIA,
+  reference="Vantor KPX Enterprise Management Guide - Matching Messages",
+  )
+
+Q("em.record-any-node",
+  type="single_answer",
+  question="A message record names the text pattern SPOOLER*, but neither a node nor a severity. "
+           "Which messages does it match?",
+  answers=[
+      R("Every message whose text begins with SPOOLER, from any node and with any severity"),
+      W("Only SPOOLER messages that come from the management server itself"),
+      W("Only SPOOLER messages with the severity Critical"),
+      W("None, because a record must name a node"),
+  ],
+  explanation="A record acts on a message that meets every criterion it names, and a criterion it "
+              "leaves out rules nothing out. So \"SPOOLER STOPPED\" from ntsrv05 with the severity "
+              "Warning matches, and so does the same text from ntsrv07 with the severity Critical; "
+              "only the text pattern must fit.",
+  reference="",
+  )
+
+Q("em.pattern-without-wildcard",
+  type="single_answer",
+  question="A message record has the text pattern DISK FULL, the severity Major, the calendar "
+           "NIGHTS (22:00 to 06:00) and a COMMAND action that deletes old temporary files. On "
+           "Wednesday at 23:00 the message DISK FULL ON E arrives from ntsrv05 with the severity "
+           "Major and appears on the Event Console, but the command does not run. Why not?",
+  answers=[
+      R("The pattern DISK FULL has no wildcard, so it matches only the text DISK FULL itself"),
+      W("23:00 lies outside the times of NIGHTS"),
+      W("The record names no node, so it matches no message"),
+      W("A COMMAND action runs only after an ALERT action of the same record"),
+      W("A message that appears on the Event Console cannot run a COMMAND as well"),
+  ],
+  explanation="A record acts only when the message meets every criterion it names. The severity is "
+              "Major as named and 23:00 lies inside NIGHTS, but the pattern has no * or ?, so it "
+              "fits the text DISK FULL alone, not DISK FULL ON E.\n"
+              "With the pattern DISK FULL* the record would match and run its command. A record "
+              "without a node matches messages from every node.",
+  reference="Vantor KPX Enterprise Management Guide - Matching Messages",
+  )
+
+Q("em.most-severe",
+  type="single_answer",
+  question="A message record must act only on messages of the worst severity that Vantor KPX knows. "
+           "Which severity does the record name?",
+  answers=[
+      R("Critical"),
+      W("Major"),
+      W("Warning"),
+      W("Fatal"),
+  ],
+  explanation="The severities, worst first, are Critical (red), Major (orange), Warning (yellow), "
+              "Normal (green) and Unknown (grey). A record that names Critical acts only on Critical "
+              "messages; Major and Warning rank below it, and Fatal is no severity of Vantor KPX.",
+  reference="Vantor KPX Glossary - Severity",
+  )
+
+# --- Text patterns --------------------------------------------------------------------------------
+
+Q("em.pattern-disk",
+  type="single_answer",
+  question="A message record matches the text pattern DISK* on every node. Which of these message "
+           "texts does it NOT match?",
+  answers=[
+      W("DISKFULL"),
+      W("DISK 90% USED"),
+      W("DISK"),
+      R("LOW DISK SPACE"),
+      W("DISK? ERROR"),
+      W("DISK_ALERT"),
+  ],
+  explanation="In the text pattern of a message record, * stands for any number of characters, none "
+              "included, and ? for exactly one character. DISK* therefore matches every message text "
+              "that begins with DISK: DISKFULL, DISK 90% USED, DISK_ALERT, DISK? ERROR, and DISK "
+              "itself, since the * may stand for nothing.\n"
+              "LOW DISK SPACE does not begin with DISK, so this record does not match it. A pattern "
+              "that matches DISK anywhere in the text is *DISK*, and DISK? would match only texts of "
+              "five characters such as DISKS.",
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  )
+
+Q("em.pattern-one-char",
+  type="single_answer",
+  question="In the text pattern of a message record, what stands for exactly one character of the "
+           "message text?",
+  answers=[
+      R("?"),
+      W("*"),
+      W("??"),
+      W("*?"),
+  ],
+  explanation="In a text pattern ? stands for exactly one character and * for any number of "
+              "characters, none included.  Combinations follow from this: ?? stands for exactly two "
+              "characters and *? for at least one. So the pattern ERR? matches ERR1 and ERRS, but "
+              "neither ERR nor ERR10.",
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+Q("em.pattern-ends-with",
+  type="single_answer",
+  question="A message record has the text pattern *ERROR. Which of these message texts does it "
+           "match?",
+  answers=[
+      W("ERROR 12"),
+      R("DISK ERROR"),
+      W("ERRORS"),
+      R("ERROR"),
+  ],
+  explanation="The pattern\u2019s * stands for any number of characters, none included, so *ERROR "
+              "matches every message text that ends with ERROR: DISK ERROR, and ERROR itself. "
+              "ERROR 12 and ERRORS go on after ERROR, so they do not match; *ERROR* would match "
+              "all four.",
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns     "
+            "http://support.halmer.example.com/kpx/kb/kb3107.htm",
+  )
+
+Q("em.pattern-link-question-mark",
+  type="single_answer",
+  question="A message record has the text pattern \"LINK?DOWN\". Which of these message texts does "
+           "it match?",
+  answers=[
+      R("LINK1DOWN"),
+      W("LINKDOWN"),
+      W("LINK12DOWN"),
+      W("LINK IS DOWN"),
+  ],
+  explanation="In a text pattern ? stands for exactly one character.  LINK1DOWN has one character "
+              "between LINK and DOWN, so it matches; LINKDOWN has none, LINK12DOWN two and LINK IS "
+              "DOWN four, so none of them matches. The pattern LINK*DOWN would match all four.",
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+Q("em.pattern-backup-failed",
+  type="single_answer",
+  question="A message record must match the texts BACKUP FAILED and BACKUP FAILED ON TAPE2, but not "
+           "BACKUP STARTED. Which text pattern do you give it?",
+  answers=[
+      W("BACKUP*"),
+      R("BACKUP FAILED*"),
+      W("*FAILED"),
+      W(" BACKUP FAILED?"),
+      W("BACKUP ?AILED"),
+  ],
+  explanation="In a text pattern, * stands for any number of characters, none included, and ? for "
+              "exactly one. BACKUP FAILED* fits both texts and not BACKUP STARTED.\n"
+              "BACKUP* also fits BACKUP STARTED, *FAILED only texts that end with FAILED, BACKUP "
+              "FAILED? needs one more character, and BACKUP ?AILED fits BACKUP FAILED alone.",
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+Q("em.pattern-ends-with-2",
+  type="single_answer",
+  question="A message record has the text pattern \"*FULL\". Does it match the message text "
+           "DISK FULL ON D?",
+  answers=[
+      W("Yes"),
+      R("No"),
+  ],
+  explanation="No. A text pattern must fit the whole message text, and * stands for any number of "
+              "characters, none included. So *FULL fits only texts that end in FULL, such as DISK "
+              "FULL or FULL itself, while DISK FULL ON D goes on after FULL. The pattern \"*FULL*\" "
+              "would match it, since it allows characters on both sides.",
+  reference="",
+  )
+
+Q("em.pattern-backup-done",
+  type="multi_answer",
+  question="A message record has the text pattern BACKUP*DONE. Which three of these message texts "
+           "does it match? (Choose three.)",
+  answers=[
+      R("BACKUP & VERIFY DONE"),
+      R("BACKUP & COPY DONE"),
+      W("COPY & BACKUP DONE"),
+      R("BACKUPDONE"),
+      W("BACKUP DONE ON D"),
+      W("BACKUP FAILED"),
+  ],
+  explanation="BACKUP*DONE fits every text that begins with BACKUP and ends with DONE, with "
+              "anything or nothing between. So it matches BACKUPDONE and the two texts "
+              "with an ampersand and a word in between: in a message text the ampersand is a plain "
+              "character.\n"
+              "The text that begins with COPY fails, BACKUP DONE ON D goes on after DONE, and "
+              "BACKUP FAILED has no DONE.",
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+Q("em.tape-pattern",
+  type="single_answer",
+  question="The drives TAPE1 to TAPE9 send messages such as TAPE1 FULL and TAPE7 FULL. A message "
+           "record must match the message of each of these nine drives, but not the message "
+           "TAPE10 FULL of the new tape library. Which text pattern do you give it?",
+  answers=[
+      R("TAPE? FULL"),
+      W("TAPE* FULL"),
+      W("TAPE?? FULL"),
+      W("TAPE FULL*"),
+  ],
+  explanation="In a text pattern, ? stands for exactly one character and * for any number of "
+              "characters, none included.\n"
+              "\n"
+              "TAPE? FULL matches TAPE1 FULL to TAPE9 FULL, because the number of each of these "
+              "drives is a single character. It does not match \"TAPE10 FULL\", where two "
+              "characters stand between TAPE and the blank.\n"
+              "TAPE* FULL would match TAPE10 FULL as well, and TAPE?? FULL matches only numbers of "
+              "two characters, such as 10. TAPE FULL* matches only texts that begin with TAPE FULL, "
+              "and none of these messages does.",
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+PATTERNS = (
+    "In a text pattern, * stands for any number of characters, none included, and ? for exactly "
+    "one character; every other character must stand in the text as written.\n"
+    "So BACKUP* matches every text that begins with BACKUP, and *DISK FULL every text that ends "
+    "with DISK FULL, DISK FULL itself included.")
+
+Q("em.pattern-begins",
+  type="single_answer",
+  question="A message record must match every message whose text begins with BACKUP, whatever "
+           "follows, and no other message. Which text pattern do you give it?",
+  answers=[
+      R("BACKUP*"),
+      W("*BACKUP"),
+      W("*BACKUP*"),
+      W("BACKUP?"),
+      W("?BACKUP*"),
+      W("BACKUP"),
+  ],
+  explanation=PATTERNS,
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+Q("em.pattern-ends",
+  type="single_answer",
+  question="Which text pattern matches both DISK FULL and LOG DISK FULL, but not DISK FULL ON C?",
+  answers=[
+      R("*DISK FULL"),
+      W("DISK FULL*"),
+      W("?DISK FULL"),
+      W("*DISK FULL?"),
+  ],
+  explanation=PATTERNS,
+  reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+# --- Calendars of message records -----------------------------------------------------------------
+
+Q("em.calendar-workhours",
+  type="multi_answer",
+  question="A message record for the text pattern BACKUP FAILED* names the calendar WorkHours "
+           "(Monday to Friday, 08:00 to 18:00). Which two statements are true? (Choose two.)",
+  answers=[
+      R("A matching message on Tuesday at 10:00 runs the actions of the record"),
+      R("A matching message on Saturday at 10:00 runs none of the actions of the record"),
+      W("A matching message on Saturday never reaches the Event Console"),
+      W("The calendar also keeps the backup jobs from running outside its hours"),
+  ],
+  explanation="A message record that names a calendar is active only at the calendar's times.  On "
+              "Tuesday at 10:00 it matches and runs its actions; on Saturday it is inactive and runs "
+              "none.\n"
+              "\n"
+              "The message itself still reaches the Event Console, as every message does, and the "
+              "calendar governs only what names it, not the backup jobs.",
+  reference="Vantor KPX Enterprise Management Guide - Calendar Management",
+  )
+
+Q("em.calendar-record-only",
+  type="single_answer",
+  question="The message record for the text pattern DISK* names the calendar NIGHTS. True or "
+           "false: the jobs of Workload Management that name no calendar now also run only at the "
+           "times of NIGHTS.",
+  answers=[
+      W("True"),
+      R("False"),
+  ],
+  explanation="False. A calendar affects only the message record, job or policy that names it. The "
+              "record for DISK* acts only at the times of NIGHTS, but jobs that name no calendar "
+              "keep starting by their own schedules and triggers at any hour.",
+  reference="",
+  )
+
+Q("em.calendar-change-reach",
+  type="single_answer",
+  question="The message record for PRINTER* names the calendar NIGHTSHIFT. You widen NIGHTSHIFT "
+           "so that it begins at 20:00 instead of 22:00. Which definitions does this change "
+           "affect?",
+  answers=[
+      R("Every message record, job and policy that names NIGHTSHIFT"),
+      W("Only the message record for PRINTER*, the first to name the calendar"),
+      W("Every message record of the management server, whether it names a calendar or not"),
+      W("Every job of Workload Management that runs at night"),
+  ],
+  explanation="A calendar is defined once in Calendar Management and named by the definitions "
+              "that use it, so a change to NIGHTSHIFT reaches every message record, job and "
+              "management policy that names it, the record for PRINTER* among them.\n"
+              "Definitions that name no calendar or another one are not touched: a night job that "
+              "does not name NIGHTSHIFT keeps its times.",
+  reference="Vantor KPX Enterprise Management Guide - Calendar Management",
+  )
+
+Q("em.calendar-weekend-command",
+  type="single_answer",
+  question="A message record for the text pattern PRINTER* names the calendar WORKDAYS (Monday to "
+           "Friday, 07:00 to 19:00) and has a COMMAND action that restarts the print spooler. On "
+           "Saturday at 10:00 the message PRINTER OFFLINE arrives. Does the COMMAND action run?",
+  answers=[
+      W("Yes"),
+      R("No"),
+  ],
+  explanation="No.  A message record that names a calendar is active only at the times of that "
+              "calendar. Saturday is not a day of WORKDAYS, so at 10:00 the record is inactive and "
+              "none of its actions runs: neither the COMMAND nor any other action it may have.\n"
+              "The message itself is not lost. Every message reaches the Event Console, so the "
+              "operator still sees PRINTER OFFLINE; only the automatic restart is missing. The "
+              "record does not catch up on Monday at 07:00 either: it acts on the messages that "
+              "arrive while it is active, not on older ones.\n"
+              "\n"
+              "If the spooler must also be restarted at the weekend, remove the calendar from the "
+              "record or name a calendar that covers the weekend as well. The same rule holds for "
+              "jobs and management policies: whatever names a calendar works only at its times, so "
+              "when an action that normally runs seems to have been skipped, look at its calendar "
+              "first.",
+  reference="Vantor KPX Enterprise Management Guide - Calendars and Message Records",
+  )
+
+Q("em.calendar-record-saturday",
+  type="single_answer",
+  question="A message record names the calendar OFFICEHOURS, which covers Monday to Friday from "
+           "08:00 to 18:00. A matching message arrives on Saturday at 10:00. Does the record run "
+           "its message actions?",
+  answers=[
+      W("Yes"),
+      R("No"),
+  ],
+  explanation="No. A message record that names a calendar is active only at the times of that "
+              "calendar. Saturday lies outside OFFICEHOURS, so the record does not act on the "
+              "message; another record, without a calendar or with a weekend calendar, can handle "
+              "the messages of the other times.",
+  reference="Vantor KPX Enterprise Management Guide - Calendar Management",
+  )
+
+Q("em.record-db01-tuesday",
+  type="multi_answer",
+  question="A message record has the text pattern DB*, names the node db01 and the calendar WORKDAYS "
+           "(Monday to Friday, 07:00 to 19:00), and has three actions: 10 DISPLAY highlighted, 20 "
+           "COMMAND and 30 ALERT. On Tuesday at 14:00 db01 sends the message DBSPACE LOW. Which three "
+           "statements are true? (Choose three.)",
+  answers=[
+      R("The message appears highlighted on the Event Console"),
+      R("The command of action 20 runs under the service account kpxadmin"),
+      R("ALERT runs after DISPLAY and COMMAND"),
+      W("Nothing happens, because DB* does not match DBSPACE LOW"),
+      W("The record waits until 19:00 and then runs its actions"),
+  ],
+  explanation="The record matches: DB* stands for every text that begins with DB, so DBSPACE LOW "
+              "fits; the message comes from db01, the node the record names; and the record names no "
+              "severity, so any severity will do.\n"
+              "Tuesday at 14:00 lies inside WORKDAYS, so the record is active and runs its actions in "
+              "the order of their numbers:  10 DISPLAY shows the message highlighted on the Event "
+              "Console, 20 COMMAND runs its command under the service account kpxadmin, as every "
+              "COMMAND action does, and 30 ALERT notifies a person, who can then work on a problem "
+              "ticket.\n"
+              "A record never waits for later: outside the calendar's times it simply does nothing, "
+              "and the message still reaches the Event Console, without highlighting. Had the same "
+              "message come on Saturday, or from db02, no action of this record would have run.\n"
+              "To try the record out without waiting for a real shortage, send the message yourself "
+              "with kpxevt, naming db01 as the node and DBSPACE LOW as the text, on any weekday from "
+              "07:00 to 19:00, while the record is active.",
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  )
+
+Q("em.calendar-saturday-three",
+  type="multi_answer",
+  question="The calendar \"OFFICE\" covers Monday to Friday, 08:00 to 18:00. It is named by the "
+           "message record for PRINTER*, by the job REPORT, due daily at 10:00, and by a policy "
+           "rule for the disks of fs01. On Saturday at 10:00 the message PRINTER JAM arrives from "
+           "ntsrv05. Which three of these are true that day? (Choose three.)",
+  answers=[
+      R("PRINTER JAM still appears on the Event Console"),
+      R("The record for PRINTER* runs none of its actions"),
+      R("REPORT does not start at 10:00"),
+      W("The actions of the record for PRINTER* run on Monday at 08:00 instead"),
+      W("The DSM applies the disk rule to fs01 as on any other day"),
+  ],
+  explanation="A message record, a job or a rule of management policy that names a calendar is "
+              "active only at the calendar's days and hours, and Saturday is outside \"OFFICE\".\n"
+              "The record for PRINTER* therefore does nothing with PRINTER JAM, and it does not "
+              "act later on a message of that time either: on Monday the message is long gone. "
+              "The message itself still reaches the Event Console, as does every message that "
+              "no SUPPRESS action keeps off it.\n"
+              "REPORT is due at 10:00 but does not start, and the DSM does not apply the disk rule "
+              "to fs01 until the calendar's times come round again.\n"
+              "Only what names the calendar is affected: other records, jobs and rules keep working "
+              "on Saturday.",
+  reference="Vantor KPX Enterprise Management Guide - Using Calendars",
+  )
+
+Q("em.record-without-calendar",
+  type="single_answer",
+  question="A message record names no calendar. At which times is it active?",
+  answers=[
+      R("At all times"),
+      W("Only Monday to Friday, during office hours"),
+      W("Only at the times of the calendar of the Event Console"),
+      W("Never, until a calendar is named"),
+  ],
+  explanation="A calendar only narrows the times at which a record, a job or a policy is active. A "
+              "record that names none is active at every hour of every day and acts on each "
+              "matching message as it arrives. There is no default office-hours calendar, and the "
+              "Event Console has no calendar of its own.",
+  reference="",
+  )
+
+Q("em.record-no-calendar",
+  type="single_answer",
+  question="A message record for the text pattern *LINK DOWN* names no calendar. When does it act "
+           "on the messages it matches?",
+  answers=[
+      R("On every day and at every hour"),
+      W("Only at the times of the calendar WORKDAYS, the default calendar"),
+      W("Only while an operator is logged on to the Event Console"),
+      W("Only from Monday to Friday, on working days"),
+  ],
+  explanation="A calendar limits only the records, jobs and policies that name it: a record that "
+              "names one acts only at the calendar's times.\n"
+              "A record that names no calendar acts on every message it matches, day and night. "
+              "There is no default calendar, and the operators at the Event Console play no part "
+              "in matching.",
+  reference="Vantor KPX Enterprise Management Guide - Records Without a Calendar",
+  )

@@ -1,0 +1,228 @@
+# Problem Management
+#
+# Problem tickets: who opens them, where they are kept and what closes them.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+Q("em.ticket-stays-open",
+  type="single_answer",
+  question="The ALERT action of a message record opened a problem ticket when the message QA DB "
+           "DOWN arrived. Ten minutes later the QA database is running again and the message QA DB "
+           "UP arrives. What becomes of the ticket?",
+  answers=[
+      R("It stays open until someone closes it"),
+      W("Event Management closes it when QA DB UP arrives"),
+      W("It is deleted when QA DB DOWN scrolls off the Event Console"),
+      W("The DSM closes it at its next poll"),
+  ],
+  explanation="A problem ticket stays open in Problem Management until someone closes it, whether "
+              "it was opened by hand or by an ALERT action. A later message does not close it, the "
+              "ticket does not depend on the message staying on the Event Console, and the DSM has "
+              "nothing to do with tickets.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
+  clue="Quality Assurance",
+  )
+
+Q("em.agent-problem-ticket",
+  type="single_answer",
+  question="The operators want a problem ticket to be opened automatically whenever the system agent "
+           "of ntsrv05 finds a disk over its threshold. What must be in place, besides the agent "
+           "and the DSM?",
+  answers=[
+      R("A message record that matches the DSM's message about the state change and has an ALERT "
+        "action"),
+      W("An ALERT action in the management policy that the DSM loads"),
+      W("A threshold in the Agent View that names Problem Management"),
+      W("A Business Process View that holds ntsrv05"),
+      W("Nothing more, since the DSM opens a ticket by itself for every Critical state"),
+  ],
+  explanation="The agent reports the new state to the DSM through the agent ORB. The DSM applies "
+              "policy, updates the status of the object of ntsrv05 in the COR and sends the state "
+              "change to Event Management as a message.  From there on it is an ordinary message: "
+              "it reaches the Event Console, and a message record that matches it can act on it.\n"
+              "A ticket is opened by hand in Problem Management or by the ALERT action of a message "
+              "record, so the record with ALERT is what is missing.\n"
+              "Policy rules map attribute states to statuses and hold no message actions, a "
+              "threshold only decides when the state changes, a Business Process View only shows "
+              "the worst status of its members, and the DSM opens no tickets itself.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Management",
+  )
+
+# Explanations shared word for word by two questions each.
+TICKETS = (
+    "Problem Management keeps problem tickets. An operator can open one by hand, after a phone "
+    "call for instance, and the ALERT action of a message record can open one when it notifies a "
+    "person.\n"
+    "A ticket stays open until someone closes it: it does not close itself when the fault is "
+    "fixed or its message stops.")
+
+Q("em.ticket-stays-open-2",
+  type="single_answer",
+  question="An ALERT action opened a problem ticket when the message DISK FULL arrived from "
+           "ntsrv07. The disk has since been cleaned up and the message no longer comes. What "
+           "happens to the ticket?",
+  answers=[
+      R("It stays open until someone closes it"),
+      W("Problem Management closes it as soon as the message stops"),
+      W("The DSM closes it when the state of the disk is Normal again"),
+      W("It is closed when the message is removed from the Event Console"),
+  ],
+  explanation=TICKETS,
+  reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
+  )
+
+Q("em.ticket-truths",
+  type="multi_answer",
+  question="A help desk is moving its fault records to Problem Management.  Which three statements "
+           "about problem tickets are true? (Choose three.)",
+  answers=[
+      R("An operator can open a ticket by hand"),
+      R("The ALERT action of a message record can open a ticket"),
+      R("A ticket stays open until someone closes it"),
+      W("A ticket closes itself when its message stops coming"),
+  ],
+  explanation=TICKETS,
+  reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
+  )
+
+Q("em.ticket-by-hand",
+  type="single_answer",
+  question="Problem tickets can be opened only by the ALERT action of a message record. True or "
+           "false?",
+  answers=[
+      W("True"),
+      R("False"),
+  ],
+  explanation="False. The ALERT action can open a problem ticket when it notifies a person, but an "
+              "operator can also open a ticket by hand in Problem Management, for instance after a "
+              "phone call from a user.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Management",
+  )
+
+Q("em.alert-ticket",
+  type="single_answer",
+  question="The help desk of the Finance & Payroll team wants to be told, and to have a problem "
+           "ticket, whenever the message PAYROLL RUN FAILED arrives.\n"
+           "Which message action do you add to the record for this message?",
+  answers=[
+      R("ALERT"),
+      W("SEND"),
+      W("DISPLAY"),
+      W("COMMAND"),
+  ],
+  explanation="ALERT notifies a person and can open a problem ticket in Problem Management, so one "
+              "ALERT action meets both wishes of the help desk.  The ticket keeps the problem on "
+              "record until someone closes it, even after the message has scrolled off the "
+              "console.\n"
+              "SEND only copies the message to another node's Event Console, DISPLAY only shows it, "
+              "highlighted if you like, and COMMAND runs a command; none of them reaches a person "
+              "or opens a ticket. They may still stand before the ALERT in the same record, since "
+              "the actions run in the order of their numbers.",
+  reference="Vantor KPX Enterprise Management Guide - The ALERT Action",
+  )
+
+Q("em.ticket-from-message",
+  type="single_answer",
+  question="You want a problem ticket to be opened automatically whenever the message BACKUP "
+           "FAILED reaches Event Management. How do you do it?",
+  answers=[
+      R("Give the message record that matches the message an ALERT action"),
+      W("Give the message record that matches the message a SEND action"),
+      W("Write a management policy rule for the message and run kpxdsm -reload"),
+      W("Have a DISPLAY action show the message highlighted on the Event Console"),
+  ],
+  explanation="Problem tickets are opened by hand in Problem Management or by the ALERT action of "
+              "a message record, which notifies a person and can open a ticket.\n"
+              "SEND only copies the message to the Event Console of another node, and DISPLAY shows "
+              "it. Management policy belongs to the DSM and maps agent states to object status; it "
+              "does not act on messages.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Management",
+  )
+
+Q("em.problem-tickets",
+  type="multi_answer",
+  question="Which three statements about the problem tickets of Problem Management are true? "
+           "(Choose three.)",
+  answers=[
+      R("An operator can open a ticket by hand"),
+      R("The ALERT action of a message record can open a ticket"),
+      R("A ticket stays open until someone closes it"),
+      W("A ticket closes itself when the object's status returns to Normal"),
+      W("Only the DSM can open a ticket"),
+      W("The SUPPRESS action opens a ticket for the message it hides"),
+  ],
+  explanation="Problem Management keeps problem tickets. A ticket is opened by hand or by the ALERT "
+              "action of a message record, which notifies a person and can open a ticket at once.\n"
+              "A ticket stays open until someone closes it, even when the object is Normal again; the "
+              "DSM opens none itself, and SUPPRESS only keeps a message off the Event Console.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
+  )
+
+Q("em.who-opens-tickets",
+  type="multi_answer",
+  question="Which two of these can open a problem ticket? (Choose two.)",
+  answers=[
+      W("The DSM, when an object turns Critical"),
+      R("An operator, by hand in Problem Management"),
+      W("The SEND action of a message record"),
+      R("The ALERT action of a message record"),
+      W("A trigger of Workload Management"),
+      W("A rule of management policy"),
+  ],
+  explanation="Tickets are opened by hand in Problem Management or by an ALERT action, which "
+              "notifies a person and can open one; either way a ticket stays open until someone "
+              "closes it. The DSM only reports state changes as messages, SEND copies a message to "
+              "another console, triggers start jobs, and policy rules map states to statuses.",
+  reference="",
+  )
+
+Q("em.where-tickets",
+  type="single_answer",
+  question="Where do operators see the open problem tickets and close a ticket once its problem "
+           "is solved?",
+  answers=[
+      R("In Problem Management"),
+      W("On the Event Console"),
+      W("In the Node View"),
+      W("In the Object Browser"),
+  ],
+  explanation="Problem tickets are kept by Problem Management, whether an operator opened them by "
+              "hand or an ALERT action did, and a ticket stays open there until someone closes it. "
+              "The Event Console shows messages, the Node View the states of one node's agents, and "
+              "the Object Browser the classes and objects of the COR.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
+  )
+
+Q("em.ticket-phone-call",
+  type="single_answer",
+  question="A user phones the help desk: the file server fs02 keeps refusing logons, yet no message "
+           "about it has reached the Event Console. How does the help desk get a problem ticket "
+           "for the fault?",
+  answers=[
+      R("An operator opens a ticket by hand in Problem Management"),
+      W("It cannot: only the ALERT action of a message record opens tickets"),
+      W("The DSM opens one as soon as the object of fs02 turns red"),
+      W("It must wait until a message about fs02 arrives and an ALERT action opens one"),
+  ],
+  explanation=TICKETS,
+  reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
+  )
+
+Q("em.function-problem",
+  type="single_answer",
+  question="Every fault must be recorded and followed up until someone confirms that it has been "
+           "dealt with, whether a message reported it or a user phoned it in. Where is such a "
+           "fault kept?",
+  answers=[
+      R("In a problem ticket of Problem Management"),
+      W("In a message record of Event Management"),
+      W("In a jobset of Workload Management"),
+      W("In an access rule of Security Management"),
+      W("In a calendar of Calendar Management"),
+  ],
+  explanation="A problem ticket of Problem Management records a fault; an operator opens it by hand "
+              "or an ALERT action opens it, and it stays open until someone closes it. Message "
+              "records say what to do with messages, jobsets group jobs, access rules guard assets "
+              "and calendars hold days and hours.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Management",
+  )
