@@ -8,6 +8,7 @@ import json
 import os
 import sys
 import tempfile
+import types
 import unittest
 
 SRC = os.environ.get("KERAV_BANKS_SRC") or os.path.join(
@@ -16,8 +17,10 @@ sys.path.insert(0, SRC)
 sys.path.insert(0, os.path.join(SRC, "expect"))
 
 import banks  # noqa: E402
-import check  # noqa: E402
 import kbank  # noqa: E402
+from checker import cli, common, twins  # noqa: E402
+from checker import expectation  # noqa: E402
+from checker.expectation import Expectation  # noqa: E402
 import Vantor_agent  # noqa: E402
 import Vantor_basic1  # noqa: E402
 
@@ -28,8 +31,8 @@ def build_all():
 
 
 def failures(bank, all_banks, records=None):
-    exp = check.Expectation(bank.module)
-    return [f for f in check.check_bank(bank, all_banks, exp, records) if f.status == "fail"]
+    exp = Expectation(bank.module)
+    return [f for f in cli.check_bank(bank, all_banks, exp, records) if f.status == "fail"]
 
 
 class CheckerCatchesFaults(unittest.TestCase):
@@ -143,12 +146,12 @@ class CheckerCatchesFaults(unittest.TestCase):
         for r in range(1, 207):
             bank.records[r] = copy.deepcopy(self.private1.records[8])
         self.assertTrue(bank.complete)
-        totals = check.Expectation("private1").bank_checks(bank)
+        totals = Expectation("private1").bank_checks(bank)
         self.assertTrue(any("flags in all" in t for t in totals))
         self.assertTrue(any("empty answer slots" in t for t in totals))
 
         bank.file_header = dict(bank.header(), test_version="5.12")
-        found = [f.rule for f in check.check_bank(bank, self.banks, None) if f.record is None]
+        found = [f.rule for f in cli.check_bank(bank, self.banks, None) if f.record is None]
         self.assertIn("header", found)
 
 
@@ -160,7 +163,7 @@ def updated(d, key, value):
 
 def rule_result(module, record, rule, rec, bank_records=None):
     """The verdict of one constraint of a record on a record dict (None when it is met)."""
-    exp = check.Expectation(module)
+    exp = Expectation(module)
     bank = kbank.BuiltBank(banks.BY_MODULE[module], bank_records or {record: rec}, {})
     ctx = {"bank": bank, "banks": {module: bank}, "pending": []}
     found = [c for c in exp.constraints(record) if c.rule == rule]
@@ -325,16 +328,21 @@ class TwinBanks(unittest.TestCase):
             ("one-replaced", ["a", "b", "c"], ["a", "x", "c"], True),
             ("one-replaced", ["a", "b", "c"], ["a", "c", "b"], False),
             ("slots:4/3", [4], [3], True), ("slots:4/3", [3], [4], False),
+            ("punctuation", "Which port?", "Which port.", True), ("punctuation", "Which port?", "Which ports?", False),
+            ("appended:1", ["a", "b", "c"], ["a", "b"], True), ("appended:1", ["a", "c", "b"], ["a", "b"], False),
+            ("appended-there:2", ["a"], ["a", "b", "c"], True),
+            ("appended:1+one-replaced", ["a", "x", "c"], ["a", "b"], True),
+            ("appended:1+one-replaced", ["a", "b", "c"], ["a", "b"], False),
         ]
         for how, here, there, ok in cases:
             with self.subTest(how=how, here=here):
-                self.assertEqual(check.differs_as(here, there, how), ok)
+                self.assertEqual(twins.differs_as(here, there, how), ok)
 
     def test_complete_bank_totals(self):
         basic = copy.deepcopy(self.banks["Vantor_basic1"])
         for r in range(1, 225):
             basic.records[r] = copy.deepcopy(self.private1.records[13])
-        totals = check.Expectation("Vantor_basic1").bank_checks(basic)
+        totals = Expectation("Vantor_basic1").bank_checks(basic)
         self.assertTrue(any("equal in every field" in t for t in totals))
         self.assertTrue(any("different explanations, expected 185" in t for t in totals))
         self.assertTrue(any("different references, expected 95" in t for t in totals))
@@ -342,46 +350,147 @@ class TwinBanks(unittest.TestCase):
         agent = copy.deepcopy(self.banks["Vantor_agent"])
         for r in range(1, 246):
             agent.records[r] = copy.deepcopy(self.private1.records[13])    # answers of 5 characters and more
-        totals = check.Expectation("Vantor_agent").bank_checks(agent)
+        totals = Expectation("Vantor_agent").bank_checks(agent)
         self.assertTrue(any("shortest answer has 5 characters, expected 2" in t for t in totals))
         self.assertTrue(any("line breaks in the explanations, expected 456" in t for t in totals))
         self.assertFalse(any("equal in every field" in t for t in totals))   # its block repeats records
 
     def test_media_files_named_by_banks(self):
-        self.assertEqual(check.media_faults("DedivEzEvez.gif"), [])
-        self.assertEqual(check.media_faults("awservices.txt"), [])
-        saved = check.MEDIA_DIR
+        self.assertEqual(common.media_faults("DedivEzEvez.gif"), [])
+        self.assertEqual(common.media_faults("awservices.txt"), [])
+        saved = common.MEDIA_DIR
         with tempfile.TemporaryDirectory() as d:
             with open(os.path.join(d, "fake.gif"), "w") as fh:
                 fh.write("not a picture")
             try:
-                check.MEDIA_DIR = d
-                self.assertEqual(check.media_faults("fake.gif"), ["is not a GIF picture"])
-                self.assertEqual(check.media_faults("none.gif"), ["missing from assets/qv/"])
-                self.assertEqual(check.media_faults("../fake.gif"), ["is not a plain file name"])
+                common.MEDIA_DIR = d
+                self.assertEqual(common.media_faults("fake.gif"), ["is not a GIF picture"])
+                self.assertEqual(common.media_faults("none.gif"), ["missing from assets/qv/"])
+                self.assertEqual(common.media_faults("../fake.gif"), ["is not a plain file name"])
             finally:
-                check.MEDIA_DIR = saved
+                common.MEDIA_DIR = saved
 
     def test_explain_record_lists_the_twins_constraints(self):
         out = io.StringIO()
-        check.main(["--explain-record", "private1", "123"], out=out)
+        cli.main(["--explain-record", "private1", "123"], out=out)
         text = out.getvalue()
         self.assertIn("through Vantor_agent record 26", text)
         self.assertIn("exactly 857 characters", text)            # Vantor_agent 26/58's explanation
         self.assertIn("through Vantor_basic1 record 178", text)
         out = io.StringIO()
-        check.main(["--explain-record", "Vantor_basic1", "38"], out=out)
+        cli.main(["--explain-record", "Vantor_basic1", "38"], out=out)
         self.assertIn("through private1 record 12 (placed: pool question wv.bpv-red)", out.getvalue())
+
+
+def fake_expectation(name, **names):
+    """An expectation of a small bank of four records, registered as an importable module."""
+    m = types.ModuleType(name)
+    vars(m).update(dict(
+        MODULE=name, GENERATION="B", COUNT=4, HEADER={}, CATEGORIES={1: ("One", 4, "1-4")},
+        TYPE_FLAGS={"single_answer": {1: 4}, "multi_answer": {}, "fill_in_the_blank": {}}, TOTAL_FLAGS=4,
+        EXPLANATION_BREAKS_MAX=3, BLANK_RUN_MAX=3,
+        LONGEST={"question": (300, ""), "explanation": (900, ""), "answer": (120, []), "reference": (100, ""),
+                 "clue": (50, "")},
+        SHORTEST={"question": (5, ""), "explanation": (5, ""), "reference": (5, ""), "answer": (1, None)}))
+    vars(m).update(names)
+    sys.modules[name] = m
+    return Expectation(name)
+
+
+def verdict(x, record, rule, rec):
+    bank = kbank.BuiltBank({"module": x.module, "count": x.count, "categories": ["One"], "generation": "B"},
+                           {record: rec}, {})
+    ctx = {"bank": bank, "banks": {x.module: bank}, "pending": []}
+    found = [c for c in x.constraints(record) if c.rule == rule]
+    assert len(found) == 1, (record, rule)
+    return found[0].test(rec, ctx)
+
+
+def html_record(**fields):
+    rec = {"question_text": "Which router prompt is meant?", "explanation": "Because it is.", "clue": "",
+           "question_type": "single_answer", "reference": "", "answers": ["Alpha", "Beta"], "correct": [1],
+           "category": 1}
+    rec.update(fields)
+    return rec
+
+
+class ExpectationFormat(unittest.TestCase):
+    """The format the banks to come will be transcribed in: its names are documented, a name it does
+    not know fails, and the names for second-generation and exam-option banks are enforced."""
+
+    def test_every_name_is_documented(self):
+        with open(os.path.join(SRC, "AUTHORING.md"), encoding="utf-8") as fh:
+            doc = fh.read()
+        for name in list(expectation.FORMAT) + list(expectation.PLAN_FORMAT):
+            with self.subTest(name=name):
+                self.assertIn("`%s`" % name, doc)
+
+    def test_unknown_and_missing_names_fail_the_self_test(self):
+        x = fake_expectation("_FakeNames", EXPLANATIONS_WITH_BREAK=3)
+        del sys.modules["_FakeNames"].BLANK_RUN_MAX
+        errs = x.self_test()
+        self.assertIn("expectation names EXPLANATIONS_WITH_BREAK, which the format does not know", errs)
+        self.assertIn("expectation lacks BLANK_RUN_MAX", errs)
+
+    def test_record_forms_of_the_other_banks(self):
+        exercise = html_record(diagrams=["xxsim"], correct=[], clue="Router>enable\r\nRouter#", tutor_file="12")
+        cases = [
+            ("second", html_record(), []),
+            ("second", html_record(question_text="Is a < b?"), ["question"]),
+            ("second", {k: v for k, v in html_record().items() if k != "clue"}, ["clue"]),
+            ("second", html_record(exhibits=["a.txt"]), ["exhibits"]),
+            ("second", exercise, ["diagrams", "tutor_file", "flags", "clue"]),
+            ("exam-option", exercise, []),
+            ("exam-option", html_record(exhibits=["a.txt", "b.txt", "c.txt", "d.txt"]), ["exhibits"]),
+            ("exam-option", html_record(correct=[]), ["flags"]),
+            ("A", html_record(answers=["Alpha", "Beta"]), ["answers"]),
+        ]
+        for form, rec, fields in cases:
+            with self.subTest(form=form, fields=fields):
+                found = sorted({f for f, _m in common.generic_record_faults(rec, form, 1)})
+                self.assertEqual(found, sorted(fields))
+
+    def test_names_for_the_banks_to_come(self):
+        x = fake_expectation(
+            "_FakeExamOption", RECORD_FORM="exam-option", FILL_IN="1", FILL_IN_FLAGS={1: [1, 2, 3]},
+            MULTI_ANSWER_FLAGS={4: "3"}, MULTI_ANSWER_SLOTS={3: [1, 3, 4, 6]}, SINGLE_WITH_FLAGS={2: []},
+            DIAGRAMS={2: "xxsim"}, TUTOR_FILES={3: "number"}, EXHIBITS={4: ["", "basicip"]},
+            REFERENCE_FORMS={2: "url-words", 4: "url"}, QUESTION_BREAKS={3: 1},
+            ANGLE={(1, "explanation"): "gt"}, AMP={(1, "answer1"): (1, "spaced")}, AMP_TOTAL=1)
+        fill = html_record(question_type="fill_in_the_blank", answers=["ping", "PING", "Ping"], correct=[1, 2, 3])
+        multi = html_record(question_type="multi_answer", answers=list("abcdef"), correct=[1, 3, 4, 6],
+                            question_text="Which four?<br>Choose four.", tutor_file="12")
+        cases = [
+            # (record, rule, record that meets the rule, record that breaks it)
+            (1, "type and flags", fill, dict(fill, correct=[1])),
+            (3, "type and flags", multi, dict(multi, correct=[1, 2, 3, 4])),
+            (2, "type and flags", html_record(correct=[]), html_record(correct=[1])),
+            (2, "diagram", html_record(diagrams=["xxsim"]), html_record()),
+            (3, "lesson", multi, dict(multi, tutor_file="12.htm")),
+            (4, "exhibit", html_record(exhibits=["", "basicip"]), html_record(exhibits=["basicip"])),
+            (2, "reference", html_record(reference="http://www.example.com/a.htm    see the guide"),
+             html_record(reference="http://www.example.com/a.htm see the guide")),
+            (4, "reference", html_record(reference="http://www.example.com/a.htm"), html_record(reference="www.example.com")),
+            (3, "line breaks", multi, dict(multi, question_text="Which four?\r\nChoose four.")),
+            (1, "characters", dict(fill, explanation="Type a &gt; b.", answers=["A & B", "PING", "Ping"]),
+             dict(fill, explanation="Type a&gt;b.", answers=["A & B", "PING", "Ping"])),
+            (1, "characters", dict(fill, explanation="Type a &gt; b.", answers=["A & B", "PING", "Ping"]),
+             dict(fill, explanation="Type a &gt; b.", answers=["A &B", "PING", "Ping"])),
+        ]
+        for record, rule, good, bad in cases:
+            with self.subTest(record=record, rule=rule):
+                self.assertIsNone(verdict(x, record, rule, good))
+                self.assertIsNotNone(verdict(x, record, rule, bad))
 
 
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
-        expectations = check.load_expectations()
+        expectations = cli.load_expectations()
         self.assertEqual(sorted(expectations), ["Vantor_agent", "Vantor_basic1", "private1"])
         for module, x in expectations.items():
             with self.subTest(module=module):
                 self.assertEqual(x.self_test(), [])
-        self.assertEqual(check.cross_self_test(expectations), [])
+        self.assertEqual(twins.cross_self_test(expectations), [])
 
     def test_twins_disagreeing_in_their_data_are_reported(self):
         cases = [
@@ -401,18 +510,18 @@ class ExpectationData(unittest.TestCase):
                 saved = getattr(module, name)
                 try:
                     setattr(module, name, value)
-                    errs = check.cross_self_test(check.load_expectations())
+                    errs = twins.cross_self_test(cli.load_expectations())
                 finally:
                     setattr(module, name, saved)
                 self.assertIn(message, errs)
 
     def test_inconsistent_transcription_is_reported(self):
-        e = check.Expectation("private1").e
+        e = Expectation("private1").e
         saved = e.CATEGORIES
         try:
             e.CATEGORIES = dict(saved)
             e.CATEGORIES[1] = ("Pre-Installation", 11, "1-4, 9, 10, 92, 93, 177, 182")
-            errs = check.Expectation("private1").self_test()
+            errs = Expectation("private1").self_test()
         finally:
             e.CATEGORIES = saved
         self.assertTrue(any("category 1" in x for x in errs))
@@ -459,11 +568,11 @@ class Rendering(unittest.TestCase):
 
     def test_explain_record_marks_unmet_constraints(self):
         out = io.StringIO()
-        check.main(["--explain-record", "private1", "5"], out=out)
+        cli.main(["--explain-record", "private1", "5"], out=out)
         self.assertIn("[ ok ] category", out.getvalue())
         # A record of a bank still being written shows its constraints unmarked.
         out = io.StringIO()
-        check.main(["--explain-record", "QV_CUE_1", "211"], out=out)
+        cli.main(["--explain-record", "QV_CUE_1", "211"], out=out)
         self.assertIn("not placed yet", out.getvalue())
 
 

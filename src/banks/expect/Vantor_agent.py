@@ -124,16 +124,16 @@ SAME_QUESTION = ([("%d, %d" % (i, i + 32), None) for i in range(20, 45) if i != 
                  + [("106, 107", None), ("198, 199", None), ("200, 201", None), ("219, 220", None)])
 # the neighbour pairs: the same question, explanation, reference and category, their own answers
 # ("common": answer texts in common) and flags
-SAME3 = ("explanation", "reference", "category")
+_SAME3 = ("explanation", "reference", "category")
 SAME_QUESTION_DETAIL = {
-    106: {"flags": [5], "answers": 5, "common": 0, "same": SAME3},
-    107: {"flags": [1, 5], "answers": 5, "common": 0, "same": SAME3},
-    198: {"flags": [1, 2, 3, 5], "answers": 6, "common": 1, "same": SAME3},
-    199: {"flags": [2, 3, 5], "answers": 5, "common": 1, "same": SAME3},
-    200: {"flags": [1, 3], "answers": 5, "common": 1, "same": SAME3},
-    201: {"flags": [2, 4], "answers": 4, "common": 1, "same": SAME3},
-    219: {"flags": [2], "answers": 4, "common": 0, "same": SAME3},
-    220: {"flags": [3], "answers": 4, "common": 0, "same": SAME3},
+    106: {"flags": [5], "answers": 5, "common": 0, "same": _SAME3},
+    107: {"flags": [1, 5], "answers": 5, "common": 0, "same": _SAME3},
+    198: {"flags": [1, 2, 3, 5], "answers": 6, "common": 1, "same": _SAME3},
+    199: {"flags": [2, 3, 5], "answers": 5, "common": 1, "same": _SAME3},
+    200: {"flags": [1, 3], "answers": 5, "common": 1, "same": _SAME3},
+    201: {"flags": [2, 4], "answers": 4, "common": 1, "same": _SAME3},
+    219: {"flags": [2], "answers": 4, "common": 0, "same": _SAME3},
+    220: {"flags": [3], "answers": 4, "common": 0, "same": _SAME3},
 }
 # explanations that must be shared (block pairs, neighbour pairs); the plan gives every group
 SAME_EXPLANATION_REQUIRED = (["%d, %d" % (i, i + 32) for i in range(20, 45)]

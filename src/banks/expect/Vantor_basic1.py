@@ -106,14 +106,14 @@ SAME_QUESTION = [("26, 29", None), ("108, 109", None), ("110, 111", None)]
 # record -> its flags, its number of non-blank answers, the answer texts it has in common with the
 # other record of its group ("some": at least one, the lists differing) and the fields equal in
 # the group
-SAME4 = ("type", "explanation", "reference", "category")
+_SAME4 = ("type", "explanation", "reference", "category")
 SAME_QUESTION_DETAIL = {
-    26: {"flags": [1, 2, 5, 6], "answers": 6, "common": "some", "same": SAME4},
-    29: {"flags": [1, 2, 3, 6], "answers": 6, "common": "some", "same": SAME4},
-    108: {"flags": [1, 3, 4, 5], "answers": 6, "common": "some", "same": SAME4},
-    109: {"flags": [1, 3, 4], "answers": 6, "common": "some", "same": SAME4},
-    110: {"flags": [2, 4, 5], "answers": 6, "common": "some", "same": SAME4},
-    111: {"flags": [2, 3, 4], "answers": 6, "common": "some", "same": SAME4},
+    26: {"flags": [1, 2, 5, 6], "answers": 6, "common": "some", "same": _SAME4},
+    29: {"flags": [1, 2, 3, 6], "answers": 6, "common": "some", "same": _SAME4},
+    108: {"flags": [1, 3, 4, 5], "answers": 6, "common": "some", "same": _SAME4},
+    109: {"flags": [1, 3, 4], "answers": 6, "common": "some", "same": _SAME4},
+    110: {"flags": [2, 4, 5], "answers": 6, "common": "some", "same": _SAME4},
+    111: {"flags": [2, 3, 4], "answers": 6, "common": "some", "same": _SAME4},
 }
 # explanations equal in exactly these groups
 SAME_EXPLANATION = ["26, 27, 29", "30, 31", "54, 55", "58, 59, 60", "66, 67", "74, 75", "81, 82", "83, 84",
