@@ -62,9 +62,15 @@ def W(text):
 class Question:
     FIELDS = ("question", "answers", "explanation", "type", "reference", "clue", "exhibit")
 
-    def __init__(self, qid, source, **fields):
+    def __init__(self, qid, source, fact=None, **fields):
         self.id = qid
         self.source = source
+        # What the question tests, for the checker's rule against asking one fact twice in a bank:
+        # a short key ("poll-interval.default") or a tuple of keys; never part of the bank data.
+        facts = (fact,) if isinstance(fact, str) else tuple(fact or ())
+        if not all(isinstance(f, str) and re.fullmatch(r"[a-z0-9][a-z0-9.\-]*", f) for f in facts):
+            raise AuthoringError("%s: a fact is a key of lower-case letters, digits, '.' and '-'" % qid)
+        self.facts = facts
         unknown = set(fields) - set(self.FIELDS)
         if unknown:
             raise AuthoringError("%s: unknown field(s) %s" % (qid, ", ".join(sorted(unknown))))

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(SRC, "expect"))
 
 import banks  # noqa: E402
 import kbank  # noqa: E402
-from checker import cli, common, twins  # noqa: E402
+from checker import cli, common, content, twins  # noqa: E402
 from checker import expectation  # noqa: E402
 from checker.expectation import Expectation  # noqa: E402
 import Vantor_agent  # noqa: E402
@@ -481,6 +481,104 @@ class ExpectationFormat(unittest.TestCase):
             with self.subTest(record=record, rule=rule):
                 self.assertIsNone(verdict(x, record, rule, good))
                 self.assertIsNotNone(verdict(x, record, rule, bad))
+
+
+def choice(question, answers, key, qtype="single_answer"):
+    """A first-generation record whose flags are the slots in key (a slot or a list of slots)."""
+    keys = key if isinstance(key, list) else [key]
+    return {"question_text": question, "explanation": "Because.", "question_type": qtype, "reference": "",
+            "answers": answers + [""] * (6 - len(answers)), "correct": keys, "category": 1}
+
+
+def small_bank(records, pool_ids=None):
+    return kbank.BuiltBank({"module": "_Small", "count": len(records), "categories": ["One"], "generation": "A"},
+                           dict(enumerate(records, 1)), pool_ids or {})
+
+
+def rules_found(bank, expectation=None, facts=None):
+    return sorted({(f.rule, f.record) for f in content.content_findings(bank, expectation, facts)})
+
+
+class ContentRules(unittest.TestCase):
+    """Each content rule catches a fault planted in a small bank, and lets its sound form pass."""
+
+    OPTIONS = ["The agent ORB aws_orb", "The Object Store aws_store", "The SNMP gateway aws_snmpgw",
+               "The system agent aws_sysmon"]
+
+    def spread_bank(self, slots, multi_keys=()):
+        recs = [choice("Which service number %d is meant here?" % i, list(self.OPTIONS), s)
+                for i, s in enumerate(slots)]
+        recs += [choice("Which two services of set %d run?" % i, list(self.OPTIONS), k, "multi_answer")
+                 for i, k in enumerate(multi_keys)]
+        return small_bank(recs)
+
+    def test_slot_spread(self):
+        even = self.spread_bank([1, 2, 3, 4] * 5, [[1, 2], [2, 4], [1, 3], [3, 4]])
+        self.assertEqual([r for r in rules_found(even) if r[0] == "slot spread"], [])
+        piled = self.spread_bank([1] * 8 + [2, 3, 4] * 4)      # 8 of 20 keys in slot 1: 40 %
+        self.assertIn(("slot spread", None), rules_found(piled))
+        first_k = self.spread_bank([1, 2, 3, 4] * 5, [[1, 2], [1, 2, 3], [1, 2], [2, 4]])
+        msgs = content.slot_spread(first_k)[1]
+        self.assertTrue(any("answers 1..k in 3 of 4" in m for m in msgs), msgs)
+        # True/False questions and fill-in records are not single-answer records here
+        two = small_bank([choice("True or false: the ORB starts first?", ["True", "False"], 1)] * 10)
+        self.assertEqual(content.slot_spread(two)[0]["single"], 0)
+
+    def test_longest_option(self):
+        def bank(longest_key_records):
+            recs = []
+            for i in range(10):
+                answers = ["Port 7701", "Port 7702", "Port 7703", "Port 7704"]
+                if i < longest_key_records:
+                    answers[(i % 4)] = "Port 7703 of the management server"
+                recs.append(choice("Which port does service %d use?" % i, answers, (i % 4) + 1))
+            return small_bank(recs)
+        self.assertNotIn(("longest option", None), rules_found(bank(3)))
+        self.assertIn(("longest option", None), rules_found(bank(4)))
+        # a tie for the longest option gives nothing away
+        tie = small_bank([choice("Which port does service %d use?" % i, ["Port 7701", "Port 7702", "Port 7703 and 7704",
+                                                                         "Port 7704 and 7705"], 3) for i in range(6)])
+        self.assertEqual(content.longest_option(tie)[0]["longest"], 0)
+
+    def test_absolute_words(self):
+        def bank(key_text, distractor_text):
+            return small_bank([choice("Which statement about rule %d is true?" % i,
+                                      [key_text % i, distractor_text % i, "It is kept in the COR %d" % i,
+                                       "It names a node %d" % i], 1) for i in range(12)])
+        self.assertIn(("absolute words", None), rules_found(bank("It maps a state %d", "It must run on every node %d")))
+        self.assertNotIn(("absolute words", None),
+                         rules_found(bank("It only maps a state %d", "It must run on every node %d")))
+
+    def test_same_fact(self):
+        q1 = choice("A rule of management policy names no poll interval. How often does the DSM poll?",
+                    ["Every 60 seconds", "Every 5 minutes", "Once an hour", "Only on kpxdsm -reload"], 1)
+        q2 = choice("A management policy rule names no poll interval of its own. How often is its attribute polled?",
+                    ["Every 10 seconds", "Every 60 seconds", "Every 120 seconds", "Never"], 2)
+        q3 = choice("Which command lists the Enterprise Management services and shows whether each one runs?",
+                    ["kpxstart", "kpxstatus", "kpxstop", "kpxevt"], 2)
+        q4 = choice("Which port does the agent ORB listen on?", ["7701", "7702", "7703", "7704"], 4)
+        bank = small_bank([q1, q2, q3, q4])
+        self.assertEqual([r for r in rules_found(bank) if r[0] == "same fact"], [("same fact", 2)])
+        # declared facts: different facts dismiss a likeness of wording, one fact joins unlike wordings
+        self.assertEqual(content.same_facts(bank, None, {1: ("poll.default",), 2: ("poll.other",)}), [])
+        found = content.same_facts(bank, None, {3: ("services.list",), 4: ("services.list",)})
+        self.assertIn((4, 3, "both declare the fact services.list"), found)
+        # what the tables require may repeat: two placements of one pool question, a repeated block
+        placed_twice = small_bank([q1, q2], {1: "at.poll", 2: "at.poll"})
+        self.assertEqual(content.same_facts(placed_twice, None, {}), [])
+        block = types.SimpleNamespace(block={1: (2, True), 2: (1, False)}, q_groups={})
+        self.assertEqual(content.same_facts(bank, block, {}), [])
+
+    def test_enforced_rule_fails_the_bank(self):
+        piled = self.spread_bank([1] * 20)
+        saved = dict(content.ENFORCED)
+        try:
+            content.ENFORCED["slot spread"] = False
+            self.assertEqual({f.status for f in content.content_findings(piled) if f.rule == "slot spread"}, {"advice"})
+            content.ENFORCED["slot spread"] = {"_Small"}
+            self.assertEqual({f.status for f in content.content_findings(piled) if f.rule == "slot spread"}, {"fail"})
+        finally:
+            content.ENFORCED.update(saved)
 
 
 class ExpectationData(unittest.TestCase):

@@ -7,6 +7,8 @@
   check.py --explain-record private1 57 the constraints of one record, and whether they are met,
                                         with those its twins in other banks put on it
   check.py --self-test                  consistency of the expectation data
+  check.py --content                    the content rules' measures per bank, and every finding of
+                                        the rules not enforced yet
 
 A bank whose records are not all placed is checked record by record; its bank-wide totals are
 reported as pending. A record that asks the same question as a record of another bank (its twin)
@@ -22,6 +24,7 @@ import banks
 import kbank
 
 from .common import Finding, fmt_ranges, generic_record_faults, media_faults, rng
+from .content import content_findings, figures
 from .expectation import EXPECT_DIR, Expectation
 from .twins import SAME_FIELDS_ALL, cross_self_test, twin_side_constraints
 
@@ -69,7 +72,19 @@ def record_constraints(module, r, expectations):
     return out
 
 
-def check_bank(bank, all_banks, expectation, records=None, expectations=None):
+_SOURCE = []
+
+
+def declared_facts(bank, source=None):
+    """{record: facts its pool question declares}."""
+    if source is None:
+        if not _SOURCE:
+            _SOURCE.append(kbank.Source())
+        source = _SOURCE[0]
+    return {r: source.pool[pid].facts for r, pid in bank.pool_ids.items() if pid in source.pool}
+
+
+def check_bank(bank, all_banks, expectation, records=None, expectations=None, facts=None):
     module = bank.module
     d = bank.definition
     F, pending = [], []
@@ -120,7 +135,19 @@ def check_bank(bank, all_banks, expectation, records=None, expectations=None):
         else:
             F.append(Finding(module, None, "bank totals", "%d of %d records present; missing %s"
                              % (len(bank.records), d["count"], fmt_ranges(bank.missing())), "pending"))
+    for f in content_findings(bank, expectation, declared_facts(bank) if facts is None else facts):
+        if not records or f.record in records:
+            F.append(f)
     return F
+
+
+def write_figures(bank, out):
+    f = figures(bank)
+    s, lo, ab = f["slot spread"], f["longest option"], f["absolute words"]
+    out.write("%s: single-answer keys by slot %s of %d; multi-answer keys 1..k in %d of %d; key the unique "
+              "longest option in %d of %d; only/never/always/must in %d of %d keys and %d of %d distractors\n"
+              % (bank.module, s["slots"], s["single"], s["first_k"], s["multi"], lo["longest"], lo["single"],
+                 ab["keys"], ab["key_options"], ab["distractors"], ab["distractor_options"]))
 
 
 def explain(module, r, all_banks, expectations, out):
@@ -178,6 +205,7 @@ def main(argv=None, out=sys.stdout):
     ap.add_argument("--self-test", action="store_true")
     ap.add_argument("--stamp")
     ap.add_argument("--quiet", action="store_true", help="print failures and the summary only")
+    ap.add_argument("--content", action="store_true", help="report the content rules in full")
     args = ap.parse_args(argv)
 
     expectations = load_expectations()
@@ -221,9 +249,16 @@ def main(argv=None, out=sys.stdout):
     for module, bank in all_banks.items():
         if args.module and module not in args.module:
             continue
-        findings = check_bank(bank, all_banks, expectations.get(module), records, expectations)
+        findings = check_bank(bank, all_banks, expectations.get(module), records, expectations,
+                              declared_facts(bank, source))
         fails = [f for f in findings if f.status == "fail"]
         pend = [f for f in findings if f.status == "pending"]
+        advice = [f for f in findings if f.status == "advice"]
+        if args.content:
+            if bank.records:
+                write_figures(bank, out)
+            for f in advice:
+                out.write(str(f) + "\n")
         failed += len(fails)
         for f in fails:
             out.write(str(f) + "\n")
@@ -231,11 +266,14 @@ def main(argv=None, out=sys.stdout):
             for f in pend:
                 out.write(str(f) + "\n")
         checked = len([r for r in bank.records if not records or r in records])
-        out.write("%s: %d record%s checked, %s, %d failure%s%s\n" % (
+        out.write("%s: %d record%s checked, %s, %d failure%s%s%s\n" % (
             module, checked, "" if checked == 1 else "s",
             "complete" if bank.complete else "incomplete (%d of %d)" % (len(bank.records), bank.definition["count"]),
             len(fails), "" if len(fails) == 1 else "s",
-            "" if module in expectations else " (generic rules only)"))
+            "" if module in expectations else " (generic rules only)",
+            "; %d finding%s of content rules not enforced yet (%s; see --content)" % (
+                len(advice), "" if len(advice) == 1 else "s",
+                ", ".join(sorted({f.rule for f in advice}))) if advice else ""))
     if failed:
         return 1
     if args.stamp:

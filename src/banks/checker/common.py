@@ -101,7 +101,8 @@ class Finding:
 
     def __str__(self):
         where = self.module + ("" if self.record is None else " record %d" % self.record)
-        return "%s: %s: %s%s" % (where, self.rule, self.message, " (pending)" if self.status == "pending" else "")
+        note = {"pending": " (pending)", "advice": " (rule not enforced yet)"}.get(self.status, "")
+        return "%s: %s: %s%s" % (where, self.rule, self.message, note)
 
 
 class Constraint:
