@@ -32,7 +32,7 @@ ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
 # is still reported (check.py --content).
-ENFORCED = {"slot spread": False, "longest option": {"private1", "Vantor_basic1"}, "absolute words": False,
+ENFORCED = {"slot spread": True, "longest option": {"private1", "Vantor_basic1"}, "absolute words": False,
             "same fact": False}
 
 
@@ -47,9 +47,12 @@ def choice_records(bank):
     """{record: (answers, flags)} of the records answered by choosing."""
     out = {}
     for r, rec in sorted(bank.records.items()):
+        answers = nonblank(rec)
         if rec["question_type"] == "fill_in_the_blank" or exercise_marker(rec) or not rec["correct"]:
             continue
-        out[r] = (nonblank(rec), list(rec["correct"]))
+        if max(rec["correct"]) > len(answers):
+            continue        # a flag on an empty slot: the record's own rules report it
+        out[r] = (answers, list(rec["correct"]))
     return out
 
 

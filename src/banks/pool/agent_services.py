@@ -14,9 +14,9 @@ Q("at.awservices-start",
   answers=[
       R("aws_orb"),
       R("aws_store"),
-      R("aws_snmpgw"),
       W("kpxcor"),
       W("The DSM"),
+      R("aws_snmpgw"),
   ],
   explanation="awservices start starts the agent ORB aws_orb first, then the Object Store "
               "aws_store and the SNMP gateway aws_snmpgw, and only then the agents, such as "
@@ -33,8 +33,8 @@ Q("at.awservices-status-node",
   question="After a restart of the agent node ntsrv07 you want to make sure that its agent ORB, "
            "Object Store and SNMP gateway are running. Which command do you run on ntsrv07?",
   answers=[
-      R("awservices status"),
       W("kpxstatus"),
+      R("awservices status"),
       W("kpxdsm -reload"),
       W("kpxcor -check"),
   ],
@@ -57,10 +57,10 @@ Q("at.awservices-start-order",
   type="single_answer",
   question="In which order does awservices start bring up the services of an agent node?",
   answers=[
-      R("aws_orb, aws_store, aws_snmpgw, then the agents"),
       W("The agents first, then aws_snmpgw, aws_store and aws_orb last"),
       W("aws_store, aws_orb, the agents, then aws_snmpgw"),
       W("All of them at once, in no fixed order"),
+      R("aws_orb, aws_store, aws_snmpgw, then the agents"),
   ],
   explanation=AWSERVICES,
   reference="Vantor KPX Agent Technology Guide - Agent Services",
@@ -71,8 +71,8 @@ Q("at.awservices-stop-orb",
   question="You run awservices stop on the agent node ntsrv05.  Its services go down one by one.\n"
            "Is the agent ORB aws_orb the first of them to stop?",
   answers=[
-      W("Yes"),
       R("No"),
+      W("Yes"),
   ],
   explanation=AWSERVICES,
   reference="Vantor KPX Command Reference - awservices",
@@ -82,10 +82,10 @@ Q("at.awservices-status",
   type="single_answer",
   question="On the agent node unxsrv02 you type \"awservices status\". What does the command show you?",
   answers=[
-      R("Whether each agent service and agent of unxsrv02 is running"),
       W("The states of all managed objects of the DSM's domain"),
       W("Whether the Enterprise Management services of the management server run"),
       W("The thresholds of the system agent of unxsrv02"),
+      R("Whether each agent service and agent of unxsrv02 is running"),
   ],
   explanation=AWSERVICES,
   reference="Vantor KPX Command Reference - awservices status",
@@ -96,10 +96,10 @@ Q("at.awservices-exhibit",
   question="Look at the exhibit, the output of awservices status on the agent node ntsrv04. Which "
            "statement is true?",
   answers=[
-      R("The log files of ntsrv04 are not being watched"),
       W("No agent of ntsrv04 can reach the DSM, because the agent ORB is stopped"),
       W("The database agent is installed but has not been started"),
       W("The DSM on kpxmgr01 cannot be reached on port 7703"),
+      R("The log files of ntsrv04 are not being watched"),
   ],
   explanation="The log agent aws_logmon has been Stopped since 09:41:50, so nobody watches the "
               "node's log files. aws_orb runs, as do aws_store, aws_snmpgw and aws_sysmon; aws_dbmon "
@@ -131,11 +131,11 @@ Q("at.snmp-gateway-stopped",
            "stopped, while aws_orb, aws_store and the system agent run. What does this mean for "
            "the DSM?",
   answers=[
-      R("The DSM still gets the states of the node's agents, because they travel through the "
-        "agent ORB"),
       W("The DSM gets no more states from the node, because every state travels as an SNMP trap"),
       W("The DSM stops polling the node until the gateway runs again and kpxdsm -reload is run"),
       W("The DSM removes ntsrv05 from its domain"),
+      R("The DSM still gets the states of the node's agents, because they travel through the "
+        "agent ORB"),
   ],
   explanation="Every request between the agents, the DSM and the managers travels through the "
               "agent ORB aws_orb, so with the ORB, the Object Store and the system agent running, "
@@ -170,8 +170,8 @@ Q("at.snmp-gateway",
   question="The agent service answers SNMP requests for the agents of its node and sends their SNMP "
            "traps. Which service is it?",
   answers=[
-      R("The SNMP gateway"),
       W("The agent ORB"),
+      R("The SNMP gateway"),
       W("The Object Store"),
       W("The system agent"),
   ],
@@ -255,11 +255,11 @@ Q("at.object-store-2",
   question="Which agent service of an agent node keeps the MIB definitions and the agent "
            "configuration of that node?",
   answers=[
-      R("aws_store"),
       W("aws_orb"),
       W("aws_snmpgw"),
       W("aws_sysmon"),
       W("kpxcor"),
+      R("aws_store"),
   ],
   explanation="aws_store is the Object Store: it holds the MIB definitions and the node's agent "
               "configuration, thresholds included. aws_orb carries the requests, aws_snmpgw "
@@ -272,11 +272,11 @@ Q("at.object-store-3",
   type="single_answer",
   question="Where are the MIB definitions and the agent configuration of an agent node kept?",
   answers=[
-      R("In the Object Store aws_store of that node"),
       W("In the COR on the management server"),
       W("In the management policy files of the DSM"),
       W("In the SNMP gateway aws_snmpgw"),
       W("In the log of the Event Console"),
+      R("In the Object Store aws_store of that node"),
   ],
   explanation="The Object Store aws_store keeps the MIB definitions and the node's agent "
               "configuration, thresholds included, on the agent node itself.  The COR holds managed "
@@ -290,11 +290,11 @@ Q("at.kept-on-node",
   question="Which four of these are kept on the agent node ntsrv05 itself? (Choose four.)",
   answers=[
       R("The thresholds of its system agent"),
-      W("The .kpol rules that the DSM applies to it"),
       R("The log files and texts that its log agent watches"),
       R("The MIB definitions of its agents"),
-      W("The status of the ntsrv05 object on the 2-D Map"),
+      W("The .kpol rules that the DSM applies to it"),
       R("The current states of its agents' attributes"),
+      W("The status of the ntsrv05 object on the 2-D Map"),
   ],
   explanation="The Object Store of ntsrv05 keeps the MIB definitions\n"
               "and the agent configuration: the thresholds, \n"
@@ -311,8 +311,8 @@ Q("at.kept-on-node-2",
   question="The new agent node app01 runs the system agent and the log agent. Which three of these "
            "are kept on app01 itself? (Choose three.)",
   answers=[
-      R("The disk thresholds of its system agent"),
       W("The rules that map its states to statuses"),
+      R("The disk thresholds of its system agent"),
       R("The log files that its log agent watches"),
       W("Its assignment to the domain of a DSM"),
       R("The MIB definitions of its agents"),
@@ -334,9 +334,9 @@ Q("at.node-config-setting",
       W("The poll interval of the rule for unxsrv02"),
       W("The domain of the DSM to which unxsrv02 belongs"),
       W("The status to which a Critical state of unxsrv02 maps"),
-      R("The log files that the log agent of unxsrv02 watches"),
       W("The calendar that a rule for unxsrv02 names"),
       W("The folder of the unxsrv02 icon on the 2-D Map"),
+      R("The log files that the log agent of unxsrv02 watches"),
   ],
   explanation="The Object Store aws_store of a node keeps the MIB definitions and the configuration "
               "of its agents: what each agent watches, such as the log files of aws_logmon, and "
@@ -368,11 +368,11 @@ Q("at.store-vs-cor",
   question="How do the Object Store of an agent node and the COR differ?",
   answers=[
       W("The Object Store is a copy of the COR that every agent node keeps"),
-      R("The Object Store keeps one node's MIB definitions and agent configuration; the COR keeps "
-        "the managed objects of the site"),
       W("The Object Store keeps the statuses of the objects, the COR the thresholds"),
       W("Both keep the .kpol files, the COR as a backup"),
       W("None: Object Store is the name of the COR on an agent node"),
+      R("The Object Store keeps one node's MIB definitions and agent configuration; the COR keeps "
+        "the managed objects of the site"),
   ],
   explanation="The Object Store aws_store is an agent service of each agent node: it keeps the MIB "
               "definitions and the configuration of that node's agents, thresholds among them. The "
@@ -403,8 +403,8 @@ Q("at.orb-role",
   type="single_answer",
   question="What does the agent ORB (aws_orb) on an agent node do?",
   answers=[
-      R("It carries every request between the agents, the DSM and managers"),
       W("It keeps the MIB definitions and the agent configuration"),
+      R("It carries every request between the agents, the DSM and managers"),
       W("It answers SNMP requests and sends traps for the agents"),
       W("It applies management policy to the states the agents report"),
   ],
@@ -441,8 +441,8 @@ Q("at.through-orb",
            "(Choose three.)",
   answers=[
       R("The polls of the DSM for the attributes of its system agent"),
-      W("The ping sweep of Auto Discovery"),
       R("The states that its agents send to the DSM"),
+      W("The ping sweep of Auto Discovery"),
       W("The requests of WorldView clients to the COR"),
       R("The requests of its SNMP gateway for the values of agent attributes"),
   ],
@@ -460,11 +460,11 @@ Q("at.parts-of-agent-technology",
   question="Which four of these are parts of Agent Technology? (Choose four.)",
   answers=[
       R("The Domain State Manager"),
+      W("The Event Console"),
       R("The agent ORB"),
       R("The SNMP gateway"),
-      R("The Node View"),
-      W("The Event Console"),
       W("Auto Discovery"),
+      R("The Node View"),
   ],
   explanation="Agent Technology is made up of the DSM on the management server and, on every agent "
               "node, the agent services (the agent ORB, the Object Store and the SNMP gateway) and "
@@ -479,9 +479,9 @@ Q("at.agent-node-memory",
   question="A spare server is to become an agent node.  How much free memory must it have at least "
            "for the agent services and the agents?",
   answers=[
-      R("256 MB"),
       W("64 MB"),
       W("1 GB"),
+      R("256 MB"),
       W("2 GB"),
   ],
   explanation="An agent node needs 256 MB of free memory and 300 MB of disk, and the Agent "
@@ -496,8 +496,8 @@ Q("em.kpxstop-agent-nodes",
   question="You run kpxstop on the management server. True or false: this also stops the agent "
            "services on every agent node of the site.",
   answers=[
-      W("True"),
       R("False"),
+      W("True"),
   ],
   explanation="False.  kpxstop stops the Enterprise Management services of the management server "
               "only. The agent services of an agent node are managed on that node with awservices, "
@@ -511,10 +511,10 @@ Q("at.site-agents",
   question="Look at the exhibit. Which two statements about the agents of this site are true? "
            "(Choose two.)",
   answers=[
-      R("Both agent nodes run the system agent aws_sysmon"),
-      R("The database agent aws_dbmon runs only on unxsrv02"),
       W("The log files of unxsrv02 are watched by the log agent aws_logmon"),
       W("The agents of ntsrv04 report to a DSM that runs on unxsrv02"),
+      R("Both agent nodes run the system agent aws_sysmon"),
+      R("The database agent aws_dbmon runs only on unxsrv02"),
   ],
   explanation="Each agent node lists its agents: ntsrv04 runs aws_sysmon and aws_logmon, unxsrv02 "
               "runs aws_sysmon and aws_dbmon. So both nodes have the system agent, only unxsrv02 has "
@@ -529,11 +529,11 @@ Q("at.three-agent-services",
   question="Which three of these agent services run on every agent node? (Choose three.)",
   answers=[
       R("aws_orb"),
-      R("aws_store"),
-      R("aws_snmpgw"),
       W("kpxcor"),
       W("kpxdsm"),
+      R("aws_store"),
       W("kpxlic"),
+      R("aws_snmpgw"),
   ],
   explanation="Every agent node runs three agent services, managed with awservices, besides its "
               "agents:\n"
@@ -550,9 +550,9 @@ Q("at.what-is-agent-node",
   answers=[
       W("The computer that runs the DSM and loads its policy"),
       W("A folder of the 2-D Map that groups the servers of a subnet"),
-      R("A computer on which the agent services and agents run and watch its own resources"),
       W("Any computer that has a WorldView client"),
       W("A COR class from which Host and Router are derived"),
+      R("A computer on which the agent services and agents run and watch its own resources"),
   ],
   explanation="An \"agent node\" is a computer with the agent services aws_orb, aws_store and "
               "aws_snmpgw and the agents that watch its own resources, installed by KPX Setup with "

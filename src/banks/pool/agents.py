@@ -19,12 +19,12 @@ Q("at.sysmon-resources",
   question="The agent node ntsrv07 has one agent.  It is the system agent aws_sysmon.\n"
            "Which three of these resources of ntsrv07 are watched? (Choose three.)",
   answers=[
-      R("The load of its processor"),
-      R("Its memory"),
-      R("The free space of its disks"),
       W("Its log files"),
       W("The databases on it"),
       W("The licence keys of the management server"),
+      R("The load of its processor"),
+      R("Its memory"),
+      R("The free space of its disks"),
   ],
   explanation=AGENTS,
   reference="Vantor KPX Agent Technology Guide - System Agent",
@@ -34,11 +34,11 @@ Q("at.which-are-agents",
   type="multi_answer",
   question=" Which three of these programs are agents of Vantor KPX Agent Technology? (Choose three.)",
   answers=[
+      W("aws_orb"),
+      W("aws_snmpgw"),
       R("aws_sysmon"),
       R("aws_logmon"),
       R("aws_dbmon"),
-      W("aws_orb"),
-      W("aws_snmpgw"),
   ],
   explanation=AGENTS,
   reference="Vantor KPX Agent Technology Guide - Agents",
@@ -49,8 +49,8 @@ Q("at.log-agent-queue-full",
   question="An application on unxsrv02 writes the line ORDER QUEUE FULL into its log file when it "
            "falls behind. Which agent do you set up so that the DSM learns of it?",
   answers=[
-      R("The log agent aws_logmon"),
       W("The system agent aws_sysmon"),
+      R("The log agent aws_logmon"),
       W("The database agent aws_dbmon"),
       W("The SNMP gateway aws_snmpgw"),
   ],
@@ -65,8 +65,8 @@ Q("at.agents-without-worldview",
   type="single_answer",
   question="Do agents need WorldView to run?",
   answers=[
-      W("Yes"),
       R("No"),
+      W("Yes"),
   ],
   explanation="No. The agents run on their agent nodes under awservices and report to the DSM through "
               "the agent ORB. WorldView only shows the status that the DSM writes into the COR, so "
@@ -95,8 +95,8 @@ Q("at.database-agent",
   question="The operators want Agent Technology to watch the databases that run on the server "
            "fin01. Which agent does fin01 need?",
   answers=[
-      R("aws_dbmon"),
       W("aws_logmon"),
+      R("aws_dbmon"),
       W("aws_sysmon"),
       W("aws_store"),
   ],
@@ -123,9 +123,9 @@ Q("at.log-agent-new-file",
   answers=[
       W("In a .kpol file on the management server"),
       W("In a message record of Event Management"),
-      R("In the agent configuration of aws_logmon, through its Agent View"),
       W("In the Object Browser, as a property of the unxsrv02 object"),
       W("In the Node View of the management server"),
+      R("In the agent configuration of aws_logmon, through its Agent View"),
   ],
   explanation=LOG_AGENT,
   reference="Vantor KPX Agent Technology Guide - Log Agent",
@@ -155,8 +155,8 @@ Q("at.watch-process",
   question="The operators want to know when the process of the order service stops on app01. Which "
            "agent watches processes, and where do you name the process?",
   answers=[
-      W("The log agent aws_logmon, in a .kpol file"),
       R("The system agent aws_sysmon, in its agent configuration through its Agent View"),
+      W("The log agent aws_logmon, in a .kpol file"),
       W("The database agent aws_dbmon, in the Node View of app01"),
       W("The SNMP gateway aws_snmpgw, in the Object Browser"),
   ],
@@ -171,8 +171,8 @@ Q("at.process-turns-red",
   answers=[
       W("A message record with a COMMAND action for the process"),
       R("app01 in the domain of the DSM"),
-      W("The log agent of app01 set to watch the process as well"),
       R("A rule that maps the state of the process attribute to Critical, loaded with kpxdsm -reload"),
+      W("The log agent of app01 set to watch the process as well"),
   ],
   explanation=PROCESS,
   reference="Vantor KPX Agent Technology Guide - System Agent",
@@ -185,9 +185,9 @@ Q("at.name-the-process",
   answers=[
       W("In a .kpol file on the management server"),
       W("In the Node View of app01"),
-      R("In the agent configuration of the system agent, through its Agent View on app01"),
       W("In a message record of Event Management"),
       W("In the Object Browser, as a property of the class Host"),
+      R("In the agent configuration of the system agent, through its Agent View on app01"),
   ],
   explanation="The system agent aws_sysmon watches the processor, memory, disks and processes of its "
               "own node. What it watches, each process by its name, and its thresholds belong to its "
@@ -200,10 +200,10 @@ Q("at.agent-truths",
   type="multi_answer",
   question="Which three statements about the agents of Agent Technology are true? (Choose three.)",
   answers=[
-      R("An agent runs on the node whose resources it watches"),
       W("An agent writes the status of its node into the COR"),
-      R("An agent watches its kind of resource through the attributes of its MIB"),
+      R("An agent runs on the node whose resources it watches"),
       W("An agent needs a WorldView client on its node"),
+      R("An agent watches its kind of resource through the attributes of its MIB"),
       R("An agent sets a new state when an attribute crosses a threshold"),
   ],
   explanation="Agents such as aws_sysmon, aws_logmon and aws_dbmon run on the node they watch, read "
@@ -226,11 +226,11 @@ Q("at.threshold-store",
   question="The system agent of the agent node ntsrv05 compares its MIB attributes with "
            "thresholds.  Where are these thresholds kept?",
   answers=[
-      R("With the agent configuration in the Object Store of ntsrv05"),
       W("In the COR, as objects of a class Threshold"),
       W("In the .kpol policy files of the DSM"),
       W("In the message records of Event Management"),
       W("In the repository database of the management server"),
+      R("With the agent configuration in the Object Store of ntsrv05"),
   ],
   explanation=THRESHOLDS_KEPT_ON_NODE,
   reference="Vantor KPX Agent Technology Guide - Thresholds",
@@ -241,11 +241,11 @@ Q("at.edit-threshold",
   question="You want to raise the disk-space threshold of the system agent on the agent node "
            "ntsrv07. Which tool do you use?",
   answers=[
-      R("The Agent View (kpxagtview)"),
       W("The Node View (kpxnodeview)"),
       W("The Object Browser of WorldView"),
       W("The Event Console"),
       W("kpxdsm -reload"),
+      R("The Agent View (kpxagtview)"),
   ],
   explanation=THRESHOLDS_KEPT_ON_NODE,
   reference="Vantor KPX Agent Technology Guide - The Agent View",
@@ -256,10 +256,10 @@ Q("at.change-threshold-tool",
   question="The disk-space threshold of the system agent on the agent node ntsrv05 is too low and "
            "raises Warning states all day. Which tool do you use to change it?",
   answers=[
-      R("Agent View (kpxagtview)"),
       W("Node View (kpxnodeview)"),
       W("The Object Browser of WorldView"),
       W("awservices on ntsrv05"),
+      R("Agent View (kpxagtview)"),
   ],
   explanation="Agent View shows one agent's attributes and thresholds and lets you edit them; the "
               "thresholds are kept with the agent configuration on the node.  Node View only shows "
@@ -273,10 +273,10 @@ Q("at.threshold-agent-view",
   question="The system agent of the agent node ntsrv05 must warn when a disk is 85 percent full, "
            "not at its current threshold. Which tool do you use to change the threshold?",
   answers=[
-      R("The Agent View (kpxagtview)"),
       W("The Node View (kpxnodeview)"),
       W("The Object Browser of WorldView"),
       W("The License Manager (kpxlic)"),
+      R("The Agent View (kpxagtview)"),
   ],
   explanation="The Agent View shows one agent's MIB attributes with their thresholds and lets you "
               "edit them; the change is kept with the agent configuration on the node. The Node "
@@ -364,8 +364,8 @@ Q("at.thresholds-after-reboot",
   question="You raised two disk thresholds in the Agent View of ntsrv05. Then ntsrv05 is rebooted "
            "and its agent services start again. Which thresholds does its system agent use?",
   answers=[
-      R("The raised ones, kept in the Object Store of ntsrv05"),
       W("The defaults written by the Agent installation"),
+      R("The raised ones, kept in the Object Store of ntsrv05"),
       W("Those of the DSM's .kpol files, sent at the first poll"),
       W("None until someone opens the Agent View of ntsrv05 again"),
   ],
@@ -413,10 +413,10 @@ Q("at.two-thresholds",
            "ntsrv05 show after the next poll?",
   answers=[
       W("Yellow"),
-      R("Orange"),
       W("Red"),
       W("Green"),
       W("Grey"),
+      R("Orange"),
   ],
   explanation="At 90 percent used the disk has crossed the Warning threshold but not the Critical "
               "one, so the system agent sets the state Warning. At its next poll the DSM applies "
@@ -448,10 +448,10 @@ Q("at.node-view",
   type="single_answer",
   question="Which tool shows you at a glance the states of all agents of the agent node ntsrv07?",
   answers=[
-      R("Node View (kpxnodeview)"),
       W("Agent View (kpxagtview)"),
       W("awservices status"),
       W("The Event Console"),
+      R("Node View (kpxnodeview)"),
   ],
   explanation="Node View shows the states of all agents of one node.  Agent View shows one agent's "
               "attributes and thresholds, awservices status only tells whether each agent service "
@@ -464,9 +464,9 @@ Q("at.agent-view-tasks",
   type="multi_answer",
   question="Which two of these can you do in Agent View (kpxagtview)? (Choose two.)",
   answers=[
+      W("Compare the states of all agents of a node side by side"),
       R("Read the current values of one agent's attributes"),
       R("Change a threshold of one of the agent's attributes"),
-      W("Compare the states of all agents of a node side by side"),
       W("Make the DSM read changed management policy"),
   ],
   explanation="Agent View works on one agent at a time: it lists the attributes of the agent's MIB "
@@ -504,9 +504,9 @@ Q("at.which-agent-complains",
   question="An operator asks: \"ntsrv07 is orange on the 2-D Map; which of its agents reports the "
            "problem?\" Which tool shows this at a glance?",
   answers=[
-      R("The Node View of ntsrv07"),
       W("The Business Process View that holds ntsrv07"),
       W("The kpxstatus command on the management server"),
+      R("The Node View of ntsrv07"),
       W("The License Manager"),
   ],
   explanation=VIEWS,
@@ -517,12 +517,12 @@ Q("at.node-vs-agent-view",
   type="single_answer",
   question="What is the difference between the Node View and the Agent View?",
   answers=[
-      R("The Node View shows the states of all agents of a node; the Agent View one agent's "
-        "attributes and thresholds"),
       W("The Node View shows one agent's attributes and thresholds; the Agent View the states of "
         "all agents of a node"),
       W("The Node View edits management policy; the Agent View edits the classes of the COR"),
       W("None: they are two names for the same window"),
+      R("The Node View shows the states of all agents of a node; the Agent View one agent's "
+        "attributes and thresholds"),
   ],
   explanation=VIEWS,
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",

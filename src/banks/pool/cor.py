@@ -26,11 +26,11 @@ Q("wv.browser-class",
   type="single_answer",
   question="In the Object Browser you select the class Router. What does the right pane list?",
   answers=[
-      R("Every object of the class Router in the COR"),
       W("Every device that answers ping on the local subnet"),
       W("The agents installed on each router"),
       W("The message records that name a router"),
       W("Only the routers found by the last Auto Discovery run"),
+      R("Every object of the class Router in the COR"),
   ],
   explanation="The Object Browser shows the COR as a tree of classes.  Selecting a class lists all "
               "its objects, however they were created, by Auto Discovery or by hand; selecting an "
@@ -44,10 +44,10 @@ Q("wv.data-source",
   type="single_answer",
   question="Where does WorldView read the objects and properties that it displays?",
   answers=[
-      R("From the COR on the management server"),
       W("Directly from the agents of each node"),
       W("From a local file on each WorldView client"),
       W("From the Event Console"),
+      R("From the COR on the management server"),
   ],
   explanation="WorldView is the graphical view of the COR:  every map, folder and property it shows "
               "is read from the COR on the management server.  Agents report to the DSM, which "
@@ -60,8 +60,8 @@ Q("wv.cor-root-class",
   question="Every class of the COR is derived, directly or through other classes, from one root "
            "class. Which one?",
   answers=[
-      R("ManagedObject"),
       W("Host"),
+      R("ManagedObject"),
       W("BusinessView"),
       W("Segment"),
   ],
@@ -77,9 +77,9 @@ Q("wv.cor-classes-four",
   question="Which four are classes of a COR?",
   answers=[
       R("Host"),
+      W("Threshold"),
       R("Router"),
       R("Segment"),
-      W("Threshold"),
       R("BusinessView"),
   ],
   explanation="Host, Router, Segment and BusinessView are subclasses of ManagedObject, the root class "
@@ -110,9 +110,9 @@ Q("wv.cor-export-import",
            "into the COR of a new server.\n"
            "Which two commands do you use? (Choose two.)",
   answers=[
+      W("kpxcor -check"),
       R("kpxrexp"),
       R("kpxrimp"),
-      W("kpxcor -check"),
       W("kpxdisc -s"),
   ],
   explanation="kpxrexp exports repository content as a text file, and kpxrimp imports such a file "
@@ -127,8 +127,8 @@ Q("wv.object-property-values",
   question="True or false: the class Host defines the property Description, and every object of the "
            "class Host keeps its own value for it.",
   answers=[
-      R("True"),
       W("False"),
+      R("True"),
   ],
   explanation="True. A class of the COR defines which properties its objects have, and each object "
               "stores its own values for them. That is why every host can have a different "
@@ -156,8 +156,8 @@ Q("wv.cor-check-after-failure",
            "some objects.\n"
            "Which command do you run first to find out whether the repository is damaged?",
   answers=[
-      R("kpxcor -check"),
       W("kpxdisc"),
+      R("kpxcor -check"),
       W("kpxrimp"),
       W("awservices start"),
   ],
@@ -175,9 +175,9 @@ Q("wv.root-class-property",
            "class.\n"
            "On which class do you define it?",
   answers=[
-      R("ManagedObject"),
       W("Host"),
       W("BusinessView"),
+      R("ManagedObject"),
       W("Segment"),
   ],
   explanation="Every class of the COR derives from the root class ManagedObject and inherits its "
@@ -193,10 +193,10 @@ Q("wv.root-class",
   question="In the Object Browser, which class stands at the root of the class tree of the COR, so "
            "that every other class is derived from it?",
   answers=[
-      R("ManagedObject"),
       W("Host"),
       W("BusinessView"),
       W("Segment"),
+      R("ManagedObject"),
   ],
   explanation="Every object of the COR is an instance of a class, and every class derives from the "
               "root class ManagedObject. Host, Router, Segment and BusinessView are among its "
@@ -212,8 +212,8 @@ Q("wv.copy-cor-test-to-production",
            "two.)",
   answers=[
       R("kpxrexp on the test server"),
-      R("kpxrimp on the production server"),
       W("kpxcor -check on the test server"),
+      R("kpxrimp on the production server"),
       W("kpxdisc -s on the production server"),
   ],
   explanation="kpxrexp exports repository content as a text file, and kpxrimp imports such a file "
@@ -246,10 +246,10 @@ Q("wv.kpxcor-stopped",
   question="On the management server the COR service kpxcor has stopped, while the DSM and the "
            "event service still run. What do the operators at the WorldView clients notice?",
   answers=[
-      R("WorldView cannot read the COR, so the 2-D Map and the Object Browser cannot show its objects"),
       W("Nothing, because each WorldView client keeps its own copy of the COR"),
       W("Only the statuses stop changing; the objects can still be opened"),
       W("The Event Console stops showing messages"),
+      R("WorldView cannot read the COR, so the 2-D Map and the Object Browser cannot show its objects"),
   ],
   explanation="WorldView reads everything it shows from the COR, through kpxcor on port 7701; "
               "without that service the clients cannot open the objects. Statuses that merely "
@@ -262,9 +262,9 @@ Q("wv.class-defines",
   type="single_answer",
   question="What does a class of the Central Object Repository define?",
   answers=[
-      R("The properties for which its objects hold values"),
       W("The property values that all of its objects share"),
       W("The colours in which its objects appear on the 2-D Map"),
+      R("The properties for which its objects hold values"),
       W("The subnets in which Auto Discovery looks for its objects"),
   ],
   explanation="A class such as Host defines properties, such as Description; each object of the "
@@ -278,9 +278,9 @@ Q("at.which-is-object",
   type="single_answer",
   question="Which of these is a managed object kept in the COR?",
   answers=[
+      R("The Host object of the agent node ntsrv05"),
       W("A threshold of the system agent of ntsrv05"),
       W("A rule of the policy file disks.kpol"),
-      R("The Host object of the agent node ntsrv05"),
       W("The state that the log agent of ntsrv05 has set"),
   ],
   explanation="Managed objects are instances of the classes of the COR, such as Host, Router or "

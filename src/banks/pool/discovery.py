@@ -8,9 +8,9 @@ Q("wv.discover-one-subnet",
   type="single_answer",
   question="You want Auto Discovery to search only the subnet 10.20.30.0. Which command do you run?",
   answers=[
-      R("kpxdisc -s 10.20.30.0"),
       W("kpxdisc 10.20.30.0 -all"),
       W("kpxcor -check 10.20.30.0"),
+      R("kpxdisc -s 10.20.30.0"),
       W("awservices start 10.20.30.0"),
   ],
   explanation="kpxdisc is the Auto Discovery program of WorldView, and its -s option limits a run to "
@@ -46,10 +46,10 @@ Q("wv.discovery-snmp-step",
   question="After its ping sweep, Auto Discovery has to learn what kind of device answers at each "
            "address it found. What does kpxdisc use for that?",
   answers=[
-      R("SNMP queries, with the community name configured for discovery"),
       W("A second ping, with a larger packet"),
       W("The agent ORB of each device, on port 7704"),
       W("The COR service, on port 7701"),
+      R("SNMP queries, with the community name configured for discovery"),
   ],
   explanation="kpxdisc works in two steps.  A ping sweep finds every address of the subnet that "
               "answers.\n"
@@ -65,8 +65,8 @@ Q("wv.ping-only-device",
   question="During Auto Discovery a network printer answers the ping sweep but not the SNMP query. "
            "Does kpxdisc create an object for the printer in the COR?",
   answers=[
-      R("Yes, an object of the class Host"),
       W("No, a device that does not answer SNMP is skipped"),
+      R("Yes, an object of the class Host"),
   ],
   explanation="Yes.  The ping sweep shows that a device answers at the address, so kpxdisc creates "
               "an object for it. Without an SNMP answer it cannot tell what the device is, so it uses "
@@ -81,8 +81,8 @@ Q("wv.discovery-firewall",
            "hosts of that subnet are running. A firewall stands between the management server and "
            "the subnet. What is the most likely cause?",
   answers=[
-      R("The firewall blocks the ping (ICMP echo) of the ping sweep"),
       W("The SNMP community name configured for discovery is wrong"),
+      R("The firewall blocks the ping (ICMP echo) of the ping sweep"),
       W("The hosts of the subnet have no agent services installed"),
       W("The WorldView client has a display smaller than 1024 x 768"),
   ],
@@ -103,11 +103,11 @@ Q("wv.discovery-folder-per-subnet",
   question="Auto Discovery has just scanned the subnets 10.1.1.0, 10.1.2.0 and 10.1.3.0 for the "
            "first time. How does the 2-D Map show the devices it found?",
   answers=[
-      R("In one folder per subnet, with an icon for each device found"),
       W("In one Business Process View per subnet"),
       W("In a single folder named after the management server"),
       W("In one folder per class, such as Host and Router"),
       W("Nowhere, until you drag each object from the Object Browser onto the map"),
+      R("In one folder per subnet, with an icon for each device found"),
   ],
   explanation="For each device that answers its ping sweep, kpxdisc creates an object of the right "
               "class in the COR and an icon on the 2-D Map, and it draws one folder per subnet to "
@@ -122,8 +122,8 @@ Q("wv.discovery-community-option",
            "netmon4, not for the one configured for Auto Discovery. Following the syntax in the "
            "clue, which command discovers them as routers?",
   answers=[
-      R("kpxdisc -s 10.4.0.0 -c netmon4"),
       W("kpxdisc -c 10.4.0.0 -s netmon4"),
+      R("kpxdisc -s 10.4.0.0 -c netmon4"),
       W("kpxdisc -s netmon4 10.4.0.0"),
       W("kpxdisc -s 10.4.0.0"),
   ],
@@ -139,9 +139,9 @@ Q("wv.discovery-creates",
   type="single_answer",
   question="What does Auto Discovery create?",
   answers=[
-      R("An object of the right class in the COR and an icon on the 2-D Map for each new device"),
       W("A Business Process View for each subnet it searches"),
       W("The agent services and a system agent on each device it finds"),
+      R("An object of the right class in the COR and an icon on the 2-D Map for each new device"),
       W("A management policy file for each new agent node"),
   ],
   explanation="kpxdisc sends a ping sweep over each subnet you name and queries every address that "
@@ -162,8 +162,8 @@ Q("wv.rediscover-deleted-host",
            "running. Will a new Auto Discovery run on its subnet put an object for web07 back into "
            "the COR?",
   answers=[
-      R("Yes"),
       W("No"),
+      R("Yes"),
   ],
   explanation="Yes.  Auto Discovery creates an object for every device it finds that has none in the "
               "COR, so kpxdisc -s with the subnet of web07 finds the running host by ping, learns "
@@ -182,10 +182,10 @@ Q("wv.discovery-no-ping",
            "working. The server's firewall blocks ping but allows SNMP. What is the most likely "
            "reason?",
   answers=[
-      R("The ping sweep got no answer from the server, so discovery never queried it with SNMP"),
       W("The class of the server is missing from the COR"),
       W("The DSM of the domain was stopped during the scan"),
       W("Auto Discovery finds only routers, not servers"),
+      R("The ping sweep got no answer from the server, so discovery never queried it with SNMP"),
   ],
   explanation="Auto Discovery first sweeps the subnet with ping, and then queries only the addresses "
               "that answered, with SNMP and the configured community name.\n"
@@ -216,8 +216,8 @@ Q("wv.discovery-firewall-servers",
            "the users reach their shares. The firewall of the file servers drops ICMP echo "
            "requests. Why are the file servers missing?",
   answers=[
-      R("They did not answer the ping sweep, so Auto Discovery never queried them with SNMP"),
       W("Their SNMP community name differs, so they were discarded after the SNMP query"),
+      R("They did not answer the ping sweep, so Auto Discovery never queried them with SNMP"),
       W("The -s option limits Auto Discovery to switches and printers"),
       W("The COR has no class for file servers, so no object could be created"),
   ],
@@ -230,9 +230,9 @@ Q("wv.discovery-step-order",
   question="Auto Discovery has been started for the subnet 10.12.0.0.  In which order does it do "
            "its work there?",
   answers=[
-      R("Ping sweep, then SNMP queries, then objects in the COR and icons on the 2-D Map"),
       W("SNMP queries, then ping sweep, then objects in the COR and icons on the 2-D Map"),
       W("Icons on the 2-D Map, then ping sweep, then objects in the COR"),
+      R("Ping sweep, then SNMP queries, then objects in the COR and icons on the 2-D Map"),
       W("Installing the agent services, then SNMP queries, then objects in the COR"),
   ],
   explanation=DISCOVERY_STEPS,
@@ -278,8 +278,8 @@ Q("wv.discovery-installs-nothing",
   question="True or false: Auto Discovery installs the agent services on every device that it "
            "finds.",
   answers=[
-      W("True"),
       R("False"),
+      W("True"),
   ],
   explanation="False. Auto Discovery only pings devices and queries them with SNMP, then creates "
               "their objects in the COR and their icons on the map. Agent services come with an "
@@ -294,10 +294,10 @@ Q("wv.new-agent-node-missing",
            "running. The operators cannot find fin09 on the 2-D Map or in the Object Browser. What "
            "must you do so that fin09 appears in WorldView?",
   answers=[
-      R("Run Auto Discovery on the subnet of fin09"),
       W("Restart the agent services of fin09 with awservices"),
       W("Run kpxdsm -reload on the management server"),
       W("Run kpxcor -check on the management server"),
+      R("Run Auto Discovery on the subnet of fin09"),
   ],
   explanation="WorldView shows what the COR holds, and devices come into the COR through Auto "
               "Discovery: kpxdisc sweeps the subnets you name with ping, queries the devices that "
@@ -317,8 +317,8 @@ Q("wv.rediscover-same-subnet",
            "since then, and you run kpxdisc -s 10.3.0.0 again. What happens to the objects of that "
            "subnet in the COR?",
   answers=[
-      R("They stay as they are, with the values typed by hand"),
       W("They are deleted and created again, losing the values typed by hand"),
+      R("They stay as they are, with the values typed by hand"),
       W("A second object is created for every device"),
       W("Their class is reset to Host"),
   ],
@@ -351,10 +351,10 @@ Q("wv.subnet-folder",
   question="Auto Discovery of the subnet 10.4.2.0 drew the folder \"10.4.2.0\" on the 2-D Map. Which "
            "two statements about this folder are true? (Choose two.)",
   answers=[
-      R("It holds the icons of the devices found on that subnet"),
-      R("Its icon shows the worst status among the devices in it"),
       W("It is a Business Process View of the class BusinessView"),
+      R("It holds the icons of the devices found on that subnet"),
       W("It turns grey as soon as one of its devices has the status Unknown"),
+      R("Its icon shows the worst status among the devices in it"),
   ],
   explanation="Auto Discovery draws one folder per subnet and puts there the icons of the devices it "
               "found, so \"10.4.2.0\" holds that subnet's devices and, like every folder, shows their "
@@ -391,11 +391,11 @@ Q("wv.router-found",
   question="Auto Discovery finds a router that answers both the ping sweep and the SNMP query. What "
            "does kpxdisc create for it?",
   answers=[
-      R("An object of the class Router in the COR, with an icon in the folder of its subnet"),
       W("An object of the class Host, as for every device it finds"),
       W("An object of the class Router, but no icon until you place one by hand"),
       W("A member of every Business Process View that covers its subnet"),
       W("Nothing, until agent services are installed on the router"),
+      R("An object of the class Router in the COR, with an icon in the folder of its subnet"),
   ],
   explanation=DISCOVERY_EXPLANATION,
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
@@ -424,11 +424,11 @@ Q("wv.discovery-known-and-ping-only",
            "an object in the COR. A new network printer there answers the ping sweep but none of "
            "the SNMP queries. What does kpxdisc add to the COR?",
   answers=[
-      R("An object of the class Host for the printer, and nothing for app01"),
       W("A second object for app01 and an object of the class Host for the printer"),
       W("Nothing for either device, since the printer gives no SNMP answers"),
       W("An object of the class Router for the printer, since its class cannot be told"),
       W("A Host object for the printer, and a new object for app01 that replaces the old one"),
+      R("An object of the class Host for the printer, and nothing for app01"),
   ],
   explanation=DISCOVERY_EXPLANATION,
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
@@ -439,12 +439,12 @@ Q("wv.router-discovery-needs",
   question="Auto Discovery is to create an object of the class Router for a new router on the "
            "subnet 10.7.0.0. Which two of these must be true? (Choose two.)",
   answers=[
-      R("The router answers the ping sweep"),
-      R("The router answers SNMP queries with the community name configured for Auto Discovery"),
       W("The agent services run on the router"),
       W("The router belongs to the domain of a DSM"),
       W("A folder for 10.7.0.0 exists on the 2-D Map before the run"),
       W("The router is a member of a Business Process View"),
+      R("The router answers the ping sweep"),
+      R("The router answers SNMP queries with the community name configured for Auto Discovery"),
   ],
   explanation="A device that does not answer the ping sweep is never queried with SNMP, and only "
               "the SNMP answers tell kpxdisc that the device is a router; without them it becomes a "

@@ -11,8 +11,8 @@ Q("em.kpxevt-quotes",
            "ntsrv05 with the severity Critical. Does the command kpxevt -n ntsrv05 -s Critical "
            "DISK FULL do what you want?",
   answers=[
-      W("Yes"),
       R("No"),
+      W("Yes"),
   ],
   explanation="No.  kpxevt takes the message text last, and a text that holds blanks must be put in "
               "quotes: kpxevt -n ntsrv05 -s Critical \"DISK FULL\".\n"
@@ -27,12 +27,12 @@ Q("em.functions-four",
   question="Which four of these are functions of Enterprise Management on the management server? "
            "(Choose four.)",
   answers=[
+      W("Auto Discovery"),
       R("Event Management"),
       R("Calendar Management"),
       R("Workload Management"),
-      R("Problem Management"),
-      W("Auto Discovery"),
       W("Domain State Manager"),
+      R("Problem Management"),
   ],
   explanation="Enterprise Management is the set of services of the management server that kpxstart "
               "starts and kpxstop stops. It has five functions:\n"
@@ -60,9 +60,9 @@ Q("em.kpxevt-node-option",
   question="An operator runs kpxevt with the options -n ntsrv05 -s Warning and the message text "
            "QUEUE FULL in quotes. What does the option -n ntsrv05 give?",
   answers=[
-      R("The node from which the message is to come"),
       W("The node whose Event Console alone receives the message"),
       W("The name of the message record that must handle the message"),
+      R("The node from which the message is to come"),
       W("The node on which the message is stored until an operator reads it"),
   ],
   explanation=KPXEVT,
@@ -75,9 +75,9 @@ Q("em.kpxevt-unquoted",
            "the severity Warning as if it came from ntsrv05. What is wrong with it?\n"
            "kpxevt -n ntsrv05 -s Warning QUEUE FULL",
   answers=[
-      R("The message text holds a blank, so it must be written in quotes"),
       W("The severity must be given before the node"),
       W("kpxevt cannot send a message on behalf of another node"),
+      R("The message text holds a blank, so it must be written in quotes"),
       W("The message text must come before the options"),
   ],
   explanation=KPXEVT,
@@ -89,10 +89,10 @@ Q("em.kpxevt-test-message",
   question="You want to test a new message record by sending the message DISKTEST with the "
            "severity Warning as if it came from the node ntsrv04. Which command do you run?",
   answers=[
-      R("kpxevt -n ntsrv04 -s Warning DISKTEST"),
       W("kpxstart -n ntsrv04 DISKTEST"),
       W("awservices send ntsrv04 Warning DISKTEST"),
       W("kpxdisc -s ntsrv04 DISKTEST"),
+      R("kpxevt -n ntsrv04 -s Warning DISKTEST"),
   ],
   explanation="kpxevt sends a message from the command line: -n gives the node, -s the severity, "
               "and the text comes last, quoted when it holds blanks. kpxstart starts the management "
@@ -106,9 +106,9 @@ Q("em.event-console-all",
   question="Where does Event Management show the messages it receives from nodes, agents and the "
            "kpxevt command?",
   answers=[
-      R("On the Event Console"),
       W("In the Node View"),
       W("On the 2-D Map"),
+      R("On the Event Console"),
       W("In the Object Browser"),
   ],
   explanation="Every message reaches the Event Console \u2013 whether it comes from kpxevt, from a "
@@ -132,10 +132,10 @@ Q("em.event-management-parts",
            "Event Management? (Choose three.)",
   answers=[
       R("Message records"),
-      R("Message actions"),
-      R("The Event Console"),
       W("Jobsets"),
       W("Access rules"),
+      R("Message actions"),
+      R("The Event Console"),
   ],
   explanation=EM_FUNCTIONS,
   reference="Vantor KPX Enterprise Management Guide - Event Management",
@@ -146,11 +146,11 @@ Q("em.workload-parts",
   question="Which three of these belong to Workload Management? (Choose three.)",
   answers=[
       R("Jobsets"),
-      R("Triggers"),
-      R("Predecessors"),
       W("Message actions"),
       W("Problem tickets"),
       W("Access modes such as WARN"),
+      R("Triggers"),
+      R("Predecessors"),
   ],
   explanation=EM_FUNCTIONS,
   reference="Vantor KPX Enterprise Management Guide - Workload Management",
@@ -161,8 +161,8 @@ Q("em.unmatched-message",
   question="No message record matches the message QUEUE LENGTH 42 from the node ntsrv07. Does the "
            "message appear on the Event Console?",
   answers=[
-      R("Yes"),
       W("No"),
+      R("Yes"),
   ],
   explanation="Yes.  Every message reaches the Event Console; a message record only adds actions to "
               "the messages it matches, such as a highlighted DISPLAY, a SEND or a COMMAND. Only a "
@@ -174,11 +174,11 @@ Q("em.kpxevt-options",
   type="multi_answer",
   question="Which three of these can you give on the command line of kpxevt? (Choose three.)",
   answers=[
+      W("The message record that must handle the message"),
+      W("The Event Console that must show the message"),
       R("The node that the message is to come from"),
       R("The severity of the message"),
       R("The text of the message"),
-      W("The message record that must handle the message"),
-      W("The Event Console that must show the message"),
   ],
   explanation="kpxevt -n node -s severity followed by the text sends a message as if that node had "
               "sent it.  Which record handles it follows from the records' match criteria, and where "
@@ -240,12 +240,12 @@ Q("em.who-reacts-to-message",
   question="The message STOCK LOW reaches Event Management. Which two of these can react to it by "
            "themselves, without an operator? (Choose two.)",
   answers=[
-      R("A message record that matches it, through its actions"),
       W("The DSM, through its management policy"),
-      R("A job that has a trigger on this message"),
       W("A calendar named STOCK LOW"),
       W("A Business Process View that holds the node that sent it"),
       W("Security Management, through an access rule in the mode WARN"),
+      R("A message record that matches it, through its actions"),
+      R("A job that has a trigger on this message"),
   ],
   explanation="A message can set things going in two places: a matching message record runs its "
               "actions, and Workload Management starts a job that has a trigger on the message. The "
@@ -314,12 +314,12 @@ Q("em.script-sends-message",
            "fails, the script must tell Event Management, so that a message record can alert the "
            "operator on call. Which command does the script run then?",
   answers=[
-      R("kpxevt"),
       W("kpxstatus"),
       W("kpxstart"),
       W("kpxdisc"),
       W("kpxlic"),
       W("awservices"),
+      R("kpxevt"),
   ],
   explanation="kpxevt sends a message to Event Management from the command line or from a script, "
               "with -n for the node, -s for the severity and the text last. kpxstatus lists the "
@@ -348,8 +348,8 @@ Q("em.kpxevt-event-service",
   type="single_answer",
   question="Which service of the management server receives the messages that kpxevt sends?",
   answers=[
-      R("The event service"),
       W("The COR service kpxcor"),
+      R("The event service"),
       W("The Domain State Manager"),
       W("The agent ORB aws_orb"),
   ],

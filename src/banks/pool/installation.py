@@ -11,12 +11,12 @@ Q("pre.installation-types",
   type="multi_answer",
   question="Besides Custom, which three installation types does KPX Setup offer? (Choose three.)",
   answers=[
-      R("Full"),
-      R("Client"),
-      R("Agent"),
       W("Server"),
       W("Repository"),
+      R("Full"),
       W("Console"),
+      R("Client"),
+      R("Agent"),
   ],
   explanation="Setup offers four installation types: Full (management server, WorldView client and "
               "the DSM), Client (the WorldView client and the consoles), Agent (the agent services of "
@@ -54,10 +54,10 @@ Q("at.agent-install-type",
   question="You run KPX Setup with the installation type Agent on a new server. What does it install "
            "there?",
   answers=[
-      R("The agent services, the agents among them, and nothing else"),
       W("The agent services and a DSM of its own"),
       W("The agent services and a WorldView client"),
       W("A management server without the COR"),
+      R("The agent services, the agents among them, and nothing else"),
   ],
   explanation="The Agent type installs only what an agent node needs: the agent services, started "
               "with awservices, and the agents.  The DSM comes with a Full installation on the "
@@ -91,8 +91,8 @@ Q("wv.full-install-worldview",
   question="After a Full installation on the management server, can you open WorldView on the "
            "management server itself without installing anything more?",
   answers=[
-      R("Yes"),
       W("No"),
+      R("Yes"),
   ],
   explanation="Yes.  A Full installation puts the management server, a WorldView client and the DSM "
               "on the server, so WorldView runs there at once.\n"
@@ -125,11 +125,11 @@ Q("pre.operator-workstation",
            "and no agents. Which installation type installs exactly this, without your picking "
            "components one by one?",
   answers=[
-      R("Client"),
       W("Full"),
       W("Agent"),
       W("Custom"),
       W("Console"),
+      R("Client"),
   ],
   explanation="The Client type installs a WorldView client and the consoles only. Full adds the "
               "management server and the DSM, Agent installs only the agent services of an agent "
@@ -143,9 +143,9 @@ Q("pre.server-without-client",
            "there, since the operators work at their own workstations. Which installation type do "
            "you choose?",
   answers=[
-      R("Custom"),
       W("Full"),
       W("Client"),
+      R("Custom"),
       W("Agent"),
   ],
   explanation="Full always puts a WorldView client on the server with the management server and the "
@@ -161,11 +161,11 @@ Q("pre.full-components",
            "server? (Choose four.)",
   answers=[
       R("The Central Object Repository (COR) and its service kpxcor"),
+      W("The repository database engine"),
       R("The Enterprise Management services"),
+      W("The agent services of every agent node"),
       R("A WorldView client"),
       R("The Domain State Manager (DSM)"),
-      W("The repository database engine"),
-      W("The agent services of every agent node"),
   ],
   explanation="A Full installation sets up the management server, with the COR and the Enterprise "
               "Management services, a WorldView client and the DSM. The repository database engine "
@@ -182,11 +182,11 @@ Q("pre.setup-prerequisites",
            "installation on the management server? (Choose three.)",
   answers=[
       R("The repository database engine, installed and running"),
-      R("A fixed IP address and a host name that resolves forward and reverse"),
-      R("At least 8 GB of free disk space for the COR"),
       W("The DSM, started on the management server"),
+      R("A fixed IP address and a host name that resolves forward and reverse"),
       W("The agent ORB, running on every agent node"),
       W("The background maps of the 2-D Map, imported into WorldView"),
+      R("At least 8 GB of free disk space for the COR"),
   ],
   explanation="Setup creates the COR inside the repository database, so the database engine must "
               "already run, with 8 GB of free disk for the COR.  The server also needs a fixed IP "
@@ -201,8 +201,8 @@ Q("pre.database-stopped",
   question="You start KPX Setup on a server where the repository database engine is installed but "
            "its service is stopped. What happens when you choose a Full installation?",
   answers=[
-      R("Setup cannot create the COR and stops; start the database service and run Setup again"),
       W("Setup starts the database service itself and goes on"),
+      R("Setup cannot create the COR and stops; start the database service and run Setup again"),
       W("Setup keeps the COR in a temporary file and moves it into the database later"),
       W("Setup skips the COR and installs only WorldView and the DSM"),
   ],
@@ -259,9 +259,9 @@ Q("wv.client-display",
   type="single_answer",
   question="What is the smallest display resolution that a WorldView client supports?",
   answers=[
-      R("1024 x 768"),
       W("800 x 600"),
       W("1280 x 1024"),
+      R("1024 x 768"),
       W("640 x 480"),
   ],
   explanation="A WorldView client needs a display of at least 1024 x 768 and 1 GB of memory.  "
@@ -278,11 +278,11 @@ Q("pre.full-install-two-fixes",
            "with a domain account, not a local administrator there. Which two things must you "
            "fix? (Choose two.)",
   answers=[
-      R("Add a reverse look-up entry for the server's address in DNS"),
-      R("Run Setup under an account that is a local administrator of the server"),
       W("Create the kpxadmin account by hand before Setup"),
+      R("Add a reverse look-up entry for the server's address in DNS"),
       W("Add memory until the server has 8 GB"),
       W("Stop the repository database engine so that Setup can create the COR"),
+      R("Run Setup under an account that is a local administrator of the server"),
   ],
   explanation="The host name must resolve both ways and Setup must run as a local administrator, "
               "so both must change.  4 GB is the recommended memory, 40 GB of disk is far more than "
@@ -296,8 +296,8 @@ Q("pre.agent-node-disk",
   question="A server that is to become an agent node has 512 MB of free memory and 200 MB of free "
            "disk space. Does it meet the minimum requirements of an Agent installation?",
   answers=[
-      R("No, it needs at least 300 MB of free disk space"),
       W("Yes, it meets them"),
+      R("No, it needs at least 300 MB of free disk space"),
       W("No, it needs at least 1 GB of memory"),
       W("No, it needs at least 2 GB of memory and 8 GB of free disk space"),
   ],
@@ -335,11 +335,11 @@ Q("pre.accounts",
            "server are true? (Choose three.)",
   answers=[
       R("The account that runs Setup must be a local administrator on Windows or root on UNIX"),
-      R("Setup creates the service account kpxadmin"),
-      R("The management services run under the kpxadmin account"),
       W("Setup must be run under the kpxadmin account"),
       W("Every WorldView user must log on as kpxadmin"),
+      R("Setup creates the service account kpxadmin"),
       W("The kpxadmin account must be created by hand before Setup"),
+      R("The management services run under the kpxadmin account"),
   ],
   explanation="Setup needs full rights on the server, so it runs as a local administrator or as "
               "root.  It creates the service account kpxadmin itself, and the management services "
@@ -372,12 +372,12 @@ Q("pre.account-setup-creates",
   type="single_answer",
   question="Which account does KPX Setup create on the management server?",
   answers=[
-      R("kpxadmin"),
       W("root"),
       W("Administrator"),
       W("kpxcor"),
       W("KPXCOR"),
       W("aws_orb"),
+      R("kpxadmin"),
   ],
   explanation=KPXADMIN_EXPLANATION,
   reference="",
@@ -390,10 +390,10 @@ Q("em.licence-grace",
   question="KPX Setup was completed without a licence key. How long do the management services run "
            "without a valid key?",
   answers=[
-      R("For a 30-day grace period"),
       W("For 7 days"),
       W("For 90 days"),
       W("They do not start at all until a key is entered"),
+      R("For a 30-day grace period"),
   ],
   explanation="Without a valid licence key the management services run for a 30-day grace "
               "period.  Add a key in time with the License Manager, kpxlic, and check it with "
@@ -423,9 +423,9 @@ Q("pre.licence-add",
   question="Your site grows, and Halmer Dynamics sends you a new licence key for the management "
            "server. How do you add it?",
   answers=[
-      R("With the License Manager, kpxlic"),
       W("By running KPX Setup again with a Full installation"),
       W("By importing it with kpxrimp"),
+      R("With the License Manager, kpxlic"),
       W("By typing it into a property of the server's object in the Object Browser"),
   ],
   explanation="Setup takes a licence key only during the installation; keys that come later are "
@@ -461,8 +461,8 @@ Q("pre.licence-added-later",
   question="KPX Setup was completed without a licence key, and the key arrives a week later. How "
            "do you add it?",
   answers=[
-      R("With the License Manager, kpxlic"),
       W("By running KPX Setup again as a Full installation"),
+      R("With the License Manager, kpxlic"),
       W("By typing it into a property of the management server in the Object Browser"),
       W("By running kpxstart with the key as its argument"),
       W("You need not add it, since keys matter only on agent nodes"),
@@ -476,10 +476,10 @@ Q("em.grace-period-over",
   question="The management server was installed without a licence key 40 days ago, and nobody has "
            "added one since. What happens when you run kpxstart?",
   answers=[
-      R("The Enterprise Management services do not start, because the grace period is over"),
       W("They start and run normally, since only Setup checks the key"),
       W("Only Event Management starts; the other functions stay stopped"),
       W("They start, but the agent services on the nodes stop"),
+      R("The Enterprise Management services do not start, because the grace period is over"),
   ],
   explanation=LICENCE,
   reference="Vantor KPX Installation Guide - Licence Keys - Adding Keys after Setup",
@@ -492,8 +492,8 @@ Q("pre.setup-log",
   question="KPX Setup stopped halfway on a new management server. Where do you find the log that it "
            "wrote?",
   answers=[
-      R("In kpxsetup.log in the temporary folder"),
       W("On the Event Console of the management server"),
+      R("In kpxsetup.log in the temporary folder"),
       W("In the COR, under the class ManagedObject"),
       W("In the output of kpxstatus"),
   ],
@@ -510,9 +510,9 @@ Q("pre.site-kpxcor-entry",
   question="Look at the exhibit. What does the entry \"COR KPXCOR\" in the box of kpxmgr01 tell "
            "you?",
   answers=[
-      R("Setup created the COR in the repository database under its default name, KPXCOR"),
       W("KPXCOR is the service that gives WorldView clients access to the COR on port 7701"),
       W("KPXCOR is the licence key entered during Setup"),
+      R("Setup created the COR in the repository database under its default name, KPXCOR"),
       W("KPXCOR is the account under which the management services run"),
   ],
   explanation="A Full installation creates the COR in the running repository database and names it "
@@ -528,9 +528,9 @@ Q("pre.setup-log-2",
   question="KPX Setup ends with an error halfway through a Full installation. Where do you find the "
            "details of what went wrong?",
   answers=[
-      R("In kpxsetup.log in the temporary folder"),
       W("On the Event Console of the management server"),
       W("In the output of kpxstatus"),
+      R("In kpxsetup.log in the temporary folder"),
       W("In the output of kpxcor -check"),
   ],
   explanation="Setup writes its log to kpxsetup.log in the temporary folder, so the log is there "
@@ -563,11 +563,11 @@ Q("em.kpxstart",
   question=" After maintenance of the management server, which command starts the Enterprise "
            "Management services again?",
   answers=[
-      R("kpxstart"),
       W("kpxstatus"),
       W("awservices start"),
       W("kpxdsm -reload"),
       W("kpxcor -check"),
+      R("kpxstart"),
   ],
   explanation="kpxstart starts the Enterprise Management services of the management server, kpxstop "
               "stops them and kpxstatus shows which of them run.  awservices start starts the agent "
@@ -582,9 +582,9 @@ Q("em.start-then-status",
            "services running again, and you want to see that each of them has started. Which "
            "commands do you run, in this order?",
   answers=[
-      R("kpxstart, then kpxstatus"),
       W("kpxstatus, then kpxstart"),
       W("awservices start, then awservices status"),
+      R("kpxstart, then kpxstatus"),
       W("kpxcor -check, then kpxstop"),
   ],
   explanation="kpxstart starts the Enterprise Management services of the management server and "
@@ -599,9 +599,9 @@ Q("em.kpxstatus-running-services",
   question="Which command lists the Enterprise Management services of the management server and "
            "shows whether each one is running?",
   answers=[
-      R("kpxstatus"),
       W("kpxstart -list"),
       W("awservices status"),
+      R("kpxstatus"),
       W("kpxcor -check"),
   ],
   explanation="kpxstatus lists the Enterprise Management services and their state; kpxstart starts "
@@ -633,9 +633,9 @@ Q("em.kpxstatus-services",
   question="Which command shows the Enterprise Management services of the management server and "
            "whether each of them is running?",
   answers=[
-      R("kpxstatus"),
       W("kpxstart"),
       W("awservices status"),
+      R("kpxstatus"),
   ],
   explanation="kpxstatus lists the Enterprise Management services, kpxstart starts them and kpxstop "
               "stops them.  awservices status reports on the agent services of one agent node, such "
@@ -649,11 +649,11 @@ Q("em.kpxstart-after-maintenance",
   question="After maintenance of the management server, the Enterprise Management services must run "
            "again. Which command starts them?",
   answers=[
-      R("kpxstart"),
       W("kpxstop"),
       W("kpxstatus"),
       W("awservices start"),
       W("kpxcor -check"),
+      R("kpxstart"),
   ],
   explanation="kpxstart starts the Enterprise Management services of the management server, kpxstop "
               "stops them, and kpxstatus lists them with their state, a good check afterwards. "
@@ -666,10 +666,10 @@ Q("em.services-where",
   type="single_answer",
   question="On which computer of a Vantor KPX site do the Enterprise Management services run?",
   answers=[
-      R("On the management server"),
       W("On every agent node"),
       W("On every WorldView client"),
       W("On whichever WorldView client opens the Event Console first"),
+      R("On the management server"),
   ],
   explanation="Event, Calendar, Workload, Security and Problem Management are services of the "
               "management server, started with kpxstart, stopped with kpxstop and listed with "
@@ -712,10 +712,10 @@ Q("em.service-commands",
   answers=[
       R("kpxstart"),
       W("awservices start"),
-      R("kpxstop"),
       W("kpxdsm -reload"),
-      R("kpxstatus"),
       W("kpxcor -check"),
+      R("kpxstop"),
+      R("kpxstatus"),
   ],
   explanation=COMMANDS,
   reference="Vantor KPX Command Reference - Command Overview",

@@ -52,10 +52,10 @@ Q("em.token-second-word",
   question="The message BACKUP FAILED ON TAPE2 matches a record whose COMMAND action holds the token "
            "&2. What does the token stand for here?",
   answers=[
-      R("FAILED"),
       W("BACKUP"),
       W("TAPE2"),
       W("The second action of the record"),
+      R("FAILED"),
   ],
   explanation="&1 is the first word of the message text and &2 the second one.",
   reference="Vantor KPX Enterprise Management Guide - Tokens",
@@ -69,11 +69,11 @@ Q("em.message-actions",
            "can run? (Choose three.)",
   answers=[
       R("COMMAND"),
-      R("SEND"),
-      R("ALERT"),
       W("REBOOT"),
       W("DISCOVER"),
+      R("SEND"),
       W("POLICY"),
+      R("ALERT"),
   ],
   explanation="A message record says which messages it matches; its message actions, numbered and "
               "run in order, say what to do with them:\n"
@@ -96,9 +96,9 @@ Q("em.renumber-actions",
            "restart_db. The database must be restarted before the person on call is notified. "
            "What do you change?",
   answers=[
-      R("Renumber the COMMAND action so that it comes before ALERT, as 15 for instance"),
       W("Nothing, since all the actions of a record run at the same time"),
       W("Give the COMMAND action the severity Critical"),
+      R("Renumber the COMMAND action so that it comes before ALERT, as 15 for instance"),
       W("Put ALERT in a jobset that names COMMAND as its predecessor"),
   ],
   explanation="The actions of a message record are numbered and run in the order of their "
@@ -117,8 +117,8 @@ Q("em.action-order",
            "10 COMMAND restart_spooler\n"
            "20 DISPLAY highlighted",
   answers=[
-      R("10 COMMAND, 20 DISPLAY, 30 ALERT"),
       W("30 ALERT, 10 COMMAND, 20 DISPLAY"),
+      R("10 COMMAND, 20 DISPLAY, 30 ALERT"),
       W("All three at once, in no fixed order"),
       W("Only 30 ALERT, the action entered first"),
   ],
@@ -172,8 +172,8 @@ Q("em.suppress-flood",
   question="A backup program sends the harmless message BACKUP STEP OK every minute, and the Event "
            "Console is flooded with it. What is the best way to stop the flood?",
   answers=[
-      R("Add a message record for BACKUP STEP OK with the action SUPPRESS"),
       W("Stop the Enterprise Management services with kpxstop"),
+      R("Add a message record for BACKUP STEP OK with the action SUPPRESS"),
       W("Add a message record for BACKUP STEP OK with the action DISPLAY"),
       W("Remove the backup server from the domain of the DSM"),
   ],
@@ -190,8 +190,8 @@ Q("em.command-kpxadmin",
            "works when you run it yourself, but fails with a rights error when the action runs it. "
            "What is the most likely cause?",
   answers=[
-      R("The action runs under the service account kpxadmin, which has no rights on the share"),
       W("COMMAND actions cannot run scripts, only single programs"),
+      R("The action runs under the service account kpxadmin, which has no rights on the share"),
       W("The message record names no calendar"),
       W("The DSM blocks scripts that write to the network"),
   ],
@@ -207,8 +207,8 @@ Q("em.actions-on-console",
   question="Which two message actions put a message on an Event Console? (Choose two.)",
   answers=[
       R("DISPLAY"),
-      R("SEND"),
       W("SUPPRESS"),
+      R("SEND"),
       W("COMMAND"),
   ],
   explanation="DISPLAY shows the message on the Event Console, highlighted if you wish.\u00a0\n"
@@ -279,11 +279,11 @@ Q("em.action-number-gap",
            "20 ALERT. You add a COMMAND action that must run after the DISPLAY and before the "
            "ALERT. Which number do you give it?",
   answers=[
-      R("15"),
       W("5"),
       W("25"),
       W("30"),
       W("Any number, since actions run in the order in which they are entered"),
+      R("15"),
   ],
   explanation="Actions run in the order of their numbers, not in the order of entry, and the "
               "numbers need not follow one another: gaps such as 10, 20, 30 leave room for later "
@@ -298,11 +298,11 @@ Q("em.design-qa-db-down",
            "Event Console, a copy on the console of the night shift on kpxmgr02, and a problem "
            "ticket for the database administrator. Which message record does all of this?",
   answers=[
-      R("Actions 10 DISPLAY highlighted, 20 SEND to kpxmgr02, 30 ALERT to the database "
-        "administrator"),
       W("Actions 10 SUPPRESS, 20 SEND to kpxmgr02, 30 ALERT to the database administrator"),
       W("Actions 10 DISPLAY highlighted, 20 SEND to the database administrator, 30 DISPLAY on "
         "kpxmgr02"),
+      R("Actions 10 DISPLAY highlighted, 20 SEND to kpxmgr02, 30 ALERT to the database "
+        "administrator"),
       W("None: a management policy rule for the message, loaded with kpxdsm -reload"),
   ],
   explanation="DISPLAY, highlighted, shows the message on the Event Console so that it stands out. "
@@ -333,10 +333,10 @@ Q("em.suppress-command-runs",
            "BACKUP STEP* has two actions: 10 COMMAND log_step.sh and 20 SUPPRESS. What happens when "
            "the message arrives?",
   answers=[
-      R("log_step.sh runs, and the message does not appear on the Event Console"),
       W("Nothing runs, because SUPPRESS cancels the other actions of the record"),
       W("The message appears on the Event Console, because COMMAND runs before SUPPRESS"),
       W("log_step.sh does not run, and the message appears on the Event Console"),
+      R("log_step.sh runs, and the message does not appear on the Event Console"),
   ],
   explanation=SUPPRESS,
   reference="Vantor KPX Enterprise Management Guide - Suppressing Messages",
@@ -354,12 +354,12 @@ Q("em.display-send-read",
            "highlighted and 20 SEND kpxmgr02. The message CLUSTER FAILOVER NODE B reaches kpxmgr01. "
            "What happens?",
   answers=[
-      R("It is shown highlighted on the Event Console of kpxmgr01, and a copy goes to the Event "
-        "Console of kpxmgr02"),
       W("It is shown only on kpxmgr02, because SEND moves the message away from kpxmgr01"),
       W("It is shown highlighted on kpxmgr01 only, because a record runs only its first action"),
       W("It is shown on kpxmgr01 only, because SEND passes messages to agent nodes, not to servers"),
       W("The person on call at kpxmgr02 is notified, and a problem ticket is opened"),
+      R("It is shown highlighted on the Event Console of kpxmgr01, and a copy goes to the Event "
+        "Console of kpxmgr02"),
   ],
   explanation=DISPLAY_SEND,
   reference="Vantor KPX Enterprise Management Guide - Message Actions",
@@ -371,8 +371,8 @@ Q("em.suppress-too-wide",
            "BACKUP* the action SUPPRESS. Since then the message BACKUP FAILED no longer reaches the "
            "Event Console either. How do you put this right?",
   answers=[
-      R("Narrow the text pattern of the record to BACKUP STEP*"),
       W("Give SUPPRESS the number 99, so that it runs after every other action"),
+      R("Narrow the text pattern of the record to BACKUP STEP*"),
       W("Have the record name the calendar NIGHTS"),
       W("Stop and start the services with kpxstop and kpxstart"),
   ],

@@ -11,11 +11,11 @@ Q("em.three-records-match",
   question="The message DISK FULL ON D arrives from the node ntsrv05 with the severity Critical. "
            "Which three of these message records match it? (Choose three.)",
   answers=[
+      W("Text pattern DISK FULL, node ntsrv05"),
       R("Text pattern DISK*, no node, no severity"),
       R("Text pattern *FULL*, node ntsrv05"),
-      R("Text pattern DISK FULL ON ?, severity Critical"),
-      W("Text pattern DISK FULL, node ntsrv05"),
       W("Text pattern *FULL*, node ntsrv07"),
+      R("Text pattern DISK FULL ON ?, severity Critical"),
   ],
   explanation="A record matches when the message meets every criterion it names. DISK* and *FULL* "
               "fit the text, and in DISK FULL ON ? the ? stands for the one character D. The pattern "
@@ -49,11 +49,11 @@ Q("em.match-criteria",
            "(Choose three.)",
   answers=[
       R("A text pattern with * and ?"),
-      R("The node that sent the message"),
-      R("The severity of the message"),
       W("The COR class of the sending object"),
       W("The Business Process View that holds the node"),
       W("The poll interval of the DSM policy"),
+      R("The node that sent the message"),
+      R("The severity of the message"),
   ],
   explanation="A message record describes the messages it is meant for by three criteria: a text "
               "pattern, in which * stands for any number of characters and ? for exactly one, the "
@@ -70,8 +70,8 @@ Q("em.no-node-any-node",
   question="A message record has the text pattern *TIMEOUT* and names no node. Does it match the "
            "message LINK TIMEOUT from the node ntsrv07?",
   answers=[
-      R("Yes"),
       W("No"),
+      R("Yes"),
   ],
   explanation="Yes. A record that names no node matches its text from any node, and *TIMEOUT* "
               "matches every text that holds TIMEOUT, since each * may stand for any number of "
@@ -107,8 +107,8 @@ Q("em.severity-mismatch-2",
   question="A message record names the severity Critical and the text pattern DB*, and no node. "
            "The message DB SLOW arrives from ntsrv05 with the severity Warning. What happens?",
   answers=[
-      R("The record does not act, and the message reaches the Event Console as usual"),
       W("The record runs its actions, since the text matches"),
+      R("The record does not act, and the message reaches the Event Console as usual"),
       W("The record raises the message to Critical and runs its actions"),
       W("The message is discarded, since no record matched it"),
   ],
@@ -124,9 +124,9 @@ Q("em.node-mismatch",
   question="A message record names the node ntsrv04 and the text pattern *FAILED*. The message "
            "BACKUP FAILED arrives from the node ntsrv05. What does the record do?",
   answers=[
-      R("Nothing, because the message comes from another node"),
       W("It runs its actions, because the text matches the pattern"),
       W("It runs only its first action, because only one criterion matches"),
+      R("Nothing, because the message comes from another node"),
       W("It runs its actions for ntsrv04 instead of ntsrv05"),
   ],
   explanation="A message record acts only on a message that meets all of its match criteria: the "
@@ -144,11 +144,11 @@ Q("em.record-no-node",
   question="A message record has the text pattern *TIMEOUT* and names no node. From which nodes does "
            "it accept matching messages?",
   answers=[
-      R("From any node"),
       W("Only from the management server"),
       W("Only from the agent nodes of the DSM's domain"),
       W("From no node, since a record must name a node"),
       W("Only from the node on which the record was defined"),
+      R("From any node"),
   ],
   explanation="A message record acts only on messages that meet every criterion it names. This one "
               "names a text pattern and no node, so a message whose text holds TIMEOUT matches it "
@@ -161,8 +161,8 @@ Q("em.message-record-what",
   type="single_answer",
   question="What is a message record in Event Management?",
   answers=[
-      R("A definition of the messages to match and of the actions to run for them"),
       W("A copy of one message, kept on the Event Console until an operator clears it"),
+      R("A definition of the messages to match and of the actions to run for them"),
       W("A COR object of the class Message, shown with an icon on the 2-D Map"),
       W("The list of the messages that kpxevt has sent from the command line"),
   ],
@@ -183,11 +183,11 @@ Q("em.all-criteria-which",
   question="A message record names the text pattern DB*, the node db01 and the severity Critical. "
            "Which of these messages does it match?",
   answers=[
-      R("DB DOWN from db01, with the severity Critical"),
       W("DB DOWN from db02, with the severity Critical"),
       W("DB DOWN from db01, with the severity Major"),
       W("LOCAL DB FULL from db01, with the severity Critical"),
       W("DOWN DB from db01, with the severity Warning"),
+      R("DB DOWN from db01, with the severity Critical"),
   ],
   explanation=ALL_CRITERIA,
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
@@ -199,10 +199,10 @@ Q("em.all-criteria-dba",
            "The message DBA LOGIN FAILED arrives from db01 with the severity Critical. Does the "
            "record match it?",
   answers=[
-      R("Yes: the text begins with DB, and the node and the severity fit"),
       W("No: DB* needs a blank after DB"),
       W("No: a record that names a severity matches only messages of the DSM"),
       W("Only if the record names no node"),
+      R("Yes: the text begins with DB, and the node and the severity fit"),
   ],
   explanation=ALL_CRITERIA,
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
@@ -213,8 +213,8 @@ Q("em.record-any-node",
   question="A message record names the text pattern SPOOLER*, but neither a node nor a severity. "
            "Which messages does it match?",
   answers=[
-      R("Every message whose text begins with SPOOLER, from any node and with any severity"),
       W("Only SPOOLER messages that come from the management server itself"),
+      R("Every message whose text begins with SPOOLER, from any node and with any severity"),
       W("Only SPOOLER messages with the severity Critical"),
       W("None, because a record must name a node"),
   ],
@@ -232,11 +232,11 @@ Q("em.pattern-without-wildcard",
            "Wednesday at 23:00 the message DISK FULL ON E arrives from ntsrv05 with the severity "
            "Major and appears on the Event Console, but the command does not run. Why not?",
   answers=[
-      R("The pattern DISK FULL has no wildcard, so it matches only the text DISK FULL itself"),
       W("23:00 lies outside the times of NIGHTS"),
       W("The record names no node, so it matches no message"),
       W("A COMMAND action runs only after an ALERT action of the same record"),
       W("A message that appears on the Event Console cannot run a COMMAND as well"),
+      R("The pattern DISK FULL has no wildcard, so it matches only the text DISK FULL itself"),
   ],
   explanation="A record acts only when the message meets every criterion it names. The severity is "
               "Major as named and 23:00 lies inside NIGHTS, but the pattern has no * or ?, so it "
@@ -251,8 +251,8 @@ Q("em.most-severe",
   question="A message record must act only on messages of the worst severity that Vantor KPX knows. "
            "Which severity does the record name?",
   answers=[
-      R("Critical"),
       W("Major"),
+      R("Critical"),
       W("Warning"),
       W("Fatal"),
   ],
@@ -272,9 +272,9 @@ Q("em.pattern-disk",
       W("DISKFULL"),
       W("DISK 90% USED"),
       W("DISK"),
-      R("LOW DISK SPACE"),
       W("DISK? ERROR"),
       W("DISK_ALERT"),
+      R("LOW DISK SPACE"),
   ],
   explanation="In the text pattern of a message record, * stands for any number of characters, none "
               "included, and ? for exactly one character. DISK* therefore matches every message text "
@@ -326,9 +326,9 @@ Q("em.pattern-link-question-mark",
   question="A message record has the text pattern \"LINK?DOWN\". Which of these message texts does "
            "it match?",
   answers=[
-      R("LINK1DOWN"),
       W("LINKDOWN"),
       W("LINK12DOWN"),
+      R("LINK1DOWN"),
       W("LINK IS DOWN"),
   ],
   explanation="In a text pattern ? stands for exactly one character.  LINK1DOWN has one character "
@@ -397,8 +397,8 @@ Q("em.tape-pattern",
            "record must match the message of each of these nine drives, but not the message "
            "TAPE10 FULL of the new tape library. Which text pattern do you give it?",
   answers=[
-      R("TAPE? FULL"),
       W("TAPE* FULL"),
+      R("TAPE? FULL"),
       W("TAPE?? FULL"),
       W("TAPE FULL*"),
   ],
@@ -425,12 +425,12 @@ Q("em.pattern-begins",
   question="A message record must match every message whose text begins with BACKUP, whatever "
            "follows, and no other message. Which text pattern do you give it?",
   answers=[
-      R("BACKUP*"),
       W("*BACKUP"),
       W("*BACKUP*"),
       W("BACKUP?"),
       W("?BACKUP*"),
       W("BACKUP"),
+      R("BACKUP*"),
   ],
   explanation=PATTERNS,
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
@@ -440,8 +440,8 @@ Q("em.pattern-ends",
   type="single_answer",
   question="Which text pattern matches both DISK FULL and LOG DISK FULL, but not DISK FULL ON C?",
   answers=[
-      R("*DISK FULL"),
       W("DISK FULL*"),
+      R("*DISK FULL"),
       W("?DISK FULL"),
       W("*DISK FULL?"),
   ],
@@ -456,9 +456,9 @@ Q("em.calendar-workhours",
   question="A message record for the text pattern BACKUP FAILED* names the calendar WorkHours "
            "(Monday to Friday, 08:00 to 18:00). Which two statements are true? (Choose two.)",
   answers=[
+      W("A matching message on Saturday never reaches the Event Console"),
       R("A matching message on Tuesday at 10:00 runs the actions of the record"),
       R("A matching message on Saturday at 10:00 runs none of the actions of the record"),
-      W("A matching message on Saturday never reaches the Event Console"),
       W("The calendar also keeps the backup jobs from running outside its hours"),
   ],
   explanation="A message record that names a calendar is active only at the calendar's times.  On "
@@ -476,8 +476,8 @@ Q("em.calendar-record-only",
            "false: the jobs of Workload Management that name no calendar now also run only at the "
            "times of NIGHTS.",
   answers=[
-      W("True"),
       R("False"),
+      W("True"),
   ],
   explanation="False. A calendar affects only the message record, job or policy that names it. The "
               "record for DISK* acts only at the times of NIGHTS, but jobs that name no calendar "
@@ -491,8 +491,8 @@ Q("em.calendar-change-reach",
            "so that it begins at 20:00 instead of 22:00. Which definitions does this change "
            "affect?",
   answers=[
-      R("Every message record, job and policy that names NIGHTSHIFT"),
       W("Only the message record for PRINTER*, the first to name the calendar"),
+      R("Every message record, job and policy that names NIGHTSHIFT"),
       W("Every message record of the management server, whether it names a calendar or not"),
       W("Every job of Workload Management that runs at night"),
   ],
@@ -535,8 +535,8 @@ Q("em.calendar-record-saturday",
            "08:00 to 18:00. A matching message arrives on Saturday at 10:00. Does the record run "
            "its message actions?",
   answers=[
-      W("Yes"),
       R("No"),
+      W("Yes"),
   ],
   explanation="No. A message record that names a calendar is active only at the times of that "
               "calendar. Saturday lies outside OFFICEHOURS, so the record does not act on the "
@@ -553,10 +553,10 @@ Q("em.record-db01-tuesday",
            "statements are true? (Choose three.)",
   answers=[
       R("The message appears highlighted on the Event Console"),
-      R("The command of action 20 runs under the service account kpxadmin"),
-      R("ALERT runs after DISPLAY and COMMAND"),
       W("Nothing happens, because DB* does not match DBSPACE LOW"),
+      R("The command of action 20 runs under the service account kpxadmin"),
       W("The record waits until 19:00 and then runs its actions"),
+      R("ALERT runs after DISPLAY and COMMAND"),
   ],
   explanation="The record matches: DB* stands for every text that begins with DB, so DBSPACE LOW "
               "fits; the message comes from db01, the node the record names; and the record names no "
@@ -582,11 +582,11 @@ Q("em.calendar-saturday-three",
            "rule for the disks of fs01. On Saturday at 10:00 the message PRINTER JAM arrives from "
            "ntsrv05. Which three of these are true that day? (Choose three.)",
   answers=[
+      W("The actions of the record for PRINTER* run on Monday at 08:00 instead"),
+      W("The DSM applies the disk rule to fs01 as on any other day"),
       R("PRINTER JAM still appears on the Event Console"),
       R("The record for PRINTER* runs none of its actions"),
       R("REPORT does not start at 10:00"),
-      W("The actions of the record for PRINTER* run on Monday at 08:00 instead"),
-      W("The DSM applies the disk rule to fs01 as on any other day"),
   ],
   explanation="A message record, a job or a rule of management policy that names a calendar is "
               "active only at the calendar's days and hours, and Saturday is outside \"OFFICE\".\n"
@@ -605,9 +605,9 @@ Q("em.record-without-calendar",
   type="single_answer",
   question="A message record names no calendar. At which times is it active?",
   answers=[
-      R("At all times"),
       W("Only Monday to Friday, during office hours"),
       W("Only at the times of the calendar of the Event Console"),
+      R("At all times"),
       W("Never, until a calendar is named"),
   ],
   explanation="A calendar only narrows the times at which a record, a job or a policy is active. A "
@@ -622,10 +622,10 @@ Q("em.record-no-calendar",
   question="A message record for the text pattern *LINK DOWN* names no calendar. When does it act "
            "on the messages it matches?",
   answers=[
-      R("On every day and at every hour"),
       W("Only at the times of the calendar WORKDAYS, the default calendar"),
       W("Only while an operator is logged on to the Event Console"),
       W("Only from Monday to Friday, on working days"),
+      R("On every day and at every hour"),
   ],
   explanation="A calendar limits only the records, jobs and policies that name it: a record that "
               "names one acts only at the calendar's times.\n"

@@ -40,11 +40,11 @@ Q("at.orb-port",
   type="single_answer",
   question="On which TCP port does the agent ORB aws_orb of an agent node listen?",
   answers=[
-      R("7704"),
       W("7701"),
       W("7702"),
       W("7703"),
       W("162"),
+      R("7704"),
   ],
   explanation="The agent ORB of every agent node listens on port 7704, and the DSM on the management "
               "server on 7703; a firewall between them must let both through.\n"
@@ -61,10 +61,10 @@ Q("at.port-7703-blocked",
            "On the 2-D Map of WorldView the icon of unxsrv03 has stayed grey since.\n"
            "What is the most likely cause?",
   answers=[
-      R("A firewall between unxsrv03 and kpxmgr01 blocks port 7703"),
       W("Auto Discovery has not found unxsrv03 yet"),
       W("The COR service kpxcor on kpxmgr01 is stopped"),
       W("The system agent must first be restarted with awservices start"),
+      R("A firewall between unxsrv03 and kpxmgr01 blocks port 7703"),
   ],
   explanation="The agents of unxsrv03 run, but what they find reaches the DSM only through the agent "
               "ORB and the DSM's port 7703, and the node itself reports that kpxmgr01:7703 cannot be "
@@ -84,11 +84,11 @@ Q("pre.site-firewall-ports",
            "working? (Choose three.)",
   answers=[
       R("7703"),
-      R("7704"),
-      R("162"),
       W("7701"),
       W("7702"),
       W("7705"),
+      R("7704"),
+      R("162"),
   ],
   explanation="The line labelled \"7703 / 7704\" joins the server and the node: the DSM listens on "
               "7703 and the agent ORB aws_orb of the node on 7704. The node's SNMP traps go to "
@@ -130,8 +130,8 @@ Q("pre.ports-orb",
   type="single_answer",
   question="On which port does the agent ORB of an agent node listen?",
   answers=[
-      R("7704"),
       W("7703"),
+      R("7704"),
   ],
   explanation=PORTS_EXPLANATION,
   reference="",
@@ -158,8 +158,8 @@ Q("em.console-port",
            "but the Event Console has received nothing since a firewall was placed between "
            "wvclient1 and kpxmgr01. Which port must the firewall let through?",
   answers=[
-      R("7702"),
       W("7701"),
+      R("7702"),
       W("7703"),
       W("162"),
   ],
@@ -184,9 +184,9 @@ Q("at.dsm-port",
   answers=[
       W("7701"),
       W("7702"),
-      R("7703"),
       W("7704"),
       W("162"),
+      R("7703"),
   ],
   explanation=PORTS,
   reference="Vantor KPX Installation Guide - Ports",

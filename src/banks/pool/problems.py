@@ -10,8 +10,8 @@ Q("em.ticket-stays-open",
            "DOWN arrived. Ten minutes later the QA database is running again and the message QA DB "
            "UP arrives. What becomes of the ticket?",
   answers=[
-      R("It stays open until someone closes it"),
       W("Event Management closes it when QA DB UP arrives"),
+      R("It stays open until someone closes it"),
       W("It is deleted when QA DB DOWN scrolls off the Event Console"),
       W("The DSM closes it at its next poll"),
   ],
@@ -29,12 +29,12 @@ Q("em.agent-problem-ticket",
            "of ntsrv05 finds a disk over its threshold. What must be in place, besides the agent "
            "and the DSM?",
   answers=[
-      R("A message record that matches the DSM's message about the state change and has an ALERT "
-        "action"),
       W("An ALERT action in the management policy that the DSM loads"),
       W("A threshold in the Agent View that names Problem Management"),
       W("A Business Process View that holds ntsrv05"),
       W("Nothing more, since the DSM opens a ticket by itself for every Critical state"),
+      R("A message record that matches the DSM's message about the state change and has an ALERT "
+        "action"),
   ],
   explanation="The agent reports the new state to the DSM through the agent ORB. The DSM applies "
               "policy, updates the status of the object of ntsrv05 in the COR and sends the state "
@@ -62,8 +62,8 @@ Q("em.ticket-stays-open-2",
            "ntsrv07. The disk has since been cleaned up and the message no longer comes. What "
            "happens to the ticket?",
   answers=[
-      R("It stays open until someone closes it"),
       W("Problem Management closes it as soon as the message stops"),
+      R("It stays open until someone closes it"),
       W("The DSM closes it when the state of the disk is Normal again"),
       W("It is closed when the message is removed from the Event Console"),
   ],
@@ -77,9 +77,9 @@ Q("em.ticket-truths",
            "about problem tickets are true? (Choose three.)",
   answers=[
       R("An operator can open a ticket by hand"),
+      W("A ticket closes itself when its message stops coming"),
       R("The ALERT action of a message record can open a ticket"),
       R("A ticket stays open until someone closes it"),
-      W("A ticket closes itself when its message stops coming"),
   ],
   explanation=TICKETS,
   reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
@@ -90,8 +90,8 @@ Q("em.ticket-by-hand",
   question="Problem tickets can be opened only by the ALERT action of a message record. True or "
            "false?",
   answers=[
-      W("True"),
       R("False"),
+      W("True"),
   ],
   explanation="False. The ALERT action can open a problem ticket when it notifies a person, but an "
               "operator can also open a ticket by hand in Problem Management, for instance after a "
@@ -126,9 +126,9 @@ Q("em.ticket-from-message",
   question="You want a problem ticket to be opened automatically whenever the message BACKUP "
            "FAILED reaches Event Management. How do you do it?",
   answers=[
-      R("Give the message record that matches the message an ALERT action"),
       W("Give the message record that matches the message a SEND action"),
       W("Write a management policy rule for the message and run kpxdsm -reload"),
+      R("Give the message record that matches the message an ALERT action"),
       W("Have a DISPLAY action show the message highlighted on the Event Console"),
   ],
   explanation="Problem tickets are opened by hand in Problem Management or by the ALERT action of "
@@ -144,12 +144,12 @@ Q("em.problem-tickets",
   question="Which three statements about the problem tickets of Problem Management are true? "
            "(Choose three.)",
   answers=[
-      R("An operator can open a ticket by hand"),
-      R("The ALERT action of a message record can open a ticket"),
-      R("A ticket stays open until someone closes it"),
       W("A ticket closes itself when the object's status returns to Normal"),
+      R("An operator can open a ticket by hand"),
       W("Only the DSM can open a ticket"),
       W("The SUPPRESS action opens a ticket for the message it hides"),
+      R("The ALERT action of a message record can open a ticket"),
+      R("A ticket stays open until someone closes it"),
   ],
   explanation="Problem Management keeps problem tickets. A ticket is opened by hand or by the ALERT "
               "action of a message record, which notifies a person and can open a ticket at once.\n"
@@ -163,11 +163,11 @@ Q("em.who-opens-tickets",
   question="Which two of these can open a problem ticket? (Choose two.)",
   answers=[
       W("The DSM, when an object turns Critical"),
-      R("An operator, by hand in Problem Management"),
       W("The SEND action of a message record"),
-      R("The ALERT action of a message record"),
       W("A trigger of Workload Management"),
       W("A rule of management policy"),
+      R("An operator, by hand in Problem Management"),
+      R("The ALERT action of a message record"),
   ],
   explanation="Tickets are opened by hand in Problem Management or by an ALERT action, which "
               "notifies a person and can open one; either way a ticket stays open until someone "
@@ -181,9 +181,9 @@ Q("em.where-tickets",
   question="Where do operators see the open problem tickets and close a ticket once its problem "
            "is solved?",
   answers=[
-      R("In Problem Management"),
       W("On the Event Console"),
       W("In the Node View"),
+      R("In Problem Management"),
       W("In the Object Browser"),
   ],
   explanation="Problem tickets are kept by Problem Management, whether an operator opened them by "
@@ -199,10 +199,10 @@ Q("em.ticket-phone-call",
            "about it has reached the Event Console. How does the help desk get a problem ticket "
            "for the fault?",
   answers=[
-      R("An operator opens a ticket by hand in Problem Management"),
       W("It cannot: only the ALERT action of a message record opens tickets"),
       W("The DSM opens one as soon as the object of fs02 turns red"),
       W("It must wait until a message about fs02 arrives and an ALERT action opens one"),
+      R("An operator opens a ticket by hand in Problem Management"),
   ],
   explanation=TICKETS,
   reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
@@ -214,11 +214,11 @@ Q("em.function-problem",
            "dealt with, whether a message reported it or a user phoned it in. Where is such a "
            "fault kept?",
   answers=[
-      R("In a problem ticket of Problem Management"),
       W("In a message record of Event Management"),
       W("In a jobset of Workload Management"),
       W("In an access rule of Security Management"),
       W("In a calendar of Calendar Management"),
+      R("In a problem ticket of Problem Management"),
   ],
   explanation="A problem ticket of Problem Management records a fault; an operator opens it by hand "
               "or an ALERT action opens it, and it stays open until someone closes it. Message "

@@ -41,10 +41,10 @@ Q("em.security-rule-scope",
   type="single_answer",
   question="For whom and on what does Security Management define its access rules?",
   answers=[
-      R("For users and groups, on assets"),
       W("For agent nodes, on MIB attributes"),
       W("For message records, on calendars"),
       W("For WorldView clients, on background maps"),
+      R("For users and groups, on assets"),
   ],
   explanation="Security Management controls access with rules that give users and groups their "
               "rights on assets, each rule in one of the modes WARN, FAIL or QUIET. MIB attributes "
@@ -58,9 +58,9 @@ Q("em.security-warn-trial",
   question="A new access rule must be tried out for a week before it is enforced.  In which mode do "
            "you run it, so that violations are logged but nobody is locked out?",
   answers=[
-      R("WARN"),
       W("FAIL"),
       W("QUIET"),
+      R("WARN"),
       W("TEST"),
   ],
   explanation=SECURITY_MODES,
@@ -72,11 +72,11 @@ Q("em.security-deny-and-log",
   question="An access rule of Security Management must deny a user access to an asset and write "
            "every denied attempt to the log. Which mode do you give the rule?",
   answers=[
-      R("FAIL"),
       W("WARN"),
       W("QUIET"),
       W("DENY"),
       W("AUDIT"),
+      R("FAIL"),
   ],
   explanation="FAIL denies access and logs the attempt. WARN only logs and lets the user in, which "
               "suits a new rule you are still testing, and QUIET denies access without writing "
@@ -112,10 +112,10 @@ Q("em.rule-not-named",
            "with the mode FAIL. Paul is not a member of Temps, and no other rule names him. Does "
            "this rule deny Paul access to payroll.dat?",
   answers=[
-      R("No: the rule applies only to the users and groups it names"),
       W("Yes: a rule in the mode FAIL closes the asset to every user"),
       W("Yes, but without a log entry, as in the mode QUIET"),
       W("Yes: FAIL denies everyone except the users and groups it names"),
+      R("No: the rule applies only to the users and groups it names"),
   ],
   explanation=ACCESS_RULES,
   reference="Vantor KPX Enterprise Management Guide - Access Rules",
@@ -126,8 +126,8 @@ Q("em.asset",
   question="Security Management gives users and groups their rights on assets. What is an asset "
            "here?",
   answers=[
-      R("A resource of a node, such as a file or a directory, that access rules protect"),
       W("A managed object of the COR, whose status WorldView shows"),
+      R("A resource of a node, such as a file or a directory, that access rules protect"),
       W("An agent node in the domain of a DSM"),
       W("A licence key held by the License Manager"),
   ],
@@ -192,11 +192,11 @@ Q("em.function-security",
            "fin01, and every attempt must be logged. Which function of Enterprise Management do "
            "you use?",
   answers=[
-      R("Security Management"),
       W("Event Management"),
       W("Calendar Management"),
       W("Workload Management"),
       W("Problem Management"),
+      R("Security Management"),
   ],
   explanation="Security Management keeps access rules for users and groups on assets, such as "
               "programs and files; a rule in the mode FAIL denies the access and logs it. The other "

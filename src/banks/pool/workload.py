@@ -25,9 +25,9 @@ Q("em.calendar-holds",
   type="single_answer",
   question="What does a calendar of Calendar Management hold?",
   answers=[
-      R("Days and hours, under a name that records, jobs and policies can use"),
       W("The start times of the jobs of one jobset"),
       W("The messages that reached the Event Console on one day"),
+      R("Days and hours, under a name that records, jobs and policies can use"),
       W("The dates on which problem tickets were opened and closed"),
   ],
   explanation="A calendar is a named set of days and hours. A message record, a job or a "
@@ -59,8 +59,8 @@ Q("em.calendar-users",
   question="Which of these can name a calendar of Calendar Management, so that it is active only at "
            "the calendar's days and hours?",
   answers=[
-      R("A message record, a job or a management policy"),
       W("Only a job of Workload Management"),
+      R("A message record, a job or a management policy"),
       W("Only a message record of Event Management"),
       W("A folder or a Business Process View of the 2-D Map"),
   ],
@@ -81,11 +81,11 @@ Q("em.job-calendar-weekdays",
   question="The job PAYROLL has a daily schedule for 22:00 and names the calendar WEEKDAYS (Monday to "
            "Friday, all day). On which days does PAYROLL run?",
   answers=[
-      R("Monday to Friday"),
       W("Every day of the week"),
       W("Saturday and Sunday"),
       W("Only on Mondays"),
       W("On no day, since a job cannot have both a schedule and a calendar"),
+      R("Monday to Friday"),
   ],
   explanation="A job that names a calendar starts only at the calendar's times.  The schedule makes "
               "PAYROLL due at 22:00 every day, but WEEKDAYS lets it start only from Monday to "
@@ -99,11 +99,11 @@ Q("em.calendar-change-reaches-all",
   question="The calendar WORKDAYS now ends at 17:00 instead of 19:00. Which three of these are "
            "affected by the change? (Choose three.)",
   answers=[
+      W("The message record for DISK* that names NIGHTS"),
       R("The message record for PRINTER* that names WORKDAYS"),
       R("The job REPORT, which names WORKDAYS"),
-      W("The message record for DISK* that names NIGHTS"),
-      R("A management policy for the file servers that names WORKDAYS"),
       W("The job IMPORT, which names no calendar and starts on a file trigger"),
+      R("A management policy for the file servers that names WORKDAYS"),
   ],
   explanation="A calendar is defined once in Calendar Management, and every message record, job or "
               "policy that names it follows its days and hours. The change reaches the PRINTER* "
@@ -137,12 +137,12 @@ Q("em.calendar-truths",
   question="Which three statements about the calendars of Calendar Management are true? "
            "(Choose three.)",
   answers=[
-      R("A calendar holds days and hours under a name"),
-      R("One calendar can be named by message records, jobs and policies at the same time"),
-      R("A message record that names a calendar does nothing outside the calendar's times"),
       W("A calendar starts the jobs that name it when its times begin"),
+      R("A calendar holds days and hours under a name"),
       W("A message record acts later on the messages that arrived outside its calendar's times"),
       W("A calendar applies to every message record, even to those that do not name it"),
+      R("One calendar can be named by message records, jobs and policies at the same time"),
+      R("A message record that names a calendar does nothing outside the calendar's times"),
   ],
   explanation="A calendar is a named set of days and hours, and message records, jobs and policies "
               "can all name the same one. It only limits what names it: a record does nothing "
@@ -158,11 +158,11 @@ Q("em.trigger-events",
   question="A trigger of Workload Management starts a job when something happens. Which of these "
            "events can NOT be the event of a trigger?",
   answers=[
-      R("The colour of a folder on the 2-D Map changes"),
       W("A file arrives"),
       W("A message comes in"),
       W("Another job ends"),
       W("Another job that an operator started by hand ends"),
+      R("The colour of a folder on the 2-D Map changes"),
   ],
   explanation="A trigger waits for one of three kinds of event: a file that arrives, a message that "
               "comes in, or the end of another job, however that job was started.  The colours of "
@@ -175,8 +175,8 @@ Q("em.message-trigger",
   question="The job RESTOCK must start whenever the message STOCK LOW reaches Event Management. What "
            "do you give the job?",
   answers=[
-      R("A trigger on the message STOCK LOW"),
       W("A predecessor named STOCK LOW"),
+      R("A trigger on the message STOCK LOW"),
       W("A calendar named STOCK LOW"),
       W("A jobset that holds only RESTOCK"),
   ],
@@ -193,9 +193,9 @@ Q("em.message-trigger-2",
            "READY reaches Event Management, and it must stay a job of its jobset, so that its "
            "successors wait for it. What do you define?",
   answers=[
-      R("A message trigger on ORDERS READY for the job PROCESSORDERS"),
       W("A message record for ORDERS READY with a SEND action to the jobset"),
       W("A file trigger named ORDERS READY"),
+      R("A message trigger on ORDERS READY for the job PROCESSORDERS"),
       W("A predecessor named ORDERS READY for PROCESSORDERS"),
   ],
   explanation="A trigger starts a job when a file arrives, a message arrives or another job "
@@ -220,10 +220,10 @@ Q("em.trigger-file",
   question="A supplier copies a price file to the server at a different time each night.\n"
            "How do you make the job IMPORT start as soon as the file arrives?",
   answers=[
-      R("Give IMPORT a trigger on the arrival of the file"),
       W("Make the price file the predecessor of IMPORT"),
       W("Name the price file in a calendar for IMPORT"),
       W("Put IMPORT in the jobset of the supplier"),
+      R("Give IMPORT a trigger on the arrival of the file"),
   ],
   explanation=WORKLOAD_START,
   reference="Vantor KPX Enterprise Management Guide - Triggers",
@@ -234,10 +234,10 @@ Q("em.trigger-job-end",
   question="Job B must start every time job A ends, even when A was started by hand outside its "
            "schedule. What do you define for job B?",
   answers=[
-      R("A trigger on the end of job A"),
       W("Job A as the predecessor of job B"),
       W("The calendar of job A"),
       W("A second jobset that holds only job B"),
+      R("A trigger on the end of job A"),
   ],
   explanation="A trigger starts a job when something happens, and the end of another job is one of "
               "the events a trigger can wait for.  With a trigger on the end of A, B starts each "
@@ -253,8 +253,8 @@ Q("em.file-trigger-orders",
   question="The job LOADORDERS must start as soon as the file /data/in/orders.csv arrives, at "
            "whatever time of day that happens. What do you define for the job?",
   answers=[
-      R("A trigger on the file /data/in/orders.csv"),
       W("A schedule that starts the job every minute"),
+      R("A trigger on the file /data/in/orders.csv"),
       W("A predecessor job that copies the file"),
       W("A calendar that covers every hour of the day"),
   ],
@@ -271,10 +271,10 @@ Q("em.file-trigger-one-file",
            "files stock.csv and sales.csv arrive in /data/in, at 01:10 and at 01:40. When does "
            "LOADSALES start?",
   answers=[
-      R("At 01:40, when sales.csv arrives"),
       W("At 01:10, when the first file arrives in /data/in"),
       W("Twice, at 01:10 and at 01:40"),
       W("Not at all, since a job with a trigger also needs a schedule"),
+      R("At 01:40, when sales.csv arrives"),
   ],
   explanation="A file trigger names one file and fires when that file arrives. The trigger\u2019s "
               "file is /data/in/sales.csv, so LOADSALES starts at 01:40; stock.csv arriving in the "
@@ -307,9 +307,9 @@ Q("em.predecessor-never-starts",
            "its own. The file arrives at 14:00 and EXTRACT ends at 14:20. When does TRANSFORM "
            "start?",
   answers=[
-      R("It does not start, because nothing starts it"),
       W("At 14:20, when EXTRACT ends"),
       W("At 14:00, together with EXTRACT"),
+      R("It does not start, because nothing starts it"),
       W("At 14:20, but only if the file is still there"),
   ],
   explanation="It does not start.  A predecessor only holds its successor back: TRANSFORM may not "
@@ -349,8 +349,8 @@ Q("em.predecessor-definition",
   type="single_answer",
   question="In Workload Management, what is the predecessor of a job?",
   answers=[
-      R("A job that must end before this job may start"),
       W("The file whose arrival starts this job"),
+      R("A job that must end before this job may start"),
       W("The calendar that names the days on which this job may run"),
       W("The jobset to which this job belongs"),
   ],
@@ -364,10 +364,10 @@ Q("em.trigger-waits-predecessor",
            "predecessor. The file arrives at 02:00, while TRANSFORM runs until 02:30. When does "
            "LOAD start?",
   answers=[
-      R("At 02:30, when TRANSFORM has ended"),
       W("At 02:00, when the file arrives"),
       W("Never, since a job with a trigger cannot have a predecessor"),
       W("At the next arrival of the file after 02:30"),
+      R("At 02:30, when TRANSFORM has ended"),
   ],
   explanation="The trigger makes LOAD due at 02:00, but a predecessor must end before its "
               "successor starts.  LOAD therefore waits, and starts at 02:30 when TRANSFORM has "
@@ -381,8 +381,8 @@ Q("em.jobset-definition",
   type="single_answer",
   question="What is a jobset in Workload Management?",
   answers=[
-      R("A group of jobs that are defined and managed together"),
       W("A named list of the days and hours at which jobs may run"),
+      R("A group of jobs that are defined and managed together"),
       W("A file or message whose arrival starts a job"),
       W("The command that the COMMAND action of a message record runs"),
   ],
@@ -400,9 +400,9 @@ Q("em.predecessor-chain",
            "minutes and names EXTRACT as its predecessor; LOAD names TRANSFORM as its predecessor. "
            "At what time can LOAD start at the earliest?",
   answers=[
-      R("At 02:10"),
       W("At 01:00"),
       W("At 01:40"),
+      R("At 02:10"),
       W("At 01:30"),
   ],
   explanation="At 02:10. A predecessor must end before its successor may start, and predecessors "
@@ -425,9 +425,9 @@ Q("em.predecessor-same-start",
   question="In a jobset, the job BACKUP is the predecessor of the job REPORT, and both jobs are "
            "scheduled for 02:00. What happens at 02:00?",
   answers=[
-      R("BACKUP starts, and REPORT waits until BACKUP has ended"),
       W("Both jobs start at the same time, since both are due"),
       W("REPORT starts first, because it is the successor"),
+      R("BACKUP starts, and REPORT waits until BACKUP has ended"),
       W("Neither job starts, because two jobs of one jobset cannot share a start time"),
   ],
   explanation="A predecessor must end before its successor starts.  At 02:00 both jobs are due, "
@@ -457,10 +457,10 @@ Q("em.two-predecessors",
            "scheduled for 01:00; EXTRACT ends at 01:40 and IMPORT at 02:05. When does REPORT "
            "start?",
   answers=[
-      R("At 02:05, when the last of its predecessors has ended"),
       W("At 01:40, when the first of its predecessors has ended"),
       W("At 01:00, together with the other two jobs"),
       W("Not at all, because a job can name only one predecessor"),
+      R("At 02:05, when the last of its predecessors has ended"),
   ],
   explanation="A job may name several predecessors, and it starts only when every one of them has "
               "ended.\n"
@@ -475,10 +475,10 @@ Q("em.jobset-side-by-side",
   question="The jobset NIGHTLY is scheduled for 23:30. It holds EXTRACT and BACKUP, which have no "
            "predecessor, and TRANSFORM, whose predecessor is EXTRACT. Which jobs start at 23:30?",
   answers=[
-      R("EXTRACT and BACKUP"),
       W("EXTRACT only, because the jobs of a jobset run one at a time"),
       W("All three jobs"),
       W("None, because each job needs a schedule of its own"),
+      R("EXTRACT and BACKUP"),
   ],
   explanation="The schedule of the jobset makes all three jobs due at 23:30. A job without a "
               "predecessor starts at once, so EXTRACT and BACKUP run side by side: a jobset groups "
@@ -495,9 +495,9 @@ Q("em.workload-four-truths",
   answers=[
       R("Jobs are grouped in jobsets"),
       R("A job can be started by a schedule or by a trigger"),
+      W("Every job must have a predecessor before it can be scheduled"),
       R("The end of another job can trigger a job"),
       R("A job that names a calendar runs only at the times of that calendar"),
-      W("Every job must have a predecessor before it can be scheduled"),
   ],
   explanation="Workload Management groups jobs in jobsets and starts them by schedules or by "
               "triggers: a file, a message or the end of another job.  A job that names a calendar, "
@@ -566,11 +566,11 @@ Q("em.function-workload",
   question="Which function of Enterprise Management starts programs at set times or when something "
            "happens, such as the arrival of a file, in an order that you define?",
   answers=[
-      R("Workload Management"),
       W("Event Management"),
       W("Calendar Management"),
       W("Security Management"),
       W("Problem Management"),
+      R("Workload Management"),
   ],
   explanation="Workload Management runs programs as jobs, grouped in jobsets: schedules and triggers "
               "start them and predecessors set their order. Calendar Management only names the days "

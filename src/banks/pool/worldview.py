@@ -14,10 +14,10 @@ Q("wv.after-discovery",
   answers=[
       R("Open the 2-D Map and see icons for the devices found"),
       R("Find the new objects under their classes in the Object Browser"),
+      W("Read the processor load of every discovered device without installing agents"),
       R("Edit the properties of a discovered object"),
       R("Add discovered objects to a Business Process View"),
       R("See the status of a discovered object on its icon"),
-      W("Read the processor load of every discovered device without installing agents"),
   ],
   explanation="Auto Discovery (kpxdisc) pings the addresses of the subnets you name, queries the "
               "devices it finds with SNMP, and creates an object of the right class in the COR for "
@@ -35,9 +35,9 @@ Q("wv.edit-property",
   question="Which WorldView tool lets you change a property of a managed object, such as its "
            "description?",
   answers=[
-      R("The Object Browser"),
       W("Auto Discovery"),
       W("The Event Console"),
+      R("The Object Browser"),
       W("The License Manager"),
   ],
   explanation="Properties of an object are edited in the Object Browser.  Auto Discovery creates "
@@ -70,10 +70,10 @@ Q("wv.map-tool",
   question="Which WorldView tool shows the icons of managed objects on background maps, grouped in "
            "folders?",
   answers=[
-      R("The 2-D Map"),
       W("The Object Browser"),
       W("The Node View"),
       W("The Event Console"),
+      R("The 2-D Map"),
   ],
   explanation="The 2-D Map draws an icon for each object on a background map and groups icons in "
               "folders, each showing the worst status of its members.  The Object Browser shows the "
@@ -88,8 +88,8 @@ Q("wv.client-shows-agent-status",
            "True or false: it can still show the current status of the agent nodes on the 2-D "
            "Map.",
   answers=[
-      R("True"),
       W("False"),
+      R("True"),
   ],
   explanation="True.  WorldView reads statuses from the COR, where the DSM of the management "
               "server writes the status of each managed object after applying policy to the "
@@ -122,8 +122,8 @@ Q("wv.shared-description",
            "Does a colleague who opens the same host on another WorldView client see the new "
            "description?",
   answers=[
-      R("Yes"),
       W("No"),
+      R("Yes"),
   ],
   explanation="Yes. WorldView keeps no copy of the objects on the client: every client reads objects "
               "and properties from the COR on the management server.\n"
@@ -136,10 +136,10 @@ Q("wv.three-tools",
   type="multi_answer",
   question="Which three of these are tools of WorldView? (Choose three.)",
   answers=[
+      W("The Event Console"),
       R("The 2-D Map"),
       R("The Object Browser"),
       R("The Business Process View"),
-      W("The Event Console"),
       W("The Agent View"),
   ],
   explanation="WorldView is the graphical view of the COR and every one of its tools works on COR "
@@ -155,10 +155,10 @@ Q("wv.delete-object-icon",
   question="You delete the object lab05 in the Object Browser. What happens to the host\u2019s icon "
            "in the folder \"Test Lab\" of the 2-D Map?",
   answers=[
-      R("It disappears, like every other icon and view membership of lab05"),
       W("It stays, in grey, until you remove it by hand"),
       W("It stays and turns red, since its object is missing"),
       W("It stays, since icons are kept in the folder and not in the COR"),
+      R("It disappears, like every other icon and view membership of lab05"),
   ],
   explanation="Deleting an object in the Object Browser removes it from the COR, and with it every "
               "icon that links to it, the one in \"Test Lab\" included, and every membership of a "
@@ -262,9 +262,9 @@ Q("wv.retire-host-everywhere",
            "is a member of two Business Process Views. How do you remove it from all of them in "
            "one step?",
   answers=[
-      R("Delete the object old01 in the Object Browser"),
       W("Remove its icon from one folder; the other icons follow"),
       W("Run Auto Discovery again on its subnet"),
+      R("Delete the object old01 in the Object Browser"),
       W("Stop the agent services of old01 with awservices stop"),
   ],
   explanation="Icons & view members are links to one COR object. Deleting the object in the Object "
@@ -289,11 +289,11 @@ Q("wv.yellow-to-orange",
   question="An icon on the 2-D Map turns from yellow to orange. What has happened to the status of "
            "its object?",
   answers=[
-      R("It has become worse, from Warning to Major"),
       W("It has improved, from Major to Warning"),
       W("It has become worse, from Warning to Critical"),
       W("It has become worse, from Normal to Warning"),
       W("It has become Unknown, because the DSM stopped"),
+      R("It has become worse, from Warning to Major"),
   ],
   explanation=STATUS_EXPLANATION,
   reference="Vantor KPX WorldView User Guide - Status and Severity\n\n"
@@ -345,8 +345,8 @@ Q("wv.remove-one-icon",
   question="The file server fs02 has icons in the folders Storage and Building A. You remove its "
            "icon from Storage. Does fs02 still appear in Building A?",
   answers=[
-      R("Yes"),
       W("No"),
+      R("Yes"),
   ],
   explanation=ICON_LINKS,
   reference="Vantor KPX WorldView User Guide - Folders and Icons",
@@ -371,12 +371,12 @@ Q("wv.folder-can-hold",
   question="Which four of these can stand as icons in the folder \"Branch Offices\" of the 2-D Map? "
            "(Choose four.)",
   answers=[
+      W("A message record"),
       R("A host"),
+      W("A job of Workload Management"),
       R("A router"),
       R("Another folder"),
       R("A Business Process View"),
-      W("A message record"),
-      W("A job of Workload Management"),
   ],
   explanation="A folder such as \"Branch Offices\" holds icons of COR objects: hosts, routers "
               "and Business Process Views, which are objects of the class BusinessView. Folders can "
@@ -429,10 +429,10 @@ Q("wv.severity-after-critical",
   question="WorldView ranks statuses by severity. Which status comes directly after Critical, the "
            "worst?",
   answers=[
-      R("Major"),
       W("Warning"),
       W("Unknown"),
       W("Normal"),
+      R("Major"),
   ],
   explanation="From worst to least severe the statuses are Critical (red), Major (orange), Warning "
               "(yellow), Normal (green) and Unknown (grey). Major is therefore second, and a folder "
@@ -444,11 +444,11 @@ Q("wv.best-to-worst",
   type="single_answer",
   question="Leaving Unknown aside, which list runs from the best status to the worst?",
   answers=[
-      R("Normal, Warning, Major, Critical"),
       W("Normal, Major, Warning, Critical"),
       W("Warning, Normal, Major, Critical"),
       W("Normal, Warning, Critical, Major"),
       W("Critical, Major, Warning, Normal"),
+      R("Normal, Warning, Major, Critical"),
   ],
   explanation=STATUS_EXPLANATION,
   reference="Vantor KPX Getting Started - Status and Severity",
@@ -458,10 +458,10 @@ Q("wv.worse-than-warning",
   type="multi_answer",
   question="Which two statuses are worse than Warning? (Choose two.)",
   answers=[
-      R("Critical"),
       W("Normal"),
-      R("Major"),
       W("Unknown"),
+      R("Critical"),
+      R("Major"),
   ],
   explanation="Worst first, the statuses are Critical (red), Major (orange), Warning (yellow), "
               "Normal (green) and Unknown (grey). Only Critical and Major rank above Warning; in "
@@ -477,8 +477,8 @@ Q("wv.folder-propagation",
   question="A folder on the 2-D Map holds three hosts: one Normal, one Warning and one Major. Which "
            "status does the icon of the folder show?",
   answers=[
-      R("Major"),
       W("Warning"),
+      R("Major"),
       W("Normal"),
       W("Unknown"),
   ],
@@ -493,10 +493,10 @@ Q("wv.nested-folder-status",
   question="The folder Europe on the 2-D Map holds the folder Paris and two Normal hosts. Paris holds "
            "one Critical router and one Normal host. Which status does Europe show?",
   answers=[
-      R("Critical"),
       W("Normal"),
       W("Major"),
       W("Warning"),
+      R("Critical"),
   ],
   explanation="Status propagation works at every level.  Paris takes the worst status of its "
               "members, Critical, and Europe takes the worst of its own members, one of which is "
@@ -529,11 +529,11 @@ Q("wv.folder-normal-and-unknown",
   question="A folder on the 2-D Map holds three hosts. Two of them are Normal; the third has not "
            "reported a status yet and is shown in grey. Which status does the folder show?",
   answers=[
-      R("Normal"),
       W("Unknown"),
       W("Warning"),
       W("Major"),
       W("Critical"),
+      R("Normal"),
   ],
   explanation="Normal.  A folder shows the worst status among its members, and the statuses "
               "rank, worst first, Critical, Major, Warning, Normal, Unknown.\n"
@@ -548,11 +548,11 @@ Q("wv.orange-folder-drilldown",
   question="A folder named Branch Offices is orange on the 2-D Map.\n"
            "How do you find the object that makes it orange?",
   answers=[
-      R("Open the folder, and any orange folder inside it, until you reach the object whose status "
-        "is Major"),
       W("Run kpxcor -check, which lists the objects with a bad status"),
       W("Run Auto Discovery again on the subnets of the branch offices"),
       W("Open the Event Console, which shows the status of each folder"),
+      R("Open the folder, and any orange folder inside it, until you reach the object whose status "
+        "is Major"),
   ],
   explanation="Orange is Major, and status propagation gives a folder the worst status of its "
               "members.  Open the folder & look for the orange icon; if it is a folder too, open "
@@ -566,8 +566,8 @@ Q("wv.folder-at-a-glance",
   question="An operator wants to see at a glance whether any object in the folder Datacenter has a "
            "problem. Where does she look?",
   answers=[
-      R("At the icon of the folder Datacenter on the 2-D Map"),
       W("At the Event Console, which shows the status of every folder"),
+      R("At the icon of the folder Datacenter on the 2-D Map"),
       W("At the output of kpxstatus on the management server"),
       W("At the Agent View of the management server"),
   ],
@@ -585,11 +585,11 @@ Q("wv.disk-to-map",
            "agent of ntsrv05 finds a disk over its threshold, and a rule of management policy maps "
            "this state to the status Major. Which two of these follow? (Choose two.)",
   answers=[
-      R("Both icons of ntsrv05 turn orange"),
-      R("The folders Servers and Building C and the view Orders show Major"),
       W("Only the icon in the folder that Auto Discovery drew for the subnet of ntsrv05 turns "
         "orange"),
       W("Orders stays green, since a Business Process View shows only statuses set by hand"),
+      R("Both icons of ntsrv05 turn orange"),
+      R("The folders Servers and Building C and the view Orders show Major"),
   ],
   explanation="The status travels in steps:\n"
               "Agent & Object Store \u2013 the system agent aws_sysmon compares the free space of "
@@ -617,9 +617,9 @@ Q("wv.folder-colour",
   answers=[
       W("Red"),
       W("Orange"),
-      R("Yellow"),
       W("Green"),
       W("Grey"),
+      R("Yellow"),
   ],
   explanation=COLOURS,
   reference="",
@@ -665,11 +665,11 @@ Q("wv.bpv-red",
   type="single_answer",
   question="The icon of a Business Process View is red. What does that tell you?",
   answers=[
-      R("At least one member of the view has the status Critical"),
       W("Every member of the view has the status Critical"),
       W("The view has been deleted from the COR"),
       W("Auto Discovery is running on the subnet of the view"),
       W("The DSM of the view's domain is stopped"),
+      R("At least one member of the view has the status Critical"),
   ],
   explanation="A Business Process View takes the worst status found among its members (status "
               "propagation).  Red is Critical, so one Critical member turns the whole view red, "
@@ -700,10 +700,10 @@ Q("wv.remove-icon-from-view",
            "Process View \"Web Shop\".\n"
            "You remove its icon from the view. What becomes of the host?",
   answers=[
-      R("It leaves the view but stays in the COR and keeps its icon in the folder Datacenter"),
       W("It is deleted from the COR and disappears from every folder and view"),
       W("Nothing: an object added to a Business Process View cannot be removed from it"),
       W("It leaves the view, and Auto Discovery puts it back there on its next run"),
+      R("It leaves the view but stays in the COR and keeps its icon in the folder Datacenter"),
   ],
   explanation="An icon on the 2-D Map is only a link to an object of the COR, and one object can have "
               "icons in several folders and Business Process Views. Removing the icon of \"db01\" "
@@ -738,9 +738,9 @@ Q("wv.bpv-online-shop",
            "becomes Critical.\n"
            "What do you create in WorldView?",
   answers=[
-      R("A Business Process View holding the objects of the online shop"),
       W("A message record with the action DISPLAY"),
       W("A new subclass of Host"),
+      R("A Business Process View holding the objects of the online shop"),
       W("A calendar named OnlineShop"),
   ],
   explanation="A Business Process View groups the objects that serve one business function and shows "
@@ -766,8 +766,8 @@ Q("wv.bpv-web-shop",
   question="A web shop runs on two web servers, a database server and a router, spread over three "
            "subnets.  Which WorldView feature shows the status of the whole web shop as one icon?",
   answers=[
-      R("A Business Process View that holds the four objects"),
       W("The 2-D Map folder of the subnet of the web servers"),
+      R("A Business Process View that holds the four objects"),
       W("The class Host in the Object Browser"),
       W("A new subclass of Host for the servers of the web shop"),
   ],
@@ -780,12 +780,12 @@ Q("wv.bpv-statements",
   question="Which three statements about Business Process Views in WorldView are true? "
            "(Choose three.)",
   answers=[
-      R("Its members may come from different subnets and folders"),
-      R("It is stored in the COR as an object of the class BusinessView"),
-      R("It shows the worst status found among its members"),
       W("It shows Normal as long as at least one member is Normal"),
       W("Auto Discovery creates one for every subnet it scans"),
       W("All its members must be of the same class"),
+      R("Its members may come from different subnets and folders"),
+      R("It is stored in the COR as an object of the class BusinessView"),
+      R("It shows the worst status found among its members"),
   ],
   explanation=BUSINESS_VIEWS,
   reference="Vantor KPX Glossary - Business Process View",
@@ -795,12 +795,12 @@ Q("wv.bpv-what-it-gives",
   type="multi_answer",
   question="Which two of the following does a Business Process View give you? (Choose two.)",
   answers=[
+      W("A way to start and stop the agent services of its members"),
       R("One folder for the objects that serve one business function, wherever they sit in the "
         "network"),
-      R("The worst status among those objects, shown on the icon of the view"),
-      W("A way to start and stop the agent services of its members"),
       W("A new Auto Discovery run on the subnets of its members"),
       W("Editable thresholds for the agents of its members"),
+      R("The worst status among those objects, shown on the icon of the view"),
   ],
   explanation="A Business Process View is a folder grouping the objects that serve one business "
               "function, whatever their subnet or class.\n"
@@ -817,11 +817,11 @@ Q("wv.bpv-member-deleted",
            "members are Normal. An operator deletes the object db07 in the Object Browser. Which "
            "status does Payroll show afterwards?",
   answers=[
-      R("Normal"),
       W("Critical, until someone resets the view"),
       W("Unknown"),
       W("Major"),
       W("None, because the view disappears with db07"),
+      R("Normal"),
   ],
   explanation="Deleting an object in the Object Browser removes it from the COR and from every folder "
               "and Business Process View that held it, so db07 is no longer a member of Payroll.\n"
@@ -838,11 +838,11 @@ Q("wv.bpv-orange-router",
            "server with the status Warning and a router. Its icon is orange. Which status does the "
            "router have?",
   answers=[
-      R("Major"),
       W("Critical"),
       W("Warning"),
       W("Normal"),
       W("Unknown"),
+      R("Major"),
   ],
   explanation="A Business Process View shows the worst status of its members, and orange stands for "
               "Major.  Neither the Normal web server nor the Warning database server can make the "
@@ -856,11 +856,11 @@ Q("wv.view-inside-folder",
            "Map, next to two Normal hosts. A member of Payroll becomes Critical. Which status does "
            "the folder Finance show?",
   answers=[
-      R("Critical"),
       W("Major"),
       W("Warning"),
       W("Normal"),
       W("Unknown"),
+      R("Critical"),
   ],
   explanation="Payroll shows the worst status of its members, Critical, and its icon is a member of "
               "Finance just like the two hosts. A folder shows the worst status among its members, "
@@ -890,9 +890,9 @@ Q("wv.object-count",
   question="The host \"mail01\" is placed in the folder Servers, in the folder Building B and in the "
            "Business Process View Mail. How many objects for mail01 does the COR hold?",
   answers=[
-      R("One"),
       W("Three"),
       W("Two: one for the folders and one for the view"),
+      R("One"),
   ],
   explanation="Each icon on the 2-D Map and each member of a view is a link to one COR object, so "
               "\"mail01\" is stored once, with one status and one set of property values, however "
@@ -912,11 +912,11 @@ Q("wv.view-member-how",
   question="The new server pay02 is to be a member of the Business Process View Payroll. How does it "
            "become one?",
   answers=[
-      R("You add it to the view yourself, as a link to its object in the COR"),
       W("Auto Discovery adds it when it scans the subnet of pay02"),
       W("The DSM adds it once a rule of management policy names the view"),
       W("It joins by itself once its icon sits in the same folder as the view"),
       W("kpxrimp adds it the next time the COR content is imported"),
+      R("You add it to the view yourself, as a link to its object in the COR"),
   ],
   explanation=VIEW_MEMBERS,
   reference="Vantor KPX WorldView User Guide - Members of a Business Process View",
@@ -927,8 +927,8 @@ Q("wv.view-normal-and-grey",
   question="The Business Process View Payroll has three members: two Normal servers and one server "
            "with no known status yet, shown in grey. Which status does Payroll show?",
   answers=[
-      R("Normal"),
       W("Unknown"),
+      R("Normal"),
       W("Warning"),
       W("Critical"),
   ],
@@ -950,10 +950,10 @@ Q("at.view-turns-red",
            "status Critical. db01 is a member of the Business Process View Payroll, whose other "
            "members are Normal. Which status does Payroll show when the database of db01 fails?",
   answers=[
+      R("Critical (red)"),
       W("Normal (green), the status of most of its members"),
       W("Major (orange), an average of its members"),
       W("Unknown (grey), since no rule names Payroll"),
-      R("Critical (red)"),
   ],
   explanation=VIEW_STATUS,
   reference="Vantor KPX WorldView User Guide - Business Process Views",
@@ -965,8 +965,8 @@ Q("at.view-needs-no-rule",
            "show the status of its members?",
   answers=[
       W("Yes: every view needs a rule of its own"),
-      R("No: a view shows the worst status among its members"),
       W("Yes, and the view must also be put into a DSM's domain"),
+      R("No: a view shows the worst status among its members"),
       W("No: the agents of its members report to the view directly"),
   ],
   explanation=VIEW_STATUS,
