@@ -118,7 +118,8 @@ DSM_CONFIG = ("A DSM is configured on the management server: its domain, the age
               "other parts of Vantor KPX.")
 
 # Vantor_agent 106 asks it as a single answer, 107 as a multi answer with other answers.
-DSM_CONFIG_QUESTION = "Which of these belongs to the configuration of a Domain State Manager?"
+DSM_CONFIG_QUESTION = ("Which of these belong to the configuration of a Domain State Manager? (Choose all "
+                       "that apply.)")
 
 Q("at.dsm-config-single",
   type="single_answer",

@@ -310,8 +310,8 @@ Q("pre.agent-node-disk",
 
 Q("at.agent-install-needs",
   type="single_answer",
-  question="Which of these is a requirement of an Agent installation of KPX Setup on a server that "
-           "is to become an agent node?",
+  question="Which three of these are requirements of an Agent installation of KPX Setup on a "
+           "server that is to become an agent node? (Choose three.)",
   answers=[
       R("256 MB of free memory"),
       R("300 MB of free disk space"),
@@ -320,8 +320,8 @@ Q("at.agent-install-needs",
       W("A display of 1024 x 768"),
       W("1 GB of memory for WorldView"),
   ],
-  explanation="Three answers are right, any one of them: an agent node needs 256 MB of free memory and 300 "
-              "MB of disk, and KPX Setup always needs an administrator or root account. The others "
+  explanation="All three are needed: an agent node needs 256 MB of free memory and 300 MB of disk, "
+              "and KPX Setup always needs an administrator or root account. The others "
               "are requirements of the management server (a running repository database, 2 GB of "
               "memory) or of a WorldView client (1 GB, a 1024 x 768 display).",
   reference="Vantor KPX Installation Guide - Agent Installation",

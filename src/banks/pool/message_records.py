@@ -305,8 +305,8 @@ Q("em.pattern-one-char",
 
 Q("em.pattern-ends-with",
   type="single_answer",
-  question="A message record has the text pattern *ERROR. Which of these message texts does it "
-           "match?",
+  question="A message record has the text pattern *ERROR. Which two of these message texts does it "
+           "match? (Choose two.)",
   answers=[
       W("ERROR 12"),
       R("DISK ERROR"),

@@ -32,7 +32,7 @@ Q("wv.after-discovery",
 
 Q("wv.edit-property",
   type="single_answer",
-  question="Which WorldView tool lets you change a property of a managed object, such as its "
+  question="Which tool of Vantor KPX lets you change a property of a managed object, such as its "
            "description?",
   answers=[
       W("Auto Discovery"),
@@ -961,8 +961,8 @@ Q("at.view-turns-red",
 
 Q("at.view-needs-no-rule",
   type="single_answer",
-  question="Does the Business Process View Payroll need a rule of management policy of its own to "
-           "show the status of its members?",
+  question="db01 is a member of the Business Process View Payroll. Does Payroll need a rule of "
+           "management policy of its own to show the status of its members?",
   answers=[
       W("Yes: every view needs a rule of its own"),
       W("Yes, and the view must also be put into a DSM's domain"),
