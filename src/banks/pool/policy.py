@@ -103,7 +103,7 @@ Q("at.rule-calendar-interval",
   question="The disk rule for the node lab05 must apply only at night, using the calendar NIGHTS, "
            "and must poll every 300 seconds instead of every 60. Where do you set both?",
   answers=[
-      W("NIGHTS in the rule, and the poll interval in the Agent View of lab05"),
+      W("NIGHTS in the rule, and the poll interval of 300 seconds next to the thresholds in the Agent View of lab05"),
       W("Both in a message record that names the node lab05"),
       W("Both in the Object Store of lab05, through awservices"),
       R("In the rule itself: name NIGHTS and an interval of 300 seconds, then run kpxdsm -reload"),
@@ -177,7 +177,7 @@ Q("at.night-rule-setup",
   answers=[
       R("A NIGHTSHIFT rule mapping Warning to Critical and a DAYTIME rule mapping it to Warning, "
         "then kpxdsm -reload"),
-      W("A message record that names NIGHTSHIFT, with a highlighted DISPLAY action"),
+      W("A message record that names NIGHTSHIFT and matches the DSM's Warning messages, with a highlighted DISPLAY action"),
       W("NIGHTSHIFT named in the Node View of ntsrv05"),
       W("A poll interval of 12 hours in the rule for the disk attribute"),
   ],
@@ -372,7 +372,7 @@ Q("at.faster-status",
   question="The rule for the database agent on db07 names no poll interval. The operators want a "
            "stopped database to show on the 2-D Map within about 15 seconds. What do you do?",
   answers=[
-      W("Lower the threshold of the database agent in the Agent View of db07"),
+      W("Lower the threshold of the database agent in the Agent View of db07, then restart it"),
       R("Set a poll interval of 15 seconds in the rule and run kpxdsm -reload"),
       W("Run kpxdsm -reload every 15 seconds"),
       W("Nothing: a rule without an interval is polled every 10 seconds"),
@@ -390,7 +390,7 @@ Q("at.short-interval-cost",
       W("A short interval lowers the thresholds of the agents"),
       R("Each poll is a request from the DSM to an agent ORB, so the DSM and the network carry far "
         "more load"),
-      W("The DSM ignores every interval shorter than 60 seconds"),
+      W("The DSM ignores every interval shorter than 60 seconds and polls the attributes of such rules at the default"),
   ],
   explanation=POLL_INTERVAL,
   reference="Vantor KPX Agent Technology Guide - Poll Intervals",
@@ -553,7 +553,7 @@ Q("at.second-dsm-load",
       R("Move part of the nodes into the domain of a DSM on a second management server, kpxmgr02"),
       W("Give every rule a poll interval of 300 seconds"),
       W("Raise the thresholds of the agents on every node"),
-      W("Stop the SNMP gateway on every node"),
+      W("Stop the SNMP gateway on every node, so that the agents of the nodes send fewer requests to the DSM"),
   ],
   explanation="Each poll is a request from the DSM to a node's agent ORB.\n"
               "A DSM polls only the nodes of its own domain, \n"
@@ -713,7 +713,7 @@ Q("at.reload-leaves-nodes",
       R("Nothing: they keep running, and the DSM applies the changed rule from its next poll"),
       W("awservices restarts them one node after the other"),
       W("Their thresholds are reset to the values of the policy"),
-      W("They stop until the DSM has read every policy file"),
+      W("They stop polling their resources until the DSM has read every policy file of the server again"),
   ],
   explanation="kpxdsm -reload makes the DSM read its .kpol files again.\n"
               "It touches nothing on the agent nodes: \n"
@@ -901,7 +901,7 @@ Q("at.reload-wrong-server",
   answers=[
       W("kpxdsm -reload needs the agent services of every node stopped first"),
       R("kpxdsm -reload made the DSM on kpxmgr02 read its own files, not the DSM on kpxmgr01"),
-      W("The changed rule must also be copied to the Object Store of every node"),
+      W("The changed rule also has to be copied to the Object Store of every agent node in the domain"),
       W("Changed rules count only after Auto Discovery has run again"),
   ],
   explanation="kpxdsm -reload makes the DSM of the server it runs on read that server's .kpol files "
@@ -1465,7 +1465,7 @@ Q("at.rule-not-reloaded",
   answers=[
       W("The SNMP gateway of db07 is stopped"),
       W("Auto Discovery has not run since the state changed"),
-      W("The event service on port 7702 of the management server is stopped"),
+      W("The event service on port 7702 of the management server is stopped, so the DSM cannot write the new status"),
       W("The threshold of the database agent is set too low"),
       R("A rule for the database agent was added to a .kpol file, but kpxdsm -reload has not been "
         "run since"),
@@ -1502,7 +1502,7 @@ Q("at.rule-one-node-stricter",
            "db01 Critical. How do you write the policy?",
   answers=[
       W("A rule naming no node that maps it to Major, and a lower disk threshold on db01"),
-      W("A rule naming db01 that maps it to Critical; the other nodes are Major by default"),
+      W("A rule naming db01 that maps it to Critical; the other nodes of the domain are Major by default"),
       R("A rule naming no node that maps it to Major, and a rule naming db01 that maps it to "
         "Critical"),
       W("Two rules naming no node, one for Major and one for Critical"),
@@ -1600,7 +1600,7 @@ Q("at.back-to-green",
            "operator deletes old files, and the disk falls back below its threshold. What turns the "
            "icon of ntsrv07 green again?",
   answers=[
-      W("An operator must acknowledge the DSM's message on the Event Console"),
+      W("An operator acknowledges the DSM's Critical message about ntsrv07 on the Event Console"),
       W("Closing the problem ticket that was opened for the disk"),
       W("Running kpxdsm -reload on the management server"),
       W("Restarting the agent services of ntsrv07 with awservices"),
@@ -1724,7 +1724,7 @@ Q("at.warning-stays-green",
       R("Map Warning to Normal and Critical to Critical in the rule, then run kpxdsm -reload"),
       W("Add a SUPPRESS action for the DSM's Warning messages about db07"),
       W("Remove the Warning threshold in the Agent View of db07"),
-      W("Set a poll interval long enough to miss the Warning states"),
+      W("Set a poll interval in the rule long enough for the DSM to miss the Warning states of db07"),
   ],
   explanation="A rule maps each state of its attribute to a status, \n"
               "so it may map Warning to Normal and Critical to Critical.\n"
@@ -1799,7 +1799,7 @@ Q("at.back-to-normal",
            "state to Critical. The disk was full, and ntsrv05 is red. An administrator frees space, "
            "and the system agent sets the disk back to Normal. What happens next?",
   answers=[
-      W("ntsrv05 stays red until an operator clears its message on the Event Console"),
+      W("ntsrv05 stays red until an operator clears the DSM's message about it on the Event Console"),
       W("ntsrv05 stays red until someone runs kpxdsm -reload"),
       R("At its next poll the DSM sets ntsrv05 to Normal and sends a message about the change"),
       W("ntsrv05 turns grey, since the disk no longer reports a problem"),
