@@ -161,7 +161,7 @@ NODE_NAMES = re.compile(r"\b(ntsrv|unxsrv|db|app|fs|lab|fin|pay|kpxmgr|rt|prn|up
 SAME_QUESTION_MIN = 0.75     # wording of the questions alone
 SAME_KEY_MIN = 0.6           # wording of the keys, with the questions at least QUESTION_FLOOR alike
 QUESTION_FLOOR = 0.3
-SHORT_KEY_FLOOR = 0.5        # questions alike at least this much when the keys are one word
+SHORT_KEY_FLOOR = 0.4        # questions alike at least this much when the keys are one word
 SAME_TEXT_MIN = 0.65         # questions and keys together
 
 

@@ -190,18 +190,18 @@ Q("wv.root-class-property",
 
 Q("wv.root-class",
   type="single_answer",
-  question="In the Object Browser, which class stands at the root of the class tree of the COR, so "
-           "that every other class is derived from it?",
+  question="In the Object Browser you select ntsrv04 in the tree, below the class Host. What is "
+           "ntsrv04 in the COR?",
   answers=[
-      W("Host"),
-      W("BusinessView"),
-      W("Segment"),
-      R("ManagedObject"),
+      W("A subclass of Host that adds properties of its own"),
+      W("A property that the class Host defines"),
+      W("A folder that groups the hosts of one subnet"),
+      R("A managed object, an instance of the class Host"),
   ],
-  explanation="Every object of the COR is an instance of a class, and every class derives from the "
-              "root class ManagedObject. Host, Router, Segment and BusinessView are among its "
-              "subclasses, each adding the properties its own kind of object needs, so they sit "
-              "below ManagedObject in the tree.",
+  explanation="The tree of the Object Browser shows the classes of the COR, from the root class "
+              "ManagedObject down to subclasses such as Host, and below each class its objects. "
+              "ntsrv04 is a managed object, an instance of Host, with its own values for the "
+              "properties that Host and ManagedObject define. Folders belong to the 2-D Map.",
   reference="Vantor KPX WorldView User Guide - The Object Browser",
   )
 

@@ -8,6 +8,7 @@
 # --- What the DSM is and where it runs ------------------------------------------------------------
 
 Q("at.dsm-two-truths",
+  fact=("dsm.runs-on-management-server", "dsm.applies-policy"),
   type="multi_answer",
   question="Which two statements about the Domain State Manager (DSM) are true? (Choose two.)",
   answers=[
@@ -63,6 +64,7 @@ DSM_ROLE = ("The DSM runs on the management server and keeps the state of the ma
             "The agents only compare their attributes with thresholds.")
 
 Q("at.dsm-not-its-task",
+  fact="agent.compares-thresholds",
   type="single_answer",
   question="Which of these is NOT a task of the Domain State Manager (DSM)?",
   answers=[
@@ -202,17 +204,17 @@ Q("at.dsm-domain-2",
 
 Q("at.dsm-domain-3",
   type="single_answer",
-  question="What is the domain of a Domain State Manager?",
+  question="Which command puts the agent node app04 into the domain of the DSM on kpxmgr01?",
   answers=[
-      W("The DNS domain of the management server"),
-      W("The subnets that Auto Discovery searches"),
-      W("The Business Process Views whose status the DSM computes"),
-      R("The agent nodes assigned to that DSM"),
+      W("kpxdisc -s app04, run on kpxmgr01"),
+      W("awservices start, run on app04"),
+      W("kpxdsm -reload app04, run on kpxmgr01"),
+      R("kpxdsm -add app04, run on kpxmgr01"),
   ],
-  explanation="A DSM keeps the state of the managed objects of its domain, the agent nodes assigned "
-              "to it, and applies management policy to what their agents report. The domain has "
-              "nothing to do with DNS names or with the subnets of Auto Discovery, and a Business "
-              "Process View takes its status from its members.",
+  explanation="The domain of a DSM is the agent nodes assigned to it in its configuration: kpxdsm "
+              "-add with the node's name assigns one, kpxdsm -remove takes it out and kpxdsm -list "
+              "shows them, none of them needing kpxdsm -reload. kpxdisc discovers devices, and "
+              "awservices starts the agent services of the node itself.",
   reference="",
   )
 

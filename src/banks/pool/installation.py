@@ -437,16 +437,16 @@ Q("pre.licence-add",
 
 Q("pre.no-key-yet",
   type="single_answer",
-  question="During a Full installation you leave the licence key blank in KPX Setup, because the key "
-           "has not arrived yet.\n"
-           "Will the management services run?",
+  question="You are about to start a Full installation of KPX Setup on a new server.\n"
+           "Must the repository database already be installed and running?",
   answers=[
-      R("Yes, for a 30-day grace period"),
-      W("No, Setup cannot finish without a key"),
+      R("Yes, since Setup creates the COR in it"),
+      W("No, since Setup installs and starts it itself"),
   ],
-  explanation="Without a valid licence key the management services run for 30 days. Add the key "
-              "with the License Manager (kpxlic) before that period ends; kpxlic -list then shows "
-              "it. A missing key does not keep Setup from finishing.",
+  explanation="The repository database, a supported database engine, is installed and running "
+              "before KPX Setup starts, since Setup creates the COR, named KPXCOR by default, in it. "
+              "Setup does not install the database engine. A missing licence key, on the other "
+              "hand, does not keep Setup from finishing.",
   reference="",
   )
 
@@ -630,35 +630,35 @@ Q("em.kpxstop-backup",
 
 Q("em.kpxstatus-services",
   type="single_answer",
-  question="Which command shows the Enterprise Management services of the management server and "
-           "whether each of them is running?",
+  question="You run kpxstatus on the management server, and it shows the event service as stopped. "
+           "What does kpxstatus do about it?",
   answers=[
-      W("kpxstart"),
-      W("awservices status"),
-      R("kpxstatus"),
+      W("It starts the event service, as it does every service it finds stopped"),
+      R("Nothing more: it lists the services and whether each one runs"),
+      W("It restarts every Enterprise Management service in turn"),
   ],
-  explanation="kpxstatus lists the Enterprise Management services, kpxstart starts them and kpxstop "
-              "stops them.  awservices status reports on the agent services of one agent node, such "
-              "as aws_orb and aws_store, not on the services of Event, Calendar or Workload "
-              "Management.",
+  explanation="kpxstatus lists the Enterprise Management services and shows whether each one runs; it "
+              "starts nothing.  To start the stopped event service, run kpxstart, which starts every "
+              "Enterprise Management service; kpxstop stops them. awservices status reports on the "
+              "agent services of one agent node.",
   reference="Vantor KPX Command Reference - kpxstatus",
   )
 
 Q("em.kpxstart-after-maintenance",
   type="single_answer",
-  question="After maintenance of the management server, the Enterprise Management services must run "
-           "again. Which command starts them?",
+  question="After maintenance of the management server, an operator is to start the Enterprise "
+           "Management services again. Where, and with which rights, does she run kpxstart?",
   answers=[
-      W("kpxstop"),
-      W("kpxstatus"),
-      W("awservices start"),
-      W("kpxcor -check"),
-      R("kpxstart"),
+      W("On any WorldView client, as any user"),
+      W("On each agent node, as the service account kpxadmin"),
+      W("On the repository database server, as the owner of the database"),
+      R("On the management server, as a local administrator or root"),
+      W("On the management server, as any user who may open the Event Console"),
   ],
-  explanation="kpxstart starts the Enterprise Management services of the management server, kpxstop "
-              "stops them, and kpxstatus lists them with their state, a good check afterwards. "
-              "awservices start starts the agent services of an agent node, and kpxcor -check "
-              "verifies the repository.",
+  explanation="kpxstart, kpxstop and kpxstatus act on the Enterprise Management services of the "
+              "server they run on, so they are run on the management server, by a local "
+              "administrator (Windows) or root (UNIX). The services they start then run under the "
+              "service account kpxadmin that Setup created.",
   reference="",
   )
 

@@ -141,19 +141,18 @@ Q("em.node-mismatch",
 
 Q("em.record-no-node",
   type="single_answer",
-  question="A message record has the text pattern *TIMEOUT* and names no node. From which nodes does "
-           "it accept matching messages?",
+  question="The text pattern of a message record is written in capitals: BACKUP*. Which of these "
+           "message texts does it match?",
   answers=[
-      W("Only from the management server"),
-      W("Only from the agent nodes of the DSM's domain"),
-      W("From no node, since a record must name a node"),
-      W("Only from the node on which the record was defined"),
-      R("From any node"),
+      W("backup done"),
+      W("Backup Done"),
+      W("NIGHTLY BACKUP DONE"),
+      W("BACK UP DONE"),
+      R("BACKUP DONE"),
   ],
-  explanation="A message record acts only on messages that meet every criterion it names. This one "
-              "names a text pattern and no node, so a message whose text holds TIMEOUT matches it "
-              "whichever node sends it; to limit the record to one node, name that node as a "
-              "criterion.",
+  explanation="A text pattern matches letter case exactly, so BACKUP* matches only texts that begin "
+              "with BACKUP in capitals: backup done and Backup Done do not match. NIGHTLY BACKUP "
+              "DONE does not begin with BACKUP, and BACK UP DONE has a blank inside the word.",
   reference="Vantor KPX Enterprise Management Guide - Message Records",
   )
 

@@ -128,10 +128,11 @@ Q("pre.ports-four-a",
 
 Q("pre.ports-orb",
   type="single_answer",
-  question="On which port does the agent ORB of an agent node listen?",
+  question="On which port does the DSM on the management server listen for the states of the "
+           "agents?",
   answers=[
-      W("7703"),
-      R("7704"),
+      W("7704"),
+      R("7703"),
   ],
   explanation=PORTS_EXPLANATION,
   reference="",

@@ -141,20 +141,20 @@ Q("em.ticket-from-message",
 
 Q("em.problem-tickets",
   type="multi_answer",
-  question="Which three statements about the problem tickets of Problem Management are true? "
-           "(Choose three.)",
+  question="Which three of these does a problem ticket of Problem Management hold? (Choose three.)",
   answers=[
-      W("A ticket closes itself when the object's status returns to Normal"),
-      R("An operator can open a ticket by hand"),
-      W("Only the DSM can open a ticket"),
-      W("The SUPPRESS action opens a ticket for the message it hides"),
-      R("The ALERT action of a message record can open a ticket"),
-      R("A ticket stays open until someone closes it"),
+      W("The thresholds of the agents of the node concerned"),
+      R("The node that the problem concerns"),
+      W("The .kpol rule that set the status of the node"),
+      W("The colour of the node's icon on the 2-D Map"),
+      R("The notes that operators add while they work on it"),
+      R("The time at which it was opened"),
   ],
-  explanation="Problem Management keeps problem tickets. A ticket is opened by hand or by the ALERT "
-              "action of a message record, which notifies a person and can open a ticket at once.\n"
-              "A ticket stays open until someone closes it, even when the object is Normal again; the "
-              "DSM opens none itself, and SUPPRESS only keeps a message off the Event Console.",
+  explanation="A problem ticket is the record of one fault in Problem Management: it holds the node "
+              "concerned, a description, the time it was opened and by whom, and the notes that "
+              "operators add while they work on it.\n"
+              "Thresholds belong to the agent nodes, rules to the DSM, and the colour of an icon to "
+              "the status in the COR.",
   reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
   )
 

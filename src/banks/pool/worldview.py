@@ -507,20 +507,19 @@ Q("wv.nested-folder-status",
 
 Q("wv.nested-folder-no-softening",
   type="single_answer",
-  question="On the 2-D Map the folder Site-A holds the folder Floor-2 and ten hosts, all of them "
-           "Normal. Floor-2 holds one host with the status Critical; its other hosts are Normal. "
-           "Which status does Site-A show?",
+  question="The folder Finance on the 2-D Map holds two Normal hosts and the icon of the Business "
+           "Process View Payroll, whose member db07 has turned Critical. db07 itself has no icon "
+           "in Finance. Which status does Finance show?",
   answers=[
-      R("Critical"),
-      W("Normal"),
-      W("Major"),
-      W("Warning"),
+      W("Normal: only icons of hosts count for the status of a folder"),
+      R("Critical: the view's icon is a member of Finance and passes it up"),
+      W("Normal: db07 has no icon of its own in Finance"),
+      W("Unknown: a folder cannot show the status of a Business Process View"),
   ],
-  explanation="Status propagation gives a folder the worst status found among its members, and a "
-              "folder inside a folder is one of those members.  The Critical host makes Floor-2 "
-              "Critical, and Floor-2 in turn makes Site-A Critical, shown in red.\n"
-              "Propagation does not soften a status on its way up: Site-A shows Normal again only "
-              "when that host is back to Normal.",
+  explanation="A Business Process View shows the worst status of its members, so Payroll is Critical "
+              "while db07 is.  Its icon in Finance is a member of the folder like any other icon, "
+              "and status propagation passes the worst status up through it: Finance turns red.\n"
+              "db07 needs no icon of its own in the folder for that.",
   reference="Vantor KPX WorldView User Guide - Status Propagation",
   )
 
@@ -679,6 +678,7 @@ Q("wv.bpv-red",
   )
 
 Q("wv.bpv-definition",
+  fact="bpv.definition",
   type="single_answer",
   question="In WorldView, what is a Business Process View?",
   answers=[
@@ -776,6 +776,7 @@ Q("wv.bpv-web-shop",
   )
 
 Q("wv.bpv-statements",
+  fact=("bpv.members-from-anywhere", "bpv.class-businessview", "bpv.worst-status"),
   type="multi_answer",
   question="Which three statements about Business Process Views in WorldView are true? "
            "(Choose three.)",
