@@ -285,36 +285,37 @@ Q("at.default-poll-interval",
 
 Q("at.default-poll-interval-2",
   type="single_answer",
-  question="A rule of management policy names no poll interval. How often does the DSM poll the "
-           "agent attribute that the rule is about?",
+  question="A rule with a poll interval of 60 seconds names no node, and 50 nodes of the DSM's "
+           "domain run the agent that it names. How many polls does the rule cost the DSM each "
+           "minute?",
   answers=[
-      W("Every 30 seconds"),
-      W("Every 5 minutes"),
-      W("Only when the agent sends an SNMP trap"),
-      R("Every 60 seconds"),
+      W("1, since one rule makes one poll"),
+      W("60, one for each second"),
+      W("None: the agents send their states without being polled"),
+      R("50, one request to the agent ORB of each node"),
   ],
-  explanation="A rule maps the state of an agent attribute to the status of the managed object and "
-              "names the poll interval; when it names none, the DSM uses the default of 60 "
-              "seconds.  To poll more or less often, set the interval in the rule and run kpxdsm "
-              "-reload.",
+  explanation="A poll is a request from the DSM to the agent ORB of one node, on port 7704, answered "
+              "to the DSM on 7703.  A rule that names no node applies to every node of the domain "
+              "that runs the agent, so the DSM sends a request to each of the 50 nodes every 60 "
+              "seconds. Short intervals on large domains load the DSM.",
   reference="Vantor KPX Agent Technology Guide - Management Policy",
   )
 
 # private1 140, 141: management policy files, poll interval and kpxdsm -reload
 POLICY = ("Management policy is a set of .kpol files of rules that the DSM loads: each rule maps the "
-          "state of an agent attribute to the status of the managed object and names its poll "
-          "interval, 60 seconds by default. After you change a .kpol file, kpxdsm -reload makes the "
-          "DSM read it; nothing on the agent nodes has to be restarted.")
+          "state of an agent attribute to the status of a managed object and names its poll "
+          "interval in seconds, 60 by default. kpxdsm -reload makes the DSM read changed files; a "
+          "file in which it finds an error keeps the rules it had before.")
 
 Q("at.poll-interval",
   type="single_answer",
-  question="A management policy rule names no poll interval of its own. How often is its attribute "
-           "polled?",
+  question="A rule of management policy is to poll the memory attribute of db01 every two minutes. "
+           "Which poll interval does the rule name?",
   answers=[
-      R("Every 60 seconds"),
-      W("Every 10 seconds"),
-      W("Every 5 minutes"),
-      W("Only when the agent reports a change"),
+      R("120, in seconds"),
+      W("2, in minutes"),
+      W("0.5, in polls per minute"),
+      W("2:00, in hours and minutes"),
   ],
   explanation=POLICY,
   reference="Vantor KPX Agent Technology Guide - Management Policy",
@@ -636,29 +637,29 @@ Q("at.dsm-reload",
 
 Q("at.dsm-reload-policy",
   type="single_answer",
-  question="You have changed the poll interval in a rule of the policy file disks.kpol on the "
-           "management server. What makes the DSM use the changed rule?",
+  question="You have changed a rule in disks.kpol on the management server; procs.kpol, the other "
+           "policy file of the DSM, is unchanged. Which files does kpxdsm -reload make the DSM read?",
   answers=[
-      R("Run kpxdsm -reload"),
-      W("Run awservices stop and awservices start on every agent node"),
-      W("Import the file into the COR with kpxrimp"),
-      W("Nothing; the DSM reads its policy files again at every poll"),
+      R("All its .kpol files, disks.kpol and procs.kpol"),
+      W("Only disks.kpol, the file that changed"),
+      W("Only the files named on the command line of kpxdsm"),
+      W("None until the DSM itself is restarted"),
   ],
-  explanation="The DSM reads management policy when it loads it, and kpxdsm -reload makes it read "
-              "changed policy files. The agent services of the nodes hold no policy, and kpxrimp "
-              "imports COR content, not .kpol files.",
+  explanation="kpxdsm -reload makes the DSM read all its .kpol files again, the changed ones and the "
+              "others, just as it loads them all when it starts; it takes no file name. The agent "
+              "services of the nodes hold no policy, and a restart of the DSM is not needed.",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
 Q("at.policy-reload",
   type="single_answer",
-  question=" You have changed a rule in a management policy file (.kpol) of the DSM.  What do you do "
-           "so that the DSM applies the changed rule?",
+  question=" You edit disks.kpol and run kpxdsm -reload, which reports an error in one of the rules "
+           "of the file.  Which rules does the DSM apply to the disks from then on?",
   answers=[
-      W("Run awservices stop and awservices start on every agent node"),
-      W("Run kpxcor -check on the management server"),
-      R("Run kpxdsm -reload"),
-      W("Nothing: the agents read the file at their next poll"),
+      W("None: it stops polling the disks until the file is mended"),
+      W("The new rules of the file, without the faulty one"),
+      R("The rules that disks.kpol held before the edit"),
+      W("A default rule with a poll interval of 60 seconds"),
   ],
   explanation=POLICY,
   reference="Vantor KPX Command Reference - kpxdsm",
