@@ -8,6 +8,7 @@
 # --- awservices -----------------------------------------------------------------------------------
 
 Q("at.awservices-start",
+  fact="agent-services.which-start-before-agents",
   type="multi_answer",
   question="Which three services does awservices start on an agent node before it starts the "
            "agents? (Choose three.)",
@@ -54,6 +55,7 @@ AWSERVICES = ("awservices manages the agent services of one agent node. awservic
               "awservices status shows whether each of them runs on that node.")
 
 Q("at.awservices-start-order",
+  fact="agent-services.start-order",
   type="single_answer",
   question="In which order does awservices start bring up the services of an agent node?",
   answers=[
@@ -525,6 +527,7 @@ Q("at.site-agents",
   )
 
 Q("at.three-agent-services",
+  fact="agent-services.which-run-on-a-node",
   type="multi_answer",
   question="Which three of these agent services run on every agent node? (Choose three.)",
   answers=[

@@ -426,6 +426,7 @@ Q("at.two-thresholds",
   )
 
 Q("at.threshold-per-disk",
+  fact="threshold.one-per-disk",
   type="single_answer",
   question="On the file server fs02 the system agent is to warn when /data is 85 percent used, but "
            "when /tmp is 95 percent used. Can you set this up?",

@@ -99,6 +99,7 @@ Q("at.dsm-stopped-agents",
   )
 
 Q("at.dsm-where-it-runs",
+  fact="dsm.runs-on-management-server",
   type="single_answer",
   question="The Domain State Manager belongs to Agent Technology.  On which computer of a Vantor KPX "
            "site does it run?",

@@ -663,6 +663,7 @@ Q("em.kpxstart-after-maintenance",
   )
 
 Q("em.services-where",
+  fact="em-services.run-on-management-server",
   type="single_answer",
   question="On which computer of a Vantor KPX site do the Enterprise Management services run?",
   answers=[

@@ -846,6 +846,7 @@ THRESHOLD_INTERVAL = ("A threshold decides when the agent sets a state: it is ch
                       "server names it, and it counts after kpxdsm -reload.")
 
 Q("at.threshold-earlier-warning",
+  fact="threshold.changed-in-agent-view",
   type="single_answer",
   question="The disks of ntsrv07 fill up fast. The operators want its system agent to set a Warning "
            "state at 70 percent used instead of 85. What do you change?",
