@@ -832,7 +832,7 @@ Q("at.reload-keeps-states",
   answers=[
       R("No: it keeps them and applies changed rules from each attribute's next poll"),
       W("Yes: every node turns grey until its agents are polled again"),
-      W("Yes, and the agents must then send their states again"),
+      W("Yes, and the agents then send their states again"),
       W("No, but it resets the thresholds of the agents"),
   ],
   explanation=RELOAD_KEEPS,
