@@ -569,6 +569,15 @@ class ContentRules(unittest.TestCase):
         block = types.SimpleNamespace(block={1: (2, True), 2: (1, False)}, q_groups={})
         self.assertEqual(content.same_facts(bank, block, {}), [])
 
+    def test_number_of_keys(self):
+        options = list(self.OPTIONS)
+        bank = small_bank([choice("Which of these services run on every agent node?", options, [1, 2]),
+                           choice("Which two of these services run on every node? (Choose two.)", options, [1, 2, 3]),
+                           choice("Which two of these services run first? (Choose two.)", options, [1, 2]),
+                           choice("Which of these run first? (Choose all that apply.)", options, [2, 3]),
+                           choice("Which service starts first?", options, 3)])
+        self.assertEqual([r for r, _m in content.key_count(bank)], [1, 2])
+
     def test_enforced_rule_fails_the_bank(self):
         piled = self.spread_bank([1] * 20)
         saved = dict(content.ENFORCED)

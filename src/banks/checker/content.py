@@ -11,6 +11,8 @@ always show bank order):
                    ABSOLUTE_KEY_RATIO times as often as options in general
   same fact        no two records of a bank ask the same fact, by wording (question and keys) or
                    by the facts their pool questions declare
+  number of keys   a question with several keys says how many ("Which three ...", "Choose two")
+                   or asks for "all that apply"; a number it names is the number of keys
 
 A single-answer record here is a choice record (not fill-in, no exercise) with one flag and at
 least three answers; a multi-answer record one with two flags or more. What the bank's tables
@@ -33,7 +35,7 @@ ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
 # is still reported (check.py --content).
 ENFORCED = {"slot spread": True, "longest option": True, "absolute words": {"Vantor_agent"},
-            "same fact": False}
+            "same fact": False, "number of keys": True}
 
 
 def enforced(rule, module):
@@ -239,6 +241,27 @@ def same_facts(bank, expectation, facts):
     return out
 
 
+# ---- number of keys --------------------------------------------------------------------------
+
+COUNT_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
+COUNT_IN_STEM = re.compile(r"\b(?:[Cc]hoose|[Ww]hich) (two|three|four|five|six)\b")
+
+
+def key_count(bank):
+    """[(record, message)]: stems that say another number of keys than the record has."""
+    out = []
+    for r, (_answers, f) in choice_records(bank).items():
+        q = bank.records[r]["question_text"]
+        said = {COUNT_WORDS[w] for w in COUNT_IN_STEM.findall(q)}
+        every = "all that apply" in q
+        if len(f) > 1 and not said and not every:
+            out.append((r, "%d keys, but the question does not say how many to mark" % len(f)))
+        elif said and said != {len(f)}:
+            out.append((r, "the question asks for %s, the record has %d keys"
+                        % (" or ".join(str(n) for n in sorted(said)), len(f))))
+    return out
+
+
 # ---- running them ----------------------------------------------------------------------------
 
 def content_findings(bank, expectation=None, facts=None):
@@ -256,6 +279,8 @@ def content_findings(bank, expectation=None, facts=None):
                 add(rule, None, msg)
     for r, earlier, why in same_facts(bank, expectation, facts or {}):
         add("same fact", r, "asks the fact of record %d: %s" % (earlier, why))
+    for r, msg in key_count(bank):
+        add("number of keys", r, msg)
     return F
 
 
