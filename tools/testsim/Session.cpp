@@ -128,6 +128,18 @@ void Session::add(Node &root, const QString &words, const QString &help, Action 
         node->run = std::move(run);
 }
 
+void Session::add_switch(Node &root, const QString &words, const QString &help, const std::pair<QString, QString> &helps,
+                         const std::function<void(bool)> &set)
+{
+    add(root, words, help);
+    for (bool on : {true, false}) {
+        add(root, words + QLatin1Char(' ') + on_off(on), on ? helps.first : helps.second, [set, on](const QStringList &) {
+            set(on);
+            return QString();
+        });
+    }
+}
+
 void Session::add_leave(Node &root)
 {
     add(root, QStringLiteral("help"), QStringLiteral("How to use this console"), [](const QStringList &) { return help_text; });
@@ -192,15 +204,9 @@ void Session::add_interface_commands(Node &root, bool serial)
         interface_->description.clear();
         return QString();
     });
-    add(root, QStringLiteral("set discovery"), QStringLiteral("Neighbour discovery on this interface"));
-    for (bool on : {true, false}) {
-        add(root, QStringLiteral("set discovery ") + on_off(on), on ? QStringLiteral("Announce this device and listen")
-                                                                   : QStringLiteral("Stay silent"),
-            [this, on](const QStringList &) {
-                interface_->discovery = on;
-                return QString();
-            });
-    }
+    add_switch(root, QStringLiteral("set discovery"), QStringLiteral("Neighbour discovery on this interface"),
+               {QStringLiteral("Announce this device and listen"), QStringLiteral("Stay silent")},
+               [this](bool on) { interface_->discovery = on; });
     add(root, QStringLiteral("set translation"), QStringLiteral("The interface's side in address translation"));
     add(root, QStringLiteral("set translation inside"), QStringLiteral("The local network's side"), [this](const QStringList &) {
         interface_->translation = Interface::Translation::inside;
@@ -420,15 +426,9 @@ void Session::build_trees()
         line_->password.clear();
         return QString();
     });
-    add(l, QStringLiteral("set login"), QStringLiteral("Whether the line asks for its password"));
-    for (bool on : {true, false}) {
-        add(l, QStringLiteral("set login ") + on_off(on), on ? QStringLiteral("Ask for the password")
-                                                           : QStringLiteral("Let anyone in"),
-            [this, on](const QStringList &) {
-                line_->login = on;
-                return QString();
-            });
-    }
+    add_switch(l, QStringLiteral("set login"), QStringLiteral("Whether the line asks for its password"),
+               {QStringLiteral("Ask for the password"), QStringLiteral("Let anyone in")},
+               [this](bool on) { line_->login = on; });
     add_show(l, true);
     add_leave(l);
 

@@ -65,6 +65,9 @@ private:
 
     void build_trees();
     void add_show(Node &root, bool admin);
+    // "WORDS on" and "WORDS off" (helps: of on, of off), setting a flag.
+    static void add_switch(Node &root, const QString &words, const QString &help, const std::pair<QString, QString> &helps,
+                           const std::function<void(bool)> &set);
     void add_leave(Node &root);
     void add_interface_commands(Node &root, bool serial);
 

@@ -1,9 +1,7 @@
-#include "ProblemWindow.h"
 #include "SimText.h"
 #include "SimWindow.h"
-#include "ToolCommon.h"
+#include "ToolApplication.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -41,17 +39,13 @@ QStringList lab_lines(const QString &name, QString *status)
 // sim_showme.txt (a worked session). The device's settings go to out.ini there when it closes.
 int main(int argc, char *argv[])
 {
-    int qt_argc = 1;
-    QApplication app(qt_argc, argv);
-    QApplication::setApplicationName(QStringLiteral("testsim"));
-    const tool::Options options = tool::read_options(argc, argv);
-    const bool script_mode = options.script_mode;
-    if (!options.error.isEmpty())
-        return tool::show_problem(QStringLiteral("Device Simulator"), options.error, script_mode);
+    tool::ToolApplication app(argc, argv, QStringLiteral("testsim"), QStringLiteral("Device Simulator"));
+    if (!app.options().error.isEmpty())
+        return app.problem(app.options().error);
 
     sim::SimSetup setup;
     setup.result_file = QStringLiteral("out.ini");
-    setup.lab = lab_lines(options.arguments.join(QLatin1Char(' ')).trimmed(), &setup.status);
+    setup.lab = lab_lines(app.argument(), &setup.status);
     QString error;
     const auto task = tool::read_small_file(QStringLiteral("sim.txt"), text_cap, &error);
     setup.task = task ? sim::task_text(tool::decode_text(*task)) : QString();
@@ -62,7 +56,7 @@ int main(int argc, char *argv[])
         setup.hint = tool::decode_text(*hint).trimmed();
 
     sim::SimWindow window(setup);
-    if (!script_mode) {
+    if (!app.script_mode()) {
         window.show();
         return QApplication::exec();
     }
@@ -71,15 +65,15 @@ int main(int argc, char *argv[])
     // in "?" (the help shows and the typed text stays at the prompt, as at the keyboard).
     if (!window.lab_error().isEmpty())
         tool::print_error(QStringLiteral("lab: ") + window.lab_error());
-    const auto lines = tool::read_script(options.script_file, &error);
+    const auto lines = tool::read_script(app.options().script_file, &error);
     if (!lines)
-        return tool::show_problem(QStringLiteral("Device Simulator"), error, true);
+        return app.problem(error);
     for (const QString &line : *lines) {
         window.console().type_text(line);
         if (!line.endsWith(QLatin1Char('?')))
             window.console().press_enter();
     }
-    if (options.transcript) {
+    if (app.options().transcript) {
         std::fputs(window.console().transcript().toUtf8().constData(), stdout);
         std::fflush(stdout);
     }
