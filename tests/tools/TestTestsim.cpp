@@ -156,7 +156,7 @@ void TestTestsim::sessions_data()
     QTest::newRow("names and passwords")
         << QStringList{}
         << to_config + "set name Edge-1\nset admin-password open-Sesame\nset admin-secret Hidden#9\n"
-                       "line console\nset password c0ns\nexit\nline terminal\nset password r3mote\nset login on\nend\n"
+                       "access console\nset password c0ns\nexit\naccess terminal\nset password r3mote\nset login on\nend\n"
         << QStringList{"hostname=Edge-1", "enable_password=open-Sesame", "secret_password=Hidden#9", "console_password=c0ns",
                        "vty_password=r3mote", "vty_login=true"}
         << QStringList{};
@@ -243,7 +243,7 @@ void TestTestsim::sessions_data()
         << QStringList{}
         << to_config + "set admin-password plain1\nset admin-secret Secret1\nend\nexit\nadmin\nSecret1\nconfigure\nset name Yes\n"
         << QStringList{"hostname=Yes"} << QStringList{};
-    const QString console_login = to_config + "line console\nset password c0ns\nset login on\nend\nexit\nexit\n\n";
+    const QString console_login = to_config + "access console\nset password c0ns\nset login on\nend\nexit\nexit\n\n";
     QTest::newRow("console login asks at the next session")
         << QStringList{} << console_login + "c0ns\nadmin\nconfigure\nset name In\n"
         << QStringList{"hostname=In", "console_password=c0ns"} << QStringList{};

@@ -368,11 +368,11 @@ void Session::build_trees()
                 return QString();
             });
     }
-    add(c, QStringLiteral("line"), QStringLiteral("Configure a way in to the device"));
+    add(c, QStringLiteral("access"), QStringLiteral("Configure a way in to the device"));
     for (const char *name : {"console", "terminal"}) {
         const QString n = QString::fromLatin1(name);
         Line *l = (n == QLatin1String("console")) ? &device_.console : &device_.terminal;
-        add(c, QStringLiteral("line ") + n,
+        add(c, QStringLiteral("access ") + n,
             l == &device_.console ? QStringLiteral("The console port") : QStringLiteral("The remote terminal lines"),
             [this, l, n](const QStringList &) {
                 line_ = l;
@@ -414,19 +414,19 @@ void Session::build_trees()
 
     // Lines.
     Node &l = line_tree_;
-    add(l, QStringLiteral("set"), QStringLiteral("Set a value of the line"));
-    add(l, QStringLiteral("clear"), QStringLiteral("Remove a value of the line"));
-    add(l, QStringLiteral("set password <password>"), QStringLiteral("The line's password"), [this](const QStringList &v) {
+    add(l, QStringLiteral("set"), QStringLiteral("Set a value of this way in"));
+    add(l, QStringLiteral("clear"), QStringLiteral("Remove a value of this way in"));
+    add(l, QStringLiteral("set password <password>"), QStringLiteral("The password of this way in"), [this](const QStringList &v) {
         if (!valid_password(v[0]))
             return password_rule();
         line_->password = v[0];
         return QString();
     });
-    add(l, QStringLiteral("clear password"), QStringLiteral("The line's password"), [this](const QStringList &) {
+    add(l, QStringLiteral("clear password"), QStringLiteral("The password of this way in"), [this](const QStringList &) {
         line_->password.clear();
         return QString();
     });
-    add_switch(l, QStringLiteral("set login"), QStringLiteral("Whether the line asks for its password"),
+    add_switch(l, QStringLiteral("set login"), QStringLiteral("Whether it asks for its password"),
                {QStringLiteral("Ask for the password"), QStringLiteral("Let anyone in")},
                [this](bool on) { line_->login = on; });
     add_show(l, true);
@@ -807,7 +807,7 @@ QString Session::show_config() const
         s += i->shut_down ? QStringLiteral("  down\n") : QStringLiteral("  up\n");
     }
     for (const auto &[name, l] : {std::pair{QStringLiteral("console"), &d.console}, std::pair{QStringLiteral("terminal"), &d.terminal}}) {
-        s += QStringLiteral("line %1\n").arg(name);
+        s += QStringLiteral("access %1\n").arg(name);
         if (!l->password.isEmpty())
             s += QStringLiteral("  set password %1\n").arg(l->password);
         s += QStringLiteral("  set login %1\n").arg(on_off(l->login));
