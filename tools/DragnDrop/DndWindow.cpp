@@ -10,9 +10,9 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,18 +23,15 @@ namespace {
 constexpr int chip_width = 280;
 constexpr int chip_height = 54;
 
-const char *const style_sheet = R"(
-QLabel#chip { background: #dbe8f7; color: black; border: 1px solid #5b7fa8; border-radius: 4px; padding: 2px 6px; }
-QLabel#chip[selected="true"] { background: #ffe9a8; border: 2px solid #c08a00; }
-QFrame#slot { background: #fafafa; border: 2px dashed #8a8a8a; border-radius: 4px; }
-QFrame#slot[hot="true"] { background: #e3f5e3; border: 2px solid #2a7a2a; }
-QFrame#home { border: 1px dotted #c8c8c8; border-radius: 4px; }
-)";
-
-void repolish(QWidget *w)
+// Drawn by hand rather than by a style sheet, which would cost the window's first paint.
+void draw_box(QWidget *w, const QColor &fill, const QColor &edge, Qt::PenStyle style, int width)
 {
-    w->style()->unpolish(w);
-    w->style()->polish(w);
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(edge, width, style));
+    p.setBrush(fill);
+    const qreal inset = width / 2.0;
+    p.drawRoundedRect(QRectF(w->rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
 }
 
 } // namespace
@@ -43,8 +40,12 @@ void repolish(QWidget *w)
 
 DndChip::DndChip(const QString &item, const QString &text, QWidget *parent) : QLabel(parent), item_(item)
 {
-    setObjectName(QStringLiteral("chip"));
     setTextFormat(Qt::PlainText);
+    setMargin(4);
+    setIndent(4);
+    QPalette ink = palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    setPalette(ink);
     setText(text);
     setWordWrap(true);
     setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -55,8 +56,17 @@ DndChip::DndChip(const QString &item, const QString &text, QWidget *parent) : QL
 
 void DndChip::set_selected(bool on)
 {
-    setProperty("selected", on);
-    repolish(this);
+    selected_ = on;
+    update();
+}
+
+void DndChip::paintEvent(QPaintEvent *e)
+{
+    if (selected_)
+        draw_box(this, QColor(0xff, 0xe9, 0xa8), QColor(0xc0, 0x8a, 0x00), Qt::SolidLine, 2);
+    else
+        draw_box(this, QColor(0xdb, 0xe8, 0xf7), QColor(0x5b, 0x7f, 0xa8), Qt::SolidLine, 1);
+    QLabel::paintEvent(e);
 }
 
 void DndChip::mousePressEvent(QMouseEvent *e)
@@ -99,16 +109,25 @@ void DndChip::mouseReleaseEvent(QMouseEvent *e)
         emit clicked(this);
 }
 
-DndPlace::DndPlace(bool slot, QWidget *parent) : QFrame(parent)
+DndPlace::DndPlace(bool slot, QWidget *parent) : QWidget(parent), slot_(slot)
 {
-    setObjectName(slot ? QStringLiteral("slot") : QStringLiteral("home"));
     setFixedSize(chip_width, chip_height);
 }
 
 void DndPlace::set_hot(bool on)
 {
-    setProperty("hot", on);
-    repolish(this);
+    hot_ = on;
+    update();
+}
+
+void DndPlace::paintEvent(QPaintEvent *)
+{
+    if (hot_)
+        draw_box(this, QColor(0xe3, 0xf5, 0xe3), QColor(0x2a, 0x7a, 0x2a), Qt::SolidLine, 2);
+    else if (slot_)
+        draw_box(this, QColor(0xfa, 0xfa, 0xfa), QColor(0x8a, 0x8a, 0x8a), Qt::DashLine, 2);
+    else
+        draw_box(this, Qt::transparent, QColor(0xc8, 0xc8, 0xc8), Qt::DotLine, 1);
 }
 
 void DndPlace::mousePressEvent(QMouseEvent *e)
@@ -123,7 +142,6 @@ DndWindow::DndWindow(const Exercise &exercise, const QString &result_file, QWidg
     : QWidget(parent), board_(exercise), result_file_(result_file)
 {
     setWindowTitle(QStringLiteral("Drag and Drop - ") + exercise.title);
-    setStyleSheet(QLatin1String(style_sheet));
     build();
     refresh();
 }

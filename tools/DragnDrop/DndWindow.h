@@ -1,7 +1,6 @@
 #pragma once
 #include "DndBoard.h"
 
-#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QList>
@@ -28,12 +27,14 @@ signals:
     void clicked(DndChip *chip);
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     QString item_;
+    bool selected_ = false;
     QPoint press_global_;
     QPoint grab_offset_;
     bool pressed_ = false;
@@ -41,7 +42,7 @@ private:
 };
 
 // A place a chip can sit on: a slot of a target, or an item's home in the list of items.
-class DndPlace : public QFrame {
+class DndPlace : public QWidget {
     Q_OBJECT
 public:
     DndPlace(bool slot, QWidget *parent);
@@ -51,7 +52,12 @@ signals:
     void clicked(DndPlace *place);
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    bool slot_;
+    bool hot_ = false;
 };
 
 // The exercise window: the items on the left, the targets on the right, Reset and Done below.

@@ -17,8 +17,12 @@ Console::Console(Session &session, QWidget *parent) : QPlainTextEdit(parent), se
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSize(11);
     setFont(mono);
-    setStyleSheet(QStringLiteral("QPlainTextEdit#console { background: #101418; color: #d8dee4; "
-                                 "selection-background-color: #3b6ea8; selection-color: white; }"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor(0x10, 0x14, 0x18));
+    colours.setColor(QPalette::Text, QColor(0xd8, 0xde, 0xe4));
+    colours.setColor(QPalette::Highlight, QColor(0x3b, 0x6e, 0xa8));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(colours);
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
