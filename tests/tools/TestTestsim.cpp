@@ -4,6 +4,7 @@
 
 #include "SimText.h"
 #include "TempFolder.h"
+#include "platform/Platform.h"
 #include "ToolRun.h"
 
 #include <QJsonArray>
@@ -286,6 +287,8 @@ void TestTestsim::sessions()
     for (const QString &e : expected) {
         const QString key = e.section('=', 0, 0);
         QCOMPARE(key + '=' + report.value(key), e);
+        // The engine's own lookup, with its 60-character buffer, reads the same value.
+        QCOMPARE(key + '=' + kerav::read_ini_value(folder.path() + "/out.ini", "general", key, QString(), 60), e);
     }
     for (const QString &key : absent)
         QCOMPARE(report.value(key), QStringLiteral("<missing>"));
