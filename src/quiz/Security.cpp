@@ -83,6 +83,7 @@ class Security::Window : public QWidget {
 public:
     explicit Window(Security &form) : QWidget(nullptr, Qt::Window), form_(form) {}
     bool saver = false;
+    void forget_paint() { painted_ = false; }
 
     void watch(bool on)
     {
@@ -99,11 +100,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Paint && watched == form_.Frame1 && saver && !painted_) {
+            painted_ = true;
+            probe();
+            QTimer::singleShot(0, this, [this] { guarded([&] { form_.show_start_screen_behind(); }); });
+        }
         if (type != QEvent::KeyPress && type != QEvent::MouseMove)
             return false;
         QPointF at;
         if (auto *w = qobject_cast<QWidget *>(watched)) {
-            if (w->window() != this)
+            // A key counts wherever it goes (the start screen behind may hold the focus for a moment);
+            // a mouse move counts over the saver.
+            if (type == QEvent::MouseMove && w->window() != this)
                 return false;
             if (type == QEvent::MouseMove)
                 at = w->mapTo(this, static_cast<QMouseEvent *>(event)->position());
@@ -125,12 +133,12 @@ protected:
         guarded([&] { form_.form_resize(); });
     }
 
-    void paintEvent(QPaintEvent *e) override
+private:
+    // Start-up probe for benchmarks and smoke runs: report the saver's first paint and end. The
+    // saver's black frame covers the whole window, so its paint is the one that shows.
+    void probe()
     {
-        QWidget::paintEvent(e);
-        // Start-up probe for benchmarks and smoke runs: report the saver's first paint and end.
-        if (saver && !probed_ && qEnvironmentVariableIsSet("KERAV_STARTUP_PROBE")) {
-            probed_ = true;
+        if (qEnvironmentVariableIsSet("KERAV_STARTUP_PROBE")) {
             QTimer::singleShot(0, [] {
                 std::fputs("kerav: study saver shown\n", stdout);
                 std::fflush(stdout);
@@ -139,10 +147,9 @@ protected:
         }
     }
 
-private:
     Security &form_;
     bool watching_ = false;
-    bool probed_ = false;
+    bool painted_ = false;
 };
 
 namespace {
@@ -240,15 +247,18 @@ void Security::build_saver_controls()
     Window *w = window_.get();
     Frame1 = new QFrame(w);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->installEventFilter(w);
     Frame1->setFrameShape(QFrame::NoFrame);
     Frame1->setAutoFillBackground(true);
     set_colours(Frame1, Qt::black, Qt::black);
 
-    lblQuestnum = saver_label(Frame1, arial(26.25, true));
+    // The saver's labels use the program's own sans face, already loaded for the start screen, in
+    // the sizes of the design: loading a second face would hold the saver's first picture back.
+    lblQuestnum = saver_label(Frame1, sans_font(26.25, true));
     lblQuestnum->setObjectName(QStringLiteral("lblQuestnum"));
     lblQuestnum->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblQuestnum->resize(px(study_saver::questnum_width), px(660));
-    lblQuestion = saver_label(Frame1, arial(26.25, true));
+    lblQuestion = saver_label(Frame1, sans_font(26.25, true));
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setWordWrap(true);
     lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -265,14 +275,13 @@ void Security::build_saver_controls()
     Picture1->resize(px(study_saver::logo_width), px(study_saver::logo_height));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Label1 = place(new QLabel(QStringLiteral("Showing Questions From:"), Picture1), 480, 960, 1935, 255);
-    Label1->setFont(arial(8.25));
+    Label1->setFont(sans_font(8.25));
     set_text_colour(Label1, QColor(255, 0, 0));
     lblTestinfo = place(new QLabel(Picture1), 120, 1200, 4575, 255);
     lblTestinfo->setObjectName(QStringLiteral("lblTestinfo"));
     lblTestinfo->setFont(sans_font(9.75, true));
     lblTestinfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTestinfo->setTextFormat(Qt::PlainText);
-    set_text_colour(lblTestinfo, Qt::white);
     Image1 = place(new QLabel(Picture1), 540, 120, 3630, 1380);
     Image1->setScaledContents(true);
 
@@ -293,6 +302,7 @@ void Security::reset_design_state()
     saver_running_ = false;
     ending_ = false;
     w->saver = false;
+    w->forget_paint();
 
     // The flash-card window as designed.
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -311,7 +321,7 @@ void Security::reset_design_state()
     Frame1->setGeometry(0, 0, px(9165), px(6930));
     for (QLabel *l : {lblQuestnum, lblQuestion}) {
         l->clear();
-        l->setFont(arial(26.25, true));
+        l->setFont(sans_font(26.25, true));
         set_colours(l, Qt::black, Qt::black);
     }
     for (int j = 1; j <= 6; ++j) {
@@ -352,6 +362,14 @@ void Security::form_activate()
     }
     Frame1->hide();
     cmd_next->hide();
+}
+
+bool Security::form_query_unload(bool from_close_box)
+{
+    // The window has no close box of its own; one that the desktop adds does what Exit does.
+    if (from_close_box && program().state().saver_mode != 1)
+        QTimer::singleShot(0, window_.get(), [this] { guarded([&] { Command3_click(); }); });
+    return !from_close_box;
 }
 
 void Security::form_unload()
@@ -530,6 +548,18 @@ void Security::load_saver()
     });
     // 9.
     t.step([&] { form_resize(); });
+}
+
+void Security::show_start_screen_behind()
+{
+    Program &p = program();
+    if (!saver_running_ || !p.forms().is_loaded(QStringLiteral("Welcome")))
+        return;
+    p.forms().show(QStringLiteral("Welcome"));
+    // The saver stays in front (its logo tick would bring it back within 20 ms anyway).
+    window_->raise();
+    window_->activateWindow();
+    Picture1->setFocus();
 }
 
 void Security::form_resize()

@@ -27,6 +27,7 @@ public:
     void reset_design_state() override;
     void form_load() override;
     void form_activate() override;
+    bool form_query_unload(bool from_close_box) override;
     void form_unload() override;
 
     // Flash cards.
@@ -45,6 +46,8 @@ public:
     void Picture1_key_down();
     // A mouse move over the saver, in twips from its top-left corner.
     void Frame1_mouse_move(double x_twips, double y_twips);
+    // Once the saver is on the screen, the start screen is shown behind it.
+    void show_start_screen_behind();
 
     // Controls, by their designer names. Flash cards:
     QPlainTextEdit *Text1 = nullptr;

@@ -416,8 +416,10 @@ void TestStartup::screensaver_mode()
         QVERIFY(events.isEmpty());
     }
     QVERIFY(fp.dialogs->messages.isEmpty());
-    // Main shows the start screen after the saver in every case.
-    QVERIFY(fp->forms().get<Welcome>().widget()->isVisible());
+    // The start screen stays loaded; a running saver shows it behind itself once it is on the
+    // screen, otherwise Main shows it.
+    QVERIFY(fp->forms().is_loaded(QStringLiteral("Welcome")));
+    QCOMPARE(fp->forms().get<Welcome>().widget()->isVisible(), !saver);
 }
 
 void TestStartup::unknown_test_id_ends_before_anything_else()

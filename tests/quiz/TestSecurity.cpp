@@ -159,14 +159,28 @@ private slots:
         QCOMPARE(w.cmd_main->text(), QStringLiteral("Show Next Question"));
     }
 
+    void exit_returns_to_the_start_screen_data()
+    {
+        QTest::addColumn<bool>("close_box");
+        QTest::newRow("Exit, by Enter") << false;
+        QTest::newRow("a close box the desktop adds") << true;
+    }
+
     void exit_returns_to_the_start_screen()
     {
+        QFETCH(bool, close_box);
         register_cards(two_cards);
         Options o;
         open_flash_cards(*o.fp);
         Security &w = o.cards();
-        w.Command3->setFocus();
-        press(w.Command3, Qt::Key_Return);
+        if (close_box) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w.widget(), &close);
+            settle();
+        } else {
+            w.Command3->setFocus();
+            press(w.Command3, Qt::Key_Return);
+        }
         QVERIFY(!o.forms().is_loaded(Security::name));
         QVERIFY(o.forms().is_loaded(Welcome::name));
         QVERIFY(o.forms().get<Welcome>().widget()->isVisible());
@@ -249,6 +263,9 @@ private slots:
         QCOMPARE(w.lblQuestnum->geometry().topLeft(), QPoint(20, 12));
         QCOMPARE(w.lblQuestion->x(), 109);
         QCOMPARE(w.Picture1->geometry(), QRect(1280 - 321 - 2, 1024 - 121 - 2, 321, 121));
+        // Once the saver is on the screen, the start screen comes up behind it.
+        QTRY_VERIFY(fp->forms().get<Welcome>().widget()->isVisible());
+        QVERIFY(win->isVisible());
 
         auto tick = [&](int n) {
             for (int i = 0; i < n; ++i)
