@@ -12,9 +12,21 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kerav {
 
 namespace {
+
+// A delay into its label, with its spinner at rest.
+void show_delay(QScrollBar *bar, QLabel *number, vb::Integer &shown, vb::Integer &prev, vb::Integer seconds)
+{
+    const QSignalBlocker quiet(bar);
+    bar->setValue(StudySaverTab::spinner_rest);
+    prev = StudySaverTab::spinner_rest;
+    shown = seconds;
+    number->setText(vb::cstr(seconds));
+}
 
 // One press of a spinner's arrow: only the direction of the bar's move counts. The number stays
 // within the delays the saver accepts, so what is shown is what gets saved.
@@ -26,13 +38,9 @@ void spinner_change(QScrollBar *bar, QLabel *number, vb::Integer &shown, vb::Int
     if (bar->value() > prev && n > study_saver::min_delay)
         n = static_cast<vb::Integer>(n - 1);
     n = std::clamp<vb::Integer>(n, study_saver::min_delay, study_saver::max_delay);
-    number->setText(vb::cstr(n));
-    number->repaint();
-    shown = n;
     // The bar goes back to rest, so the next press in either direction can be told apart.
-    const QSignalBlocker quiet(bar);
-    bar->setValue(StudySaverTab::spinner_rest);
-    prev = StudySaverTab::spinner_rest;
+    show_delay(bar, number, shown, prev, n);
+    number->repaint();
 }
 
 } // namespace
@@ -55,20 +63,8 @@ void StudySaverTab::load(Trap &t)
 {
     study_saver::Settings stored;
     t.step([&] { stored = study_saver::read_settings(*program_.platform().settings); });
-    t.step([&] {
-        const QSignalBlocker quiet(w_.VScroll4);
-        w_.VScroll4->setValue(spinner_rest);
-        w_.saver_answer_prev = spinner_rest;
-        w_.saver_answer_seconds = stored.answer_delay;
-        w_.lbldisplayans->setText(vb::cstr(stored.answer_delay));
-    });
-    t.step([&] {
-        const QSignalBlocker quiet(w_.VScroll3);
-        w_.VScroll3->setValue(spinner_rest);
-        w_.saver_correct_prev = spinner_rest;
-        w_.saver_correct_seconds = stored.correct_delay;
-        w_.lbldisplaycorr->setText(vb::cstr(stored.correct_delay));
-    });
+    t.step([&] { show_delay(w_.VScroll4, w_.lbldisplayans, w_.saver_answer_seconds, w_.saver_answer_prev, stored.answer_delay); });
+    t.step([&] { show_delay(w_.VScroll3, w_.lbldisplaycorr, w_.saver_correct_seconds, w_.saver_correct_prev, stored.correct_delay); });
     t.step([&] { w_.chkRandom->set_value(stored.random_order != 0 ? 1 : 0); });
 }
 
