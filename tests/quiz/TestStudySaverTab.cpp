@@ -9,6 +9,8 @@
 #include "quiz/StudySaverTab.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QSettings>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -233,6 +235,60 @@ private slots:
         QCOMPARE(r.outcome, study_saver::Install::Outcome::NoLauncher);
         QVERIFY(r.written.isEmpty());
         QVERIFY(study_saver::install_message(r, false).contains(QStringLiteral("missing from the program folder")));
+    }
+
+    // The launcher becomes the stored program, started with "aaaa" and the stored test id; a test id
+    // that is no number, or a program that is not there, starts nothing.
+    void launcher_starts_the_stored_program_data()
+    {
+        QTest::addColumn<QString>("which_test");
+        QTest::addColumn<bool>("program_there");
+        QTest::addColumn<QString>("started_with");
+        QTest::newRow("set up") << "41392" << true << "aaaa41392";
+        QTest::newRow("a test id with more in it") << "41392; rm -rf x" << true << "";
+        QTest::newRow("no program") << "41392" << false << "";
+        QTest::newRow("nothing set up") << "" << true << "";
+    }
+
+    void launcher_starts_the_stored_program()
+    {
+        QFETCH(QString, which_test);
+        QFETCH(bool, program_there);
+        QFETCH(QString, started_with);
+        QTemporaryDir home;
+        const QString program = home.path() + "/kerav";
+        const QString record = home.path() + "/started.txt";
+        if (program_there) {
+            QFile f(program);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(("#!/bin/sh\necho \"$@\" > '" + record + "'\n").toUtf8());
+            f.close();
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        QDir().mkpath(home.path() + "/config/kerav");
+        {
+            QSettings ini(home.path() + "/config/kerav/kerav_study_saver.ini", QSettings::IniFormat);
+            if (!which_test.isEmpty()) {
+                ini.setValue("settings/which_test", which_test);
+                ini.setValue("settings/where_test", program);
+            }
+        }
+        QProcess launcher;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        launcher.setProcessEnvironment(env);
+        launcher.start(app_dir() + "kerav_study_saver", {});
+        QVERIFY(launcher.waitForFinished(10000));
+        QFile started(record);
+        if (started_with.isEmpty()) {
+            QCOMPARE(launcher.exitCode(), 1);
+            QVERIFY(!started.exists());
+            QVERIFY(!launcher.readAllStandardError().isEmpty()); // it says why
+        } else {
+            QCOMPARE(launcher.exitCode(), 0);
+            QVERIFY(started.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(started.readAll()).trimmed(), started_with);
+        }
     }
 
     void quoting_for_desktop_entries_and_the_shell()
