@@ -196,8 +196,8 @@ protected:
     {
         QWidget::paintEvent(e);
         // Start-up probe for benchmarks and smoke runs: report the first paint and end.
-        if (!probed_ && qEnvironmentVariableIsSet("KERAV_STARTUP_PROBE")) {
-            probed_ = true;
+        if (!probed && qEnvironmentVariableIsSet("KERAV_STARTUP_PROBE")) {
+            probed = true;
             QTimer::singleShot(0, [] {
                 std::fputs("kerav: start screen shown\n", stdout);
                 std::fflush(stdout);
@@ -206,8 +206,8 @@ protected:
         }
     }
 
-private:
-    bool probed_ = false;
+public:
+    bool probed = false;
 };
 
 void Welcome::prefetch_design_pictures(const QString &app_dir)
@@ -508,12 +508,9 @@ void Welcome::form_load()
     if (p.command_line().left(4) == QLatin1String("aaaa")) {
         t.step([&] { s.saver_mode = 1; });
         t.step([&] { w->hide(); });
+        // The saver's first paint, not the start screen's, is what a start-up probe reports.
+        t.step([&] { static_cast<Window *>(w)->probed = true; });
         t.step([&] {
-            if (!forms.exists(QStringLiteral("Security"))) {
-                p.msgbox(QStringLiteral("The study screensaver is not yet built in this version of the program."), mb::Information,
-                         QString(), w);
-                return;
-            }
             forms.load(QStringLiteral("Security"));
             forms.show(QStringLiteral("Security"));
         });

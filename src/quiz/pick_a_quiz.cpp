@@ -2,6 +2,8 @@
 #include "QuizSettings.h"
 #include "QuizStart.h"
 #include "ResultsFile.h"
+#include "Security.h"
+#include "StudySaverTab.h"
 #include "UserHistory.h"
 #include "engine/quest.h"
 #include "engine/Dispatcher.h"
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -214,6 +217,8 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     build_saver_tab(pages[3]);
     build_menus();
     connect_handlers();
+    saver_tab_ = std::make_unique<StudySaverTab>(program, *this);
+    saver_tab_->connect_handlers();
 
     shrink_captions_to_fit(w);
 
@@ -488,16 +493,10 @@ void pick_a_quiz::connect_handlers()
     on(mnu_resetuserhistory, &QAction::triggered, [this] { reset_user_history(program(), window_.get()); });
     on(mnu_viewtestscorehistory, &QAction::triggered, [this] { view_test_score_history(program(), window_.get()); });
     on(mnu_check_for_upgrade123, &QAction::triggered, [this] { check_for_upgrade(program(), window_.get()); });
-    on(cmd_flashcards, &QPushButton::clicked, [this] { not_yet_built(QStringLiteral("Flash cards are not yet built.")); });
-    const QString saver_set = QStringLiteral("Setting the study saver as screen saver is not yet built.");
-    on(cmdSet, &QPushButton::clicked, [this, saver_set] { not_yet_built(saver_set); });
-    new EventHook(Label12, {QEvent::MouseButtonRelease}, [this, saver_set](QEvent *) {
-        guarded([&] { not_yet_built(saver_set); });
+    // The notice box opens once the press is over.
+    on(cmd_flashcards, &QPushButton::clicked, [this] {
+        QTimer::singleShot(0, window_.get(), [this] { guarded([&] { open_flash_cards(program()); }); });
     });
-    const QString saver_config = QStringLiteral("The study saver configuration is not yet built.");
-    on(cmdok, &QPushButton::clicked, [this, saver_config] { not_yet_built(saver_config); });
-    on(VScroll4, &QScrollBar::actionTriggered, [this, saver_config] { not_yet_built(saver_config); });
-    on(VScroll3, &QScrollBar::actionTriggered, [this, saver_config] { not_yet_built(saver_config); });
     const QString exams = QStringLiteral("The exam options are not yet built.");
     for (int k = 1; k <= 3; ++k)
         on(TELV_Select[k], &QRadioButton::clicked, [this, exams] { not_yet_built(exams); });
@@ -569,17 +568,8 @@ void pick_a_quiz::form_load()
     State &s = p.state();
     Trap t(p, load_label, module_label);
 
-    // 1. Study-saver spinners and their window-level values.
-    t.step([&] {
-        VScroll4->setValue(3);
-        saver_answer_seconds = 3;
-        saver_answer_prev = 3;
-    });
-    t.step([&] {
-        VScroll3->setValue(6);
-        saver_correct_seconds = 6;
-        saver_correct_prev = 6;
-    });
+    // 1. Study-saver spinners and their window-level values, from what was saved.
+    saver_tab_->load(t);
     // 2. The installation's logo.
     t.step([&] { load_picture(Kerav_P_A_Q, folder_with_separator(s.app_dir) + QStringLiteral("oemsplash.gif")); });
     // 3. The exam-option frame comes first for the test that has exam options.

@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace kerav {
 
+class StudySaverTab;
 class Trap;
 
 // The quiz options window: quiz choice and student name, answer/timer/display options, categories
@@ -148,6 +149,7 @@ private:
     } held_;
 
     std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<StudySaverTab> saver_tab_;
 };
 
 } // namespace kerav
