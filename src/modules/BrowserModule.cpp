@@ -76,6 +76,10 @@ public:
             if (events_.print_finished)
                 events_.print_finished(ok);
         });
+        connect(page(), &QWebEnginePage::pdfPrintingFinished, this, [this](const QString &, bool ok) {
+            if (events_.print_finished)
+                events_.print_finished(ok);
+        });
     }
 
     QWidget *widget() override { return this; }
@@ -113,7 +117,16 @@ public:
     }
 
     std::shared_ptr<QPrinter> new_printer() override { return std::make_shared<QPrinter>(QPrinter::HighResolution); }
-    void print(QPrinter *printer) override { QWebEngineView::print(printer); }
+    void print(QPrinter *printer) override
+    {
+        // A PDF file is written by the engine itself, so it keeps the page's text; the view's
+        // own printing sends pictures of the pages, which suits a printer but makes a PDF of
+        // one large image per page.
+        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+            page()->printToPdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges());
+        else
+            QWebEngineView::print(printer);
+    }
 
 private:
     Events events_;
