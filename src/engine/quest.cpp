@@ -36,13 +36,7 @@ namespace {
 const QString keravtest = QStringLiteral("keravtest");
 const QString stuff = QStringLiteral("stuff");
 
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont arial(double points, bool bold) { return design_font(QStringLiteral("Arial"), points, bold); }
 
 void fill(QWidget *w, const QColor &c)
 {

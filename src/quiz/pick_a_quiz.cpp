@@ -141,48 +141,6 @@ void wrap_button_caption(QPushButton *button)
     button->setStyleSheet(QStringLiteral("QPushButton { color: transparent; }"));
 }
 
-// The original font's metrics are narrower than most sans fonts of a Linux desktop: a caption that
-// does not fit its control at the design size is set a little smaller rather than cut off.
-void shrink_captions_to_fit(QWidget *root)
-{
-    auto needed = [](QWidget *c) -> int {
-        if (c->property("wrapped_caption").toBool())
-            return 0;
-        if (auto *g = qobject_cast<QGroupBox *>(c))
-            return g->title().isEmpty() ? 0 : g->minimumSizeHint().width();
-        if (qobject_cast<QAbstractButton *>(c) && !dynamic_cast<VbCheckBox *>(c))
-            return c->sizeHint().width();
-        if (auto *b = dynamic_cast<VbCheckBox *>(c))
-            return b->property("word_wrap").toBool() ? 0 : b->QCheckBox::sizeHint().width();
-        if (auto *l = qobject_cast<QLabel *>(c))
-            return (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) ? 0 : l->sizeHint().width();
-        return 0;
-    };
-    const QList<QWidget *> all = root->findChildren<QWidget *>();
-    auto shrink = [&](QWidget *c) {
-        QFont f = c->font();
-        while (needed(c) > c->width() && f.pointSizeF() > 6.0) {
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-            c->setFont(f);
-        }
-    };
-    for (QWidget *c : all)
-        if (!qobject_cast<QGroupBox *>(c))
-            shrink(c);
-    for (QWidget *c : all) {
-        auto *g = qobject_cast<QGroupBox *>(c);
-        if (!g || needed(g) <= g->width())
-            continue;
-        // A frame's font would pass on to its controls: they keep their own.
-        for (QWidget *d : g->findChildren<QWidget *>()) {
-            QFont own = d->font();
-            own.setResolveMask(QFont::AllPropertiesResolved);
-            d->setFont(own);
-        }
-        shrink(g);
-    }
-}
-
 } // namespace
 
 pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::make_unique<QMainWindow>())
@@ -214,8 +172,6 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     build_saver_tab(pages[3]);
     build_menus();
     connect_handlers();
-
-    shrink_captions_to_fit(w);
 
     new EventHook(w, {QEvent::Resize, QEvent::Show}, [this](QEvent *) { guarded([&] { form_resize(); }); });
     w->resize(px(min_width_twips), px(min_height_twips));
@@ -264,9 +220,9 @@ void pick_a_quiz::build_general_tab(QWidget *page)
 
     // The exam-option frame covers the quiz choice at the same place and size.
     frmTELVSelect = frame(Frame2, QStringLiteral("Select an Exam Option"), 240, 240, 8415, 2175);
-    const QStringList exam_captions = {QStringLiteral("Network Foundations (Exam TN-801)"),
-                                       QStringLiteral("Network Services (Exam TN-806)"),
-                                       QStringLiteral("Full Certification (TN-801 + TN-806)")};
+    // Each names its exam and the exam's number, short enough for the designed width at 13.5 pt.
+    const QStringList exam_captions = {QStringLiteral("Foundations (TN-801)"), QStringLiteral("Services (TN-806)"),
+                                       QStringLiteral("Both (TN-801 + TN-806)")};
     const int exam_widths[] = {3795, 3915, 3855};
     for (int k = 1; k <= 3; ++k) {
         TELV_Select[k] = place(new QRadioButton(exam_captions[k - 1], frmTELVSelect), 480, 300 + (k - 1) * 540,
