@@ -492,7 +492,9 @@ void quest::show_quest(ShowMode mode)
         guarded([&] { set_wow_question_html(unbuildable_page); });
     if (!quiz_alive(serial))
         return;
-    t.step([&] { cmd_buttons[0]->setFocus(); });
+    // The keyboard goes to the page, where its focus step put the first answer: the student types
+    // or moves among the options at once; Enter there still presses Next (the default button).
+    t.step([&] { WebBrowser1->focus(); });
 }
 
 void quest::go_next()

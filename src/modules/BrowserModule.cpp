@@ -133,12 +133,29 @@ private:
     QPointer<QWebChannel> channel_;
 };
 
+// Set before the engine starts (with the first view). The program's pages are its own: the
+// question and answer pages are written with a file address as their base, and the answer page
+// goes to "blank.htm" before each page it writes. By default the engine moves a page to a new
+// renderer process whenever it goes between a file and a written page, which costs a process
+// start (a quarter of a second and more) each time; one renderer for all pages never does.
+void configure_engine()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--renderer-process-limit"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+}
+
 } // namespace
 
 } // namespace kerav
 
 extern "C" Q_DECL_EXPORT kerav::WebView *kerav_make_web_view(QWidget *parent, kerav::WebViewKind kind, kerav::WebView::Events events)
 {
+    kerav::configure_engine();
     return new kerav::EngineView(parent, kind, std::move(events));
 }
 

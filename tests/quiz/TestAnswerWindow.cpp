@@ -107,7 +107,8 @@ struct Review {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             theanswer &w = window();
-            if (!w.isVisible() || ran)
+            // On the screen: not while its page is painted where the screen does not show it.
+            if (!w.isVisible() || w.testAttribute(Qt::WA_DontShowOnScreen) || ran)
                 return;
             ran = true;
             poll.stop();
