@@ -80,6 +80,7 @@ void quest::build_controls()
 
     WebBrowser1 = new PageHost(program(), this, QStringLiteral("HTML_Click"), PageHost::Sequence::Question, client);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->set_paint_before_show(true);
     WebBrowser1->widget()->setObjectName(QStringLiteral("WebBrowser1_view"));
     place(WebBrowser1->widget(), 0, 0, 9375, 5775);
 
@@ -516,6 +517,12 @@ void quest::go_next()
 void quest::set_wow_question_html(const QString &page)
 {
     WebBrowser1->write_page(page);
+}
+
+void quest::warm_up()
+{
+    if (!WebBrowser1->has_browser() && WebBrowser1->browser())
+        WebBrowser1->prepare_ahead();
 }
 
 void quest::HTML_Click(const QString &which)

@@ -3,6 +3,7 @@
 #include "QuizStart.h"
 #include "ResultsFile.h"
 #include "UserHistory.h"
+#include "theanswer.h"
 #include "engine/quest.h"
 #include "engine/Dispatcher.h"
 #include "engine/ErrorLog.h"
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -658,6 +660,15 @@ void pick_a_quiz::form_activate()
     t.step([&] { lst_cats_not_to_ask->clear(); });
     t.step([&] { fill_category_lists(); });
     t.step([&] { Command1->setFocus(); });
+    // While the user chooses, the page views of the quiz start, once this window is on the screen.
+    QTimer::singleShot(warm_up_delay_ms, window_.get(), [this] {
+        guarded([&] {
+            if (program().forms().is_loaded(name) && window_->isVisible()) {
+                program().forms().get<quest>().warm_up();
+                program().forms().get<theanswer>().warm_up();
+            }
+        });
+    });
 }
 
 void pick_a_quiz::fill_category_lists()
@@ -792,15 +803,14 @@ void pick_a_quiz::start_the_quiz_from_command1()
         s.back_button_allowed = vb::to_integer(backb->value());
         s.live_scoring = vb::to_integer(scoregraph->value());
     });
-    t.step([&] {
-        p.forms().show(quest::name);
-        p.forms().get<quest>().repaint();
-    });
+    // The test window is loaded here and comes on the screen with its first question painted.
+    t.step([&] { p.forms().load(quest::name); });
     t.step([&] { s.ask_wrong_mode = askwrong->value() == 1 ? 1 : 99; });
     bool go_on = true;
     t.step([&] { go_on = build_quiz_order(p); });
     if (!go_on) {
         // A retake with nothing missed: the start ends here.
+        t.step([&] { p.forms().show(quest::name); });
         t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
         return;
     }
@@ -810,6 +820,10 @@ void pick_a_quiz::start_the_quiz_from_command1()
         s.right_count = 0;
     });
     t.step([&] { p.forms().get<quest>().show_quest(); });
+    t.step([&] {
+        if (p.forms().is_loaded(quest::name))
+            p.forms().show(quest::name);
+    });
     t.step([&] { s.wrong_question_count = 0; });
     t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
     t.step([&] { p.forms().hide(name); });

@@ -167,6 +167,12 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
 
 QWidget *theanswer::browser() { return host_->browser(); }
 
+void theanswer::warm_up()
+{
+    if (!host_->has_browser() && host_->browser())
+        host_->prepare_ahead();
+}
+
 void theanswer::reset_design_state()
 {
     resize(minimumSize());
