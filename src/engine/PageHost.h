@@ -139,6 +139,8 @@ public:
     //   carry the word "Exhibit", right after the load (nothing waits for it).
     // Form submissions and back/forward never replace the page; a link click or a new window to a
     // web or mail address opens through the shell instead of the browser, anything else is refused.
+    // With set_paint_before_show, a page written while the window is not on the screen is painted
+    // first (the window is put up where the screen does not show it, then taken down again).
     void write_page(const QString &page);
     // A window that shows its page: a page written while it is not on the screen is painted
     // before the window comes, so it never shows a blank or stale page.

@@ -28,24 +28,6 @@
 using namespace kerav;
 using namespace kerav::test;
 
-namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-void wait_until(const std::function<bool()> &done, int bound_ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < bound_ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);

@@ -29,20 +29,6 @@ using namespace kerav::test;
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-void wait_until(const std::function<bool()> &done, int bound_ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < bound_ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // A page of plain text of about the first question's size.
 QString plain_page()
 {

@@ -25,7 +25,8 @@ using namespace kerav::test;
 
 namespace {
 
-// Captions the windows cut on purpose, by window and control, with the reason.
+// Captions that do not fit their designed box even in the design's own font, by window and
+// control, with the reason. Nothing else may be cut.
 struct Allowed {
     const char *window;
     const char *control;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 namespace kerav::test {
@@ -118,5 +120,20 @@ private:
     double painted_ms_ = -1;
     int without_page_ = 0;
 };
+
+// Runs the event loop until done() holds or the bound has passed.
+inline void wait_until(const std::function<bool()> &done, int bound_ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < bound_ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+inline double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
 
 } // namespace kerav::test
