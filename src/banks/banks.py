@@ -5,7 +5,7 @@ program only when every one of its records is placed.
 """
 
 # The question author's mailbox, shown in the About box and used for feedback on a question.
-MAILBOX = "questions@kerav-practice.example.net"
+MAILBOX = "questions@kerav.example.com"
 
 BANKS = [
     {

@@ -168,11 +168,7 @@ QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, Qt:
 
 void set_font(QWidget *w, double points, bool bold, bool underline = false, const QString &family = QString())
 {
-    QFont f = w->font();
-    if (!family.isEmpty())
-        f.setFamilies({family, QApplication::font().family()});
-    f.setPointSizeF(points);
-    f.setBold(bold);
+    QFont f = family.isEmpty() ? sans_font(points, bold) : design_font(family, points, bold);
     f.setUnderline(underline);
     w->setFont(f);
 }
@@ -233,9 +229,7 @@ Welcome::Welcome(Program &program) : Form(program, name), window_(std::make_uniq
     pal.setColor(QPalette::Window, Qt::white);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-    QFont base = QApplication::font();
-    base.setPointSizeF(8.25);
-    w->setFont(base);
+    w->setFont(sans_font(8.25));
 
     // Back to front, as the design stacks them.
     Image1 = new ClickLabel(w);

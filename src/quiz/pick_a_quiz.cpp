@@ -5,6 +5,7 @@
 #include "Security.h"
 #include "StudySaverTab.h"
 #include "UserHistory.h"
+#include "theanswer.h"
 #include "engine/quest.h"
 #include "engine/Dispatcher.h"
 #include "engine/ErrorLog.h"
@@ -144,48 +145,6 @@ void wrap_button_caption(QPushButton *button)
     button->setStyleSheet(QStringLiteral("QPushButton { color: transparent; }"));
 }
 
-// The original font's metrics are narrower than most sans fonts of a Linux desktop: a caption that
-// does not fit its control at the design size is set a little smaller rather than cut off.
-void shrink_captions_to_fit(QWidget *root)
-{
-    auto needed = [](QWidget *c) -> int {
-        if (c->property("wrapped_caption").toBool())
-            return 0;
-        if (auto *g = qobject_cast<QGroupBox *>(c))
-            return g->title().isEmpty() ? 0 : g->minimumSizeHint().width();
-        if (qobject_cast<QAbstractButton *>(c) && !dynamic_cast<VbCheckBox *>(c))
-            return c->sizeHint().width();
-        if (auto *b = dynamic_cast<VbCheckBox *>(c))
-            return b->property("word_wrap").toBool() ? 0 : b->QCheckBox::sizeHint().width();
-        if (auto *l = qobject_cast<QLabel *>(c))
-            return (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) ? 0 : l->sizeHint().width();
-        return 0;
-    };
-    const QList<QWidget *> all = root->findChildren<QWidget *>();
-    auto shrink = [&](QWidget *c) {
-        QFont f = c->font();
-        while (needed(c) > c->width() && f.pointSizeF() > 6.0) {
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-            c->setFont(f);
-        }
-    };
-    for (QWidget *c : all)
-        if (!qobject_cast<QGroupBox *>(c))
-            shrink(c);
-    for (QWidget *c : all) {
-        auto *g = qobject_cast<QGroupBox *>(c);
-        if (!g || needed(g) <= g->width())
-            continue;
-        // A frame's font would pass on to its controls: they keep their own.
-        for (QWidget *d : g->findChildren<QWidget *>()) {
-            QFont own = d->font();
-            own.setResolveMask(QFont::AllPropertiesResolved);
-            d->setFont(own);
-        }
-        shrink(g);
-    }
-}
-
 } // namespace
 
 pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::make_unique<QMainWindow>())
@@ -219,8 +178,6 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     connect_handlers();
     saver_tab_ = std::make_unique<StudySaverTab>(program, *this);
     saver_tab_->connect_handlers();
-
-    shrink_captions_to_fit(w);
 
     new EventHook(w, {QEvent::Resize, QEvent::Show}, [this](QEvent *) { guarded([&] { form_resize(); }); });
     w->resize(px(min_width_twips), px(min_height_twips));
@@ -269,9 +226,9 @@ void pick_a_quiz::build_general_tab(QWidget *page)
 
     // The exam-option frame covers the quiz choice at the same place and size.
     frmTELVSelect = frame(Frame2, QStringLiteral("Select an Exam Option"), 240, 240, 8415, 2175);
-    const QStringList exam_captions = {QStringLiteral("Network Foundations (Exam TN-801)"),
-                                       QStringLiteral("Network Services (Exam TN-806)"),
-                                       QStringLiteral("Full Certification (TN-801 + TN-806)")};
+    // Each names its exam and the exam's number, short enough for the designed width at 13.5 pt.
+    const QStringList exam_captions = {QStringLiteral("Foundations (TN-801)"), QStringLiteral("Services (TN-806)"),
+                                       QStringLiteral("Both (TN-801 + TN-806)")};
     const int exam_widths[] = {3795, 3915, 3855};
     for (int k = 1; k <= 3; ++k) {
         TELV_Select[k] = place(new QRadioButton(exam_captions[k - 1], frmTELVSelect), 480, 300 + (k - 1) * 540,
@@ -692,6 +649,15 @@ void pick_a_quiz::form_activate()
     t.step([&] { lst_cats_not_to_ask->clear(); });
     t.step([&] { fill_category_lists(); });
     t.step([&] { Command1->setFocus(); });
+    // While the user chooses, the page views of the quiz start, once this window is on the screen.
+    QTimer::singleShot(warm_up_delay_ms, window_.get(), [this] {
+        guarded([&] {
+            if (program().forms().is_loaded(name) && window_->isVisible()) {
+                program().forms().get<quest>().warm_up();
+                program().forms().get<theanswer>().warm_up();
+            }
+        });
+    });
 }
 
 void pick_a_quiz::fill_category_lists()
@@ -826,15 +792,14 @@ void pick_a_quiz::start_the_quiz_from_command1()
         s.back_button_allowed = vb::to_integer(backb->value());
         s.live_scoring = vb::to_integer(scoregraph->value());
     });
-    t.step([&] {
-        p.forms().show(quest::name);
-        p.forms().get<quest>().repaint();
-    });
+    // The test window is loaded here and comes on the screen with its first question painted.
+    t.step([&] { p.forms().load(quest::name); });
     t.step([&] { s.ask_wrong_mode = askwrong->value() == 1 ? 1 : 99; });
     bool go_on = true;
     t.step([&] { go_on = build_quiz_order(p); });
     if (!go_on) {
         // A retake with nothing missed: the start ends here.
+        t.step([&] { p.forms().show(quest::name); });
         t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
         return;
     }
@@ -844,6 +809,10 @@ void pick_a_quiz::start_the_quiz_from_command1()
         s.right_count = 0;
     });
     t.step([&] { p.forms().get<quest>().show_quest(); });
+    t.step([&] {
+        if (p.forms().is_loaded(quest::name))
+            p.forms().show(quest::name);
+    });
     t.step([&] { s.wrong_question_count = 0; });
     t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
     t.step([&] { p.forms().hide(name); });

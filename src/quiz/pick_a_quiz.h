@@ -30,6 +30,9 @@ class Trap;
 class pick_a_quiz : public Form {
 public:
     static inline const QString name = QStringLiteral("pick_a_quiz");
+    // After the window has come, the quiz's page views start (the web engine's start is the
+    // slow part of the first question), so Start Quiz finds them ready.
+    static constexpr int warm_up_delay_ms = 150;
 
     explicit pick_a_quiz(Program &program);
     ~pick_a_quiz() override;
