@@ -5,6 +5,7 @@
 #include "engine/quest.h"
 #include "quiz/PickAQuizControls.h"
 #include "quiz/finalscore.h"
+#include "quiz/Security.h"
 #include "quiz/pick_a_quiz.h"
 
 #include <QAbstractButton>
@@ -240,6 +241,10 @@ private slots:
         q.menu_quittest_Click();
         QVERIFY(forms.is_loaded(QString::fromLatin1(finalscore::name)));
         walk(QString::fromLatin1(finalscore::name));
+        // The flash-card window, as the Flash Cards button opens it.
+        forms.load(Security::name);
+        walk(Security::name);
+        forms.unload(Security::name);
 
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(QLatin1Char('\n'))));
     }
