@@ -32,8 +32,8 @@ Q("em.severity-mismatch",
   answers=[
       R("No, because the message does not have the severity that the record names"),
       W("Yes, because the text matches the pattern"),
-      W("Yes, but only after the message has been raised to Critical"),
-      W("No, because a record with an ALERT action must also name a node"),
+      W("Yes, once the record has raised the message to Critical"),
+      W("No, because an ALERT action needs a record that names a node"),
   ],
   explanation="No. A message record acts only on messages that meet every criterion it names, and "
               "this one names the severity Critical. DB CONNECTION LOST fits DB*, but its severity "
@@ -90,7 +90,7 @@ Q("em.record-parts",
       R("The severity Critical as a match criterion"),
       R("The calendar OFFICEHOURS"),
       R("A COMMAND action that runs a restart script"),
-      W("A predecessor job that must end first"),
+      W("A predecessor job that is to end first"),
       W("A management policy rule with its poll interval"),
   ],
   explanation="A message record holds match criteria (a text pattern and, where needed, a node and "
@@ -125,7 +125,7 @@ Q("em.node-mismatch",
            "BACKUP FAILED arrives from the node ntsrv05. What does the record do?",
   answers=[
       W("It runs its actions, because the text matches the pattern"),
-      W("It runs only its first action, because only one criterion matches"),
+      W("It runs its first action, since one of its criteria matches"),
       R("Nothing, because the message comes from another node"),
       W("It runs its actions for ntsrv04 instead of ntsrv05"),
   ],
@@ -199,8 +199,8 @@ Q("em.all-criteria-dba",
            "record match it?",
   answers=[
       W("No: DB* needs a blank after DB"),
-      W("No: a record that names a severity matches only messages of the DSM"),
-      W("Only if the record names no node"),
+      W("No: a severity in a record is for the messages of the DSM"),
+      W("Yes, if the record names no node"),
       R("Yes: the text begins with DB, and the node and the severity fit"),
   ],
   explanation=ALL_CRITERIA,
@@ -212,10 +212,10 @@ Q("em.record-any-node",
   question="A message record names the text pattern SPOOLER*, but neither a node nor a severity. "
            "Which messages does it match?",
   answers=[
-      W("Only SPOOLER messages that come from the management server itself"),
+      W("The SPOOLER messages that come from the management server itself"),
       R("Every message whose text begins with SPOOLER, from any node and with any severity"),
       W("Only SPOOLER messages with the severity Critical"),
-      W("None, because a record must name a node"),
+      W("None, because a record without a node matches nothing"),
   ],
   explanation="A record acts on a message that meets every criterion it names, and a criterion it "
               "leaves out rules nothing out. So \"SPOOLER STOPPED\" from ntsrv05 with the severity "
@@ -356,16 +356,15 @@ Q("em.pattern-backup-failed",
 
 Q("em.pattern-ends-with-2",
   type="single_answer",
-  question="A message record has the text pattern \"*FULL\". Does it match the message text "
-           "DISK FULL ON D?",
+  question="A message record has the text pattern \"*ntsrv05*\" and names no node. Does it match the "
+           "message DISK FULL from the node ntsrv05?",
   answers=[
       W("Yes"),
       R("No"),
   ],
-  explanation="No. A text pattern must fit the whole message text, and * stands for any number of "
-              "characters, none included. So *FULL fits only texts that end in FULL, such as DISK "
-              "FULL or FULL itself, while DISK FULL ON D goes on after FULL. The pattern \"*FULL*\" "
-              "would match it, since it allows characters on both sides.",
+  explanation="No. The text pattern is compared with the message text alone, and DISK FULL holds no "
+              "ntsrv05. The node is a criterion of its own: to match the messages from ntsrv05, the "
+              "record names the node ntsrv05, with a pattern such as \"DISK*\" for the text.",
   reference="",
   )
 
@@ -455,7 +454,7 @@ Q("em.calendar-workhours",
   question="A message record for the text pattern BACKUP FAILED* names the calendar WorkHours "
            "(Monday to Friday, 08:00 to 18:00). Which two statements are true? (Choose two.)",
   answers=[
-      W("A matching message on Saturday never reaches the Event Console"),
+      W("A matching message on Saturday is kept off the Event Console"),
       R("A matching message on Tuesday at 10:00 runs the actions of the record"),
       R("A matching message on Saturday at 10:00 runs none of the actions of the record"),
       W("The calendar also keeps the backup jobs from running outside its hours"),
@@ -490,7 +489,7 @@ Q("em.calendar-change-reach",
            "so that it begins at 20:00 instead of 22:00. Which definitions does this change "
            "affect?",
   answers=[
-      W("Only the message record for PRINTER*, the first to name the calendar"),
+      W("The message record for PRINTER*, the first to name the calendar"),
       R("Every message record, job and policy that names NIGHTSHIFT"),
       W("Every message record of the management server, whether it names a calendar or not"),
       W("Every job of Workload Management that runs at night"),
@@ -605,9 +604,9 @@ Q("em.record-without-calendar",
   question="A message record names no calendar. At which times is it active?",
   answers=[
       W("Only Monday to Friday, during office hours"),
-      W("Only at the times of the calendar of the Event Console"),
+      W("At the times of the calendar of the Event Console"),
       R("At all times"),
-      W("Never, until a calendar is named"),
+      W("Not before a calendar is named"),
   ],
   explanation="A calendar only narrows the times at which a record, a job or a policy is active. A "
               "record that names none is active at every hour of every day and acts on each "
@@ -621,8 +620,8 @@ Q("em.record-no-calendar",
   question="A message record for the text pattern *LINK DOWN* names no calendar. When does it act "
            "on the messages it matches?",
   answers=[
-      W("Only at the times of the calendar WORKDAYS, the default calendar"),
-      W("Only while an operator is logged on to the Event Console"),
+      W("At the times of the calendar WORKDAYS, the default calendar"),
+      W("While an operator is logged on to the Event Console"),
       W("Only from Monday to Friday, on working days"),
       R("On every day and at every hour"),
   ],

@@ -201,7 +201,7 @@ Q("em.ticket-phone-call",
   answers=[
       W("It cannot: only the ALERT action of a message record opens tickets"),
       W("The DSM opens one as soon as the object of fs02 turns red"),
-      W("It must wait until a message about fs02 arrives and an ALERT action opens one"),
+      W("It waits until a message about fs02 arrives and an ALERT action opens one"),
       R("An operator opens a ticket by hand in Problem Management"),
   ],
   explanation=TICKETS,
