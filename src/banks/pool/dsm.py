@@ -57,9 +57,9 @@ Q("at.dsm-not-on-nodes",
   )
 
 # private1 117, 136, 137, 138: what the DSM does, and what it leaves to the agents
-DSM_ROLE = ("The DSM runs on the management server with no agent services of its own: it polls the "
-            "agent ORB of each node of its domain, the agent nodes assigned to it. It applies policy "
-            "to the states they report, sets each object's status in the COR and sends each change to "
+DSM_ROLE = ("The DSM runs on the management server with no agent services of its own and keeps the "
+            "state of its domain, the agent nodes assigned to it: it polls their agent ORBs, applies "
+            "policy to the states they report, sets each status in the COR and sends each change to "
             "Event Management as a message.\n"
             "The agents compare their attributes with thresholds.")
 
@@ -616,17 +616,17 @@ Q("at.agents-stopped-unknown",
 
 Q("em.dsm-messages-matched",
   type="single_answer",
-  question="The DSM sends a message to Event Management whenever the state of a managed object "
-           "changes. True or false: a message record can match such a message and run its actions "
-           "for it, like any other message.",
+  question="An hour ago the DSM set ntsrv05 to Critical. The disk has been cleaned up since, and at its "
+           "next poll the DSM sets ntsrv05 back to Normal. True or false: the DSM sends a message to "
+           "Event Management about this change as well.",
   answers=[
       R("True"),
       W("False"),
   ],
-  explanation="True. The DSM sends state changes to Event Management as messages, so they reach "
-              "the Event Console and message records match them by text, node and severity like "
-              "messages from any other source; an ALERT action can, for instance, notify the "
-              "person on call when a server turns Critical.",
+  explanation="True. The DSM sends a message for every change of status, back to Normal included, "
+              "with the new status as its severity, so a message record for ntsrv05 can tell the "
+              "person on call that the fault is over. A poll that finds the status unchanged sends "
+              "no message.",
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
   )
 
@@ -848,22 +848,21 @@ Q("at.map-shows-now",
   )
 
 # Vantor_agent 161, 162: the severity of the DSM's state-change message
-MESSAGE_SEVERITY_MAPPED = ("The DSM sends a message for each change of status. It carries the node and the new "
-                           "status as its severity, not the state that the agent set: Warning mapped to "
-                           "Critical gives a Critical message. A record naming node db01 and severity "
-                           "Critical matches only that change; naming only the node, every change of db01, "
-                           "back to Normal included.")
+MESSAGE_SEVERITY_MAPPED = ("The DSM sends a message for each change of status, to Unknown as well when no "
+                           "agent answers. It carries the node and the new status as its severity, not the "
+                           "state that the agent set. A record naming node db01 and severity Critical "
+                           "matches only the changes to Critical; naming only the node, every change of "
+                           "db01, back to Normal included.")
 
 Q("at.message-severity-2",
   type="single_answer",
-  question="The system agent of db01 sets a disk attribute to Warning, and a rule of management policy "
-           "maps this state to Critical. Which severity does the DSM's message about the change of "
-           "db01 carry?",
+  question="The agent services of db01 stop, and at its next poll the DSM sets db01 to Unknown. Does "
+           "the DSM send a message about this change?",
   answers=[
-      R("Critical"),
-      W("Warning, the state that the agent set"),
-      W("Major"),
-      W("None, since the DSM's messages carry no severity"),
+      R("Yes, with the severity Unknown, as for any change of status"),
+      W("No: a node whose agents have stopped can send no message"),
+      W("Yes, with the severity Critical, since db01 no longer answers"),
+      W("No: Unknown is no status that a rule gives, so no message follows"),
   ],
   explanation=MESSAGE_SEVERITY_MAPPED,
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",

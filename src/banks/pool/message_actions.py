@@ -354,7 +354,7 @@ Q("em.display-send-read",
            "highlighted and 20 SEND kpxmgr02. The message CLUSTER FAILOVER NODE B reaches kpxmgr01. "
            "What happens?",
   answers=[
-      W("It is shown on kpxmgr02, because SEND moves the message away from kpxmgr01"),
+      W("It moves to the Event Console of kpxmgr02 and leaves that of kpxmgr01"),
       W("It is shown highlighted on kpxmgr01 only, because a record runs only its first action"),
       W("It is shown on kpxmgr01, but SEND fails, since it passes messages to agent nodes, not to servers"),
       W("The person on call at kpxmgr02 is notified, and a problem ticket is opened"),

@@ -551,8 +551,8 @@ Q("at.slow-lab-node",
 Q("at.second-dsm-load",
   type="single_answer",
   question="The DSM on kpxmgr01 polls 400 agent nodes and can no longer keep up. The disk rules of its "
-           "150 test nodes matter at night alone, from 22:00 to 06:00. Which change saves their polls "
-           "by day without polling them less often at night?",
+           "150 test nodes matter only at night, at the times of the calendar NIGHTS (22:00 to 06:00). "
+           "Which change saves their polls by day without polling them less often at night?",
   answers=[
       R("Let those rules name the calendar NIGHTS, then run kpxdsm -reload"),
       W("Raise the disk thresholds of the test nodes in each of their Agent Views"),
@@ -701,7 +701,7 @@ Q("at.threshold-no-reload",
   answers=[
       W("Yes: the DSM reads every threshold from the policy files"),
       R("No: the threshold belongs to the node's agent configuration and counts on the node"),
-      W("Yes, and the agent services of ntsrv07 are restarted as well"),
+      W("Yes, followed by awservices stop and start on ntsrv07"),
       W("No, but it counts after the next Auto Discovery run"),
   ],
   explanation=STATE_AND_STATUS,
