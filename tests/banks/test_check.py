@@ -541,13 +541,17 @@ class ContentRules(unittest.TestCase):
         self.assertEqual(content.longest_option(tie)[0]["longest"], 0)
 
     def test_absolute_words(self):
-        def bank(key_text, distractor_text):
+        def bank(key_text, distractor_text, third="It is kept in the COR %d"):
             return small_bank([choice("Which statement about rule %d is true?" % i,
-                                      [key_text % i, distractor_text % i, "It is kept in the COR %d" % i,
+                                      [key_text % i, distractor_text % i, third % i,
                                        "It names a node %d" % i], 1) for i in range(12)])
         self.assertIn(("absolute words", None), rules_found(bank("It maps a state %d", "It must run on every node %d")))
+        # such words in a key as often as in two of its three distractors tell nothing
         self.assertNotIn(("absolute words", None),
-                         rules_found(bank("It only maps a state %d", "It must run on every node %d")))
+                         rules_found(bank("It only maps a state %d", "It must run on every node %d",
+                                          "It is never kept in the COR %d")))
+        # the other way round: such words mark the key
+        self.assertIn(("absolute words", None), rules_found(bank("It only maps a state %d", "It runs on a node %d")))
 
     def test_same_fact(self):
         q1 = choice("A rule of management policy names no poll interval. How often does the DSM poll?",

@@ -8,7 +8,8 @@ always show bank order):
   longest option   the key is the unique longest option in at most LONGEST_SHARE_MAX of the
                    single-answer records
   absolute words   an option holding "only", "never", "always" or "must" is a key at least
-                   ABSOLUTE_KEY_RATIO times as often as options in general
+                   ABSOLUTE_KEY_RATIO and at most ABSOLUTE_KEY_RATIO_MAX times as often as options
+                   in general, so that such words neither strike an option out nor pick it
   same fact        no two records of a bank ask the same fact, by wording (question and keys) or
                    by the facts their pool questions declare
   number of keys   a question with several keys says how many ("Which three ...", "Choose two")
@@ -30,12 +31,13 @@ FIRST_K_SHARE_MAX = 0.5
 LONGEST_SHARE_MAX = 0.35
 ABSOLUTE_WORDS = re.compile(r"\b(only|never|always|must)\b", re.I)
 ABSOLUTE_KEY_RATIO = 2 / 3
+ABSOLUTE_KEY_RATIO_MAX = 3 / 2
 ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
 # is still reported (check.py --content).
-ENFORCED = {"slot spread": True, "longest option": True, "absolute words": {"Vantor_agent"},
-            "same fact": False, "number of keys": True}
+ENFORCED = {"slot spread": True, "longest option": True, "absolute words": True, "same fact": True,
+            "number of keys": True}
 
 
 def enforced(rule, module):
@@ -149,6 +151,11 @@ def absolute_words(bank):
                     "options: a student who strikes them out gains; distractors holding them: %s"
                     % (pct(len(keys), hits), round(100 * base),
                        ", ".join("%d/%d" % rs for rs in dis)))
+    elif hits >= ABSOLUTE_MIN_OPTIONS and rate > ABSOLUTE_KEY_RATIO_MAX * base:
+        msgs.append("an option holding only/never/always/must is a key in %s cases, against %d %% of all "
+                    "options: a student who picks them gains; keys holding them: %s"
+                    % (pct(len(keys), hits), round(100 * base),
+                       ", ".join("%d/%d" % rs for rs in keys)))
     return figures, msgs
 
 

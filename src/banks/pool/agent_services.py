@@ -254,36 +254,40 @@ Q("at.object-store",
 
 Q("at.object-store-2",
   type="single_answer",
-  question="Which agent service of an agent node keeps the MIB definitions and the agent "
-           "configuration of that node?",
+  question="On the agent node ntsrv05, awservices status shows the Object Store aws_store stopped, "
+           "while aws_orb, aws_snmpgw and the system agent still run. What no longer works until "
+           "aws_store runs again?",
   answers=[
-      W("aws_orb"),
-      W("aws_snmpgw"),
-      W("aws_sysmon"),
-      W("kpxcor"),
-      R("aws_store"),
+      W("The system agent's watch over the disks, processor and memory of ntsrv05"),
+      W("The DSM's polls of the system agent through the agent ORB"),
+      W("The status of the ntsrv05 object, which turns grey at the next poll"),
+      W("The messages that the DSM sends about changes of ntsrv05"),
+      R("Saving a threshold changed in the Agent View of ntsrv05"),
   ],
-  explanation="aws_store is the Object Store: it holds the MIB definitions and the node's agent "
-              "configuration, thresholds included. aws_orb carries the requests, aws_snmpgw "
-              "answers SNMP, aws_sysmon is the system agent, and kpxcor is the COR service of the "
-              "management server.",
+  explanation="The agents that run read their configuration from aws_store when they started and keep "
+              "it, so the system agent goes on watching, the DSM polls it through the ORB as before, "
+              "and the status and messages of ntsrv05 stay current. What needs the Object Store itself "
+              "fails: the Agent View can neither read nor save thresholds, and SNMP gets no answers.",
   reference="Vantor KPX Agent Technology Guide - The Object Store",
   )
 
 Q("at.object-store-3",
   type="single_answer",
-  question="Where are the MIB definitions and the agent configuration of an agent node kept?",
+  question="The agent node unxsrv03 has just been installed with the Agent installation type, and "
+           "nobody has opened the Agent View of its system agent yet. Which disk thresholds does the "
+           "system agent use?",
   answers=[
-      W("In the COR on the management server"),
-      W("In the management policy files of the DSM"),
-      W("In the SNMP gateway aws_snmpgw"),
-      W("In the log of the Event Console"),
-      R("In the Object Store aws_store of that node"),
+      W("None: the system agent watches nothing until someone sets thresholds"),
+      W("Those of the DSM's .kpol files, sent to it at the first poll"),
+      W("Those of the management server, copied from the COR by Setup"),
+      W("Those that were set last in the Agent View of another node"),
+      R("The defaults that the Agent installation wrote into its Object Store"),
   ],
-  explanation="The Object Store aws_store keeps the MIB definitions and the node's agent "
-              "configuration, thresholds included, on the agent node itself.  The COR holds managed "
-              "objects and their status, policy files map states to status, and the SNMP gateway "
-              "only answers SNMP requests and sends traps.",
+  explanation="An Agent installation writes the MIB definitions of the agents and default thresholds, "
+              "85 and 95 percent used for disks, into the Object Store aws_store of the node.  Each "
+              "agent reads them when it starts and uses them until someone changes them in its Agent "
+              "View. Policy files hold no thresholds, the COR keeps none either, and each node has its "
+              "own.",
   reference="Vantor KPX Agent Technology Guide - Object Store",
   )
 
@@ -310,21 +314,22 @@ Q("at.kept-on-node",
 
 Q("at.kept-on-node-2",
   type="multi_answer",
-  question="The new agent node app01 runs the system agent and the log agent. Which three of these "
-           "are kept on app01 itself? (Choose three.)",
+  question="The agent node app01, which runs the system agent and the log agent, is rebuilt: its disk "
+           "is replaced, and KPX Setup installs it again with the Agent installation type. Which three "
+           "of these must be set up again? (Choose three.)",
   answers=[
-      W("The rules that map its states to statuses"),
-      R("The disk thresholds of its system agent"),
-      R("The log files that its log agent watches"),
-      W("Its assignment to the domain of a DSM"),
-      R("The MIB definitions of its agents"),
+      W("The rules that map the states of app01 to statuses"),
+      R("The disk thresholds that were raised in its Agent View"),
+      R("The log files that its log agent watched"),
+      W("Its assignment to the domain of the DSM"),
+      R("The processes that its system agent watched"),
   ],
-  explanation="The Object Store aws_store of each agent node keeps\n"
-              "the MIB definitions and the agent configuration of that node:\n"
-              "thresholds, and the files the log agent watches.\n"
-              "They are set in the Agent View and count on the node.\n"
-              "Policy rules and the domain belong to the configuration\n"
-              "of the DSM on the management server.",
+  explanation="The agent configuration of app01 lived in its Object Store:\n"
+              "thresholds, the watched log files and processes.\n"
+              "A new Agent installation starts again from the defaults,\n"
+              "so they are set once more in the Agent View.\n"
+              "The rules and the domain are kept by the DSM\n"
+              "on the management server and stay as they were.",
   reference="Vantor KPX Agent Technology Guide - The Object Store",
   )
 

@@ -123,7 +123,7 @@ Q("at.log-agent-new-file",
   answers=[
       W("In a .kpol file on the management server"),
       W("In a message record of Event Management"),
-      W("In the Object Browser, as a property of the unxsrv02 object"),
+      W("In the Object Browser, as a property of the Host object unxsrv02"),
       W("In the Node View of the management server"),
       R("In the agent configuration of aws_logmon, through its Agent View"),
   ],
@@ -180,20 +180,21 @@ Q("at.process-turns-red",
 
 Q("at.name-the-process",
   type="single_answer",
-  question="The system agent of app01 is to watch whether the process ordersrv runs. Where do you "
-           "name the process?",
+  question="When the line ORDER QUEUE FULL appeared in /var/log/orders.log, the log agent of unxsrv02 "
+           "set a new state, and a rule turned unxsrv02 orange. The queue has been emptied since. What "
+           "returns the state of the log agent to Normal?",
   answers=[
-      W("In a .kpol file on the management server"),
-      W("In the Node View of app01"),
-      W("In a message record of Event Management"),
-      W("In the Object Browser, as a property of the class Host"),
-      R("In the agent configuration of the system agent, through its Agent View on app01"),
+      W("The queue itself: aws_logmon sees that it is empty again"),
+      W("The DSM, at its next poll of the log agent"),
+      W("kpxdsm -reload on the management server"),
+      W("Acknowledging the DSM's Major message on the Event Console"),
+      R("Clearing the state in the Agent View of the log agent"),
   ],
-  explanation="The system agent aws_sysmon watches the processor, memory, disks and processes of its "
-              "own node. What it watches, each process by its name, and its thresholds belong to its "
-              "agent configuration, kept in the Object Store of app01 and edited in its Agent View. "
-              "The .kpol files only map the states it sets; the Node View only shows states.",
-  reference="Vantor KPX Agent Technology Guide - System Agent",
+  explanation="A log text has no value that could cross back: once aws_logmon has set a state for a "
+              "watched text, the state stays until an operator clears it in the Agent View of the log "
+              "agent on unxsrv02. At its next poll the DSM then maps Normal, and unxsrv02 turns green. "
+              "A reload, the DSM or the Event Console never touches agent states.",
+  reference="Vantor KPX Agent Technology Guide - Log Agent",
   )
 
 Q("at.agent-truths",
@@ -253,18 +254,19 @@ Q("at.edit-threshold",
 
 Q("at.change-threshold-tool",
   type="single_answer",
-  question="The disk-space threshold of the system agent on the agent node ntsrv05 is too low and "
-           "raises Warning states all day. Which tool do you use to change it?",
+  question="The disk-space threshold of the system agent on the agent node ntsrv05 was too low, and "
+           "the disk has been in the Warning state all day. In the Agent View you raise the threshold "
+           "above the current use. What becomes of the Warning state?",
   answers=[
-      W("Node View (kpxnodeview)"),
-      W("The Object Browser of WorldView"),
-      W("awservices on ntsrv05"),
-      R("Agent View (kpxagtview)"),
+      W("It stays until the disk use changes, since the use itself has not moved"),
+      W("It clears once awservices stop and start have run on ntsrv05"),
+      W("It clears once kpxdsm -reload has run on the management server"),
+      R("The agent sets Normal at once, and the DSM sees it at its next poll"),
   ],
-  explanation="Agent View shows one agent's attributes and thresholds and lets you edit them; the "
-              "thresholds are kept with the agent configuration on the node.  Node View only shows "
-              "the states of all agents of a node, the Object Browser edits COR objects, and "
-              "awservices starts and stops the agent services.",
+  explanation="A state follows the value and its threshold: with the threshold now above the current "
+              "use, the value lies on the Normal side, so the system agent sets Normal at once.  The "
+              "new threshold counts on the node without a restart or a reload, and the DSM maps the "
+              "Normal state at its next poll.",
   reference="Vantor KPX Agent Technology Guide - Agent View",
   )
 
@@ -330,7 +332,7 @@ Q("at.threshold-per-node",
   answers=[
       R("85 percent, because every node keeps its own thresholds"),
       W("90 percent, because the Agent View changes the threshold on every node"),
-      W("90 percent, but only after kpxdsm -reload"),
+      W("90 percent, from the next kpxdsm -reload on"),
       W("None until its agent services are restarted"),
   ],
   explanation=THRESHOLD_STATES,
@@ -344,8 +346,8 @@ Q("at.state-stays",
   answers=[
       R("Once, when the value crosses the threshold; the state then stays until it crosses back"),
       W("Every 60 seconds, for as long as the disk stays above the threshold"),
-      W("Never, because the DSM sets the states of agent attributes"),
-      W("Only when an operator opens the Agent View of ntsrv07"),
+      W("It sets none: the DSM sets the states of agent attributes"),
+      W("Each time an operator opens the Agent View of ntsrv07"),
   ],
   explanation=THRESHOLD_STATES,
   reference="Vantor KPX Agent Technology Guide - Thresholds",
@@ -482,19 +484,21 @@ Q("at.agent-view-tasks",
   )
 
 VIEWS = (
-    "The Node View (kpxnodeview) shows the states of all the agents of one agent node together, so "
-    "you see at once which agent reports a bad state.\n"
-    "The Agent View (kpxagtview) opens one agent and shows its MIB attributes and thresholds, which "
-    "you can edit there; the 2-D Map shows only the overall status of the node.")
+    "The Node View (kpxnodeview) shows the state of every agent of one node, each the worst state "
+    "among its attributes; the Agent View (kpxagtview) shows one agent's attributes and thresholds, "
+    "which you edit there.\n"
+    "Both ask the agents through the agent ORB of the node, on port 7704, from wherever they run.")
 
 Q("at.node-view-2",
   type="single_answer",
-  question="Which tool shows the states of all the agents of one agent node together?",
+  question="In the Agent View of ntsrv05, one disk attribute of the system agent is Critical, another "
+           "is Warning, and all its other attributes are Normal. Which state does the Node View of "
+           "ntsrv05 show for the system agent?",
   answers=[
-      R("kpxnodeview"),
-      W("kpxagtview"),
-      W("kpxstatus"),
-      W("kpxcor -check"),
+      R("Critical"),
+      W("Warning"),
+      W("Normal, the state of most of its attributes"),
+      W("One state for each attribute, not one for the agent"),
   ],
   explanation=VIEWS,
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",
@@ -502,13 +506,14 @@ Q("at.node-view-2",
 
 Q("at.which-agent-complains",
   type="single_answer",
-  question="An operator asks: \"ntsrv07 is orange on the 2-D Map; which of its agents reports the "
-           "problem?\" Which tool shows this at a glance?",
+  question="On a WorldView client the 2-D Map and the Event Console work, but since a firewall was "
+           "placed between the client and the agent nodes, the Node View of ntsrv07 reports \"node "
+           "not reachable\". Which port must the firewall let through?",
   answers=[
-      W("The Business Process View that holds ntsrv07"),
-      W("The kpxstatus command on the management server"),
-      R("The Node View of ntsrv07"),
-      W("The License Manager"),
+      W("7701"),
+      W("7703"),
+      R("7704"),
+      W("162"),
   ],
   explanation=VIEWS,
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",

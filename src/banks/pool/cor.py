@@ -247,7 +247,7 @@ Q("wv.kpxcor-stopped",
            "event service still run. What do the operators at the WorldView clients notice?",
   answers=[
       W("Nothing, because each WorldView client keeps its own copy of the COR"),
-      W("Only the statuses stop changing; the objects can still be opened"),
+      W("The statuses stop changing, but the objects can still be opened"),
       W("The Event Console stops showing messages"),
       R("WorldView cannot read the COR, so the 2-D Map and the Object Browser cannot show its objects"),
   ],

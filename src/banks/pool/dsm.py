@@ -57,11 +57,11 @@ Q("at.dsm-not-on-nodes",
   )
 
 # private1 117, 136, 137, 138: what the DSM does, and what it leaves to the agents
-DSM_ROLE = ("The DSM runs on the management server and keeps the state of the managed objects of "
-            "its domain, the agent nodes assigned to it. It applies management policy to what the "
-            "agents report, sets each object's status in the COR and sends every state change to "
+DSM_ROLE = ("The DSM runs on the management server with no agent services of its own and keeps the "
+            "state of its domain, the agent nodes assigned to it: it polls their agent ORBs, applies "
+            "policy to the states they report, sets each status in the COR and sends each change to "
             "Event Management as a message.\n"
-            "The agents only compare their attributes with thresholds.")
+            "The agents compare their attributes with thresholds.")
 
 Q("at.dsm-not-its-task",
   fact="agent.compares-thresholds",
@@ -99,15 +99,14 @@ Q("at.dsm-stopped-agents",
   )
 
 Q("at.dsm-where-it-runs",
-  fact="dsm.runs-on-management-server",
   type="single_answer",
-  question="The Domain State Manager belongs to Agent Technology.  On which computer of a Vantor KPX "
-           "site does it run?",
+  question="The Domain State Manager belongs to Agent Technology.  Which agent services must run on "
+           "the management server for the DSM to poll the agent nodes of its domain?",
   answers=[
-      R("On the management server"),
-      W("On every agent node, next to the agent ORB"),
-      W("On each WorldView client"),
-      W("On a server of its own, never on the management server"),
+      R("None: the DSM sends its polls to the agent ORB of each node itself"),
+      W("aws_orb, which carries the DSM's polls to the nodes"),
+      W("aws_store, which holds the policy that the DSM applies"),
+      W("All three agent services, started on the management server with awservices"),
   ],
   explanation=DSM_ROLE,
   reference="Vantor KPX Getting Started - Agent Technology",
@@ -195,9 +194,9 @@ Q("at.dsm-domain-2",
   question="Of which managed objects does a DSM keep the state?",
   answers=[
       W("Every object in the COR, whether an agent reports on it or not"),
-      W("Only the objects that belong to a Business Process View"),
+      W("The objects that belong to a Business Process View"),
       R("Those of its domain, the agent nodes assigned to it"),
-      W("Only the objects that Auto Discovery created in its last run"),
+      W("The objects that Auto Discovery created in its last run"),
   ],
   explanation=DSM_ROLE,
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
@@ -581,18 +580,17 @@ Q("at.lower-dsm-load",
 Q("at.node-leaves-domain",
   type="single_answer",
   question="The agent node lab05 is taken out of the domain of the DSM to serve as a test machine, "
-           "and its agent services keep running. What does its icon on the 2-D Map show from then "
-           "on?",
+           "and its agent services keep running. What does the Node View of lab05 show from then on?",
   answers=[
-      W("The last status that the DSM gave it"),
-      W("Normal (green), since no rule finds a problem"),
-      W("Nothing: the DSM deletes the lab05 object from the COR"),
-      R("Unknown (grey)"),
+      W("Unknown for every agent, as its icon on the 2-D Map does"),
+      W("Nothing, since the Node View reads the states that the DSM keeps"),
+      W("The states that the DSM polled last, before lab05 left the domain"),
+      R("The current states of its agents, asked through its agent ORB"),
   ],
-  explanation="A DSM keeps the state only of the agent nodes of its domain. Once lab05 has left it, "
-              "no DSM polls its agents or applies policy to them, so no status is known and its "
-              "icon turns grey, as for a node never assigned. The DSM never deletes objects: lab05 "
-              "keeps its object and icon, and its agents go on watching the node.",
+  explanation="The Node View asks the agents of lab05 for their states itself, through the node's "
+              "agent ORB on port 7704, so it needs no DSM. Outside every domain no DSM polls lab05 "
+              "and no status is known, so its icon on the 2-D Map turns grey, while its agents go on "
+              "watching the node and the Node View shows what they find.",
   reference="",
   )
 
@@ -618,17 +616,17 @@ Q("at.agents-stopped-unknown",
 
 Q("em.dsm-messages-matched",
   type="single_answer",
-  question="The DSM sends a message to Event Management whenever the state of a managed object "
-           "changes. True or false: a message record can match such a message and run its actions "
-           "for it, like any other message.",
+  question="An hour ago the DSM set ntsrv05 to Critical. The disk has been cleaned up since, and at its "
+           "next poll the DSM sets ntsrv05 back to Normal. True or false: the DSM sends a message to "
+           "Event Management about this change as well.",
   answers=[
       R("True"),
       W("False"),
   ],
-  explanation="True. The DSM sends state changes to Event Management as messages, so they reach "
-              "the Event Console and message records match them by text, node and severity like "
-              "messages from any other source; an ALERT action can, for instance, notify the "
-              "person on call when a server turns Critical.",
+  explanation="True. The DSM sends a message for every change of status, back to Normal included, "
+              "with the new status as its severity, so a message record for ntsrv05 can tell the "
+              "person on call that the fault is over. A poll that finds the status unchanged sends "
+              "no message.",
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
   )
 
@@ -651,17 +649,17 @@ Q("at.state-change-command",
 
 Q("em.dsm-message-command",
   type="single_answer",
-  question="The DSM has set the object of ntsrv05 to Critical and sent the state change to Event "
-           "Management.\n"
-           "Can a message record run a COMMAND action on this message?",
+  question="The DSM on kpxmgr01 has set the object of ntsrv05 to Critical and sent the state change to "
+           "Event Management.\n"
+           "Which node does the message name?",
   answers=[
-      R("Yes, as on any other message that it matches"),
-      W("No, messages from the DSM bypass the message records"),
+      R("ntsrv05, the node whose status changed"),
+      W("kpxmgr01, the management server where the DSM runs"),
   ],
-  explanation="Yes. The DSM sends each state change to Event Management as an ordinary message: it "
-              "reaches the Event Console, and every active message record that matches its text, "
-              "node and severity runs its actions on it, a COMMAND among them. This is how a change "
-              "of state on an agent node can start a command or open a ticket.",
+  explanation="The DSM's message about a change of status names the node of the object that changed, "
+              "here ntsrv05, and carries the new status as its severity. A message record for such "
+              "changes therefore names ntsrv05, or no node at all; one that names kpxmgr01 never "
+              "matches it.",
   reference="Vantor KPX Agent Technology Guide - The DSM and Event Management",
   )
 
@@ -743,14 +741,14 @@ Q("at.act-on-critical",
 
 Q("at.message-truths",
   type="multi_answer",
-  question="Which two statements about the state-change messages the DSM sends to Event "
-           "Management are true? (Choose two.)",
+  question="The DSM sets ntsrv05 to Critical, and a message record on the management server "
+           "suppresses the DSM's messages about ntsrv05. Which two of these happen? (Choose two.)",
   answers=[
-      R("The DSM sends one each time a status changes, not one for each poll"),
-      W("They are SNMP traps that reach port 162"),
-      W("They reach Event Management before the DSM writes the status into the COR"),
-      W("A SUPPRESS action on them keeps the icon from changing colour"),
-      R("Message records match them by text, node and severity like any other message"),
+      R("The DSM writes Critical into the COR before it sends the message"),
+      W("The message reaches Event Management as an SNMP trap on port 162"),
+      W("The icon of ntsrv05 keeps its old colour, since its message was suppressed"),
+      W("The DSM sends the message again at every poll until it is shown"),
+      R("The icon of ntsrv05 turns red, while the message stays off the Event Console"),
   ],
   explanation=DSM_MESSAGES,
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
@@ -850,22 +848,21 @@ Q("at.map-shows-now",
   )
 
 # Vantor_agent 161, 162: the severity of the DSM's state-change message
-MESSAGE_SEVERITY_MAPPED = ("The DSM sends a message for each change of status. It carries the node and the new "
-                           "status as its severity, not the state that the agent set: Warning mapped to "
-                           "Critical gives a Critical message. A record naming node db01 and severity "
-                           "Critical matches only that change; naming only the node also matches Major, "
-                           "naming only the severity every node.")
+MESSAGE_SEVERITY_MAPPED = ("The DSM sends a message for each change of status, to Unknown as well when no "
+                           "agent answers. It carries the node and the new status as its severity, not the "
+                           "state that the agent set. A record naming node db01 and severity Critical "
+                           "matches only the changes to Critical; naming only the node, every change of "
+                           "db01, back to Normal included.")
 
 Q("at.message-severity-2",
   type="single_answer",
-  question="The system agent of db01 sets a disk attribute to Warning, and a rule of management policy "
-           "maps this state to Critical. Which severity does the DSM's message about the change of "
-           "db01 carry?",
+  question="The agent services of db01 stop, and at its next poll the DSM sets db01 to Unknown. Does "
+           "the DSM send a message about this change?",
   answers=[
-      R("Critical"),
-      W("Warning, the state that the agent set"),
-      W("Major"),
-      W("None, since the DSM's messages carry no severity"),
+      R("Yes, with the severity Unknown, as for any change of status"),
+      W("No: a node whose agents have stopped can send no message"),
+      W("Yes, with the severity Critical, since db01 no longer answers"),
+      W("No: Unknown is no status that a rule gives, so no message follows"),
   ],
   explanation=MESSAGE_SEVERITY_MAPPED,
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
@@ -873,14 +870,14 @@ Q("at.message-severity-2",
 
 Q("at.alert-on-critical",
   type="single_answer",
-  question="A message record with an ALERT action must act only when the DSM sets db01 to Critical, "
-           "for no other status and no other node. Which criteria does the record name?",
+  question="A message record with an ALERT action names the node db01 but no severity. For which of "
+           "the DSM's messages about db01 does it alert?",
   answers=[
-      W("The node db01 alone"),
-      W("The severity Critical alone"),
-      W("The node db01 and the severity Warning, the state that the agent sets"),
-      W("The node db01 and the calendar WORKDAYS"),
-      R("The node db01 and the severity Critical"),
+      W("For the changes of db01 to Critical, the worst severity"),
+      W("For none of them: a record for DSM messages must also name a severity"),
+      W("For the changes that the agent reports as Warning"),
+      W("For the first change of db01 after kpxdsm -reload"),
+      R("For every change of status of db01, back to Normal included"),
   ],
   explanation=MESSAGE_SEVERITY_MAPPED,
   reference="Vantor KPX Enterprise Management Guide - Matching State-Change Messages of the DSM by "
@@ -950,7 +947,7 @@ Q("at.dsm-message-node",
            "meant to act when the DSM on kpxmgr01 sets ntsrv05 to Critical, but it never does. Why?",
   answers=[
       R("The DSM's message names ntsrv05, the node whose status changed, not kpxmgr01"),
-      W("The DSM sends its state changes as SNMP traps, not as messages"),
+      W("The DSM sends each of its state changes to port 162 as an SNMP trap, not as a message"),
       W("Message records cannot match messages of severity Critical"),
       W("The DSM sends its messages only to the Event Console of a WorldView client"),
   ],
@@ -1249,7 +1246,7 @@ Q("at.what-sets-status",
       W("A message sent with kpxevt -n ntsrv05 -s Critical"),
       W("A message record with a DISPLAY action for messages from ntsrv05"),
       W("Running Auto Discovery again on the subnet of ntsrv05"),
-      W("An SNMP trap that the SNMP gateway of ntsrv05 sends to port 162"),
+      W("An SNMP trap that the SNMP gateway of ntsrv05 sends to port 162 of kpxmgr01"),
       R("The DSM, when it maps a state of an agent of ntsrv05 through a rule"),
   ],
   explanation="The status of a managed object comes from the DSM, which maps the states of the "

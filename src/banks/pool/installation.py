@@ -335,8 +335,8 @@ Q("pre.accounts",
            "server are true? (Choose three.)",
   answers=[
       R("The account that runs Setup must be a local administrator on Windows or root on UNIX"),
-      W("Setup must be run under the kpxadmin account"),
-      W("Every WorldView user must log on as kpxadmin"),
+      W("Setup is run under the kpxadmin account"),
+      W("WorldView users log on as kpxadmin"),
       R("Setup creates the service account kpxadmin"),
       W("The kpxadmin account must be created by hand before Setup"),
       R("The management services run under the kpxadmin account"),
@@ -361,7 +361,7 @@ Q("pre.kpxadmin-for",
   answers=[
       R("It is the service account under which the management services run"),
       W("It is the command that administers the COR"),
-      W("It is the account that must run KPX Setup"),
+      W("It is the account that runs KPX Setup"),
       W("It is the console of the License Manager"),
   ],
   explanation=KPXADMIN_EXPLANATION,
@@ -420,18 +420,18 @@ Q("pre.licence-list",
 
 Q("pre.licence-add",
   type="single_answer",
-  question="Your site grows, and Halmer Dynamics sends you a new licence key for the management "
-           "server. How do you add it?",
+  question="Halmer Dynamics has sent a new licence key, and a colleague says he has added it to the "
+           "management server. Which command shows you the keys that the server holds?",
   answers=[
-      W("By running KPX Setup again with a Full installation"),
-      W("By importing it with kpxrimp"),
-      R("With the License Manager, kpxlic"),
-      W("By typing it into a property of the server's object in the Object Browser"),
+      W("kpxstatus -licence"),
+      W("kpxsetup -keys"),
+      R("kpxlic -list"),
+      W("kpxcor -check"),
   ],
-  explanation="Setup takes a licence key only during the installation; keys that come later are "
-              "added with the License Manager (kpxlic), and kpxlic -list then shows every key the "
-              "server holds. Running Setup again would reinstall the server, kpxrimp imports COR "
-              "content, and licence keys are no properties of COR objects.",
+  explanation="The License Manager kpxlic adds licence keys after Setup, and kpxlic -list shows every "
+              "key the server holds. kpxstatus lists the Enterprise Management services, Setup takes a "
+              "key only while it installs, and kpxcor -check verifies the repository; none of them "
+              "shows keys.",
   reference="",
   )
 
@@ -476,8 +476,8 @@ Q("em.grace-period-over",
   question="The management server was installed without a licence key 40 days ago, and nobody has "
            "added one since. What happens when you run kpxstart?",
   answers=[
-      W("They start and run normally, since only Setup checks the key"),
-      W("Only Event Management starts; the other functions stay stopped"),
+      W("They start and run normally: the key is checked during Setup"),
+      W("Event Management starts; the other functions stay stopped"),
       W("They start, but the agent services on the nodes stop"),
       R("The Enterprise Management services do not start, because the grace period is over"),
   ],
@@ -525,18 +525,18 @@ Q("pre.site-kpxcor-entry",
 
 Q("pre.setup-log-2",
   type="single_answer",
-  question="KPX Setup ends with an error halfway through a Full installation. Where do you find the "
-           "details of what went wrong?",
+  question="KPX Setup stops a Full installation on a new server with a requirements error about the "
+           "network. Which of these network setups does a management server need?",
   answers=[
-      W("On the Event Console of the management server"),
-      W("In the output of kpxstatus"),
-      R("In kpxsetup.log in the temporary folder"),
-      W("In the output of kpxcor -check"),
+      W("An address from DHCP, with a host name that resolves forward"),
+      W("A fixed IP address, with a host name that resolves forward"),
+      R("A fixed IP address, with a host name that resolves forward and reverse"),
+      W("An address from DHCP, with a host name that resolves forward and reverse"),
   ],
-  explanation="Setup writes its log to kpxsetup.log in the temporary folder, so the log is there "
-              "even when the install folder was never completed. The Event Console and kpxstatus "
-              "belong to the Enterprise Management services, which a failed Setup may not have "
-              "installed, and kpxcor -check verifies an existing COR.",
+  explanation="A management server needs TCP/IP with a fixed IP address and a host name that resolves "
+              "both ways, forward and reverse. Setup checks both before it installs anything and stops "
+              "with an error, written to kpxsetup.log in the temporary folder, when one is missing. "
+              "Each of the other setups lacks the fixed address, the reverse look-up or both.",
   reference="",
   )
 

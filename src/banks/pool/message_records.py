@@ -32,8 +32,8 @@ Q("em.severity-mismatch",
   answers=[
       R("No, because the message does not have the severity that the record names"),
       W("Yes, because the text matches the pattern"),
-      W("Yes, but only after the message has been raised to Critical"),
-      W("No, because a record with an ALERT action must also name a node"),
+      W("Yes, once the record has raised the message to Critical"),
+      W("No, because an ALERT action needs a record that names a node"),
   ],
   explanation="No. A message record acts only on messages that meet every criterion it names, and "
               "this one names the severity Critical. DB CONNECTION LOST fits DB*, but its severity "
@@ -90,7 +90,7 @@ Q("em.record-parts",
       R("The severity Critical as a match criterion"),
       R("The calendar OFFICEHOURS"),
       R("A COMMAND action that runs a restart script"),
-      W("A predecessor job that must end first"),
+      W("A predecessor job that is to end first"),
       W("A management policy rule with its poll interval"),
   ],
   explanation="A message record holds match criteria (a text pattern and, where needed, a node and "
@@ -104,18 +104,19 @@ Q("em.record-parts",
 
 Q("em.severity-mismatch-2",
   type="single_answer",
-  question="A message record names the severity Critical and the text pattern DB*, and no node. "
-           "The message DB SLOW arrives from ntsrv05 with the severity Warning. What happens?",
+  question="The message DISK FULL ON C reached the Event Console at 09:50 and still stands there. At "
+           "10:00 you add a message record for DISK FULL* with a COMMAND action. Does the command run "
+           "for the message of 09:50?",
   answers=[
-      W("The record runs its actions, since the text matches"),
-      R("The record does not act, and the message reaches the Event Console as usual"),
-      W("The record raises the message to Critical and runs its actions"),
-      W("The message is discarded, since no record matched it"),
+      W("Yes, at once, since the message still stands on the Event Console"),
+      R("No: the record acts on the messages that arrive from 10:00 on"),
+      W("Yes, once an operator opens the message on the Event Console"),
+      W("Yes, at the next full hour, when the records are matched again"),
   ],
-  explanation="A message record acts only when a message meets every criterion it names.  The "
-              "text matches DB* and any node is accepted, but Warning is not Critical, so the "
-              "record does nothing. The message still reaches the Event Console, as every message "
-              "does.",
+  explanation="A message record is matched against each message when it arrives.  A record added at "
+              "10:00 acts on the messages that come from then on; messages that stand on the Event "
+              "Console already are not matched again, and no record acts later on an earlier "
+              "message. Send the message again with kpxevt to try the record out.",
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
   )
 
@@ -125,7 +126,7 @@ Q("em.node-mismatch",
            "BACKUP FAILED arrives from the node ntsrv05. What does the record do?",
   answers=[
       W("It runs its actions, because the text matches the pattern"),
-      W("It runs only its first action, because only one criterion matches"),
+      W("It runs its first action, since one of its criteria matches"),
       R("Nothing, because the message comes from another node"),
       W("It runs its actions for ntsrv04 instead of ntsrv05"),
   ],
@@ -199,8 +200,8 @@ Q("em.all-criteria-dba",
            "record match it?",
   answers=[
       W("No: DB* needs a blank after DB"),
-      W("No: a record that names a severity matches only messages of the DSM"),
-      W("Only if the record names no node"),
+      W("No: a severity in a record is for the messages of the DSM"),
+      W("No: DB* matches the texts whose first word is DB"),
       R("Yes: the text begins with DB, and the node and the severity fit"),
   ],
   explanation=ALL_CRITERIA,
@@ -209,18 +210,17 @@ Q("em.all-criteria-dba",
 
 Q("em.record-any-node",
   type="single_answer",
-  question="A message record names the text pattern SPOOLER*, but neither a node nor a severity. "
-           "Which messages does it match?",
+  question="The node criterion of a message record is the pattern db0?, and its text pattern is DB*. "
+           "From which node does DB SLOW come when the record matches it?",
   answers=[
-      W("Only SPOOLER messages that come from the management server itself"),
-      R("Every message whose text begins with SPOOLER, from any node and with any severity"),
-      W("Only SPOOLER messages with the severity Critical"),
-      W("None, because a record must name a node"),
+      W("db10"),
+      R("db07"),
+      W("app01"),
+      W("kpxmgr01, where the record is kept"),
   ],
-  explanation="A record acts on a message that meets every criterion it names, and a criterion it "
-              "leaves out rules nothing out. So \"SPOOLER STOPPED\" from ntsrv05 with the severity "
-              "Warning matches, and so does the same text from ntsrv07 with the severity Critical; "
-              "only the text pattern must fit.",
+  explanation="A record may name its node by a pattern, with * and ? as in text patterns: \"db0?\" "
+              "fits db01 to db09, but not db10 or app01. The message must meet that criterion and "
+              "the text pattern DB*, which DB SLOW does; where the record is kept plays no part.",
   reference="",
   )
 
@@ -356,16 +356,15 @@ Q("em.pattern-backup-failed",
 
 Q("em.pattern-ends-with-2",
   type="single_answer",
-  question="A message record has the text pattern \"*FULL\". Does it match the message text "
-           "DISK FULL ON D?",
+  question="A message record has the text pattern \"*ntsrv05*\" and names no node. Does it match the "
+           "message DISK FULL from the node ntsrv05?",
   answers=[
       W("Yes"),
       R("No"),
   ],
-  explanation="No. A text pattern must fit the whole message text, and * stands for any number of "
-              "characters, none included. So *FULL fits only texts that end in FULL, such as DISK "
-              "FULL or FULL itself, while DISK FULL ON D goes on after FULL. The pattern \"*FULL*\" "
-              "would match it, since it allows characters on both sides.",
+  explanation="No. The text pattern is compared with the message text alone, and DISK FULL holds no "
+              "ntsrv05. The node is a criterion of its own: to match the messages from ntsrv05, the "
+              "record names the node ntsrv05, with a pattern such as \"DISK*\" for the text.",
   reference="",
   )
 
@@ -416,8 +415,8 @@ Q("em.tape-pattern",
 PATTERNS = (
     "In a text pattern, * stands for any number of characters, none included, and ? for exactly "
     "one character; every other character must stand in the text as written.\n"
-    "So BACKUP* matches every text that begins with BACKUP, and *DISK FULL every text that ends "
-    "with DISK FULL, DISK FULL itself included.")
+    "So BACKUP* matches every text that begins with BACKUP, and *FULL* every text that holds "
+    "FULL anywhere, FULL itself included.")
 
 Q("em.pattern-begins",
   type="single_answer",
@@ -437,12 +436,12 @@ Q("em.pattern-begins",
 
 Q("em.pattern-ends",
   type="single_answer",
-  question="Which text pattern matches both DISK FULL and LOG DISK FULL, but not DISK FULL ON C?",
+  question="Which text pattern matches DISK FULL, FULL DISK and LOG FULL ON C alike?",
   answers=[
-      W("DISK FULL*"),
-      R("*DISK FULL"),
-      W("?DISK FULL"),
-      W("*DISK FULL?"),
+      W("FULL*"),
+      R("*FULL*"),
+      W("*FULL"),
+      W("?FULL?"),
   ],
   explanation=PATTERNS,
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
@@ -455,7 +454,7 @@ Q("em.calendar-workhours",
   question="A message record for the text pattern BACKUP FAILED* names the calendar WorkHours "
            "(Monday to Friday, 08:00 to 18:00). Which two statements are true? (Choose two.)",
   answers=[
-      W("A matching message on Saturday never reaches the Event Console"),
+      W("A matching message on Saturday is kept off the Event Console"),
       R("A matching message on Tuesday at 10:00 runs the actions of the record"),
       R("A matching message on Saturday at 10:00 runs none of the actions of the record"),
       W("The calendar also keeps the backup jobs from running outside its hours"),
@@ -490,7 +489,7 @@ Q("em.calendar-change-reach",
            "so that it begins at 20:00 instead of 22:00. Which definitions does this change "
            "affect?",
   answers=[
-      W("Only the message record for PRINTER*, the first to name the calendar"),
+      W("The message record for PRINTER*, the first to name the calendar"),
       R("Every message record, job and policy that names NIGHTSHIFT"),
       W("Every message record of the management server, whether it names a calendar or not"),
       W("Every job of Workload Management that runs at night"),
@@ -605,9 +604,9 @@ Q("em.record-without-calendar",
   question="A message record names no calendar. At which times is it active?",
   answers=[
       W("Only Monday to Friday, during office hours"),
-      W("Only at the times of the calendar of the Event Console"),
+      W("At the times of the calendar of the Event Console"),
       R("At all times"),
-      W("Never, until a calendar is named"),
+      W("Not before a calendar is named"),
   ],
   explanation="A calendar only narrows the times at which a record, a job or a policy is active. A "
               "record that names none is active at every hour of every day and acts on each "
@@ -618,18 +617,18 @@ Q("em.record-without-calendar",
 
 Q("em.record-no-calendar",
   type="single_answer",
-  question="A message record for the text pattern *LINK DOWN* names no calendar. When does it act "
-           "on the messages it matches?",
+  question="The message DB DOWN must appear highlighted for the day shift (calendar DAYTIME), and at "
+           "night (calendar NIGHTSHIFT) it must alert the person on call as well. What do you set up?",
   answers=[
-      W("Only at the times of the calendar WORKDAYS, the default calendar"),
-      W("Only while an operator is logged on to the Event Console"),
-      W("Only from Monday to Friday, on working days"),
-      R("On every day and at every hour"),
+      W("One record for DB DOWN that names no calendar, with DISPLAY highlighted and ALERT"),
+      W("One record for DB DOWN that names DAYTIME, with DISPLAY highlighted and ALERT"),
+      W("A job with a message trigger on DB DOWN that names NIGHTSHIFT"),
+      R("Two records for DB DOWN: DAYTIME with DISPLAY highlighted, NIGHTSHIFT with both actions"),
   ],
-  explanation="A calendar limits only the records, jobs and policies that name it: a record that "
-              "names one acts only at the calendar's times.\n"
-              "A record that names no calendar acts on every message it matches, day and night. "
-              "There is no default calendar, and the operators at the Event Console play no part "
-              "in matching.",
+  explanation="A record that names a calendar acts only at the calendar's times, and every active "
+              "record that matches a message runs its own actions.\n"
+              "So one record naming DAYTIME highlights DB DOWN by day, and one naming NIGHTSHIFT "
+              "highlights it and alerts at night. A record without a calendar would alert by day "
+              "too, and a job notifies no one.",
   reference="Vantor KPX Enterprise Management Guide - Records Without a Calendar",
   )

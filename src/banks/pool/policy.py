@@ -12,8 +12,8 @@ Q("at.policy-calendar",
   question="A management policy names the calendar WORKDAYS (Monday to Friday, 07:00 to 19:00). "
            "When does the DSM apply this policy?",
   answers=[
-      W("Always, because calendars apply only to message records and jobs"),
-      W("Only when kpxdsm -reload is run on a day of WORKDAYS"),
+      W("At all times, because calendars limit message records and jobs, not policy"),
+      W("Each time kpxdsm -reload is run on a day of WORKDAYS"),
       W("Only outside the hours of WORKDAYS"),
       R("Only on the days and at the hours of WORKDAYS"),
   ],
@@ -79,7 +79,7 @@ Q("at.calendar-saturday",
            "green on the 2-D Map. Which of these explains it?",
   answers=[
       W("The SNMP gateway aws_snmpgw of app04 is stopped"),
-      W("Auto Discovery has not run on the subnet of app04 since Friday"),
+      W("Auto Discovery has not run again on the subnet of app04 since Friday"),
       R("The rule names WEEKDAYS, so the DSM does not apply it on Saturday"),
       W("The threshold of the system agent on app04 is set too high"),
   ],
@@ -141,7 +141,7 @@ Q("at.rule-and-calendar",
       W("kpxdsm -reload twice, once for each change"),
       R("kpxdsm -reload once, for the rule; the calendar needs nothing"),
       W("Nothing, since the DSM reads both at its next poll"),
-      W("kpxdsm -reload for the calendar; the rule counts at once"),
+      W("kpxdsm -reload for the calendar, while the rule counts at once"),
   ],
   explanation=RULE_OR_CALENDAR,
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
@@ -277,7 +277,7 @@ Q("at.default-poll-interval",
       R("Every 60 seconds"),
       W("Every 30 seconds"),
       W("Every 5 minutes"),
-      W("Only when kpxdsm -reload is run"),
+      W("Each time kpxdsm -reload is run"),
   ],
   explanation=POLICY_RULES,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
@@ -329,7 +329,7 @@ Q("at.default-poll",
       W("Every 5 seconds"),
       W("Every 15 minutes"),
       R("Every 60 seconds"),
-      W("Only when the agent sends a trap"),
+      W("Each time the agent sends a trap"),
   ],
   explanation="A rule of management policy maps the state of an agent attribute to the status of a "
               "managed object and names the poll interval; when it names none, the default of 60 "
@@ -347,7 +347,7 @@ Q("at.poll-wait",
       W("At once, because the agent sends every new state to the COR itself"),
       R(" At the DSM's next poll, about 290 seconds later"),
       W("After 60 seconds, the default poll interval"),
-      W("Only after someone runs kpxdsm -reload"),
+      W("After someone runs kpxdsm -reload"),
   ],
   explanation="The status of a managed object changes only when the DSM learns the new state, and "
               "it learns it by polling the agent attribute at the interval that the rule names. "
@@ -402,7 +402,7 @@ POLLING = ("In Agent Technology, only the DSM whose domain holds a node polls it
            "It polls each attribute that a rule names, at the rule's interval, 60 seconds when "
            "the rule names none.\n"
            "Each poll is a request to the agent ORB aws_orb of the node, on port 7704.\n"
-           "The ORB passes it to the agent, and the answer reaches the DSM on port 7703.\n"
+           "The agent answers with the state of the attribute, on port 7703 of the DSM.\n"
            "A node that is in no DSM's domain is never polled, and its icon stays grey.\n"
            "The SNMP gateway aws_snmpgw only answers SNMP managers and sends traps to port 162.\n"
            "The Object Store aws_store keeps definitions and configuration.\n"
@@ -413,7 +413,7 @@ Q("at.what-polls",
   type="single_answer",
   question="What polls an agent?",
   answers=[
-      W("The SNMP gateway of its node"),
+      W("The SNMP gateway aws_snmpgw of its node"),
       W("The Event Console"),
       W("Auto Discovery"),
       R("The DSM whose domain holds its node"),
@@ -424,13 +424,13 @@ Q("at.what-polls",
 
 Q("at.poll-port",
   type="single_answer",
-  question="The DSM on kpxmgr01 polls the system agent of ntsrv07 every 60 seconds. Which agent "
-           "service of ntsrv07 receives these polls, and on which port?",
+  question="The DSM on kpxmgr01 polls the disk attribute of the system agent of ntsrv07 every 60 "
+           "seconds. What does the answer to each poll carry back to the DSM?",
   answers=[
-      W("The SNMP gateway aws_snmpgw, on port 162"),
-      W("The Object Store aws_store, on port 7701"),
-      W("The agent ORB aws_orb, on port 7702"),
-      R("The agent ORB aws_orb, on port 7704"),
+      W("The percentage of the disk in use, which the DSM compares with a threshold"),
+      W("The threshold of the attribute, so that the DSM can check it"),
+      W("The whole MIB of the system agent, with the value of every attribute"),
+      R("The state that the system agent has set for the disk attribute"),
   ],
   explanation=POLLING,
   reference="Vantor KPX Agent Technology Guide - Polling",
@@ -457,10 +457,11 @@ Q("at.polls-named-attributes",
   )
 
 # Vantor_agent 141, 142: each rule has its own poll interval
-INTERVAL_PER_RULE = ("Each rule names its own poll interval, and the DSM polls the attribute of that "
-                     "rule at that interval, whatever the other rules of the same file or node "
-                     "name; a rule that names no interval is polled every 60 seconds. There is no "
-                     "average and no interval per file or per node.")
+INTERVAL_PER_RULE = ("Each rule names its own poll interval for its attribute, whatever the rules for "
+                     "other attributes name, and a rule that names none is polled every 60 seconds. "
+                     "When two rules name the same attribute of a node, the DSM polls it at the "
+                     "shorter of their intervals. There is no average and no interval per file or "
+                     "per node.")
 
 Q("at.interval-of-rule",
   type="single_answer",
@@ -479,13 +480,14 @@ Q("at.interval-of-rule",
 
 Q("at.interval-none-named",
   type="single_answer",
-  question="A .kpol file holds three rules: two name a poll interval of 120 seconds, the third names "
-           "none. How often does the DSM poll the attribute of the third rule?",
+  question="Two rules name the disk attribute of db02: one names db02 and a poll interval of 20 "
+           "seconds, the other names no node and 600 seconds. How often does the DSM poll the disk "
+           "attribute of db02?",
   answers=[
-      W("Every 120 seconds, like the other rules of the file"),
-      R("Every 60 seconds"),
-      W("Never, until the rule names an interval"),
-      W("Only when its agent sets a new state"),
+      W("Every 600 seconds, the interval of the rule for the whole domain"),
+      R("Every 20 seconds"),
+      W("Every 60 seconds, the default when two rules disagree"),
+      W("Twice in every 600 seconds, once for each rule"),
   ],
   explanation=INTERVAL_PER_RULE,
   reference="Vantor KPX Agent Technology Guide - Poll Intervals",
@@ -516,7 +518,7 @@ Q("at.where-interval-set",
   type="single_answer",
   question="Where is the poll interval of an agent attribute set?",
   answers=[
-      W("In the Agent View of the agent, next to the thresholds"),
+      W("In the Agent View of the agent, next to its thresholds for the attribute"),
       W("In the Object Store of each agent node"),
       W("Once for the whole domain of the DSM"),
       W("In the calendar that the rule names"),
@@ -548,20 +550,21 @@ Q("at.slow-lab-node",
 
 Q("at.second-dsm-load",
   type="single_answer",
-  question="The DSM on kpxmgr01 polls 400 agent nodes and can no longer keep up. Which change "
-           "lightens its load without polling any attribute less often?",
+  question="The DSM on kpxmgr01 polls 400 agent nodes and can no longer keep up. The disk rules of its "
+           "150 test nodes matter only at night, at the times of the calendar NIGHTS (22:00 to 06:00). "
+           "Which change saves their polls by day without polling them less often at night?",
   answers=[
-      R("Move part of the nodes into the domain of a DSM on a second management server, kpxmgr02"),
-      W("Give every rule a poll interval of 300 seconds"),
-      W("Raise the thresholds of the agents on every node"),
-      W("Stop the SNMP gateway on every node, so that the agents of the nodes send fewer requests to the DSM"),
+      R("Let those rules name the calendar NIGHTS, then run kpxdsm -reload"),
+      W("Raise the disk thresholds of the test nodes in each of their Agent Views"),
+      W("Give those rules a poll interval of 28800 seconds"),
+      W("Stop the SNMP gateway on the test nodes during the day"),
   ],
-  explanation="Each poll is a request from the DSM to a node's agent ORB.\n"
-              "A DSM polls only the nodes of its own domain, \n"
-              "so a second DSM on kpxmgr02 takes over the polls of its nodes.\n"
-              "Longer intervals would poll attributes less often.\n"
-              "Thresholds decide when agents set states, not the polls.\n"
-              "The SNMP gateway serves SNMP managers, not the DSM.",
+  explanation="Outside the times of the calendar that a rule names, \n"
+              "the DSM neither applies the rule nor polls its attribute.\n"
+              "With NIGHTS in those disk rules, their polls stop by day,\n"
+              "while at night they are polled as often as before.\n"
+              "A longer interval would poll them less often at night too.\n"
+              "Thresholds and the SNMP gateway play no part in polling.",
   reference="Vantor KPX Agent Technology Guide - Configuring the DSM",
   )
 
@@ -594,7 +597,7 @@ Q("at.peak-between-polls",
       R("No change, since the state is back to normal before the next poll"),
       W("Critical for one poll interval"),
       W("Critical until an operator resets it"),
-      W("Warning, since the load passed the threshold only briefly"),
+      W("Warning for a poll interval, since the load passed the threshold briefly"),
   ],
   explanation="The agent sets a new state when the value crosses the threshold \n"
               "and sets it back when the value crosses back.\n"
@@ -607,15 +610,14 @@ Q("at.peak-between-polls",
 
 Q("at.interval-per-rule",
   type="single_answer",
-  question="The rule for the database agent of db07 names a poll interval of 15 seconds; the rule "
-           "for the disks of db07 names none. How often does the DSM poll the disk attribute of db07?",
+  question="What is the shortest poll interval that a rule of management policy may name?",
   answers=[
-      W("Every 15 seconds, like every rule of db07"),
-      R("Every 60 seconds"),
-      W("Every 30 seconds"),
-      W("Only when the database attribute is polled"),
+      W("1 second"),
+      R("5 seconds"),
+      W("30 seconds"),
+      W("60 seconds, the default"),
   ],
-  explanation="Each rule has its own interval; without one, 60 seconds.",
+  explanation="Rules may name 5 seconds or more; a reload rejects less.",
   reference="VA310 4.2",
   )
 
@@ -641,8 +643,8 @@ Q("at.dsm-reload-policy",
            "policy file of the DSM, is unchanged. Which files does kpxdsm -reload make the DSM read?",
   answers=[
       R("All its .kpol files, disks.kpol and procs.kpol"),
-      W("Only disks.kpol, the file that changed"),
-      W("Only the files named on the command line of kpxdsm"),
+      W("disks.kpol, the file that changed"),
+      W("The files named after -reload on the command line"),
       W("None until the DSM itself is restarted"),
   ],
   explanation="kpxdsm -reload makes the DSM read all its .kpol files again, the changed ones and the "
@@ -699,8 +701,8 @@ Q("at.threshold-no-reload",
   answers=[
       W("Yes: the DSM reads every threshold from the policy files"),
       R("No: the threshold belongs to the node's agent configuration and counts on the node"),
-      W("Yes, and the agent services of ntsrv07 must be restarted as well"),
-      W("No, but the node must be found again by Auto Discovery"),
+      W("Yes, followed by awservices stop and start on ntsrv07"),
+      W("No, but it counts after the next Auto Discovery run"),
   ],
   explanation=STATE_AND_STATUS,
   reference="Vantor KPX Agent Technology Guide - Thresholds",
@@ -963,9 +965,9 @@ Q("at.disk-red-no-part",
 
 # Vantor_agent 194, 195: what needs kpxdsm -reload
 RELOAD = ("The DSM reads its .kpol files when it starts and when you run kpxdsm -reload, never by "
-          "itself: a new file, a new rule or a changed poll interval counts only after the "
-          "reload, which restarts nothing on the agent nodes. A threshold set in an Agent View "
-          "counts at once on its node, and a changed calendar at once for its rules.")
+          "itself: a new or deleted file, a new rule or a changed poll interval counts only after "
+          "the reload. It takes no file name and touches nothing on the nodes, whose agents keep "
+          "watching. A threshold set in an Agent View counts at once, and so does a changed calendar.")
 
 Q("at.new-policy-file",
   type="single_answer",
@@ -983,12 +985,14 @@ Q("at.new-policy-file",
 
 Q("at.which-need-reload",
   type="multi_answer",
-  question="Which two of these changes count only after kpxdsm -reload? (Choose two.)",
+  question="You delete the policy file procs.kpol from the management server; its rules were the only "
+           "ones that name the process attributes of app01. Which two statements are true? (Choose "
+           "two.)",
   answers=[
-      R("A poll interval changed in disks.kpol"),
-      W("A disk threshold raised in the Agent View of ntsrv05"),
-      R("A new rule added to a .kpol file"),
-      W("The calendar WEEKDAYS extended to Saturday"),
+      R("The DSM applies the rules of procs.kpol until kpxdsm -reload is run"),
+      W("The DSM stops applying them at its next poll"),
+      R("The system agent of app01 goes on watching its processes"),
+      W("The reload needs the name of the deleted file: kpxdsm -reload procs.kpol"),
   ],
   explanation=RELOAD,
   reference="Vantor KPX Command Reference - kpxdsm",
@@ -1158,30 +1162,32 @@ Q("at.rule-can-name",
 
 Q("at.rule-contents",
   type="multi_answer",
-  question="Which three of these can a rule of management policy name? (Choose three.)",
+  question="A rule in disks.kpol names its nodes with the pattern db0?. Which three of these agent "
+           "nodes of the DSM's domain, each running the system agent, does it apply to? (Choose "
+           "three.)",
   answers=[
-      W("The threshold at which the agent sets a new state"),
-      R("An agent attribute and the status that each of its states gives"),
-      W("An ALERT action that notifies a person"),
-      R("A poll interval"),
-      R("A calendar"),
+      W("db10"),
+      R("db01"),
+      W("db007"),
+      R("db03"),
+      R("db07"),
   ],
-  explanation="A rule of a .kpol file\n"
-              "names an agent attribute\n"
-              "and maps its states\n"
-              "to statuses.\n"
-              "It may name a poll interval\n"
-              "(60 seconds if none)\n"
-              "and a calendar.\n"
+  explanation="A rule may name its nodes\n"
+              "one by one or by a pattern\n"
+              "with * and ? as in text\n"
+              "patterns.\n"
+              "? stands for one character:\n"
+              "db0? fits db01, db03, db07,\n"
+              "not db10 or db007;\n"
+              "the rule covers them.\n"
               "\n"
-              "Thresholds are no part of it:\n"
-              "they belong to the agent\n"
-              "configuration of the node,\n"
-              "set in its Agent View.\n"
-              "ALERT is a message action\n"
-              "of a message record\n"
-              "that matches the message\n"
-              "of the DSM.",
+              "One naming no node\n"
+              "applies to every node\n"
+              "of the domain running\n"
+              "its agent, new ones too.\n"
+              "Thresholds stay out\n"
+              "of rules; agents keep\n"
+              "them on their nodes.",
   reference="Vantor KPX Agent Technology Guide",
   )
 
@@ -1271,7 +1277,7 @@ Q("at.rule-names-calendar",
   question="Which of these can a rule of management policy name?",
   answers=[
       W("The order in which awservices starts the agents"),
-      W("The folder of the node's icon on the 2-D Map"),
+      W("The folder of the node's icon on the 2-D Map of WorldView"),
       R("A calendar that limits the times when it is applied"),
       W("An ALERT action for the person on duty"),
   ],
@@ -1329,7 +1335,7 @@ Q("at.no-agents-no-status",
       W("Yes, since the DSM polls every object in the COR"),
       R("No, since no agent reports a state for fs02 that a rule could map"),
       W("Yes, once the rule names fs02"),
-      W("Yes, through the SNMP answers that Auto Discovery received"),
+      W("Yes, through the SNMP answers that Auto Discovery received from fs02"),
   ],
   explanation="Policy maps states that agents report, and fs02 has none, so a rule that names fs02 "
               "changes nothing and its icon stays grey. To have it watched, run an Agent installation "
@@ -1490,7 +1496,7 @@ Q("at.rule-names-no-node",
            "Major and names no node. To which nodes does it apply?",
   answers=[
       W("To no node until a node is named in it"),
-      W("To every host in the COR, whatever its domain"),
+      W("To every Host object in the COR, whatever the domain that it belongs to"),
       R("To every node of the DSM's domain whose system agent has that attribute"),
       W("Only to the nodes in the same 2-D Map folder as the management server"),
   ],
@@ -1555,22 +1561,21 @@ Q("at.rule-agent-missing",
   )
 
 # Vantor_agent 154, 155: the nodes a rule applies to
-RULE_NODES_AND_DOMAIN = ("A rule of management policy names an agent attribute and maps its states to statuses. "
-                         "A rule that names no node applies to every node of the DSM's domain whose agent has "
-                         "that attribute; a rule that names nodes applies to those nodes only. Nodes of other "
+RULE_NODES_AND_DOMAIN = ("A rule names an agent attribute and maps its states to statuses. A rule that names no "
+                         "node applies to every node of the DSM's domain whose agent has that attribute, also "
+                         "to nodes added later; one that names nodes applies to those alone. Nodes of other "
                          "domains are out of its reach, and views and folders take their status from their "
                          "members.")
 
 Q("at.rule-without-node",
   type="single_answer",
-  question="A rule in disks.kpol maps the Critical state of the system agent's disk attribute to the "
-           "status Critical and names no node. The DSM's domain holds ntsrv05, ntsrv07 and db03, each "
-           "running the system agent. To which of them does the rule apply?",
+  question="A rule in disks.kpol names no node. A week later the agent node app04, which runs the "
+           "system agent, is added to the domain with kpxdsm -add. Does the rule apply to app04?",
   answers=[
-      W("To none of them until the rule names a node"),
-      W("Only to the first node of the domain"),
-      W("To every object in the COR, in the domain or not"),
-      R("To all three"),
+      W("No, until the rule names app04 and kpxdsm -reload is run"),
+      W("Yes, but not before kpxdsm -reload has read disks.kpol again"),
+      W("No: a rule covers the nodes that were in the domain when it was loaded"),
+      R("Yes, from the DSM's first poll of app04, with no reload"),
   ],
   explanation=RULE_NODES_AND_DOMAIN,
   reference="Vantor KPX Agent Technology Guide - Nodes Named by a Rule",
@@ -1815,19 +1820,18 @@ Q("at.back-to-normal",
 
 Q("at.worst-remaining",
   type="single_answer",
-  question="Two rules apply to ntsrv05: the state of a disk maps to Critical, and at the same time "
-           "the state of the log agent maps to Warning, so ntsrv05 is red. The disk is cleaned up "
-           "and its state returns to Normal, while the state of the log agent stays. Which status "
-           "does ntsrv05 show after the next poll?",
+  question="Two rules apply to ntsrv05, one for its system agent and one for its log agent. The log "
+           "agent aws_logmon stops, while the system agent answers every poll with the state Normal. "
+           "Which status does ntsrv05 show after the next poll?",
   answers=[
-      W("Normal (green)"),
-      W("Critical (red) until the log agent also returns to Normal"),
-      W("Major (orange), between the two"),
-      R("Warning (yellow)"),
+      W("Unknown (grey), since one of its agents no longer answers"),
+      W("Critical (red), since an agent of ntsrv05 is down"),
+      W("The status it had before, until aws_logmon runs again"),
+      R("Normal (green)"),
   ],
-  explanation="When several rules apply to one object, the DSM gives it the worst status among them. "
-              "While the disk was Critical, ntsrv05 was red. Once the disk is Normal, the worst "
-              "status left comes from the rule of the log agent, Warning, so ntsrv05 turns yellow. "
-              "No average is taken, and each rule follows the current state of its attribute.",
+  explanation="The DSM gives an object the worst status among the rules that yield one. A stopped "
+              "agent answers no poll, so its rule yields nothing, and Unknown ranks below every known "
+              "status. The rule of the system agent yields Normal, so ntsrv05 is green; it turns grey "
+              "when no agent of the node answers at all. awservices status shows the stopped agent.",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )

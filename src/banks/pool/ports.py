@@ -63,7 +63,7 @@ Q("at.port-7703-blocked",
   answers=[
       W("Auto Discovery has not found unxsrv03 yet"),
       W("The COR service kpxcor on kpxmgr01 is stopped"),
-      W("The system agent must first be restarted with awservices start"),
+      W("The system agent has not been restarted since the installation"),
       R("A firewall between unxsrv03 and kpxmgr01 blocks port 7703"),
   ],
   explanation="The agents of unxsrv03 run, but what they find reaches the DSM only through the agent "

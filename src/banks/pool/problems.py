@@ -6,19 +6,19 @@
 
 Q("em.ticket-stays-open",
   type="single_answer",
-  question="The ALERT action of a message record opened a problem ticket when the message QA DB "
-           "DOWN arrived. Ten minutes later the QA database is running again and the message QA DB "
-           "UP arrives. What becomes of the ticket?",
+  question="The ALERT action of a message record opens a problem ticket whenever the message QA DB DOWN "
+           "arrives. During the night QA DB DOWN arrives three times, and nobody works in Problem "
+           "Management. How many of these tickets are open in the morning?",
   answers=[
-      W("Event Management closes it when QA DB UP arrives"),
-      R("It stays open until someone closes it"),
-      W("It is deleted when QA DB DOWN scrolls off the Event Console"),
-      W("The DSM closes it at its next poll"),
+      W("One: the later messages are added to the first ticket"),
+      R("Three, one for each message that the record matched"),
+      W("One, since the three messages come from the same node"),
+      W("None, since no operator was there to take them on"),
   ],
-  explanation="A problem ticket stays open in Problem Management until someone closes it, whether "
-              "it was opened by hand or by an ALERT action. A later message does not close it, the "
-              "ticket does not depend on the message staying on the Event Console, and the DSM has "
-              "nothing to do with tickets.",
+  explanation="An ALERT action notifies a person and opens a ticket each time its record matches a "
+              "message, so three messages give three tickets; Problem Management does not merge "
+              "them by text or node, and each stays open until someone closes it. Whoever works on "
+              "the fault in the morning closes the two duplicates by hand.",
   reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
   clue="Quality Assurance",
   )
@@ -201,7 +201,7 @@ Q("em.ticket-phone-call",
   answers=[
       W("It cannot: only the ALERT action of a message record opens tickets"),
       W("The DSM opens one as soon as the object of fs02 turns red"),
-      W("It must wait until a message about fs02 arrives and an ALERT action opens one"),
+      W("It waits until a message about fs02 arrives and an ALERT action opens one"),
       R("An operator opens a ticket by hand in Problem Management"),
   ],
   explanation=TICKETS,

@@ -83,7 +83,7 @@ Q("em.job-calendar-weekdays",
   answers=[
       W("Every day of the week"),
       W("Saturday and Sunday"),
-      W("Only on Mondays"),
+      W("On Mondays"),
       W("On no day, since a job cannot have both a schedule and a calendar"),
       R("Monday to Friday"),
   ],
@@ -178,7 +178,7 @@ Q("em.message-trigger",
       W("A predecessor named STOCK LOW"),
       R("A trigger on the message STOCK LOW"),
       W("A calendar named STOCK LOW"),
-      W("A jobset that holds only RESTOCK"),
+      W("A jobset named STOCK LOW that holds RESTOCK"),
   ],
   explanation="A trigger starts a job when something happens, and the arrival of a message is one "
               "of the events it can wait for, besides a file and the end of another job. A "
@@ -310,7 +310,7 @@ Q("em.predecessor-never-starts",
       W("At 14:20, when EXTRACT ends"),
       W("At 14:00, together with EXTRACT"),
       R("It does not start, because nothing starts it"),
-      W("At 14:20, but only if the file is still there"),
+      W("At 14:20, if the file is still there by then"),
   ],
   explanation="It does not start.  A predecessor only holds its successor back: TRANSFORM may not "
               "start while EXTRACT has not ended, but the end of EXTRACT does not start TRANSFORM "
@@ -331,12 +331,12 @@ Q("em.jobs-start-together",
            "TRANSFORM names EXTRACT as its predecessor and LOAD names TRANSFORM. Which jobs start "
            "at 01:00?",
   answers=[
-      W("EXTRACT only"),
-      W("IMPORT only"),
+      W("EXTRACT"),
+      W("IMPORT"),
       W("All four jobs"),
       R("EXTRACT & IMPORT"),
       W("EXTRACT & TRANSFORM"),
-      W("TRANSFORM only"),
+      W("TRANSFORM"),
   ],
   explanation="At 01:00 every job of the jobset is due, but a predecessor must end before its "
               "successor starts.  EXTRACT and IMPORT have none, so both start at once; TRANSFORM "
@@ -365,7 +365,7 @@ Q("em.trigger-waits-predecessor",
            "LOAD start?",
   answers=[
       W("At 02:00, when the file arrives"),
-      W("Never, since a job with a trigger cannot have a predecessor"),
+      W("It does not start, since a job with a trigger cannot have a predecessor"),
       W("At the next arrival of the file after 02:30"),
       R("At 02:30, when TRANSFORM has ended"),
   ],
@@ -475,7 +475,7 @@ Q("em.jobset-side-by-side",
   question="The jobset NIGHTLY is scheduled for 23:30. It holds EXTRACT and BACKUP, which have no "
            "predecessor, and TRANSFORM, whose predecessor is EXTRACT. Which jobs start at 23:30?",
   answers=[
-      W("EXTRACT only, because the jobs of a jobset run one at a time"),
+      W("EXTRACT, because the jobs of a jobset run one at a time"),
       W("All three jobs"),
       W("None, because each job needs a schedule of its own"),
       R("EXTRACT and BACKUP"),
@@ -495,7 +495,7 @@ Q("em.workload-four-truths",
   answers=[
       R("Jobs are grouped in jobsets"),
       R("A job can be started by a schedule or by a trigger"),
-      W("Every job must have a predecessor before it can be scheduled"),
+      W("A job needs a predecessor before it can be scheduled"),
       R("The end of another job can trigger a job"),
       R("A job that names a calendar runs only at the times of that calendar"),
   ],
@@ -545,20 +545,21 @@ Q("em.job-starters",
 
 Q("em.start-four-ways",
   type="single_answer",
-  question="Which four of these can start a job of Workload Management? (Choose four.)",
+  question="Besides starting a job by hand, which four of these can an operator do in Workload "
+           "Management? (Choose four.)",
   answers=[
-      R("Its schedule"),
-      R("The arrival of the file that its trigger names"),
-      W("The end of its predecessor, when no schedule or trigger makes the job due"),
-      R("A message that its message trigger names"),
-      W("The beginning of the times of the calendar it names"),
-      R("The end of another job that its trigger names"),
+      R("Hold a job, so that it does not start when it comes due"),
+      R("Release a held job again"),
+      W("Give a job a severity, so that Critical jobs run first"),
+      R("Cancel a job while it runs"),
+      W("Name a calendar that starts a job when its times begin"),
+      R("Hold a whole jobset at once"),
   ],
-  explanation="A job starts by its schedule or by a trigger, and a trigger fires on the arrival of "
-              "a file, on a message or on the end of another job. A predecessor only holds its "
-              "successor back and never starts it, and a calendar only limits the times at which "
-              "a job may start.",
-  reference="Vantor KPX Enterprise Management Guide - Triggers",
+  explanation="An operator can hold a job or a whole jobset, so that it does not start when it comes "
+              "due, release it again, and cancel a job that runs; a released job starts at its next "
+              "due time. Jobs have no severity, and a calendar limits the times at which a job may "
+              "start but never starts one.",
+  reference="Vantor KPX Enterprise Management Guide - Workload Management",
   )
 
 Q("em.function-workload",

@@ -226,7 +226,7 @@ Q("wv.ntsrv04-icon-status",
   question=NTSRV04_ICON,
   answers=[
       W("Removing the icon from its folder stops the agents running on ntsrv04"),
-      W("Its status is set by hand in WorldView and never changes by itself"),
+      W("Its status is set by hand in WorldView and stays until someone changes it"),
       W("A grey icon means that ntsrv04 is Critical"),
       R("Its status comes from the COR, where the DSM updates it from what the agents report"),
   ],
@@ -586,7 +586,7 @@ Q("wv.disk-to-map",
   answers=[
       W("Only the icon in the folder that Auto Discovery drew for the subnet of ntsrv05 turns "
         "orange"),
-      W("Orders stays green, since a Business Process View shows only statuses set by hand"),
+      W("Orders stays green, since a Business Process View shows statuses set by hand"),
       R("Both icons of ntsrv05 turn orange"),
       R("The folders Servers and Building C and the view Orders show Major"),
   ],
@@ -783,7 +783,7 @@ Q("wv.bpv-statements",
   answers=[
       W("It shows Normal as long as at least one member is Normal"),
       W("Auto Discovery creates one for every subnet it scans"),
-      W("All its members must be of the same class"),
+      W("Its members are all of one class"),
       R("Its members may come from different subnets and folders"),
       R("It is stored in the COR as an object of the class BusinessView"),
       R("It shows the worst status found among its members"),
@@ -877,8 +877,8 @@ Q("wv.one-object-two-places",
   answers=[
       R("Both the folder Datacenter and the view Payroll"),
       W("Only the folder Datacenter, where the icon of sql03 was placed first"),
-      W("Only the view Payroll, because views take precedence over folders"),
-      W("Neither: only the icon of sql03 itself turns red"),
+      W("The view Payroll, because views take precedence over folders"),
+      W("Neither: the icon of sql03 itself turns red, its folder and view stay green"),
   ],
   explanation="sql03 is one COR object with one status; its icon in the folder and its membership "
               "in the view are both links to it. The folder and the view each show the worst status "

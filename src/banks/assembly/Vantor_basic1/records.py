@@ -241,8 +241,9 @@ P(198, "at.threshold-crossed", 4,
 P(199, "at.threshold-per-node", 4)
 
 P(200, "at.node-view-2", 4,
-  question="Which tool do you open to see at a glance the states of every agent on the agent node "
-           "ntsrv05?")
+  question="The system agent of ntsrv05 has one disk attribute in the Critical state and one in the "
+           "Warning state; every other attribute is Normal. Which state does the Node View of ntsrv05 "
+           "show for its system agent?")
 
 P(201, "at.state-stays", 4)
 P(202, "at.which-agent-complains", 4)
