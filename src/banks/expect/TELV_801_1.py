@@ -158,6 +158,7 @@ BLANK_RUN_MAX = 24                           # not stated: our bound (help listi
 
 # ---- lengths ----
 PIECES_FIXED = False
+EXPLANATION_LENGTH = {170: 31, 56: 2120}
 LONGEST = {"question": (558, "125"), "explanation": (2120, "56"), "answer": (170, None)}
 SHORTEST = {"question": (22, "128"), "explanation": (31, "170")}
 
