@@ -46,27 +46,33 @@ Q("net.design.star-topology",
            R("A break in one cable cuts off one device, not the whole segment"),
            W("It removes the need for any network addresses on the hosts"),
            R("Devices can be added or moved without interrupting the others")],
-  explanation="\nIn a star each device has its own cable to the central switch. A cable fault or a move "
-              "touches that one link; on a bus, a break or a missing terminator stops every device on the "
-              "segment.\n\n"
-              "A star needs more cable than a bus, since every device has a run of its own, and hosts still "
-              "need their addresses whatever the topology.",
+  explanation="\n"
+              "In a star each device has its own cable to the central switch.\n"
+              "\n"
+              "A cable fault or a move touches that one link; on a bus, a break or a missing terminator stops every "
+              "device on the segment.\n"
+              "\n"
+              "A star needs more cable than a bus, since every device has a run of its own, and hosts still need "
+              "their addresses whatever the topology.",
   reference="http://netprimer.example.com/topics/topologies.html")
 
 Q("net.design.redundant-uplinks",
   type="single_answer",
-  question="An access switch serves a floor of 40 users. The design must keep the floor connected when one "
-           "distribution switch fails. Which design meets that?",
+  question="An access switch serves a floor of 40 users.\n"
+           "The design must keep the floor connected when one distribution switch fails. Which design meets that?",
   answers=[R("Uplinks from the access switch to two different distribution switches"),
            W("Two uplinks from the access switch to the same distribution switch"),
            W("A second access switch on the floor, joined to the first by one cable"),
            W("A faster single uplink from the access switch to the distribution switch"),
            W("A hub between the access switch and the distribution layer")],
-  explanation="\nOnly a second path through a second device survives the loss of the first device. Two "
-              "uplinks to one distribution switch protect against a cable fault, not against that switch "
-              "failing; a faster uplink adds capacity, not another path.\n\n"
-              "The spanning tree protocol keeps one of the two uplinks blocked while both work, so the "
-              "redundant links do not form a loop, and opens it when the other path fails.",
+  explanation="\n"
+              "Only a second path through a second device survives the loss of the first device.\n"
+              "\n"
+              "Two uplinks to one distribution switch protect against a cable fault, not against that switch failing;"
+              " a faster uplink adds capacity, not another path.\n"
+              "\n"
+              "The spanning tree protocol keeps one of the two uplinks blocked while both work, so the redundant "
+              "links do not form a loop, and opens it when the other path fails.",
   reference="http://study.telvane.example.org/notes/redundancy.htm")
 
 # --- media and links --------------------------------------------------------------------------
@@ -77,14 +83,18 @@ Q("net.design.fiber-between-buildings",
            "workshop. Which medium suits the link between their switches?",
   answers=[W("Category 6 twisted pair, because it carries a gigabit"),
            W("Category 5e twisted pair run through a metal conduit"),
-           W("Coaxial cable, because its shield keeps out the motors' noise"),
+           W("Coaxial cable, because its metal shield keeps out the noise of the motors"),
            W("A rollover cable between the two switches' console ports"),
            R("Optical fibre, which covers the distance and ignores electrical noise")],
-  explanation="\nTwisted pair reaches 100 m per run, far short of 450 m, and copper picks up the "
-              "electromagnetic interference of motors. Optical fibre carries light, so it is immune to that "
-              "noise, and multimode or single-mode fibre covers hundreds of metres to kilometres.\n\n"
-              "Fibre between buildings also avoids the ground-potential differences that copper between "
-              "two buildings can carry.",
+  explanation="\n"
+              "Twisted pair reaches 100 m per run, far short of 450 m, and copper picks up the electromagnetic "
+              "interference of motors.\n"
+              "\n"
+              "Optical fibre carries light, so it is immune to that noise, and multimode or single-mode fibre covers "
+              "hundreds of metres to kilometres.\n"
+              "\n"
+              "Fibre between buildings also avoids the ground-potential differences that copper between two buildings"
+              " can carry.",
   reference="")
 
 Q("net.design.leased-line",
@@ -117,11 +127,15 @@ Q("net.design.limit-broadcasts",
            W("Turning on full duplex on every switch port"),
            W("Giving every host a static address instead of DHCP"),
            W("Adding a second switch and joining it to the first")],
-  explanation="\nA switch floods every broadcast out of all its ports in the VLAN, so adding switches or "
-              "speed does not shrink the broadcast domain: it only carries the broadcasts faster.\n\n"
-              "Each VLAN is a broadcast domain of its own, and a router (or a routing switch) joins the "
-              "VLANs without passing broadcasts between them. Splitting 600 hosts into VLANs of, say, 100 "
-              "to 150 keeps each broadcast among the hosts that need it.\n\n"
+  explanation="\n"
+              "A switch floods every broadcast out of all its ports in the VLAN, so adding switches or speed does not"
+              " shrink the broadcast domain: it only carries the broadcasts faster.\n"
+              "\n"
+              "Each VLAN is a broadcast domain of its own, and a router (or a routing switch) joins the VLANs without"
+              " passing broadcasts between them.\n"
+              "\n"
+              "Splitting 600 hosts into VLANs of, say, 100 to 150 keeps each broadcast among the hosts that need it.\n"
+              "\n"
               "Replacing hubs with switches splits collision domains, not broadcast domains.",
   reference="http://study.telvane.example.org/notes/broadcast-domains.htm")
 
@@ -135,12 +149,15 @@ Q("net.design.switches-not-hubs",
            R("Hosts can send and receive at once, in full duplex"),
            W("Frames no longer need a frame check sequence"),
            W("The hosts can be given addresses of different subnets on one port")],
-  explanation="\nA hub repeats every bit to every port, so all its ports share one collision domain and must "
-              "run half duplex. A switch forwards each frame only to the port of its destination: every "
-              "port is a collision domain of its own, and a port with one device on it can run full "
-              "duplex, with no collisions at all.\n\n"
-              "Broadcasts still reach every port of the VLAN, so the broadcast domain stays the same, and "
-              "hosts keep their gateway and their frame check sequence.",
+  explanation="\n"
+              "A hub repeats every bit to every port, so all its ports share one collision domain and must run half "
+              "duplex.\n"
+              "\n"
+              "A switch forwards each frame only to the port of its destination: every port is a collision domain of "
+              "its own, and a port with one device on it can run full duplex, with no collisions at all.\n"
+              "\n"
+              "Broadcasts still reach every port of the VLAN, so the broadcast domain stays the same, and hosts keep "
+              "their gateway and their frame check sequence.",
   reference="http://netprimer.example.com/topics/hubs-and-switches.html")
 
 Q("net.design.router-splits-broadcasts",
@@ -160,16 +177,18 @@ Q("net.design.private-room",
   question="A company wants one private address range with room for more than 500 subnets of 254 hosts "
            "each. Which range gives it that room?",
   answers=[W("192.168.0.0/16, which holds 256 subnets of that size"),
-           W("172.16.0.0/12 minus its first /16, which holds 240 of them"),
+           R("10.0.0.0/8, which holds 65,536 subnets of that size"),
            W("169.254.0.0/16, the link-local range, which holds 256"),
            W("127.0.0.0/8, the loopback range, which holds 65,536"),
-           R("10.0.0.0/8, which holds 65,536 subnets of that size")],
-  explanation="\nA subnet of 254 hosts is a /24. The private ranges hold:\n"
+           W("172.16.0.0/12 minus its first /16, which holds 240 of them")],
+  explanation="\n"
+              "A subnet of 254 hosts is a /24. The private ranges hold:\n"
               "10.0.0.0/8: 2 to the power of 16, that is 65,536 subnets of /24;\n"
               "172.16.0.0/12: 2 to the power of 12, that is 4,096;\n"
-              "192.168.0.0/16: 256.\n\n"
-              "The link-local and loopback ranges are no private ranges for a company's subnets: "
-              "169.254.0.0/16 is for hosts that found no address server, 127.0.0.0/8 never leaves a host.",
+              "192.168.0.0/16: 256.\n"
+              "\n"
+              "The link-local and loopback ranges are no private ranges for a company's subnets: 169.254.0.0/16 is "
+              "for hosts that found no address server, 127.0.0.0/8 never leaves a host.",
   reference="http://www.subnetting.example.net/drills/private-ranges.htm")
 
 Q("net.design.point-to-point-30",
@@ -180,11 +199,16 @@ Q("net.design.point-to-point-30",
            W("A /30 hides the link from the routing protocols"),
            R("A /30 holds exactly the two usable addresses a link needs"),
            W("A /30 makes the link's broadcasts reach both offices' LANs")],
-  explanation="\nA point-to-point link joins exactly two interfaces. A /30 has four addresses: the subnet, "
-              "two usable addresses and the broadcast address, so it wastes none that a link could use. A "
-              "/29 would leave four addresses idle on every link.\n\n"
-              "Routing protocols announce the /30 like any other connected network, and a serial "
-              "interface accepts any valid mask.",
+  explanation="\n"
+              "A point-to-point link joins exactly two interfaces.\n"
+              "\n"
+              "A /30 has four addresses: the subnet, two usable addresses and the broadcast address, so it wastes "
+              "none that a link could use.\n"
+              "\n"
+              "A /29 would leave four addresses idle on every link.\n"
+              "\n"
+              "Routing protocols announce the /30 like any other connected network, and a serial interface accepts "
+              "any valid mask.",
   reference="")
 
 Q("net.design.traceroute",
@@ -196,29 +220,39 @@ Q("net.design.traceroute",
            W("Destination unreachable, which each router sends for the next hop"),
            W("Redirect, which each router sends to point at a better gateway"),
            W("Source quench, which each router sends to slow the sender down")],
-  explanation="\nTraceroute sends packets with a time to live (TTL) of 1, then 2, then 3 and so on. Each "
-              "router lowers the TTL by one; the router at which it reaches 0 drops the packet and answers "
-              "with an ICMP time exceeded message, which names that router.\n\n"
-              "So the first probe reveals the first router, the second probe the second, until the "
-              "destination itself answers. A line of asterisks means no answer came for that TTL.",
+  explanation="\n"
+              "Traceroute sends packets with a time to live (TTL) of 1, then 2, then 3 and so on.\n"
+              "\n"
+              "Each router lowers the TTL by one; the router at which it reaches 0 drops the packet and answers with "
+              "an ICMP time exceeded message, which names that router.\n"
+              "\n"
+              "So the first probe reveals the first router, the second probe the second, until the destination itself"
+              " answers.\n"
+              "\n"
+              "A line of asterisks means no answer came for that TTL.",
   reference="http://netprimer.example.com/topics/traceroute.html")
 
 # --- documentation, baselines and support ------------------------------------------------------
 
 Q("net.design.baseline",
   type="single_answer",
-  question="A support team records the load of every link and the response times of the servers over "
-           "several normal weeks, before any complaint. What is this record called, and what is it for?",
+  question="A support team records the load of every link and the response times of the servers over several "
+           "normal weeks, before any complaint.\n"
+           "What is this record called, and what is it for?",
   answers=[W("A topology diagram, to show where each cable runs"),
            R("A baseline, to tell later whether a value is unusual"),
            W("An address plan, to show which subnet each building has"),
            W("A change log, to record who altered a configuration"),
            W("A trouble ticket, to track a fault until it is closed")],
-  explanation="\nA baseline is the measured normal behaviour of a network: utilisation, errors and response "
-              "times over ordinary days and weeks. When users later report that the network is slow, the "
-              "team compares today's values with the baseline and sees at once what has changed.\n\n"
-              "Diagrams, address plans and change logs document the network's layout and history, and a "
-              "trouble ticket follows one fault.",
+  explanation="\n"
+              "A \"baseline\" is the measured normal behaviour of a network: utilisation, errors and response times "
+              "over ordinary days and weeks.\n"
+              "\n"
+              "When users later report that the network is slow, the team compares today's values with the baseline "
+              "and sees at once what has changed.\n"
+              "\n"
+              "Diagrams, address plans and change logs document the network's layout and history, and a trouble "
+              "ticket follows one fault.",
   reference="http://study.telvane.example.org/notes/baselines.htm")
 
 Q("net.design.documentation",
@@ -241,31 +275,37 @@ Q("net.design.bottom-up",
   type="single_answer",
   question="A technician troubleshoots from the bottom of the seven-layer model upwards. What does the "
            "technician check first?",
-  answers=[W("Whether the application's user name and password are right"),
+  answers=[R("Whether the cable is plugged in and the link light is on"),
            W("Whether the host's default gateway answers a ping"),
-           R("Whether the cable is plugged in and the link light is on"),
+           W("Whether the application's user name and password are right"),
            W("Whether the name server resolves the server's name")],
-  explanation="\nBottom-up troubleshooting starts at the physical layer: cables, connectors, link lights and "
-              "power. Only when the lower layer works does the technician move up: frames and the switch "
-              "port, then addresses and the gateway, then names and the application.\n\n"
-              "The method suits faults that may be physical, such as a user who reports no network at all "
-              "after a move.",
+  explanation="\n"
+              "\"Bottom-up troubleshooting\" starts at the physical layer: cables, connectors, link lights and power.\n"
+              "\n"
+              "Only when the lower layer works does the technician move up: frames and the switch port, then "
+              "addresses and the gateway, then names and the application.\n"
+              "\n"
+              "The method suits faults that may be physical, such as a user who reports no network at all after a "
+              "move.",
   reference="http://study.telvane.example.org/notes/troubleshooting-methods.htm",
   clue="Start where the signal starts.")
 
 Q("net.design.ping-timeout",
   type="single_answer",
-  question="From a workstation, a ping to the file server times out four times in a row. What does this "
-           "result prove on its own?",
+  question="From a workstation, a ping to the file server times out four times in a row.\n"
+           "What does this result prove on its own?",
   answers=[W("The file server is switched off"),
-           W("The cable of the workstation is broken"),
+           W("The cable between the workstation and the switch is broken"),
            W("The file server's network card has failed"),
            R("No echo reply came back within the time allowed")],
-  explanation="\nA ping sends ICMP echo requests and waits for echo replies. A timeout says only that no reply "
-              "arrived in time: the request may have been lost on the way, the reply on the way back, a "
-              "firewall may drop ICMP, or the server may be off.\n\n"
-              "To narrow it down, ping step by step along the path: the workstation's own address, its "
-              "default gateway, then hosts beyond it.",
+  explanation="\n"
+              "A ping sends ICMP echo requests and waits for echo replies.\n"
+              "\n"
+              "A timeout says only that no reply arrived in time: the request may have been lost on the way, the "
+              "reply on the way back, a firewall may drop ICMP, or the server may be off.\n"
+              "\n"
+              "To narrow it down, ping step by step along the path: the workstation's own address, its default "
+              "gateway, then hosts beyond it.",
   reference="http://netprimer.example.com/topics/ping.html")
 
 Q("net.design.name-but-not-address",
@@ -277,26 +317,35 @@ Q("net.design.name-but-not-address",
            W("The server's web service is stopped"),
            R("The name server has no record for the server's name"),
            W("The cable between the user's host and the switch is loose")],
-  explanation="\nReaching the server by its address proves that the path, the gateway, the cable and the web "
-              "service all work. What fails is turning the name into the address: either the host asks the "
-              "wrong name server, or the name server it asks has no entry for that name.\n\n"
+  explanation="\n"
+              "Reaching the server by its address proves that the path, the gateway, the cable and the web service "
+              "all work.\n"
+              "\n"
+              "What fails is turning the name into the address: either the host asks the wrong name server, or the "
+              "name server it asks has no entry for that name.\n"
+              "\n"
               "A test with a name look-up tool from the user's host shows which of the two it is.",
   reference="")
 
 Q("net.design.duplex-mismatch",
   type="single_answer",
-  question="A server's link to its switch works but is slow, and the switch port counts many late "
-           "collisions and frame check errors. One end runs full duplex. What is the likely cause?",
+  question="A server's link to its switch works but is slow, and the switch port counts many late collisions and "
+           "frame check errors.\n"
+           "One end runs full duplex. What is the likely cause?",
   answers=[W("The cable is longer than 1000 m"),
            R("The other end runs half duplex: a duplex mismatch"),
-           W("The server's address is in the wrong subnet"),
+           W("The server's address is in the wrong subnet for the LAN"),
            W("The switch port is in the wrong VLAN"),
            W("The spanning tree protocol has blocked the port")],
-  explanation="\nWith a duplex mismatch the full-duplex end sends whenever it likes, while the half-duplex end "
-              "takes that as a collision, often late in its own frame. The link works, but with many errors "
-              "and retransmissions, so it is slow.\n\n"
-              "Setting both ends to the same duplex (or both to autonegotiation) cures it. A wrong VLAN or "
-              "subnet stops traffic altogether, and a blocked port passes no data frames.",
+  explanation="\n"
+              "With a duplex mismatch the full-duplex end sends whenever it likes, while the half-duplex end takes "
+              "that as a collision, often late in its own frame.\n"
+              "\n"
+              "The link works, but with many errors and retransmissions, so it is slow.\n"
+              "\n"
+              "Setting both ends to the same duplex (or both to autonegotiation) cures it.\n"
+              "\n"
+              "A wrong VLAN or subnet stops traffic altogether, and a blocked port passes no data frames.",
   reference="")
 
 Q("net.design.no-link-light",
@@ -309,10 +358,13 @@ Q("net.design.no-link-light",
            W("Ask the router's administrator for a new default route"),
            R("Check the patch cable and the wall port it plugs into"),
            W("Reinstall the workstation's browser")],
-  explanation="\nA dark link light means that no physical link exists: no signal reaches the card. Addresses, "
-              "names and routes all depend on that link, so nothing higher up can help yet.\n\n"
-              "After a move the usual causes are a patch cable left unplugged, a wall port that is not "
-              "patched to the switch in the wiring closet, or a damaged cable.",
+  explanation="\n"
+              "A dark link light means that no physical link exists: no signal reaches the card.\n"
+              "\n"
+              "Addresses, names and routes all depend on that link, so nothing higher up can help yet.\n"
+              "\n"
+              "After a move the usual causes are a patch cable left unplugged, a wall port that is not patched to the"
+              " switch in the wiring closet, or a damaged cable.",
   reference="http://study.telvane.example.org/notes/troubleshooting-methods.htm#physical")
 
 # --- the branch office of the exhibit ------------------------------------------------------------
@@ -327,9 +379,13 @@ Q("net.design.branch-collision-domains",
            R("Five: one per switch port in use"),
            W("Six: one per device"),
            W("Seven: one per cable")],
-  explanation="\nEach switch port is a collision domain of its own. SW1 uses five ports: WS1, WS2, SRV1, the "
-              "router's e0 and HUB1. A hub does not split collisions, so WS3, PRN1 and the hub's uplink "
-              "share the one domain of the switch port the hub hangs on.\n\n"
+  explanation="\n"
+              "Each switch port is a collision domain of its own. SW1 uses five ports: WS1, WS2, SRV1, the router's "
+              "e0 and HUB1.\n"
+              "\n"
+              "A hub does not split collisions, so WS3, PRN1 and the hub's uplink share the one domain of the switch "
+              "port the hub hangs on.\n"
+              "\n"
               "That gives five collision domains, all in one broadcast domain, the subnet 192.0.2.0/24.",
   reference="",
   diagram="39126_TELV_branch.jpg")
@@ -339,14 +395,17 @@ Q("net.design.branch-broadcast-domains",
   question="Look at the exhibit. How many broadcast domains does the whole picture show, from the branch "
            "LAN to the head office LAN?",
   answers=[R("Three: the branch LAN, the serial link and the HQ LAN"),
-           W("One, since the switch forwards broadcasts everywhere"),
+           W("One, since the switch forwards broadcasts to every port"),
            W("Two: one per router"),
            W("Four: one per device that is not a host"),
            W("Five: one per switch port in use")],
-  explanation="\nRouters do not forward broadcasts, so every router interface ends a broadcast domain. The "
-              "picture has three networks joined by the two routers: the branch LAN 192.0.2.0/24, the "
-              "serial link 198.51.100.0/30 and the HQ LAN 203.0.113.0/24.\n\n"
-              "The switch and the hub of the branch LAN split collisions (the switch) or nothing (the hub), "
-              "but both pass broadcasts.",
+  explanation="\n"
+              "Routers do not forward broadcasts, so every router interface ends a broadcast domain.\n"
+              "\n"
+              "The picture has three networks joined by the two routers: the branch LAN 192.0.2.0/24, the serial link"
+              " 198.51.100.0/30 and the HQ LAN 203.0.113.0/24.\n"
+              "\n"
+              "The switch and the hub of the branch LAN split collisions (the switch) or nothing (the hub), but both "
+              "pass broadcasts.",
   reference="",
   diagram="39126_TELV_branch.jpg")
