@@ -316,15 +316,16 @@ def transcript_start(lines):
 
 
 def entity_constraint(x, r, only=None):
-    """The entities of each HTML text ("&lt;", "&gt;" as the plan gives them, no other reference a
-    browser would decode), "<" and ">" nowhere else but in a transcript clue, and no tag but "<br>"."""
+    """The entities of each HTML text ("&lt;", "&gt;" as the plan gives them), and "<" and ">" in a clue
+    only where it is a transcript. (Tags other than "<br>" and "&" that would decode are faults of
+    every HTML text: common.generic_record_faults.)"""
     e = x.e
     want = {f: v for (rr, f), v in e.ENTITIES.items() if rr == r}
     transcript = r in rng((e.TRANSCRIPTS or {}).get("records", ""))
     d = []
     for f, v in sorted(want.items()):
         d.append("%s holds %s" % (f, ", ".join("%d \"%s\"" % (n, k) for k, n in sorted(v.items()) if n)))
-    d.append("no other \"&lt;\" or \"&gt;\"; no other character reference; no tag but \"<br>\"")
+    d.append("no other \"&lt;\" or \"&gt;\"" + ("" if transcript else "; no \"<\" or \">\" in the clue"))
 
     def test(rec, ctx):
         bad = []

@@ -326,6 +326,7 @@ class RecordConstraints:
                 return "reference has %d characters" % len(ref)
             return None
         d = ("a non-empty reference of exactly %d characters" % rlo if rlo == rhi
+             else "a non-empty reference of any length" if rhi >= 10 ** 6
              else "a non-empty reference of %d to %d characters" % (rlo, rhi))
         return Constraint("reference length", d, test)
 
@@ -358,7 +359,8 @@ class RecordConstraints:
                 d.append("%s holds %s" % (f, angle_desc[form]))
         scope = ("" if only is None or set(TEXT_FIELDS) <= set(only)
                  else " in %s" % ", ".join(f for f in TEXT_FIELDS if f in only))
-        d.append("no other character outside printable ASCII, no other \"&\", double quote, \"<\" or \">\"" + scope)
+        d.append("no other character outside printable ASCII, no other \"&\", double quote" +
+                 (", \"<\" or \">\"" if e.ENTITY_TOTALS is None else "") + scope)
 
         markup = FORMS[self.form]["markup"]
         plain_clue = FORMS[self.form]["clue_lines"]
@@ -430,8 +432,10 @@ class RecordConstraints:
                                                              " forming an empty line" if s in ans_empty else ""))
         if has("reference") and refn:
             d.append("reference with %d line breaks%s" % (refn, " forming an empty line" if ref_empty else ""))
+        transcript = exam_option.multi_line_clue(self, r)
         others = [{"answers": "any other answer" if ans else "an answer", "reference": "the reference",
-                   "clue": "the clue"}[f] for f in ("answers", "reference", "clue") if has(f) and not (f == "reference" and refn)]
+                   "clue": "the clue"}[f] for f in ("answers", "reference", "clue")
+                  if has(f) and not (f == "reference" and refn) and not (f == "clue" and transcript)]
         if others:
             d.append("no line break in %s" % ", ".join(others))
 
