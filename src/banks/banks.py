@@ -73,52 +73,24 @@ BANKS = [
 # frame loads them by module name. All three run under the id that the first one writes, so the
 # other two leave test_id and part_number as they are. Their records take the "exam-option" form
 # (examoption.py): HTML texts, plain clues, pictures, exhibits and lessons.
-TELV_TITLE = "TELV: TX0-801 Test #1"
 TELV_FIRST, TELV_SECOND = "INTRONET", "SORVEL"
+_TELV = {"generation": "B", "form": "exam-option", "test_id": "39126", "mailbox": MAILBOX,
+         "prod_name": "TELV: TX0-801 Test #1"}
 BANKS += [
-    {
-        "module": "TELV_801_1",
-        "generation": "B",
-        "form": "exam-option",
-        "test_id": "39126",
-        "version": "5.12",
-        "mailbox": MAILBOX,
-        "description": "Covers the objectives of the TELV certification exam TX0-801, including its two "
-                       "component exams INTRONET (TX0-811) and SORVEL (TX0-816).",
-        "prod_name": TELV_TITLE,
-        "categories": [c + " " + TELV_FIRST for c in
-                       ("Design and Support", "Implementation and Operarion", "Technology", "Simulator Question")],
-        "count": 204,
-    },
-    {
-        "module": "SORVEL_6_1",
-        "generation": "B",
-        "form": "exam-option",
-        "test_id": "39126",
-        "writes_test_id": False,
-        "version": "5.11",
-        "mailbox": MAILBOX,
-        "description": "Database for SORVEL.",
-        "prod_name": TELV_TITLE,
-        "categories": [c + " " + TELV_SECOND for c in
-                       ("Planning and Design", "Implementation and Operations", "Troubleshooting", "Technology",
-                        "Simulator Question")],
-        "count": 188,
-    },
-    {
-        "module": "TELV_COMBO_1",
-        "generation": "B",
-        "form": "exam-option",
-        "test_id": "39126",
-        "writes_test_id": False,
-        "version": "5.11",
-        "mailbox": MAILBOX,
-        "description": "Combo database of 39126 and 39172 databases for the TELV exam.",
-        "prod_name": TELV_TITLE,
-        # the first set's records as they are, then the second set's with their categories raised by 4
-        "compose": [("TELV_801_1", 0), ("SORVEL_6_1", 4)],
-        "count": 392,
-    },
+    dict(_TELV, module="TELV_801_1", version="5.12", count=204,
+         description="Covers the objectives of the TELV certification exam TX0-801, including its two component "
+                     "exams INTRONET (TX0-811) and SORVEL (TX0-816).",
+         categories=[c + " " + TELV_FIRST for c in
+                     ("Design and Support", "Implementation and Operarion", "Technology", "Simulator Question")]),
+    dict(_TELV, module="SORVEL_6_1", writes_test_id=False, version="5.11", count=188,
+         description="Database for SORVEL.",
+         categories=[c + " " + TELV_SECOND for c in
+                     ("Planning and Design", "Implementation and Operations", "Troubleshooting", "Technology",
+                      "Simulator Question")]),
+    # the first set's records as they are, then the second set's with their categories raised by 4
+    dict(_TELV, module="TELV_COMBO_1", writes_test_id=False, version="5.11", count=392,
+         description="Combo database of 39126 and 39172 databases for the TELV exam.",
+         compose=[("TELV_801_1", 0), ("SORVEL_6_1", 4)]),
 ]
 BANKS[-1]["categories"] = BANKS[-3]["categories"] + BANKS[-2]["categories"]
 

@@ -13,28 +13,26 @@ _ROUTER_DOES = ("\nWhat a router does with each packet it forwards:\n"
                 "The destination IP address stays the same all the way; only address translation changes "
                 "addresses. Broadcasts are not forwarded at all: each interface ends a broadcast domain.")
 
+_ROUTER_QUESTION = ("Which of these statements about a router that forwards a packet are true? (Choose all that "
+                    "apply.)")
+_ROUTER_SHARED = [W("It keeps the frame's source MAC address on the next link"),
+                  R("It looks up the destination network in its routing table"),
+                  W("It changes the packet's destination IP address to that of the next hop")]
+
 Q("net.route.router-steps",
   type="multi_answer",
-  question="Which of these statements about a router that forwards a packet are true? (Choose all that "
-           "apply.)",
+  question=_ROUTER_QUESTION,
   answers=[W("It forwards the broadcasts of one LAN onto the others"),
-           R("It lowers the packet's time to live by one"),
-           W("It keeps the frame's source MAC address on the next link"),
-           R("It looks up the destination network in its routing table"),
-           W("It changes the packet's destination IP address to that of the next hop")],
+           R("It lowers the packet's time to live by one")] + _ROUTER_SHARED,
   explanation=_ROUTER_DOES,
   reference="http://study.telvane.example.org/notes/forwarding.htm")
 
 Q("net.route.router-steps-2",
   type="multi_answer",
-  question="Which of these statements about a router that forwards a packet are true? (Choose all that "
-           "apply.)",
+  question=_ROUTER_QUESTION,
   answers=[R("It builds a new frame for the next link"),
-           W("It forwards the packet even when no route and no default route match"),
-           W("It keeps the frame's source MAC address on the next link"),
-           R("It looks up the destination network in its routing table"),
-           W("It changes the packet's destination IP address to that of the next hop"),
-           R("It drops the packet when the time to live reaches zero")],
+           W("It forwards the packet even when no route and no default route match")] + _ROUTER_SHARED
+          + [R("It drops the packet when the time to live reaches zero")],
   explanation=_ROUTER_DOES,
   reference="http://study.telvane.example.org/notes/forwarding.htm")
 
