@@ -17,6 +17,8 @@ import json
 import os
 import re
 
+import examoption
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 POOL_DIR = os.path.join(HERE, "pool")
 ASSEMBLY_DIR = os.path.join(HERE, "assembly")
@@ -60,7 +62,8 @@ def W(text):
 
 
 class Question:
-    FIELDS = ("question", "answers", "explanation", "type", "reference", "clue", "exhibit")
+    FIELDS = ("question", "answers", "explanation", "type", "reference", "clue", "exhibit",
+              "diagram", "exhibits", "tutor")     # the last three: exam-option banks only
 
     def __init__(self, qid, source, fact=None, **fields):
         self.id = qid
@@ -77,7 +80,7 @@ class Question:
         for name in ("question", "answers", "explanation", "type", "reference"):
             if name not in fields:
                 raise AuthoringError("%s: missing field %r" % (qid, name))
-        self.fields = {"clue": None, "exhibit": None}
+        self.fields = {"clue": None, "exhibit": None, "diagram": None, "exhibits": None, "tutor": None}
         self.fields.update(fields)
         validate_fields(qid, self.fields)
 
@@ -112,6 +115,11 @@ def validate_fields(where, f):
         raise AuthoringError("%s: clue must be a text or None" % where)
     if f["exhibit"] is not None and not isinstance(f["exhibit"], str):
         raise AuthoringError("%s: exhibit must be a file name or None" % where)
+    if any(f.get(k) is not None for k in ("diagram", "exhibits", "tutor")):
+        try:
+            examoption.validate(where, f)
+        except examoption.FormError as e:
+            raise AuthoringError(str(e))
 
 
 # --------------------------------------------------------------------------------------------
@@ -231,7 +239,11 @@ def resolve(question, placement):
     return fields
 
 
-def render_record(fields, generation, category):
+def render_record(fields, generation, category, form=None):
+    if form == examoption.FORM:
+        return examoption.render_record(fields, category)
+    if any(fields.get(k) is not None for k in ("diagram", "exhibits", "tutor")):
+        raise AuthoringError("a picture, exhibits list or lesson belongs in an exam-option bank only")
     gen = generation
     rec = {
         "question_text": render_text(fields["question"], gen),
@@ -286,7 +298,7 @@ class BuiltBank:
             h["part_number"] = d["test_id"]
             h["test_id"] = d["test_id"]
         h["prod_name"] = d["prod_name"]
-        h["test_version"] = VERSION[d["generation"]]
+        h["test_version"] = d.get("version") or VERSION[d["generation"]]
         h["test_title"] = d["prod_name"]
         h["category_names"] = list(d["categories"])
         h["use_categories"] = -1
@@ -307,6 +319,11 @@ class BuiltBank:
 
 def build_bank(definition, source):
     module = definition["module"]
+    if "compose" in definition:      # a bank made of other banks: [(module, category offset)]
+        import banks
+        records, ids = examoption.compose([(build_bank(banks.BY_MODULE[m], source), offset)
+                                           for m, offset in definition["compose"]])
+        return BuiltBank(definition, records, ids)
     records, ids = {}, {}
     for rec, p in sorted(source.placements.get(module, {}).items()):
         if rec > definition["count"]:
@@ -316,7 +333,10 @@ def build_bank(definition, source):
             raise AuthoringError("%s: %s record %d: category %d is not 1 to %d"
                                  % (p.source, module, rec, p.category, len(definition["categories"])))
         fields = resolve(source.pool[p.pool_id], p)
-        records[rec] = render_record(fields, definition["generation"], p.category)
+        try:
+            records[rec] = render_record(fields, definition["generation"], p.category, definition.get("form"))
+        except AuthoringError as e:
+            raise AuthoringError("%s: %s record %d: %s" % (p.source, module, rec, e))
         ids[rec] = p.pool_id
     return BuiltBank(definition, records, ids)
 

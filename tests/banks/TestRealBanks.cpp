@@ -1,6 +1,9 @@
 #include "FakePlatform.h"
 #include "engine/BankLoader.h"
 #include "engine/Dispatcher.h"
+#include "engine/ExamOptionBanks.h"
+
+#include "engine/Grading.h"
 
 #include <QtTest>
 
@@ -141,6 +144,163 @@ private slots:
         }
         QVERIFY(a.question_table[26].question_text.contains(QString(27, QLatin1Char('_'))));
         QCOMPARE(a.question_table[93].question_text, i.question_table[8].question_text);
+    }
+
+    // The first networking set, loaded by module name as the quiz options window's exam-option
+    // frame loads it (no test id routes to it): header, the reset of records 1-1000 and of the
+    // category names, its counts, and the fields of its exercise records.
+    void exam_option_bank_TELV_801_1()
+    {
+        QCOMPARE(exam_option_module(1), QStringLiteral("TELV_801_1"));
+        QCOMPARE(exam_option_module(2), QStringLiteral("SORVEL_6_1"));
+        QCOMPARE(exam_option_module(3), QStringLiteral("TELV_COMBO_1"));
+        QCOMPARE(exam_option_module(0), QStringLiteral("TELV_801_1"));
+        QCOMPARE(exam_option_module(4), QStringLiteral("TELV_801_1"));
+        // The frame's banks, not the dispatcher's: no test id leads to them.
+        QCOMPARE(bank_module_for(QStringLiteral("39126")), QString());
+        for (const char *module : exam_option_modules)
+            for (const BankRoute &route : bank_routes)
+                QVERIFY(QLatin1String(route.module) != QLatin1String(module));
+
+        FakeProgram p(QStringLiteral("41392"));
+        State &s = p.s();
+        s.app_dir = app_dir();
+        select_question_bank(*p);            // a first-generation bank, as at start-up
+        s.test_id = QStringLiteral("39126"); // what the frame finds
+        for (int i = 0; i <= 1000; ++i) {
+            question_record &r = s.question_table[i];
+            r.question_text = QStringLiteral("left over");
+            r.answers[6] = QStringLiteral("old answer");
+            r.correct[6] = 1;
+            r.diagrams[2] = QStringLiteral("old.gif");
+            r.exhibits[3] = QStringLiteral("old.txt");
+            r.clue = QStringLiteral("old clue");
+            r.reference = QStringLiteral("old reference");
+            r.tutor_file = QStringLiteral("9");
+            r.category = 7;
+            r.question_id = static_cast<Integer>(i);
+        }
+        for (int i = 0; i <= 150; ++i)
+            s.category_names[i] = QStringLiteral("old name");
+        for (int load = 1; load <= 2; ++load) { // loading twice leaves the same values
+            load_bank(s, bank_data(exam_option_module(1)));
+            QCOMPARE(s.test_id, QStringLiteral("39126"));
+            QCOMPARE(s.part_number, QStringLiteral("39126"));
+            QCOMPARE(s.test_version, QStringLiteral("5.12"));
+            QCOMPARE(s.prod_name, QStringLiteral("TELV: TX0-801 Test #1"));
+            QCOMPARE(s.test_title, s.prod_name);
+            QCOMPARE(s.contact_email, s.author_email);
+            QVERIFY(s.test_description.contains(QStringLiteral("TX0-801")));
+            QCOMPARE(int(s.bank_question_count), 204);
+            QCOMPARE(int(s.category_count), 4);
+            QCOMPARE(int(s.use_categories), -1);
+            QCOMPARE(s.category_names[2], QStringLiteral("Implementation and Operarion INTRONET"));
+            QCOMPARE(s.category_names[4], QStringLiteral("Simulator Question INTRONET"));
+            QCOMPARE(s.category_names[0], QStringLiteral("old name")); // element 0 is never written
+            for (int i = 5; i <= 150; ++i)
+                QVERIFY2(s.category_names[i].isEmpty(), qPrintable(QString::number(i)));
+        }
+        // The reset up to record 1000 and in every record of the bank; texts, types and the
+        // engine's fields are never touched by it.
+        for (int i : {205, 700, 1000}) {
+            const question_record &r = s.question_table[i];
+            QCOMPARE(r.question_text, QStringLiteral("left over"));
+            QCOMPARE(r.answers[6], QString());
+            QCOMPARE(int(r.correct[6]), 0);
+            QCOMPARE(r.diagrams[2], QString());
+            QCOMPARE(r.exhibits[3], QString());
+            QCOMPARE(r.clue, QString());
+            QCOMPARE(r.reference, QString());
+            QCOMPARE(r.tutor_file, QString());
+            QCOMPARE(int(r.category), 1);
+            QCOMPARE(int(r.question_id), i);
+        }
+        QCOMPARE(s.question_table[0].clue, QStringLiteral("old clue"));
+
+        // Counts of the set.
+        int per_category[5] = {}, singles = 0, multis = 0, fills = 0, markers = 0, pictures = 0, lessons = 0,
+            references = 0, clues = 0;
+        for (int i = 1; i <= 204; ++i) {
+            const question_record &r = s.question_table[i];
+            QVERIFY2(r.category >= 1 && r.category <= 4, qPrintable(QString::number(i)));
+            ++per_category[r.category];
+            singles += r.question_type == QLatin1String("single_answer");
+            multis += r.question_type == QLatin1String("multi_answer");
+            fills += r.question_type == QLatin1String("fill_in_the_blank");
+            markers += grading::is_exercise_marker(r.diagrams[1]);
+            pictures += !r.diagrams[1].isEmpty() && !grading::is_exercise_marker(r.diagrams[1]);
+            lessons += !r.tutor_file.isEmpty();
+            references += !r.reference.isEmpty();
+            clues += !r.clue.isEmpty();
+            QVERIFY2(r.diagrams[2].isEmpty() && r.diagrams[3].isEmpty() && r.exhibits[3].isEmpty(), qPrintable(QString::number(i)));
+            for (int j = 1; j <= 6; ++j)
+                QVERIFY2(!(r.answers[j].isEmpty() && r.correct[j]), "a flag on an empty slot");
+            if (!r.diagrams[1].isEmpty() && !grading::is_exercise_marker(r.diagrams[1])) // pictures under their exact names
+                QVERIFY2(QFileInfo(s.media_folder + r.diagrams[1]).fileName() == r.diagrams[1] &&
+                             QDir(s.media_folder).entryList().contains(r.diagrams[1]),
+                         qPrintable(r.diagrams[1]));
+        }
+        QCOMPARE(per_category[1], 21);
+        QCOMPARE(per_category[2], 60);
+        QCOMPARE(per_category[3], 110);
+        QCOMPARE(per_category[4], 13);
+        QCOMPARE(singles, 161);
+        QCOMPARE(multis, 42);
+        QCOMPARE(fills, 1);
+        QCOMPARE(markers, 16);
+        QCOMPARE(pictures, 10);
+        QCOMPARE(lessons, 36);
+        QCOMPARE(references, 132);
+        QCOMPARE(clues, 11);
+        QVERIFY(s.question_table[113].diagrams[1].endsWith(QStringLiteral(".GIF")));
+        QVERIFY(QFile::exists(s.media_folder + s.question_table[71].exhibits[1]));
+
+        // The exercise records.
+        const question_record &dnd = s.question_table[28];
+        QCOMPARE(dnd.diagrams[1], QStringLiteral("xxxdnd"));
+        QCOMPARE(dnd.answers[1], QStringLiteral("10"));
+        QCOMPARE(dnd.answers[2], QString());
+        QVERIFY(dnd.reference.startsWith(QStringLiteral("http://")));
+        QCOMPARE(int(dnd.category), 3);
+        QCOMPARE(s.question_table[163].answers[1], QStringLiteral("11"));
+        const question_record &lab = s.question_table[131];
+        QCOMPARE(lab.diagrams[1], QStringLiteral("xxxmssim"));
+        QCOMPARE(lab.answers[1], QStringLiteral("net-a.lab"));
+        QCOMPARE(int(lab.correct[1]), 1);
+        const question_record &hosts = s.question_table[125];
+        QCOMPARE(hosts.diagrams[1], QStringLiteral("xxsim"));
+        QCOMPARE(hosts.exhibits[1], QString());
+        QCOMPARE(hosts.exhibits[2], QStringLiteral("basicip"));
+        QCOMPARE(hosts.answers[2], QStringLiteral("host_hosta1=192.0.2.11"));
+        QVERIFY(hosts.question_text.contains(QChar(0x201D)));
+        QCOMPARE(hosts.question_text.size(), 558);
+        QVERIFY(hosts.clue.contains(QStringLiteral("\r\n")) && !hosts.clue.endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(s.question_table[149].answers[2], QStringLiteral("s0_ip_address_and_subnet_mask=198.51.100.9 255.255.255.252"));
+        QCOMPARE(s.question_table[153].answers[3], QStringLiteral("[e0_shutdown_state] false"));
+        QCOMPARE(s.question_table[3].clue, QString());
+        QVERIFY(s.question_table[18].clue.contains(QLatin1Char('<'))); // the transcript keeps "<" as it is
+        QVERIFY(s.question_table[18].explanation.contains(QStringLiteral("&lt;address&gt;")));
+        for (int i : {3, 18, 125, 149, 150, 151, 152, 153, 154, 155, 156, 157, 178}) {
+            const question_record &r = s.question_table[i];
+            QCOMPARE(r.diagrams[1], QStringLiteral("xxsim"));
+            QCOMPARE(r.question_type, QStringLiteral("single_answer"));
+            QCOMPARE(int(grading::count_correct(r)), 0);
+            QCOMPARE(r.reference, QString());
+            QCOMPARE(r.tutor_file, QString());
+            QCOMPARE(int(r.category), i == 178 ? 3 : 4);
+        }
+        // The telling records.
+        QCOMPARE(s.question_table[132].question_type, QStringLiteral("multi_answer"));
+        QCOMPARE(int(grading::count_correct(s.question_table[132])), 1);
+        QCOMPARE(int(s.question_table[132].correct[2]), 1);
+        QCOMPARE(int(grading::count_correct(s.question_table[53])), 5);
+        QCOMPARE(s.question_table[168].question_type, QStringLiteral("fill_in_the_blank"));
+        QCOMPARE(s.question_table[19].question_text, s.question_table[148].question_text);
+        QCOMPARE(s.question_table[19].explanation, s.question_table[148].explanation);
+        QCOMPARE(s.question_table[111].question_text, s.question_table[112].question_text);
+        QCOMPARE(s.question_table[1].answers[4].count(QLatin1Char('&')), 1);
+        QVERIFY(s.question_table[38].reference.contains(QStringLiteral("    ")));
+        QCOMPARE(int(s.question_table[197].category), 4);
     }
 
     void second_load_restores_answers_and_keeps_engine_fields()

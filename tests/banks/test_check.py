@@ -597,7 +597,7 @@ class ContentRules(unittest.TestCase):
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
         expectations = cli.load_expectations()
-        self.assertEqual(sorted(expectations), ["Vantor_agent", "Vantor_basic1", "private1"])
+        self.assertLessEqual({"Vantor_agent", "Vantor_basic1", "private1", "TELV_801_1"}, set(expectations))
         for module, x in expectations.items():
             with self.subTest(module=module):
                 self.assertEqual(x.self_test(), [])

@@ -25,6 +25,15 @@ private slots:
         const BankData bank = test::fixture_bank(QStringLiteral("bench"), BankData::Reset::B, 250, 6, QStringLiteral("43852"));
         QBENCHMARK { load_bank(*s, bank); }
     }
+    // The first networking set as the exam-option frame loads it: 204 records, the reset of
+    // records 1-1000 and of the category names.
+    void load_exam_option_bank_telv_801_1()
+    {
+        auto s = std::make_unique<State>();
+        const BankData &bank = bank_data(QStringLiteral("TELV_801_1"));
+        load_bank(*s, bank);
+        QBENCHMARK { load_bank(*s, bank); }
+    }
 };
 
 QTEST_GUILESS_MAIN(BenchBankLoader)

@@ -23,7 +23,7 @@ import sys
 import banks
 import kbank
 
-from .common import Finding, fmt_ranges, generic_record_faults, media_faults, rng
+from .common import Finding, exhibit_files, fmt_ranges, generic_record_faults, media_faults, rng
 from .content import content_findings, figures
 from .expectation import EXPECT_DIR, Expectation
 from .twins import SAME_FIELDS_ALL, cross_self_test, twin_side_constraints
@@ -104,19 +104,23 @@ def check_bank(bank, all_banks, expectation, records=None, expectations=None, fa
         for key, value in e.HEADER.items():
             if h.get(key) != value:
                 F.append(Finding(module, None, "header", "%s is %r, expected %r" % (key, h.get(key), value)))
+        for key in e.HEADER_NOT_WRITTEN:
+            if key in h:
+                F.append(Finding(module, None, "header", "%s is written; this bank leaves it as it was" % key))
         names = [e.CATEGORIES[i][0] for i in sorted(e.CATEGORIES)]
         if h["category_names"] != names:
             F.append(Finding(module, None, "categories", "names %r, expected %r" % (h["category_names"], names)))
         if h["reset"] != e.GENERATION or d["count"] != e.COUNT:
             F.append(Finding(module, None, "header", "generation or record count differs"))
-        for name in sorted(set(e.EXHIBITS.values())):
+        for name in sorted(exhibit_files(e.EXHIBITS)):
             for msg in media_faults(name):
                 F.append(Finding(module, None, "media", "%s %s" % (name, msg)))
     for r in sorted(bank.records):
         if records and r not in records:
             continue
         rec = bank.records[r]
-        for field, msg in generic_record_faults(rec, expectation.form if expectation else gen, len(d["categories"])):
+        for field, msg in generic_record_faults(rec, expectation.form if expectation else d.get("form") or gen,
+                                                len(d["categories"])):
             F.append(Finding(module, r, field, msg))
         if expectation:
             ctx = {"bank": bank, "banks": all_banks, "pending": pending}

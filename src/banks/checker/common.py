@@ -2,6 +2,7 @@
 kind of bank writes (first generation, second generation, exam option), findings and constraints,
 media files, and the comparison of fields across generations."""
 
+import html
 import os
 import re
 
@@ -162,7 +163,7 @@ def generic_record_faults(rec, form, category_count):
         if not F["markup"] or plain_clue:
             if t.replace(CRLF, "").count(CR) or t.replace(CRLF, "").count(LF):
                 faults.append((field, "holds a lone carriage return or line feed"))
-            if t.startswith(CRLF) or t.endswith(CRLF):
+            if t.startswith(CRLF) and not plain_clue or t.endswith(CRLF):   # a transcript may open with an empty line
                 faults.append((field, "begins or ends with a line break"))
             if "<br>" in t.lower():
                 faults.append((field, "holds \"<br>\" in a plain text"))
@@ -170,11 +171,20 @@ def generic_record_faults(rec, form, category_count):
             rest = t.replace("<br>", "")
             if "<" in rest or ">" in rest:
                 faults.append((field, "holds \"<\" or \">\" other than the tag <br>"))
-            if t.startswith("<br>") or t.endswith("<br>"):
+            if t.endswith("<br>") or t.startswith("<br>") and not (form == "exam-option" and field == "explanation"):
                 faults.append((field, "begins or ends with <br>"))
+            if html_reference(t):
+                faults.append((field, "holds an \"&\" that a browser would read as a character reference"))
         if field == "clue" and not F["clue_lines"] and (CR in t or LF in t or "<br>" in t):
             faults.append((field, "a clue is one line"))
     return faults
+
+
+def html_reference(t):
+    """True when an "&" of an HTML text, other than the entities "&lt;" and "&gt;", would start a
+    character reference in a browser ("&amp;", "&copy", "&#65;" ...); "& " and "&1" stand as written."""
+    rest = t.replace("&lt;", "").replace("&gt;", "")
+    return html.unescape(rest) != rest
 
 
 def field_value(rec, field, generation):
@@ -196,6 +206,15 @@ def field_value(rec, field, generation):
     if field == "category":
         return rec["category"]
     return norm(rec[field])
+
+
+def exhibit_files(exhibits):
+    """The media files an EXHIBITS table names: a file name, or the names in a list of slots (a
+    simulator lab in slot 2 is no file: it holds no extension)."""
+    out = set()
+    for v in exhibits.values():
+        out |= {v} if isinstance(v, str) else {n for n in v if "." in n}
+    return out
 
 
 def media_faults(name):
@@ -227,6 +246,8 @@ def media_faults(name):
 
 def check_how(t, ch, how, br=CRLF):
     out = []
+    if isinstance(how, int):        # exactly so many times
+        return [] if t.count(ch) == how else ["U+%04X %d times, expected %d" % (ord(ch), t.count(ch), how)]
     for m in re.finditer(re.escape(ch), t):
         i = m.start()
         if how == "spaced" and not (t[i - 1:i] == " " and t[i + 1:i + 2] == " "):

@@ -15,8 +15,9 @@ import sys
 
 import banks
 
-from .common import (CRLF, FORM_OF_GENERATION, FORMS, HERE, TEXT_FIELDS, blank_runs, fmt_ranges,
+from .common import (CRLF, FORM_OF_GENERATION, FORMS, HERE, TEXT_FIELDS, blank_runs, exhibit_files, fmt_ranges,
                      group_of, line_end_blank, media_faults, nonblank, rng, texts)
+from . import exam_option
 from .records import RecordConstraints
 
 EXPECT_DIR = os.path.join(HERE, "expect")
@@ -67,6 +68,9 @@ PLAN_FORMAT = {
     "EXPLANATION_BREAK_RECORDS": None, "EXPLANATION_BREAK_COUNTS": None, "BLANK_RUN_RECORDS": None,
     "AMP_SPACED": {}, "QUOTES": {}, "SAME_EXPLANATION": [], "LINE_END_BLANK_TEXTS": None,
 }
+# The exam-option banks' own names, and the names of the bank file that their plans may give.
+FORMAT.update(exam_option.FORMAT)
+PLAN_FORMAT.update({name: None for name in exam_option.PLANNABLE})
 
 
 class Spec:
@@ -74,15 +78,20 @@ class Spec:
     name the format does not know is an error. Setting a name sets it on the module (tests use
     this to break a transcription on purpose)."""
 
-    def __init__(self, module, fmt):
+    def __init__(self, module, fmt, plan=None):
         object.__setattr__(self, "_module", module)
         object.__setattr__(self, "_format", fmt)
+        object.__setattr__(self, "_plan", plan)     # gives the plannable names the module leaves out
 
     def __getattr__(self, name):
         fmt = object.__getattribute__(self, "_format")
         if name not in fmt:
             raise AttributeError("%s is not a name of the expectation format" % name)
         value = getattr(object.__getattribute__(self, "_module"), name, fmt[name])
+        plan = object.__getattribute__(self, "_plan")
+        if not hasattr(object.__getattribute__(self, "_module"), name) and plan is not None \
+                and name in exam_option.PLANNABLE and hasattr(plan, name):
+            value = getattr(plan, name)
         if value is REQUIRED:
             raise AttributeError("%s must be given" % name)
         return value
@@ -101,17 +110,20 @@ class Spec:
     def missing_names(self):
         module = object.__getattribute__(self, "_module")
         fmt = object.__getattribute__(self, "_format")
-        return sorted(n for n, d in fmt.items() if d is REQUIRED and not hasattr(module, n))
+        plan = object.__getattribute__(self, "_plan")
+        return sorted(n for n, d in fmt.items() if d is REQUIRED and not hasattr(module, n)
+                      and not (plan is not None and n in exam_option.PLANNABLE and hasattr(plan, n)))
 
 
 class Expectation(RecordConstraints):
     def __init__(self, module):
         self.module = module
-        self.e = Spec(importlib.import_module(module), FORMAT)
         try:
-            self.plan = Spec(importlib.import_module(module + "_plan"), PLAN_FORMAT)
+            plan_module = importlib.import_module(module + "_plan")
         except ImportError:
-            self.plan = None
+            plan_module = None
+        self.e = Spec(importlib.import_module(module), FORMAT, plan_module)
+        self.plan = Spec(plan_module, PLAN_FORMAT) if plan_module is not None else None
         e, plan = self.e, self.plan
         self.generation = e.GENERATION
         self.form = e.RECORD_FORM or FORM_OF_GENERATION[e.GENERATION]
@@ -262,11 +274,12 @@ class Expectation(RecordConstraints):
             for r, (p, first) in self.block.items():
                 if first and r not in e.REPEATED_BLOCK["category_differences"] and self.category_of[r] != self.category_of[p]:
                     errs.append("block pair %d/%d differs in category without saying so" % (r, p))
-        for name in set(e.EXHIBITS.values()):
+        for name in exhibit_files(e.EXHIBITS):
             errs += ["exhibit %s: %s" % (name, m) for m in media_faults(name)]
         for r, form in self.ref_forms.items():
             if form == "exhibit" and r not in e.EXHIBITS:
                 errs.append("record %d names its exhibit as reference but has none" % r)
+        errs += exam_option.self_test(self)
         return errs
 
     def _self_test_characters(self):
@@ -279,7 +292,7 @@ class Expectation(RecordConstraints):
             spaced = sum(c for c, f in self.amp.values() if f == "spaced")
             if spaced != e.AMP_SPACED_TOTAL:
                 errs.append("%d '&' between blanks, not %d" % (spaced, e.AMP_SPACED_TOTAL))
-        if sum(self.quotes.values()) != e.QUOTES_TOTAL:
+        if e.QUOTES_TOTAL is not None and sum(self.quotes.values()) != e.QUOTES_TOTAL:
             errs.append("double-quote counts add up to %d, not %d" % (sum(self.quotes.values()), e.QUOTES_TOTAL))
         if getattr(e, "QUOTE_RECORDS", None) is not None and {r for r, _f in self.quotes} != set(rng(e.QUOTE_RECORDS)):
             errs.append("double quotes stand in records %s, not %s"
@@ -298,7 +311,7 @@ class Expectation(RecordConstraints):
                         % (len(self.expl_breaks), e.EXPLANATIONS_WITH_BREAKS))
         if self.blank_run_total is not None and len(self.blank_runs) != self.blank_run_total:
             errs.append("plan names %d records with blank runs, not %d" % (len(self.blank_runs), self.blank_run_total))
-        must = set(rng(e.EXPLANATION_EMPTY_LINES)) | set(e.EXPLANATION_BREAKS) | set(getattr(e, "EXPLANATION_LINES", {}))
+        must = set(rng(e.EXPLANATION_EMPTY_LINES or "")) | set(e.EXPLANATION_BREAKS) | set(getattr(e, "EXPLANATION_LINES", {}))
         if not must <= self.expl_breaks:
             errs.append("plan misses records that need line breaks: %s" % fmt_ranges(must - self.expl_breaks))
         for r in e.REFERENCE_WEB_SUFFIX:
@@ -309,7 +322,7 @@ class Expectation(RecordConstraints):
                 errs.append("record %d: %d line breaks do not fit the plan" % (r, n))
             if r in e.EXPLANATION_BREAKS and e.EXPLANATION_BREAKS[r] != n:
                 errs.append("record %d: plan gives %d line breaks, the bank %d" % (r, n, e.EXPLANATION_BREAKS[r]))
-            if r in rng(e.EXPLANATION_EMPTY_LINES) and n < 2:
+            if r in rng(e.EXPLANATION_EMPTY_LINES or "") and n < 2:
                 errs.append("record %d: an empty line needs two line breaks" % r)
         for r, spec in getattr(e, "EXPLANATION_LINES", {}).items():
             if r in self.expl_pairs and self.expl_pairs[r] != spec["lines"] - 1:
@@ -381,7 +394,7 @@ class Expectation(RecordConstraints):
             return "dash-no-blank"
         if r in e.REFERENCE_WEB_SUFFIX:
             return "web"
-        return self.ref_forms.get(r, "title-section")
+        return self.ref_forms.get(r, e.REFERENCE_DEFAULT_FORM)
 
     def explanation_range(self, r):
         e = self.e
@@ -416,6 +429,8 @@ class Expectation(RecordConstraints):
 
     def reference_range(self, r):
         e = self.e
+        if "reference" not in e.LONGEST:         # lengths not stated
+            return 1, 10 ** 6
         rmax, rmaxwho = e.LONGEST["reference"]
         rmin, rminwho = e.SHORTEST["reference"]
         if r in rng(rmaxwho):
@@ -428,6 +443,8 @@ class Expectation(RecordConstraints):
         """((shortest, longest) of any non-blank answer, {slot: exact length} for named slots)"""
         e = self.e
         Lmax, Lwho = e.LONGEST["answer"]
+        if Lwho is None:        # only the length is stated: a bound for every answer
+            Lmax, Lwho = Lmax + 1, []
         short = e.SHORTEST.get("answer")
         if short is None:
             base, Swho, Smin = (1, Lmax - 1), [], 1
@@ -475,7 +492,7 @@ class Expectation(RecordConstraints):
         if self.expl_breaks is not None:
             F.append(("multi-line explanation", ("explanation",), "structure", r in self.expl_breaks))
         F.append(("explanation line breaks", ("explanation",), "structure", self.expl_pairs.get(r)))
-        F.append(("explanation empty line", ("explanation",), "structure", r in rng(e.EXPLANATION_EMPTY_LINES)))
+        F.append(("explanation empty line", ("explanation",), "structure", r in rng(e.EXPLANATION_EMPTY_LINES or "")))
         if self.blank_runs is not None:
             F.append(("blank runs", TEXT_FIELDS, "structure", r in self.blank_runs))
         for f in ("question", "explanation", "reference", "clue") + tuple("answer%d" % s for s in range(1, 7)):
@@ -539,11 +556,14 @@ class Expectation(RecordConstraints):
             runs = sum(1 for r in recs.values() if any(blank_runs(t.lstrip(" ")) for _f, t in texts(r)))
             if runs != self.blank_run_total:
                 F.append("%d records with runs of blanks, expected %d" % (runs, self.blank_run_total))
-        amp = sum(t.count("&") for r in recs.values() for _f, t in texts(r))
+        # in an HTML text the entities "&lt;" and "&gt;" stand for "<" and ">", not for an "&"
+        markup = FORMS[self.form]["markup"]
+        amp = sum((t.replace("&lt;", "").replace("&gt;", "") if markup and f != "clue" else t).count("&")
+                  for r in recs.values() for f, t in texts(r))
         if amp != e.AMP_TOTAL:
             F.append("%d \"&\" in all, expected %d" % (amp, e.AMP_TOTAL))
         quotes = sum(t.count('"') for r in recs.values() for _f, t in texts(r))
-        if quotes != e.QUOTES_TOTAL:
+        if e.QUOTES_TOTAL is not None and quotes != e.QUOTES_TOTAL:
             F.append("%d double quotes in all, expected %d" % (quotes, e.QUOTES_TOTAL))
         short = e.SHORTEST.get("answer")
         if short is not None and short[1] is None:
@@ -557,4 +577,5 @@ class Expectation(RecordConstraints):
                 if key in seen:
                     F.append("records %d and %d are equal in every field" % (seen[key], i))
                 seen.setdefault(key, i)
+        F += exam_option.bank_checks(self, bank)
         return F

@@ -5,6 +5,7 @@ import re
 
 import banks
 
+from . import exam_option
 from .common import (CRLF, FORMS, TEXT_FIELDS, Constraint, blank_runs, check_amp, check_angle, check_how,
                      field_value, fmt_ranges, group_of, line_end_blank, nonblank, rng, texts_in)
 
@@ -51,6 +52,7 @@ class RecordConstraints:
             C.append(self._characters(r, only))
             C.append(self._line_breaks(r, only))
             C.append(self._blanks(r, only))
+        C.extend(exam_option.constraints(self, r, only))
         if only is None:
             C.append(self._same_text(r, "question", self.q_groups.get(r)))
             C.append(self._same_text(r, "explanation", self.e_groups.get(r)))
@@ -94,12 +96,14 @@ class RecordConstraints:
     def _fill_in(self, r):
         _n, lo, hi = self.e.FILL_IN_ANSWERS[r]
         form = getattr(self.e, "FILL_IN_FORM", {}).get(r)
-        pattern = {"capitals": r"^[A-Z]+$", "small": r"^[a-z]+$", None: r"^.*$"}[form]
+        pattern = {"capitals": r"^[A-Z]+$", "small": r"^[a-z]+$", "small-words": r"^[a-z]+( [a-z]+)+$",
+                   None: r"^.*$"}[form]
         d = "every answer is an accepted text"
         if lo is not None:
             d += " of %d to %d characters" % (lo, hi) if lo != hi else " of exactly %d characters" % lo
         if form:
-            d += ", one word of %s letters" % ("capital" if form == "capitals" else "small")
+            d += {"capitals": ", one word of capital letters", "small": ", one word of small letters",
+                  "small-words": ", words of small letters joined by one blank"}[form]
 
         def test(rec, ctx):
             got = nonblank(rec)
@@ -112,6 +116,9 @@ class RecordConstraints:
 
     def _clue(self, r):
         e, gen = self.e, self.e.GENERATION
+        stated = exam_option.clue_constraint(self, r)
+        if stated is not None:
+            return stated
         if r in e.CLUES:
             n, kind = e.CLUES[r]
             words = getattr(e, "CLUE_WORDS", {}).get(r)
@@ -319,6 +326,7 @@ class RecordConstraints:
                 return "reference has %d characters" % len(ref)
             return None
         d = ("a non-empty reference of exactly %d characters" % rlo if rlo == rhi
+             else "a non-empty reference of any length" if rhi >= 10 ** 6
              else "a non-empty reference of %d to %d characters" % (rlo, rhi))
         return Constraint("reference length", d, test)
 
@@ -351,7 +359,8 @@ class RecordConstraints:
                 d.append("%s holds %s" % (f, angle_desc[form]))
         scope = ("" if only is None or set(TEXT_FIELDS) <= set(only)
                  else " in %s" % ", ".join(f for f in TEXT_FIELDS if f in only))
-        d.append("no other character outside printable ASCII, no other \"&\", double quote, \"<\" or \">\"" + scope)
+        d.append("no other character outside printable ASCII, no other \"&\", double quote" +
+                 (", \"<\" or \">\"" if e.ENTITY_TOTALS is None else "") + scope)
 
         markup = FORMS[self.form]["markup"]
         plain_clue = FORMS[self.form]["clue_lines"]
@@ -376,7 +385,8 @@ class RecordConstraints:
                 for ch in allowed.get(field, {}):
                     if ch not in t:
                         bad.append("%s lacks %s" % (field, names.get(ch, "U+%04X" % ord(ch))))
-                bad += ["%s: %s" % (field, m) for m in check_angle(shown, angle.get(field))]
+                if e.ENTITY_TOTALS is None:      # else the entities have a constraint of their own
+                    bad += ["%s: %s" % (field, m) for m in check_angle(shown, angle.get(field))]
                 n, form = amp.get(field, (0, None))
                 if amps.count("&") != n:
                     bad.append("%s holds %d \"&\", expected %d" % (field, amps.count("&"), n))
@@ -396,7 +406,7 @@ class RecordConstraints:
         ans_empty = {s for (rr, s) in e.ANSWER_EMPTY_LINE if rr == r}
         refn = getattr(e, "REFERENCE_BREAKS", {}).get(r, 0)
         ref_empty = r in getattr(e, "REFERENCE_EMPTY_LINE", [])
-        empty_expl = r in rng(e.EXPLANATION_EMPTY_LINES)
+        empty_expl = None if e.EXPLANATION_EMPTY_LINES is None else r in rng(e.EXPLANATION_EMPTY_LINES)
         fixed = self.expl_pairs.get(r)
         lines_spec = getattr(e, "EXPLANATION_LINES", {}).get(r)
         multi = None if self.expl_breaks is None else (r in self.expl_breaks)
@@ -414,7 +424,7 @@ class RecordConstraints:
             if lines_spec:
                 d.append("explanation of %d lines, line %s empty and no other" % (
                     lines_spec["lines"], ", ".join(map(str, lines_spec["empty_lines"]))))
-            else:
+            elif empty_expl is not None:
                 d.append("explanation %s an empty line" % ("with" if empty_expl else "without"))
         if has("answers"):
             for s, n in sorted(ans.items()):
@@ -422,8 +432,10 @@ class RecordConstraints:
                                                              " forming an empty line" if s in ans_empty else ""))
         if has("reference") and refn:
             d.append("reference with %d line breaks%s" % (refn, " forming an empty line" if ref_empty else ""))
+        transcript = exam_option.multi_line_clue(self, r)
         others = [{"answers": "any other answer" if ans else "an answer", "reference": "the reference",
-                   "clue": "the clue"}[f] for f in ("answers", "reference", "clue") if has(f) and not (f == "reference" and refn)]
+                   "clue": "the clue"}[f] for f in ("answers", "reference", "clue")
+                  if has(f) and not (f == "reference" and refn) and not (f == "clue" and transcript)]
         if others:
             d.append("no line break in %s" % ", ".join(others))
 
@@ -449,7 +461,7 @@ class RecordConstraints:
                     ls = x.split(br)
                     if len(ls) != lines_spec["lines"] or [i for i, l in enumerate(ls, 1) if l == ""] != lines_spec["empty_lines"]:
                         bad.append("explanation lines %s, empty %s" % (len(ls), [i for i, l in enumerate(ls, 1) if l == ""]))
-                elif (br + br in x) != empty_expl:
+                elif empty_expl is not None and (br + br in x) != empty_expl:
                     bad.append("explanation %s an empty line" % ("lacks" if empty_expl else "has"))
             if has("answers"):
                 for i, a in enumerate(rec["answers"], 1):
@@ -463,7 +475,7 @@ class RecordConstraints:
                     bad.append("reference has %d line breaks" % ref.count(CRLF))
                 if (CRLF + CRLF in ref) != ref_empty:
                     bad.append("reference empty line")
-            if has("clue") and CRLF in rec.get("clue", ""):
+            if has("clue") and CRLF in rec.get("clue", "") and not exam_option.multi_line_clue(self, r):
                 bad.append("clue has a line break")
             return "; ".join(bad) or None
         return Constraint("line breaks", "; ".join(d), test)
