@@ -42,6 +42,18 @@ class WrittenBank(unittest.TestCase):
         self.assertTrue(self.bank.complete)
         self.assertEqual([str(f) for f in fails(self.bank, self.banks)], [])
 
+    def test_a_composed_bank_allows_what_its_parts_allow(self):
+        # TELV_801_1 asks one question twice where its tables say so (19/148, 111/112): the
+        # combined bank, which holds its records unchanged, may too, and only there.
+        from checker import content
+        combo = next(d for d in banks.BANKS if d["module"] == "TELV_COMBO_1")
+        allowed = content.composed_allowed(combo, self.banks, cli.load_expectations())
+        self.assertIn(frozenset((19, 148)), allowed)
+        self.assertIn(frozenset((111, 112)), allowed)
+        self.assertNotIn(frozenset((19, 111)), allowed)
+        found = [f for f in cli.check_bank(self.banks["TELV_COMBO_1"], self.banks, None) if f.rule == "same fact"]
+        self.assertEqual([str(f) for f in found], [])
+
     def test_each_fault_is_caught_by_its_rule(self):
         def answer(slot, value):
             return lambda rec: rec["answers"].__setitem__(slot - 1, value)

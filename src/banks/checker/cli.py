@@ -24,7 +24,7 @@ import banks
 import kbank
 
 from .common import Finding, exhibit_files, fmt_ranges, generic_record_faults, media_faults, rng
-from .content import content_findings, figures
+from .content import composed_allowed, content_findings, figures
 from .expectation import EXPECT_DIR, Expectation
 from .twins import SAME_FIELDS_ALL, cross_self_test, twin_side_constraints
 
@@ -139,7 +139,8 @@ def check_bank(bank, all_banks, expectation, records=None, expectations=None, fa
         else:
             F.append(Finding(module, None, "bank totals", "%d of %d records present; missing %s"
                              % (len(bank.records), d["count"], fmt_ranges(bank.missing())), "pending"))
-    for f in content_findings(bank, expectation, declared_facts(bank) if facts is None else facts):
+    allowed = composed_allowed(d, all_banks, expectations or load_expectations()) if d.get("compose") else ()
+    for f in content_findings(bank, expectation, declared_facts(bank) if facts is None else facts, allowed):
         if not records or f.record in records:
             F.append(f)
     return F

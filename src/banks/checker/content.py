@@ -209,10 +209,11 @@ def alike(wa, wb):
     return same, q, k, both
 
 
-def allowed_pairs(bank, expectation):
+def allowed_pairs(bank, expectation, extra=()):
     """Pairs of records the bank's tables let ask one fact: the repeated block, the groups of equal
-    question texts, and two placements of one pool question."""
-    ok = set()
+    question texts, two placements of one pool question, and the extra pairs given (those a
+    composed bank takes over from its parts)."""
+    ok = set(extra)
     if expectation is not None:
         for r, (p, _first) in expectation.block.items():
             ok.add(frozenset((r, p)))
@@ -226,11 +227,24 @@ def allowed_pairs(bank, expectation):
     return ok
 
 
-def same_facts(bank, expectation, facts):
+def composed_allowed(definition, all_banks, expectations):
+    """The pairs that the parts of a composed bank allow, at their places in the composed bank."""
+    ok, offset = set(), 0
+    for module, _raise in definition.get("compose", ()):
+        part = all_banks.get(module)
+        if part is None:
+            break
+        for pair in allowed_pairs(part, expectations.get(module)):
+            ok.add(frozenset(r + offset for r in pair))
+        offset += part.definition["count"]
+    return ok
+
+
+def same_facts(bank, expectation, facts, extra=()):
     """[(record, earlier record, why)]: records asking a fact that an earlier record of the bank
     asks. facts: {record: declared facts of its pool question}. Two records whose pool questions
     declare facts and share none test different facts, however alike their wording."""
-    ok = allowed_pairs(bank, expectation)
+    ok = allowed_pairs(bank, expectation, extra)
     w = {r: wording(rec) for r, rec in bank.records.items()}
     out = []
     for a, b in itertools.combinations(sorted(bank.records), 2):
@@ -271,7 +285,7 @@ def key_count(bank):
 
 # ---- running them ----------------------------------------------------------------------------
 
-def content_findings(bank, expectation=None, facts=None):
+def content_findings(bank, expectation=None, facts=None, allowed=()):
     """[Finding]: status "fail" for an enforced rule, "advice" for one not yet enforced. The shares
     are judged on complete banks only."""
     module = bank.module
@@ -284,7 +298,7 @@ def content_findings(bank, expectation=None, facts=None):
                          ("absolute words", absolute_words)):
             for msg in fn(bank)[1]:
                 add(rule, None, msg)
-    for r, earlier, why in same_facts(bank, expectation, facts or {}):
+    for r, earlier, why in same_facts(bank, expectation, facts or {}, allowed):
         add("same fact", r, "asks the fact of record %d: %s" % (earlier, why))
     for r, msg in key_count(bank):
         add("number of keys", r, msg)

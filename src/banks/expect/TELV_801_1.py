@@ -10,8 +10,6 @@ RECORD_FORM = "exam-option"
 COUNT = 204
 
 HEADER = {
-    "contact_email": "questions@kerav-practice.example.net",
-    "author_email": "questions@kerav-practice.example.net",
     "test_description": "Covers the objectives of the TELV certification exam TX0-801, including its two "
                         "component exams INTRONET (TX0-811) and SORVEL (TX0-816).",
     "part_number": "39126",
