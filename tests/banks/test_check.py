@@ -593,7 +593,7 @@ class ContentRules(unittest.TestCase):
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
         expectations = cli.load_expectations()
-        self.assertEqual(sorted(expectations), ["Vantor_agent", "Vantor_basic1", "private1"])
+        self.assertEqual(sorted(expectations), ["QV_ADMIN_1", "QV_CUE_1", "Vantor_agent", "Vantor_basic1", "private1"])
         for module, x in expectations.items():
             with self.subTest(module=module):
                 self.assertEqual(x.self_test(), [])

@@ -14,6 +14,27 @@ AGENTS = ("Each agent watches one kind of resource through the attributes of its
           "aws_orb, aws_store and aws_snmpgw are agent services that serve the agents but watch "
           "nothing.")
 
+# QV_CUE_1 26 (the twin of Vantor_agent 34, with its own explanation) and 42: the three agents
+AGENT_KINDS = ("Vantor KPX has three agents, each watching one kind of resource through its MIB: the system "
+               "agent aws_sysmon the processor, memory, disks and processes, the log agent aws_logmon log "
+               "files, and the database agent aws_dbmon databases. aws_orb, aws_store and aws_snmpgw are agent "
+               "services: they serve the agents and watch nothing.")
+
+Q("at.agents-beyond-system",
+  type="multi_answer",
+  question=" Which two of these agents watch resources other than the processor, memory, disks and processes "
+           "of a node? (Choose two.)",
+  answers=[
+      W("aws_sysmon"),
+      R("aws_logmon"),
+      W("aws_orb"),
+      R("aws_dbmon"),
+      W("aws_store"),
+  ],
+  explanation=AGENT_KINDS,
+  reference="Vantor KPX Agent Technology Guide - Agents",
+  )
+
 Q("at.sysmon-resources",
   type="multi_answer",
   question="The agent node ntsrv07 has one agent.  It is the system agent aws_sysmon.\n"
@@ -47,17 +68,17 @@ Q("at.which-are-agents",
 Q("at.log-agent-queue-full",
   type="single_answer",
   question="An application on unxsrv02 writes the line ORDER QUEUE FULL into its log file when it "
-           "falls behind. Which agent do you set up so that the DSM learns of it?",
+           "falls behind. Name the agent you set up so that the DSM learns of it.",
   answers=[
       W("The system agent aws_sysmon"),
       R("The log agent aws_logmon"),
       W("The database agent aws_dbmon"),
       W("The SNMP gateway aws_snmpgw"),
   ],
-  explanation="The log agent aws_logmon watches log files and can report a state when a text such as "
-              "\"ORDER QUEUE FULL\" appears.  The system agent watches processor, memory, disks and "
-              "processes, the database agent watches databases, and aws_snmpgw is an agent service "
-              "that speaks SNMP, not an agent.",
+  explanation="The log agent aws_logmon watches log files and reports a state when a text it is set to "
+              "watch appears.  The system agent watches processor, memory, disks and processes, the "
+              "database agent watches databases, and aws_snmpgw is an agent service that speaks SNMP, "
+              "not an agent. So set up aws_logmon to watch for \"ORDER QUEUE FULL\"",
   reference="Vantor KPX Agent Technology Guide - Log Agent",
   )
 
@@ -174,7 +195,10 @@ Q("at.process-turns-red",
       R("A rule that maps the state of the process attribute to Critical, loaded with kpxdsm -reload"),
       W("The log agent of app01 set to watch the process as well"),
   ],
-  explanation=PROCESS,
+  explanation="A watched process is one more attribute of the system agent aws_sysmon. Its stop changes "
+              "the status of app01 only when app01 is in the DSM's domain and a rule, loaded with "
+              "kpxdsm -reload, maps that state to Critical. Message records act on messages, not on "
+              "agent states, and the log agent watches log files, not processes.",
   reference="Vantor KPX Agent Technology Guide - System Agent",
   )
 
@@ -279,7 +303,7 @@ Q("at.threshold-agent-view",
       R("The Agent View (kpxagtview)"),
   ],
   explanation="The Agent View shows one agent's MIB attributes with their thresholds and lets you "
-              "edit them; the change is kept with the agent configuration on the node. The Node "
+              "edit them; the change is kept with the agent configuration on the node.\nThe Node "
               "View only shows the states of all agents of a node, and the Object Browser edits "
               "properties of COR objects, where no threshold is kept.",
   reference="",
@@ -325,11 +349,14 @@ Q("at.threshold-per-node",
   type="single_answer",
   question="In the Agent View of ntsrv05 you raise the disk threshold of the system agent from 85 to "
            "90 percent used.\n"
-           "The node ntsrv07 runs the system agent as well, with a disk threshold of 85 percent.\n"
+           "The node ntsrv07 runs the system agent as well, with a disk threshold of its own at 85 "
+           "percent used.\n"
            "Which disk threshold does ntsrv07 use afterwards?",
   answers=[
-      R("85 percent, because every node keeps its own thresholds"),
-      W("90 percent, because the Agent View changes the threshold on every node"),
+      R("85 percent, because thresholds belong to the agent configuration of each node, and each Agent "
+        "View changes one node"),
+      W("90 percent, because a threshold raised in the Agent View of one node is copied to every node "
+        "running that agent"),
       W("90 percent, but only after kpxdsm -reload"),
       W("None until its agent services are restarted"),
   ],
@@ -354,7 +381,7 @@ Q("at.state-stays",
 # Vantor_agent 100, 101: thresholds kept in the Object Store of the node
 STORE_CONFIG = ("Thresholds set in the Agent View are saved on the node itself.\n"
                 "They are kept with the agent configuration in the Object Store.\n"
-                "A reboot or awservices stop and start leaves them as they were.\n"
+                "A reboot or a restart of awservices keeps them.\n"
                 "awservices starts aws_store before the agents.\n"
                 "Each agent reads its configuration there when it starts.\n"
                 "The DSM and its .kpol files hold no thresholds.")

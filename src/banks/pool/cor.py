@@ -287,5 +287,5 @@ Q("at.which-is-object",
               "BusinessView, with a value for each property, their status included. ntsrv05 is a "
               "Host object that Auto Discovery created. Thresholds and states belong to the agents "
               "on the node, and rules to the .kpol files of the DSM on the management server.",
-  reference="Vantor KPX WorldView User Guide - Classes and Objects",
+  reference="Vantor KPX Command Reference - kpxcor -- serves the managed objects of the COR",
   )

@@ -8,8 +8,8 @@
 Q("em.kpxevt-quotes",
   type="single_answer",
   question="You want to send the test message DISK FULL from the command line, as if it came from "
-           "ntsrv05 with the severity Critical. Does the command kpxevt -n ntsrv05 -s Critical "
-           "DISK FULL do what you want?",
+           "ntsrv05 with the severity Critical. Say whether the command kpxevt -n ntsrv05 -s "
+           "Critical DISK FULL does what you want.",
   answers=[
       R("No"),
       W("Yes"),
@@ -198,7 +198,7 @@ Q("em.event-console-truths",
   ],
   explanation="Every message that reaches Event Management appears on the Event Console, whether a "
               "record matches it or not, unless a SUPPRESS action keeps it off; DISPLAY can "
-              "highlight it, and the DSM sends its state changes there as messages.\n"
+              "highlight it, and the DSM sends its state changes there as messages. "
               "Folder colours belong to the 2-D Map of WorldView: the console shows messages only.",
   reference="Vantor KPX Enterprise Management Guide - The Event Console",
   )
@@ -226,7 +226,7 @@ Q("em.kpxevt-two-effects",
   question="You run kpxevt -n ntsrv07 -s Major \"PRINT QUEUE FULL\" on the management server. "
            "Which two things happen? (Choose two.)",
   answers=[
-      R("The message \"PRINT QUEUE FULL\" reaches the Event Console as a message from ntsrv07"),
+      R("The message PRINT QUEUE FULL reaches the Event Console as a message from ntsrv07"),
       R("Every active message record that matches the message runs its actions"),
       W("The icon of ntsrv07 on the 2-D Map turns orange"),
       W("The DSM opens a problem ticket for ntsrv07"),

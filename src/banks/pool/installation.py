@@ -112,8 +112,8 @@ Q("pre.full-setup-does",
       W("Installs and starts the repository database engine"),
       W("Installs the agent services on every agent node of the network"),
   ],
-  explanation="Setup needs the repository database installed & running before it starts; it then "
-              "creates the COR in it (KPXCOR by default), creates kpxadmin & sets KPX_HOME. It never "
+  explanation="Setup needs the repository database installed and running before it starts; it then "
+              "creates the COR in it (KPXCOR by default), creates kpxadmin and sets KPX_HOME.\nIt never "
               "installs the database engine, and agent nodes get their agent services from an Agent "
               "installation run on each node.",
   reference="",
@@ -131,7 +131,7 @@ Q("pre.operator-workstation",
       W("Console"),
       R("Client"),
   ],
-  explanation="The Client type installs a WorldView client and the consoles only. Full adds the "
+  explanation="The Client type installs a WorldView client and the consoles only.\nFull adds the "
               "management server and the DSM, Agent installs only the agent services of an agent "
               "node, and Custom is for picking components one by one. There is no Console type.",
   reference="",
@@ -149,7 +149,7 @@ Q("pre.server-without-client",
       W("Agent"),
   ],
   explanation="Full always puts a WorldView client on the server with the management server and the "
-              "DSM. Custom lets you pick the components yourself, so you can leave the client out. "
+              "DSM.\nCustom lets you pick the components yourself, so you can leave the client out. "
               "Client installs only WorldView and the consoles, and Agent only the agent services of "
               "an agent node.",
   reference="",
@@ -301,7 +301,7 @@ Q("pre.agent-node-disk",
       W("No, it needs at least 1 GB of memory"),
       W("No, it needs at least 2 GB of memory and 8 GB of free disk space"),
   ],
-  explanation="An agent node needs 256 MB of free memory and 300 MB of disk. The memory is enough, "
+  explanation="An agent node needs 256 MB of free memory and 300 MB of disk.\nThe memory is enough, "
               "but the disk falls 100 MB short. 1 GB of memory is the minimum of a WorldView client, "
               "and 2 GB of memory with 8 GB of free disk that of the management server, which holds "
               "the COR.",
@@ -310,8 +310,8 @@ Q("pre.agent-node-disk",
 
 Q("at.agent-install-needs",
   type="single_answer",
-  question="Which three of these are requirements of an Agent installation of KPX Setup on a "
-           "server that is to become an agent node? (Choose three.)",
+  question="Which of these are requirements of an Agent installation of KPX Setup on a server "
+           "that is to become an agent node? (Choose all that apply.)",
   answers=[
       R("256 MB of free memory"),
       R("300 MB of free disk space"),
@@ -430,7 +430,7 @@ Q("pre.licence-add",
   ],
   explanation="Setup takes a licence key only during the installation; keys that come later are "
               "added with the License Manager (kpxlic), and kpxlic -list then shows every key the "
-              "server holds. Running Setup again would reinstall the server, kpxrimp imports COR "
+              "server holds.\nRunning Setup again would reinstall the server, kpxrimp imports COR "
               "content, and licence keys are no properties of COR objects.",
   reference="",
   )
@@ -516,7 +516,7 @@ Q("pre.site-kpxcor-entry",
       W("KPXCOR is the account under which the management services run"),
   ],
   explanation="A Full installation creates the COR in the running repository database and names it "
-              "KPXCOR unless you choose another name, and \"COR KPXCOR\" shows just that. The service "
+              "KPXCOR unless you choose another name, and \"COR KPXCOR\" shows just that.\nThe service "
               "on port 7701 is kpxcor, the management services run under kpxadmin, and licence keys "
               "are listed with kpxlic -list.",
   reference="DedivEzEvez.gif",
@@ -579,8 +579,8 @@ Q("em.kpxstart",
 Q("em.start-then-status",
   type="single_answer",
   question="After a cold backup of the repository database you want the Enterprise Management "
-           "services running again, and you want to see that each of them has started. Which "
-           "commands do you run, in this order?",
+           "services running again, and you want to see that each of them has started. Name the "
+           "commands you run, and their order.",
   answers=[
       W("kpxstatus, then kpxstart"),
       W("awservices start, then awservices status"),
@@ -702,9 +702,9 @@ COMMANDS = (
     "kpxlic adds and lists licence keys.\n"
     "kpxdisc runs Auto Discovery.\n"
     "kpxcor -check verifies the COR.\n"
-    "kpxdsm -reload makes the DSM read changed policy.\n"
+    "kpxdsm -reload rereads policy.\n"
     "awservices works on the agent services\n"
-    "of an agent node.")
+    "of a node.")
 
 Q("em.service-commands",
   type="multi_answer",

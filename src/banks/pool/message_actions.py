@@ -29,7 +29,7 @@ Q("em.token-character",
 Q("em.token-severity",
   type="single_answer",
   question="A COMMAND action passes the severity of the message to a script that decides whom to "
-           "call.  Which token do you write in the command?",
+           "call.  Name the token you write in the command.",
   answers=[
       R("&SEVERITY"),
       W("&NODE"),
@@ -275,7 +275,7 @@ Q("em.action-runs-script",
 
 Q("em.action-number-gap",
   type="single_answer",
-  question="The message record for the text pattern \"DISK FULL*\" has two actions, 10 DISPLAY and "
+  question="The message record for the text pattern DISK FULL* has two actions, 10 DISPLAY and "
            "20 ALERT. You add a COMMAND action that must run after the DISPLAY and before the "
            "ALERT. Which number do you give it?",
   answers=[
@@ -294,7 +294,7 @@ Q("em.action-number-gap",
 
 Q("em.design-qa-db-down",
   type="single_answer",
-  question="Whenever the message \"QA DB DOWN\" arrives, the operators want it highlighted on their "
+  question="Whenever the message QA DB DOWN arrives, the operators want it highlighted on their "
            "Event Console, a copy on the console of the night shift on kpxmgr02, and a problem "
            "ticket for the database administrator. Which message record does all of this?",
   answers=[
@@ -308,7 +308,7 @@ Q("em.design-qa-db-down",
   explanation="DISPLAY, highlighted, shows the message on the Event Console so that it stands out. "
               "SEND puts a copy of it on the Event Console of another node, here kpxmgr02 for the "
               "night shift. ALERT notifies a person, the database administrator, and can open a "
-              "problem ticket, which stays open until someone closes it.\n"
+              "problem ticket.\n"
               "One record can hold all three actions; they run in the order of their numbers.\n"
               "SUPPRESS would keep the message off the operators' console. SEND goes to the console "
               "of a node, not to a person, DISPLAY cannot reach the console of another node, and "

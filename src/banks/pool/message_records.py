@@ -209,7 +209,7 @@ Q("em.all-criteria-dba",
 
 Q("em.record-any-node",
   type="single_answer",
-  question="A message record names the text pattern SPOOLER*, but neither a node nor a severity. "
+  question="A message record names the text pattern \"SPOOLER*\", but neither a node nor a severity. "
            "Which messages does it match?",
   answers=[
       W("Only SPOOLER messages that come from the management server itself"),
@@ -218,7 +218,7 @@ Q("em.record-any-node",
       W("None, because a record must name a node"),
   ],
   explanation="A record acts on a message that meets every criterion it names, and a criterion it "
-              "leaves out rules nothing out. So \"SPOOLER STOPPED\" from ntsrv05 with the severity "
+              "leaves out rules nothing out. So SPOOLER STOPPED from ntsrv05 with the severity "
               "Warning matches, and so does the same text from ntsrv07 with the severity Critical; "
               "only the text pattern must fit.",
   reference="",
@@ -239,7 +239,7 @@ Q("em.pattern-without-wildcard",
   ],
   explanation="A record acts only when the message meets every criterion it names. The severity is "
               "Major as named and 23:00 lies inside NIGHTS, but the pattern has no * or ?, so it "
-              "fits the text DISK FULL alone, not DISK FULL ON E.\n"
+              "fits the text DISK FULL alone, not DISK FULL ON E. "
               "With the pattern DISK FULL* the record would match and run its command. A record "
               "without a node matches messages from every node.",
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
@@ -348,7 +348,7 @@ Q("em.pattern-backup-failed",
       W("BACKUP ?AILED"),
   ],
   explanation="In a text pattern, * stands for any number of characters, none included, and ? for "
-              "exactly one. BACKUP FAILED* fits both texts and not BACKUP STARTED.\n"
+              "exactly one. BACKUP FAILED* fits both texts and not BACKUP STARTED. "
               "BACKUP* also fits BACKUP STARTED, *FAILED only texts that end with FAILED, BACKUP "
               "FAILED? needs one more character, and BACKUP ?AILED fits BACKUP FAILED alone.",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
@@ -364,7 +364,7 @@ Q("em.pattern-ends-with-2",
   ],
   explanation="No. A text pattern must fit the whole message text, and * stands for any number of "
               "characters, none included. So *FULL fits only texts that end in FULL, such as DISK "
-              "FULL or FULL itself, while DISK FULL ON D goes on after FULL. The pattern \"*FULL*\" "
+              "FULL or FULL itself, while DISK FULL ON D goes on after FULL. The pattern *FULL* "
               "would match it, since it allows characters on both sides.",
   reference="",
   )
@@ -384,7 +384,7 @@ Q("em.pattern-backup-done",
   explanation="BACKUP*DONE fits every text that begins with BACKUP and ends with DONE, with "
               "anything or nothing between. So it matches BACKUPDONE and the two texts "
               "with an ampersand and a word in between: in a message text the ampersand is a plain "
-              "character.\n"
+              "character. "
               "The text that begins with COPY fails, BACKUP DONE ON D goes on after DONE, and "
               "BACKUP FAILED has no DONE.",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
@@ -394,7 +394,7 @@ Q("em.tape-pattern",
   type="single_answer",
   question="The drives TAPE1 to TAPE9 send messages such as TAPE1 FULL and TAPE7 FULL. A message "
            "record must match the message of each of these nine drives, but not the message "
-           "TAPE10 FULL of the new tape library. Which text pattern do you give it?",
+           "TAPE10 FULL of the new tape library. Name the text pattern you give it.",
   answers=[
       W("TAPE* FULL"),
       R("TAPE? FULL"),
@@ -414,10 +414,16 @@ Q("em.tape-pattern",
   )
 
 PATTERNS = (
-    "In a text pattern, * stands for any number of characters, none included, and ? for exactly "
-    "one character; every other character must stand in the text as written.\n"
-    "So BACKUP* matches every text that begins with BACKUP, and *DISK FULL every text that ends "
-    "with DISK FULL, DISK FULL itself included.")
+    "In a text pattern,\n"
+    "* stands for any number of characters,\n"
+    "none included,\n"
+    "and ? for exactly one character;\n"
+    "every other character must stand\n"
+    "in the text as written.\n"
+    "So BACKUP* matches every text\n"
+    "that begins with BACKUP,\n"
+    "and *DISK FULL every text that ends with DISK FULL,\n"
+    "DISK FULL itself included.")
 
 Q("em.pattern-begins",
   type="single_answer",
@@ -495,7 +501,7 @@ Q("em.calendar-change-reach",
       W("Every message record of the management server, whether it names a calendar or not"),
       W("Every job of Workload Management that runs at night"),
   ],
-  explanation="A calendar is defined once in Calendar Management and named by the definitions "
+  explanation="A calendar is defined in Calendar Management and named by the definitions "
               "that use it, so a change to NIGHTSHIFT reaches every message record, job and "
               "management policy that names it, the record for PRINTER* among them.\n"
               "Definitions that name no calendar or another one are not touched: a night job that "
@@ -557,34 +563,28 @@ Q("em.record-db01-tuesday",
       W("The record waits until 19:00 and then runs its actions"),
       R("ALERT runs after DISPLAY and COMMAND"),
   ],
-  explanation="The record matches: DB* stands for every text that begins with DB, so DBSPACE LOW "
-              "fits; the message comes from db01, the node the record names; and the record names no "
-              "severity, so any severity will do.\n"
-              "Tuesday at 14:00 lies inside WORKDAYS, so the record is active and runs its actions in "
-              "the order of their numbers:  10 DISPLAY shows the message highlighted on the Event "
-              "Console, 20 COMMAND runs its command under the service account kpxadmin, as every "
-              "COMMAND action does, and 30 ALERT notifies a person, who can then work on a problem "
-              "ticket.\n"
-              "A record never waits for later: outside the calendar's times it simply does nothing, "
-              "and the message still reaches the Event Console, without highlighting. Had the same "
-              "message come on Saturday, or from db02, no action of this record would have run.\n"
-              "To try the record out without waiting for a real shortage, send the message yourself "
-              "with kpxevt, naming db01 as the node and DBSPACE LOW as the text, on any weekday from "
-              "07:00 to 19:00, while the record is active.",
+  explanation="The record matches: DB* stands for every text that begins with DB, so DBSPACE LOW fits; the message comes from db01, the node the record names; and the record names no severity, so any severity will do.\n"
+              "Tuesday at 14:00 lies inside WORKDAYS, so the record is active and runs its actions in the order of their numbers.\n"
+              "10 DISPLAY shows the message highlighted on the Event Console.\n"
+              "20 COMMAND runs its command under the service account kpxadmin, as every COMMAND action does.\n"
+              "30 ALERT notifies a person, who can then work on a problem ticket.\n"
+              "A record never waits for later: outside the calendar's times it simply does nothing, and the message still reaches the Event Console, without highlighting.  Had the same message come on Saturday, or from db02, no action of this record would have run.\n"
+              "To try the record out without waiting for a real shortage, send the message yourself with kpxevt, naming db01 as the node and DBSPACE LOW as the text,\n"
+              "on any weekday from 07:00 to 19:00, while the record is active.",
   reference="Vantor KPX Enterprise Management Guide - Message Records",
   )
 
 Q("em.calendar-saturday-three",
   type="multi_answer",
-  question="The calendar \"OFFICE\" covers Monday to Friday, 08:00 to 18:00. It is named by the "
+  question="The calendar OFFICE covers Monday to Friday, 08:00 to 18:00. It is named by the "
            "message record for PRINTER*, by the job REPORT, due daily at 10:00, and by a policy "
            "rule for the disks of fs01. On Saturday at 10:00 the message PRINTER JAM arrives from "
            "ntsrv05. Which three of these are true that day? (Choose three.)",
   answers=[
-      W("The actions of the record for PRINTER* run on Monday at 08:00 instead"),
+      W("The actions of the record for \"PRINTER*\" run on Monday at 08:00 instead"),
       W("The DSM applies the disk rule to fs01 as on any other day"),
-      R("PRINTER JAM still appears on the Event Console"),
-      R("The record for PRINTER* runs none of its actions"),
+      R("\"PRINTER JAM\" still appears on the Event Console"),
+      R("The record for \"PRINTER*\" runs none of its actions"),
       R("REPORT does not start at 10:00"),
   ],
   explanation="A message record, a job or a rule of management policy that names a calendar is "

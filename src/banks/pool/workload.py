@@ -107,7 +107,7 @@ Q("em.calendar-change-reaches-all",
   ],
   explanation="A calendar is defined once in Calendar Management, and every message record, job or "
               "policy that names it follows its days and hours. The change reaches the PRINTER* "
-              "record, REPORT and the policy at once, with nothing to edit in them.\n"
+              "record, REPORT and the policy at once, with nothing to edit in them. "
               "The DISK* record follows NIGHTS, and IMPORT, naming no calendar, may start at any "
               "hour.",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
@@ -144,10 +144,10 @@ Q("em.calendar-truths",
       R("One calendar can be named by message records, jobs and policies at the same time"),
       R("A message record that names a calendar does nothing outside the calendar's times"),
   ],
-  explanation="A calendar is a named set of days and hours, and message records, jobs and policies "
-              "can all name the same one. It only limits what names it: a record does nothing "
-              "outside its times and never catches up later, a calendar starts no job, and records "
-              "that do not name it are not affected.",
+  explanation="A calendar is a named set of days and hours, and message records, jobs and policies can all name the same one at the same time.\n"
+              "It only limits what names it: a record does nothing outside its times and never catches up later on the messages of those times.\n"
+              "A calendar starts no job by itself;\n"
+              "records that do not name it are not affected either.",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
   )
 
@@ -278,7 +278,7 @@ Q("em.file-trigger-one-file",
   ],
   explanation="A file trigger names one file and fires when that file arrives. The trigger\u2019s "
               "file is /data/in/sales.csv, so LOADSALES starts at 01:40; stock.csv arriving in the "
-              "same folder does not fire it.\n"
+              "same folder does not fire it. "
               "A job is started by a schedule or by a trigger: it needs no schedule when it has a "
               "trigger.",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
@@ -463,7 +463,7 @@ Q("em.two-predecessors",
       R("At 02:05, when the last of its predecessors has ended"),
   ],
   explanation="A job may name several predecessors, and it starts only when every one of them has "
-              "ended.\n"
+              "ended. "
               "At 01:00 all three jobs are due. EXTRACT and IMPORT have no predecessor and start at "
               "once, while REPORT waits. The end of EXTRACT at 01:40 is not enough, since IMPORT is "
               "still running; REPORT starts at 02:05, when IMPORT ends.",
@@ -515,10 +515,10 @@ Q("em.kpxstop-no-jobs",
       W("Yes"),
       R("No"),
   ],
-  explanation="No. Workload Management is one of the Enterprise Management services of the "
-              "management server, and kpxstop stops all of them together. No job starts until "
-              "kpxstart brings the services back; the agent services on the nodes are not affected "
-              "and keep running.",
+  explanation="No. Workload Management is one of the Enterprise Management services of the management server, and kpxstop stops all of them together.\n"
+              "No job starts until kpxstart brings the services back, and a job that came due meanwhile does not start late by itself.\n"
+              "The agent services on the nodes are not affected:\n"
+              "awservices keeps them running as before.",
   reference="",
   )
 

@@ -153,12 +153,12 @@ Q("wv.three-tools",
 Q("wv.delete-object-icon",
   type="single_answer",
   question="You delete the object lab05 in the Object Browser. What happens to the host\u2019s icon "
-           "in the folder \"Test Lab\" of the 2-D Map?",
+           "in the folder Test Lab of the 2-D Map?",
   answers=[
-      W("It stays, in grey, until you remove it by hand"),
-      W("It stays and turns red, since its object is missing"),
-      W("It stays, since icons are kept in the folder and not in the COR"),
-      R("It disappears, like every other icon and view membership of lab05"),
+      W("It stays in \"Test Lab\", in grey, until you remove it by hand"),
+      W("It stays in \"Test Lab\" and turns red, since its object is missing"),
+      W("It stays in \"Test Lab\", since icons are kept in the folders of the 2-D Map, not in the COR"),
+      R("It disappears from \"Test Lab\", like every other icon and view membership of lab05"),
   ],
   explanation="Deleting an object in the Object Browser removes it from the COR, and with it every "
               "icon that links to it, the one in \"Test Lab\" included, and every membership of a "
@@ -268,7 +268,7 @@ Q("wv.retire-host-everywhere",
       W("Stop the agent services of old01 with awservices stop"),
   ],
   explanation="Icons & view members are links to one COR object. Deleting the object in the Object "
-              "Browser removes it from the COR, and so from every folder and view.\n"
+              "Browser removes it from the COR, and so from every folder and view. "
               "Removing one icon removes only that link, Auto Discovery never deletes objects, and "
               "stopping the agent services leaves the object in the COR.",
   reference="Vantor KPX WorldView User Guide - Deleting Objects & Icons",
@@ -296,7 +296,7 @@ Q("wv.yellow-to-orange",
       R("It has become worse, from Warning to Major"),
   ],
   explanation=STATUS_EXPLANATION,
-  reference="Vantor KPX WorldView User Guide - Status and Severity\n\n"
+  reference="Vantor KPX WorldView User Guide - Status and Severity\r\n\r\n"
             "See also the chapter Status Propagation, which explains how the status of a folder or "
             "of a Business Process View comes from the statuses of its members.",
   )
@@ -368,7 +368,7 @@ Q("wv.move-critical-icon",
 
 Q("wv.folder-can-hold",
   type="multi_answer",
-  question="Which four of these can stand as icons in the folder \"Branch Offices\" of the 2-D Map? "
+  question="Which four of these can stand as icons in the folder Branch Offices of the 2-D Map? "
            "(Choose four.)",
   answers=[
       W("A message record"),
@@ -380,7 +380,7 @@ Q("wv.folder-can-hold",
   ],
   explanation="A folder such as \"Branch Offices\" holds icons of COR objects: hosts, routers "
               "and Business Process Views, which are objects of the class BusinessView. Folders can "
-              "also hold folders.\n"
+              "also hold folders. "
               "Message records and jobs are definitions of Enterprise Management, not managed "
               "objects, so they have no icons.",
   reference="Vantor KPX WorldView User Guide - The 2-D Map",
@@ -388,13 +388,13 @@ Q("wv.folder-can-hold",
 
 COLOURS = (
     "WorldView colours each icon by the status of its object, worst first: Critical red, Major "
-    "orange, Warning yellow, Normal green, Unknown grey. Grey means that no status is known yet, "
-    "not that the device is off. A folder such as \"Servers\" shows the worst status of its "
+    "orange, Warning yellow, Normal green, Unknown grey. Grey means \"no status known yet\", not "
+    "that the device is off. A folder such as \"Servers\" shows the worst status of its "
     "members, and Unknown ranks below Normal.")
 
 Q("wv.grey-icon-status",
   type="single_answer",
-  question="In the folder \"Servers\" of the 2-D Map, the icon of the host app04 is grey. Which "
+  question="In the folder Servers of the 2-D Map, the icon of the host app04 is grey. Which "
            "status does app04 have?",
   answers=[
       W("Critical"),
@@ -591,27 +591,21 @@ Q("wv.disk-to-map",
       R("The folders Servers and Building C and the view Orders show Major"),
   ],
   explanation="The status travels in steps:\n"
-              "Agent & Object Store \u2013 the system agent aws_sysmon compares the free space of "
-              "each disk with the threshold kept in the Object Store of ntsrv05 and reports the new "
-              "state through the agent ORB to the DSM.\n"
-              "DSM & policy \u2013 the DSM applies the rule of management policy, which maps this "
-              "state to Major, updates the status of the object ntsrv05 in the COR and sends the "
-              "state change to Event Management as a message.\n"
-              "COR & WorldView \u2013 ntsrv05 is one object, and every icon of it is a link to that "
-              "object, so both icons turn orange at once, whichever folder Auto Discovery first "
-              "drew one of them in.\n"
-              "Status propagation then lifts every folder and Business Process View to the worst "
-              "status of its members. Servers, Building C and Orders held only Normal objects "
-              "before, so each of them now shows Major, and every folder above them shows at least "
-              "Major. A "
-              "Business Process View follows its members like a folder; only its membership is "
-              "chosen by hand.",
+              "Agent & Object Store \u2013 the system agent aws_sysmon compares the free space of each disk with the threshold kept in the Object Store of ntsrv05 and reports the new state through the agent ORB to the DSM.\n"
+              "DSM & policy \u2013 the DSM applies the rule of management policy, which maps this state to Major, updates the status of the object ntsrv05 in the COR and sends the state change to Event Management as a message.\n"
+              "COR & WorldView \u2013 ntsrv05 is one object, and every icon of it is a link to that object,\n"
+              "so both icons turn orange at once, whichever folder Auto Discovery first drew one of them in.\n"
+              "Folders & views \u2013 status propagation then lifts every folder and Business Process View to the worst status of its members.\n"
+              "Servers, Building C & Orders held only Normal objects before, so each of them now shows Major,\n"
+              "and every folder above them shows at least Major.\n"
+              "A Business Process View follows its members like a folder;\n"
+              "only its membership is chosen by hand.",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
 Q("wv.folder-colour",
   type="single_answer",
-  question="The folder \"Servers\" holds one Warning host, two Normal hosts and one host in grey. "
+  question="The folder Servers holds one Warning host, two Normal hosts and one host in grey. "
            "Which colour does the icon of the folder show?",
   answers=[
       W("Red"),
@@ -638,7 +632,7 @@ Q("at.two-folders-red",
               "Critical status that the DSM wrote there. A folder shows the worst status among its "
               "members, and Critical is the worst, so Floor-1 and Servers both turn red, as does "
               "every folder above them. Auto Discovery takes no part in status.",
-  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
 Q("at.router-unknown-folder",
@@ -888,7 +882,7 @@ Q("wv.one-object-two-places",
 
 Q("wv.object-count",
   type="single_answer",
-  question="The host \"mail01\" is placed in the folder Servers, in the folder Building B and in the "
+  question="The host mail01 is placed in the folder Servers, in the folder Building B and in the "
            "Business Process View Mail. How many objects for mail01 does the COR hold?",
   answers=[
       W("Three"),
@@ -897,7 +891,7 @@ Q("wv.object-count",
   ],
   explanation="Each icon on the 2-D Map and each member of a view is a link to one COR object, so "
               "\"mail01\" is stored once, with one status and one set of property values, however "
-              "many folders and views show it. A change made through any of its icons shows in all "
+              "many folders and views show it.\nA change made through any of its icons shows in all "
               "of them.",
   reference="",
   )
@@ -957,7 +951,7 @@ Q("at.view-turns-red",
       W("Unknown (grey), since no rule names Payroll"),
   ],
   explanation=VIEW_STATUS,
-  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  reference="Vantor KPX Command Reference - kpxdsm -- writes the status that policy gives into the COR",
   )
 
 Q("at.view-needs-no-rule",
