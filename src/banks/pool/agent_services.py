@@ -236,6 +236,22 @@ Q("at.snmp-looks-up",
   reference="Vantor KPX Agent Technology Guide - SNMP Gateway",
   )
 
+Q("at.trap-destinations",
+  fact="snmp.trap-destinations",
+  type="single_answer",
+  question="Where are the managers named to which the SNMP gateway of ntsrv05 sends its traps?",
+  answers=[
+      W("In a rule of management policy"),
+      W("In the COR, as a property of the object ntsrv05 that WorldView shows"),
+      W("In the settings of the Event Console"),
+      R("In the agent configuration of ntsrv05, set in its Agent View"),
+  ],
+  explanation="The trap destinations of a node are part of its agent configuration: kept in its Object "
+              "Store and set in its Agent View.\n"
+              "Policy maps states to statuses, the COR holds objects, and the Event Console shows messages.",
+  reference="",
+  )
+
 # --- The Object Store and what the node keeps -----------------------------------------------------
 
 Q("at.object-store",
