@@ -451,3 +451,35 @@ Q("wv.router-discovery-needs",
               "Discovery needs no agents, DSM domain or view, and it draws the subnet folder itself.",
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
   )
+
+Q("wv.router-object-needs",
+  type="multi_answer",
+  question="Which two things must a router do for Auto Discovery to create a Router object for it? (Choose "
+           "two.)",
+  answers=[
+      W("Run the agent services"),
+      R("Answer the ping sweep"),
+      W("Belong to the domain of a DSM"),
+      R("Answer SNMP queries with the configured community name"),
+  ],
+  explanation="Auto Discovery pings the subnet and queries the devices that answer with SNMP, using the "
+              "configured community name; the SNMP answers tell it that a device is a router.  A device "
+              "that answers ping but not SNMP becomes a plain Host.",
+  reference="",
+  )
+
+Q("wv.rediscovery-truths",
+  type="multi_answer",
+  question="Auto Discovery runs again on the subnet 10.4.2.0, where nothing has changed since its last run.  "
+           "Which two statements are true? (Choose two.)",
+  answers=[
+      W("It resets the property values typed in by hand"),
+      W("It draws a second folder for the subnet"),
+      R("It creates no object for a device that already has one"),
+      W("It removes the objects of devices that answer slowly"),
+      R("It deletes no object"),
+  ],
+  explanation="Auto Discovery creates objects only for devices that have none in the COR and never deletes "
+              "any, so a second run on an unchanged subnet changes nothing: no new folder, no lost values.",
+  reference="",
+  )

@@ -166,6 +166,24 @@ Q("wv.delete-object-icon",
   reference="Vantor KPX WorldView User Guide - The Object Browser",
   )
 
+Q("wv.object-browser-can",
+  type="multi_answer",
+  question="Which three of these can you do in the Object Browser of WorldView? (Choose three.)",
+  answers=[
+      W("Change a threshold of an agent"),
+      R("Browse the classes of the COR and the objects below them"),
+      W("Send a message to the Event Console"),
+      R("Edit the property values of an object"),
+      W("Load changed .kpol files into the DSM"),
+      R("Delete an object from the COR"),
+  ],
+  explanation="The Object Browser shows the COR as a tree of classes with their objects, lets you edit "
+              "the values of their properties and deletes objects.\n"
+              "Thresholds are changed in the Agent View, messages are sent with kpxevt, and kpxdsm -reload "
+              "loads policy.",
+  reference="",
+  )
+
 # --- Icons, folders and the objects behind them ---------------------------------------------------
 
 Q("wv.grey-icon",
@@ -405,6 +423,37 @@ Q("wv.grey-icon-status",
   ],
   explanation=COLOURS,
   reference="Vantor KPX WorldView User Guide - Status Colours",
+  )
+
+Q("wv.background-per-folder",
+  type="single_answer",
+  question="The folder Building A of the 2-D Map is to show its icons on the office plan of that building. "
+           "What do you set up?",
+  answers=[
+      W("One background map for the whole 2-D Map"),
+      W("A Business Process View named Building A"),
+      W("A property Plan on the class Host"),
+      W("A new subnet for Auto Discovery"),
+      R("A background map of its own for the folder Building A"),
+  ],
+  explanation="Each folder of the 2-D Map can have a background map of its own, such as an office plan, "
+              "behind its icons.  Other folders keep theirs.",
+  reference="",
+  )
+
+Q("wv.move-icon",
+  type="single_answer",
+  question="You move the icon of app04 from the folder Test to the folder Production. What changes?",
+  answers=[
+      W("app04 gets a second object in the COR, kept in the folder Production"),
+      R("Production now counts app04 for its status, and Test no longer does"),
+      W("app04 loses its property values"),
+      W("app04 leaves the domain of its DSM"),
+  ],
+  explanation="An icon is a link to the one object of app04, so moving it changes only which folder counts "
+              "that object: Production shows the worst status among its members with app04 in them.  The "
+              "object, its values and its domain stay as they were.",
+  reference="",
   )
 
 # --- Severities and colours -----------------------------------------------------------------------
@@ -650,6 +699,38 @@ Q("at.router-unknown-folder",
               "members, but Unknown ranks below Normal, so Backbone shows the Normal status of "
               "ntsrv05. A member without a status does not make a folder look worse.",
   reference="VA320 2",
+  )
+
+Q("wv.unknown-below-normal",
+  type="single_answer",
+  question="The folder Branch Offices holds three Normal hosts and one router whose status is Unknown. "
+           "Which colour does the folder show?",
+  answers=[
+      W("Grey, since one member is Unknown"),
+      W("Yellow, between green and grey"),
+      R("Green, since Unknown ranks below Normal"),
+      W("No colour until the router is known"),
+  ],
+  explanation="A folder shows the worst status among its members, and in that order Unknown ranks below "
+              "Normal.  Three Normal hosts and one Unknown router therefore give a Normal folder, shown "
+              "green.",
+  reference="",
+  )
+
+Q("wv.nested-folders",
+  type="single_answer",
+  question="The folder Servers lies in the folder Building A, which lies in the folder Site.  A host in "
+           "Servers turns Critical, and every other object is Normal. Which folders turn red?",
+  answers=[
+      W("Servers alone"),
+      W("Servers and Building A"),
+      W("Site alone, as the top folder"),
+      W("None, since folders keep the colour they were drawn with"),
+      R("Servers, Building A and Site"),
+  ],
+  explanation="Folders can hold folders, and status passes upward through every level: Servers shows the "
+              "Critical host, Building A shows Servers, and Site shows Building A.",
+  reference="",
   )
 
 # --- Business Process Views -----------------------------------------------------------------------
@@ -965,5 +1046,20 @@ Q("at.view-needs-no-rule",
       W("No: the agents of its members report to the view directly"),
   ],
   explanation=VIEW_STATUS,
+  reference="",
+  )
+
+Q("wv.bpv-two-truths",
+  type="multi_answer",
+  question="Which two statements about a Business Process View are true? (Choose two.)",
+  answers=[
+      W("Auto Discovery adds the members of its subnet to it"),
+      R("It is an object of the class BusinessView"),
+      W("It shows the average status of its members"),
+      R("Its status is the worst status among its members"),
+  ],
+  explanation="A Business Process View is an object of the class BusinessView that groups the objects "
+              "serving one business function, and it shows the worst status among them.\n"
+              "Users choose its members; Auto Discovery never adds any.",
   reference="",
   )
