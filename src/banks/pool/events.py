@@ -359,3 +359,55 @@ Q("em.kpxevt-event-service",
               "7704.",
   reference="Vantor KPX Administrator Guide - Management Services",
   )
+
+Q("em.which-function-jobs",
+  type="single_answer",
+  question="Which function of Enterprise Management starts jobs by their schedules or triggers?",
+  answers=[
+      W("Calendar Management"),
+      W("Event Management"),
+      R("Workload Management"),
+      W("Problem Management"),
+      W("Security Management"),
+  ],
+  explanation="Enterprise Management has five functions:\n"
+              "Event Management handles messages,\n"
+              "Calendar Management keeps calendars,\n"
+              "Workload Management starts jobs by schedule or trigger,\n"
+              "Security Management guards assets,\n"
+              "Problem Management keeps problem tickets.\n"
+              "A calendar only limits when a job may start.",
+  reference="Vantor KPX Enterprise Management Guide",
+  )
+
+Q("em.which-function-tickets",
+  type="single_answer",
+  question="Which function of Enterprise Management keeps the problem tickets that operators and ALERT "
+           "actions open?",
+  answers=[
+      W("Event Management"),
+      W("Security Management"),
+      W("Workload Management"),
+      R("Problem Management"),
+  ],
+  explanation="Problem Management keeps the problem tickets, whether an operator opens one by hand or the "
+              "ALERT action of a message record does. Event Management handles the messages themselves.",
+  reference="Vantor KPX Enterprise Management Guide",
+  )
+
+Q("em.kpxevt-node-severity",
+  type="single_answer",
+  question="Which command sends the test message TESTMSG to Event Management as if it came from the node "
+           "ntsrv05 with the severity Critical?",
+  answers=[
+      W("kpxevt -s ntsrv05 -n Critical TESTMSG"),
+      W("kpxdsm -n ntsrv05 -s Critical TESTMSG"),
+      R("kpxevt -n ntsrv05 -s Critical TESTMSG"),
+      W("awservices -n ntsrv05 -s Critical TESTMSG"),
+  ],
+  explanation="kpxevt sends a message as if the node named with -n had sent it, with the severity named "
+              "with -s and the text last.\n"
+              "kpxdsm works on the DSM and awservices on the agent services of a node; neither sends "
+              "messages.",
+  reference="Vantor KPX Command Reference - kpxevt -- sends a message to Event Management",
+  )

@@ -174,6 +174,39 @@ Q("pre.full-components",
   reference="",
   )
 
+Q("pre.install-order",
+  type="single_answer",
+  question="A new Vantor KPX site is built from scratch. In which order are its four parts installed?",
+  answers=[
+      W("Management server, repository database, Agent Technology, WorldView clients"),
+      W("Agent Technology, management server, repository database, WorldView clients"),
+      R("Repository database, management server, WorldView clients, Agent Technology"),
+      W("WorldView clients, repository database, management server, Agent Technology"),
+      W("Repository database, Agent Technology, WorldView clients, management server"),
+  ],
+  explanation="The repository database must be installed and running first, since Setup creates the COR "
+              "in it.  Then come the management server with the COR and Enterprise Management, the "
+              "WorldView clients that show the COR, and last Agent Technology: the DSM on the management "
+              "server and the agent services on every agent node.",
+  reference="https://support.halmer.example.com/kpx/kb/kb3307-order-for-installing-the-parts-of-a-site.html",
+  )
+
+Q("pre.add-option",
+  type="single_answer",
+  question="KPX Web Console is to be added to the management server kpxmgr01, which already runs a Full "
+           "installation. What do you do?",
+  answers=[
+      W("Run an Agent installation on kpxmgr01 and restart awservices"),
+      W("Reinstall kpxmgr01 from scratch with the Full type"),
+      R("Run KPX Setup with a Custom installation, choose the option, then add its key with kpxlic"),
+      W("Run a Client installation on every operator's desk"),
+  ],
+  explanation="Options are installed on the management server with a Custom installation of KPX Setup, "
+              "which lists them beside the other components, and each runs only once its licence key "
+              "has been added with kpxlic.",
+  reference="Vantor KPX Installation Guide",
+  )
+
 # --- Requirements ---------------------------------------------------------------------------------
 
 Q("pre.setup-prerequisites",
@@ -485,6 +518,22 @@ Q("em.grace-period-over",
   reference="Vantor KPX Installation Guide - Licence Keys - Adding Keys after Setup",
   )
 
+Q("pre.agent-node-licences",
+  type="single_answer",
+  question="40 new agent nodes join the domain of the DSM.  Where are the licence keys for them entered?",
+  answers=[
+      W("On each agent node, with kpxlic"),
+      W("In the Agent View of each node"),
+      W("In the Object Store of each node"),
+      R("On the management server, with kpxlic"),
+      W("Nowhere, since agent nodes count against no key"),
+  ],
+  explanation="Agent nodes hold no licence keys: every key of the site is entered on the management server "
+              "with kpxlic, and kpxlic -list shows for each key how many agent nodes it allows and how many "
+              "are \"in use\".",
+  reference="",
+  )
+
 # --- Setup's log, folders and repository ----------------------------------------------------------
 
 Q("pre.setup-log",
@@ -737,4 +786,23 @@ Q("em.commands-outside-services",
   ],
   explanation=COMMANDS,
   reference="Vantor KPX Command Reference - Command Overview",
+  )
+
+Q("pre.kpxstop-stops",
+  type="multi_answer",
+  question="Which two of these does kpxstop stop when it is run on the management server? (Choose two.)",
+  answers=[
+      W("The agent ORBs of the agent nodes"),
+      R("The event service"),
+      W("The agents of the agent nodes"),
+      W("The repository database engine"),
+      R("Workload Management"),
+      W("The SNMP gateways of the agent nodes"),
+  ],
+  explanation="kpxstop stops the Enterprise Management services of the server it runs on, the event "
+              "service and Workload Management among them, so no message is handled and no job starts "
+              "until kpxstart.\n"
+              "The agent services and agents on the nodes keep running under awservices, and the "
+              "repository database engine is a product of its own.",
+  reference="",
   )

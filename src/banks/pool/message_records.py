@@ -261,6 +261,58 @@ Q("em.most-severe",
   reference="Vantor KPX Glossary - Severity",
   )
 
+Q("em.record-node-any-text",
+  type="single_answer",
+  question="A message record names the node db01 and the text pattern *, but no severity. Which messages "
+           "does it match?",
+  answers=[
+      W("None, since * alone is no valid text pattern"),
+      W("Every message from any node whose text is empty"),
+      W("Every message from db01 whose severity is Normal, Warning or Major"),
+      R("Every message from db01, whatever its text and severity"),
+  ],
+  explanation="A record matches a message that meets every criterion it names.  * stands for any text, "
+              "none included, and a severity that the record leaves out rules nothing out, so only the "
+              "node must be db01.",
+  reference="",
+  )
+
+Q("em.record-severity-exact",
+  type="single_answer",
+  question="A message record names the severity Major. A message whose text and node the record matches "
+           "arrives with the severity Critical. Does the record act on it?",
+  answers=[
+      W("Yes, since Critical is worse than Major"),
+      W("Yes, since the text and the node match"),
+      R("No, since the severity must be the one that the record names"),
+      W("No, since a record that names a severity matches messages from no node"),
+      W("Yes, once the message has been sent a second time"),
+  ],
+  explanation="A severity is a criterion like the text pattern and the node: the message must have the "
+              "severity the record names.  A record for Major does not act on a Critical message; to act on "
+              "both, write a record for each severity or leave the severity out.",
+  reference="",
+  )
+
+Q("em.record-criteria",
+  type="multi_answer",
+  question="Which three of these can a message record name as criteria that a message must meet? (Choose "
+           "three.)",
+  answers=[
+      R("A text pattern"),
+      W("The agent that set the state"),
+      R("A node"),
+      W("The Business Process View of the node"),
+      R("A severity"),
+      W("The poll interval of the DSM"),
+  ],
+  explanation="A message record names the messages it matches by their text, with * and ? in a text "
+              "pattern, by the node they come from and by their severity;\nit may also name a calendar, "
+              "which limits when the record is active.\n"
+              "Agents, views and poll intervals belong to Agent Technology and WorldView.",
+  reference="",
+  )
+
 # --- Text patterns --------------------------------------------------------------------------------
 
 Q("em.pattern-disk",
@@ -454,6 +506,23 @@ Q("em.pattern-ends",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
   )
 
+Q("em.pattern-one-digit",
+  type="single_answer",
+  question="Which text pattern matches the messages DISK1 FULL and DISK2 FULL but not DISK10 FULL?",
+  answers=[
+      W("DISK* FULL"),
+      W("DISK?? FULL"),
+      W("DISK FULL*"),
+      R("DISK? FULL"),
+      W("*DISK FULL"),
+  ],
+  explanation="? stands for exactly one character, so DISK? FULL fits DISK1 FULL and DISK2 FULL but not "
+              "DISK10 FULL, which has two characters there.\n"
+              "DISK* FULL would fit all three, DISK?? FULL only the last, DISK FULL* none of them, and "
+              "*DISK FULL only texts that end in DISK FULL.",
+  reference="",
+  )
+
 # --- Calendars of message records -----------------------------------------------------------------
 
 Q("em.calendar-workhours",
@@ -632,4 +701,20 @@ Q("em.record-no-calendar",
               "There is no default calendar, and the operators at the Event Console play no part "
               "in matching.",
   reference="Vantor KPX Enterprise Management Guide - Records Without a Calendar",
+  )
+
+Q("em.record-outside-nights",
+  type="single_answer",
+  question="A message record names the calendar NIGHTS, which covers 22:00 to 06:00. At 14:00 a message "
+           "arrives that the record matches. What happens?",
+  answers=[
+      R("The record runs no actions, and the message still reaches the Event Console"),
+      W("The record runs its actions at 22:00, when NIGHTS begins"),
+      W("The message is held back from the Event Console until 22:00"),
+      W("The record runs its actions, since calendars limit jobs and not message records"),
+  ],
+  explanation="A record that names a calendar is active only at the calendar's times.  At 14:00 it does "
+              "nothing, and it never acts later on a message of that time; the message itself reaches the "
+              "Event Console like any other.",
+  reference="",
   )

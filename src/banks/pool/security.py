@@ -204,3 +204,20 @@ Q("em.function-security",
               "them controls access.",
   reference="Vantor KPX Enterprise Management Guide - Security Management",
   )
+
+Q("em.mode-quiet",
+  type="single_answer",
+  question="In which mode does an access rule of Security Management deny the access without writing it "
+           "to the log?",
+  answers=[
+      W("WARN"),
+      W("FAIL"),
+      W("TRACE"),
+      R("QUIET"),
+      W("DENY"),
+  ],
+  explanation="QUIET denies the access and writes nothing, FAIL denies it and logs it, and WARN logs it "
+              "but lets it go ahead.\n"
+              "These are the three modes; TRACE and DENY are none.",
+  reference="",
+  )

@@ -151,6 +151,43 @@ Q("em.calendar-truths",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
   )
 
+# QV_CUE_1 204, 206: what a calendar is, and when a change to it counts
+CALENDAR_NAMED = ("A calendar of Calendar Management is a named set of days and hours.\n"
+                  "Message records, jobs and rules of policy name it\n"
+                  "and are active only at its times.\n"
+                  "A change to the calendar counts at once\n"
+                  "for everything that names it,\n"
+                  "with nothing to reload or restart.")
+
+Q("em.calendar-extended-at-once",
+  type="single_answer",
+  question="The calendar OFFICE is named by three message records and by the job REPORT. It is extended "
+           "to Saturday. When does the change count for them?",
+  answers=[
+      W("After kpxstop and kpxstart"),
+      R("At once, for all of them"),
+      W("For the job at once, for the records after kpxdsm -reload"),
+      W("From the next Monday on"),
+  ],
+  explanation=CALENDAR_NAMED,
+  reference="",
+  )
+
+Q("em.calendar-is",
+  type="single_answer",
+  question="What is a calendar of Calendar Management?",
+  answers=[
+      W("The list of the jobs due on one day"),
+      W("The schedule of one job"),
+      W("A record of the messages of one day"),
+      R("A named set of days and hours"),
+      W("A poll interval of the DSM"),
+      W("The opening hours of the Event Console"),
+  ],
+  explanation=CALENDAR_NAMED,
+  reference="",
+  )
+
 # --- Triggers -------------------------------------------------------------------------------------
 
 Q("em.trigger-events",
@@ -296,6 +333,37 @@ Q("em.trigger-message-stays",
               "take the message away. Like every message that no record keeps off with SUPPRESS, "
               "STOCK LOW reaches the Event Console.",
   reference="Vantor KPX Enterprise Management Guide - Message Triggers",
+  )
+
+Q("em.file-trigger-which-file",
+  type="single_answer",
+  question="The file trigger of the job IMPORT names /data/in/sales.csv. Which of these starts IMPORT?",
+  answers=[
+      W("Any new file in the folder /data/in"),
+      W("A file named sales.csv in any folder of the server"),
+      W("The end of the job that wrote the file"),
+      R("The arrival of /data/in/sales.csv"),
+  ],
+  explanation="A file trigger names one file and fires when that file arrives; other files of the folder, "
+              "or a file of the same name elsewhere, do not fire it.\n"
+              "A trigger on the end of a job is another kind of trigger.",
+  reference="",
+  )
+
+Q("em.trigger-hand-start",
+  type="single_answer",
+  question="The job VERIFY has no schedule and a trigger on the end of the job BACKUP. An operator starts "
+           "BACKUP by hand at 15:00, and it ends at 15:40. When does VERIFY start?",
+  answers=[
+      W("Not at all, since a job without a schedule never starts"),
+      W("At 15:00, together with BACKUP"),
+      R("At 15:40, when BACKUP ends"),
+      W("At the next scheduled run of BACKUP"),
+      W("Not at all, since BACKUP was started by hand"),
+  ],
+  explanation="A trigger on the end of another job fires whenever that job ends, however it was started, "
+              "and a job with a trigger needs no schedule of its own.  So VERIFY starts at 15:40.",
+  reference="",
   )
 
 # --- Predecessors and jobsets ---------------------------------------------------------------------
@@ -485,6 +553,23 @@ Q("em.jobset-side-by-side",
               "jobs but does not make them wait for one another. TRANSFORM is held until EXTRACT "
               "has ended.",
   reference="Vantor KPX Enterprise Management Guide - Jobs and Jobsets",
+  )
+
+Q("em.predecessors-in-a-row",
+  type="single_answer",
+  question="LOAD names TRANSFORM as its predecessor, and TRANSFORM names EXTRACT. All three are due at "
+           "02:00. EXTRACT ends at 02:30 and TRANSFORM at 03:10. When does LOAD start?",
+  answers=[
+      W("At 02:00"),
+      W("At 02:30, when EXTRACT ends"),
+      W("Not at all, since predecessors do not chain"),
+      W("At 02:00 for one step, then again at 02:30"),
+      R("At 03:10, when TRANSFORM ends"),
+  ],
+  explanation="Predecessors chain: TRANSFORM waits for EXTRACT and starts at 02:30, and LOAD waits for its "
+              "own predecessor, TRANSFORM, and starts when it ends at 03:10.\n"
+              "A predecessor holds its successor back but never starts it.",
+  reference="",
   )
 
 # --- Workload Management as a whole ---------------------------------------------------------------
