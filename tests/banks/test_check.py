@@ -678,9 +678,13 @@ class Rendering(unittest.TestCase):
         cli.main(["--explain-record", "private1", "5"], out=out)
         self.assertIn("[ ok ] category", out.getvalue())
         # A record of a bank still being written shows its constraints unmarked.
+        all_banks = build_all()
+        bank = copy.deepcopy(all_banks["QV_CUE_1"])
+        del bank.records[211], bank.pool_ids[211]
         out = io.StringIO()
-        cli.main(["--explain-record", "QV_CUE_1", "211"], out=out)
+        cli.explain("QV_CUE_1", 211, dict(all_banks, QV_CUE_1=bank), cli.load_expectations(), out)
         self.assertIn("not placed yet", out.getvalue())
+        self.assertIn("[    ] category", out.getvalue())
 
 
 if __name__ == "__main__":

@@ -34,7 +34,7 @@ ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
 # is still reported (check.py --content).
-ENFORCED = {"slot spread": True, "longest option": True, "absolute words": {"Vantor_agent"},
+ENFORCED = {"slot spread": True, "longest option": True, "absolute words": {"Vantor_agent", "QV_CUE_1"},
             "same fact": False, "number of keys": True}
 
 

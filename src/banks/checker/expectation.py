@@ -591,7 +591,10 @@ class Expectation(RecordConstraints):
             runs = sum(1 for r in recs.values() if any(blank_runs(t.lstrip(" ")) for _f, t in texts(r)))
             if runs != self.blank_run_total:
                 F.append("%d records with runs of blanks, expected %d" % (runs, self.blank_run_total))
-        amp = sum(t.count("&") for r in recs.values() for _f, t in texts(r))
+        # "&" as shown: the entities "&lt;" and "&gt;" of an HTML text are "<" and ">"
+        markup = FORMS[self.form]["markup"]
+        amp = sum((t.replace("&lt;", "").replace("&gt;", "") if markup and f != "clue" else t).count("&")
+                  for r in recs.values() for f, t in texts(r))
         if amp != e.AMP_TOTAL:
             F.append("%d \"&\" in all, expected %d" % (amp, e.AMP_TOTAL))
         quotes = sum(t.count('"') for r in recs.values() for _f, t in texts(r))

@@ -45,3 +45,18 @@ AMP_SPACED = {
     (159, "explanation"): 2, (159, "answer1"): 1,
     (182, "reference"): 1,
 }
+
+# Line breaks ("<br>") of the 97 multi-line explanations: breaks -> records; 295 in all. Every other
+# explanation is a single line. Records sharing an explanation have the same number.
+EXPLANATION_BREAK_COUNTS = {
+    1: "2, 5, 29, 31-35, 53, 75-76, 100-103, 119, 122, 126, 134, 137, 140, 146, 149, 155, "
+        "164-165, 168, 171, 174, 177-178, 183-186, 189-195, 203-204, 210-211",
+    2: "6, 78-79, 96, 116, 129, 131, 148, 159, 180-182, 196-197, 201-202, 206-207, 209",
+    3: "77, 91, 212",
+    4: "50-52",
+    5: "142-144, 152",
+    6: "16, 19, 46-47, 217, 219, 221",
+    7: "3, 8",
+    8: "13, 20, 22",
+    9: "27, 69, 84-85, 112-114, 157-158, 170",
+}

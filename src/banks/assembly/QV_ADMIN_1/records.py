@@ -364,3 +364,11 @@ P(213, B(221), 3)
 P(214, B(222), 3)
 P(215, B(223), 3)
 P(216, B(224), 3)
+
+# The bank's own questions
+P(217, "em.which-function-jobs", 5)
+P(218, "em.which-function-tickets", 5)
+P(219, "at.agent-states-three", 4)
+P(220, "at.node-view-port", 4)
+P(221, "at.node-view-state-time", 4)
+P(222, "pre.add-option", 1)
