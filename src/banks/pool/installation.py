@@ -196,10 +196,10 @@ Q("pre.add-option",
   question="KPX Web Console is to be added to the management server kpxmgr01, which already runs a Full "
            "installation. What do you do?",
   answers=[
-      W("Run an Agent installation on kpxmgr01 and restart awservices"),
-      W("Reinstall kpxmgr01 from scratch with the Full type"),
-      R("Run KPX Setup with a Custom installation, choose the option, then add its key with kpxlic"),
-      W("Run a Client installation on every operator's desk"),
+      W("Run an Agent installation on kpxmgr01 and restart its services with awservices"),
+      W("Reinstall kpxmgr01 from scratch with the Full type, which brings every option"),
+      R("Run KPX Setup with a Custom installation and choose it; add its key with kpxlic"),
+      W("Run a Client installation on every operator's desk that is to use the console"),
   ],
   explanation="Options are installed on the management server with a Custom installation of KPX Setup, "
               "which lists them beside the other components, and each runs only once its licence key "

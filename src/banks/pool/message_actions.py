@@ -594,7 +594,7 @@ Q("em.command-for-day-shift",
            "the day shift. Which action of the matching message record does this?",
   answers=[
       W("DISPLAY, highlighted"),
-      W("ALERT, naming the day shift"),
+      W("ALERT, naming the operator who starts the day shift"),
       W("SEND, naming kpxmgr02"),
       R("COMMAND, with kpxstatus > /tmp/svc.txt"),
   ],

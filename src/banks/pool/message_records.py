@@ -299,11 +299,11 @@ Q("em.record-criteria",
   question="Which three of these can a message record name as criteria that a message must meet? (Choose "
            "three.)",
   answers=[
-      R("A text pattern"),
+      R("A text pattern for the message text"),
       W("The agent that set the state"),
-      R("A node"),
+      R("The node that sent the message"),
       W("The Business Process View of the node"),
-      R("A severity"),
+      R("The severity of the message"),
       W("The poll interval of the DSM"),
   ],
   explanation="A message record names the messages it matches by their text, with * and ? in a text "

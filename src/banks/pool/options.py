@@ -224,10 +224,10 @@ Q("opt.sd-adds",
   question="Which three of these does KPX Service Desk add to problem tickets? (Choose three.)",
   answers=[
       W("Tickets that close themselves when their message stops"),
-      R("A priority from 1 to 4"),
+      R("A priority from 1, the highest, to 4"),
       W("Tickets that the DSM opens for every Critical status"),
-      R("An assignment group"),
-      R("E-mail notices"),
+      R("An assignment group that works on the ticket"),
+      R("E-mail notices when the ticket changes"),
       W("A ticket number kept in the COR"),
   ],
   explanation="Service Desk gives each ticket a priority, 1 highest and 4 lowest, an assignment group "
@@ -292,11 +292,11 @@ Q("opt.send-mail",
   type="multi_answer",
   question="Which two send mail?",
   answers=[
-      W("The KPX Web Console option"),
+      W("The KPX Web Console option, for its user accounts"),
       R("The KPX Service Desk option, for its ticket notices"),
-      W("The DSM, for its state changes"),
+      W("The DSM, for the state changes it finds at its polls"),
       R("The KPX Reporter option, for its scheduled reports"),
-      W("The Event Console"),
+      W("The Event Console, for the messages it shows"),
   ],
   explanation="Of these, two send e-mail: Service Desk sends notices about its tickets, and Reporter can "
               "send the reports it writes.\n"
@@ -334,7 +334,7 @@ Q("opt.report-history-days",
       R("400 days"),
       W("Until the next backup of the repository database"),
   ],
-  explanation="Reporter keeps 400 days of status history in the repository database, so that a report can "
+  explanation="Reporter keeps 400 days of status history unless it is set otherwise, so that a report can "
               "compare a month with the same month of the year before.",
   reference="",
   )
@@ -382,7 +382,7 @@ Q("opt.report-output",
   question="In which form does kpxreport write the reports of KPX Reporter?",
   answers=[
       R("As HTML files in KPX_HOME/reports"),
-      W("As messages on the Event Console"),
+      W("As messages on the Event Console of the server"),
       W("As objects of the COR"),
       W("As problem tickets"),
   ],
