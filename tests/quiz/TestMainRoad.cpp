@@ -55,6 +55,26 @@ class TestMainRoad : public QObject {
             type_answer(q, r.answers[1]);
     }
 
+
+    // The results window of a finished Quiz A: its three figures, the wrong count, the history
+    // page's line and the results file of the student.
+    static finalscore &check_results(FakeProgram &p, const QString &id, int right, int total, int percent)
+    {
+        const State &s = p.s();
+        QTest::qVerify(p->forms().is_loaded(QStringLiteral("finalscore")), "results shown", "", __FILE__, __LINE__);
+        finalscore &results = p->forms().get<finalscore>();
+        QTest::qCompare(results.rig->text(), QStringLiteral(" %1").arg(right), "right", "", __FILE__, __LINE__);
+        QTest::qCompare(results.tot->text(), QStringLiteral(" %1").arg(total), "total", "", __FILE__, __LINE__);
+        QTest::qCompare(results.per->text(), QStringLiteral(" %1%").arg(percent), "percent", "", __FILE__, __LINE__);
+        QTest::qCompare(int(s.wrong_question_count), total - right, "wrong", "", __FILE__, __LINE__);
+        QFile page(QStringLiteral("history.%1.STUDENT.htm").arg(id));
+        QTest::qVerify(page.open(QIODevice::ReadOnly), "history page", "", __FILE__, __LINE__);
+        const QString line = QStringLiteral("Quiz A - Results:</b><br> %1%&nbsp;&nbsp;(%2/%3)").arg(percent).arg(right).arg(total);
+        QTest::qVerify(QString::fromUtf8(page.readAll()).contains(line), "history line", "", __FILE__, __LINE__);
+        QTest::qVerify(QFile::exists(QStringLiteral("%1.STUDENT.results").arg(id)), "results file", "", __FILE__, __LINE__);
+        return results;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
 
@@ -70,17 +90,8 @@ private slots:
                 answer_right(q, s);
             press_next(q);
         }
-        QVERIFY(p->forms().is_loaded(QStringLiteral("finalscore")));
+        finalscore &results = check_results(p, QStringLiteral("41392"), 2, 51, 3);
         QCOMPARE(p->forms().loaded_names(), QStringList({"finalscore"}));
-        finalscore &results = p->forms().get<finalscore>();
-        QCOMPARE(results.rig->text(), QStringLiteral(" 2"));
-        QCOMPARE(results.tot->text(), QStringLiteral(" 51"));
-        QCOMPARE(results.per->text(), QStringLiteral(" 3%"));
-        QCOMPARE(int(s.wrong_question_count), 49);
-        QFile page(QStringLiteral("history.41392.STUDENT.htm"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        QVERIFY(page.readAll().contains("<p><b> Quiz A - Results:</b><br> 3%&nbsp;&nbsp;(2/51)"));
-        QVERIFY(QFile::exists(QStringLiteral("41392.STUDENT.results")));
 
         // Retake the missed questions: the options window starts the quiz by itself.
         results.cmd_retake->click();
@@ -120,16 +131,7 @@ private slots:
             answer_right(q, s);
             press_next(q);
         }
-        QVERIFY(p->forms().is_loaded(QStringLiteral("finalscore")));
-        finalscore &results = p->forms().get<finalscore>();
-        QCOMPARE(results.rig->text(), QStringLiteral(" 52"));
-        QCOMPARE(results.tot->text(), QStringLiteral(" 52"));
-        QCOMPARE(results.per->text(), QStringLiteral(" 100%"));
-        QCOMPARE(int(s.wrong_question_count), 0);
-        QFile page(QStringLiteral("history.43852.STUDENT.htm"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        QVERIFY(page.readAll().contains("Quiz A - Results:</b><br> 100%&nbsp;&nbsp;(52/52)"));
-        QVERIFY(QFile::exists(QStringLiteral("43852.STUDENT.results")));
+        check_results(p, QStringLiteral("43852"), 52, 52, 100);
     }
 };
 
