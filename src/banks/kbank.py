@@ -85,6 +85,30 @@ class Question:
         validate_fields(qid, self.fields)
 
 
+class SameAs:
+    """Names, in place of a pool id, the record of another bank whose question a record asks: the
+    placement takes that record's pool question and overrides, and adds its own on top."""
+
+    def __init__(self, module, record):
+        self.module, self.record = module, record
+
+    def __repr__(self):
+        return "SAME_AS(%r, %d)" % (self.module, self.record)
+
+
+class FieldOf:
+    """Names, as an override value, a field of another placed record: the record takes that record's
+    text (after its own overrides), so that two records share it without writing it twice."""
+
+    def __init__(self, module, record, field):
+        if field not in Question.FIELDS:
+            raise AuthoringError("FIELD_OF: unknown field %r" % field)
+        self.module, self.record, self.field = module, record, field
+
+    def __repr__(self):
+        return "FIELD_OF(%r, %d, %r)" % (self.module, self.record, self.field)
+
+
 class Placement:
     OVERRIDABLE = Question.FIELDS
 
@@ -99,6 +123,20 @@ class Placement:
         self.category = category
         self.source = source
         self.overrides = overrides
+
+    def take_twin(self, twin):
+        """Becomes a placement of the twin's pool question with the twin's overrides, then its own:
+        an own value replaces the twin's, an own function applies to the twin's result."""
+        merged = dict(twin.overrides)
+        for name, own in self.overrides.items():
+            if callable(own) and name in twin.overrides:
+                before = twin.overrides[name]
+                merged[name] = (lambda t, own=own, before=before:
+                                own(before(t) if callable(before) else before))
+            else:
+                merged[name] = own
+        self.pool_id = twin.pool_id
+        self.overrides = merged
 
 
 def validate_fields(where, f):
@@ -143,17 +181,62 @@ class Source:
                 if os.path.isdir(mdir):
                     for path in sorted(python_files(mdir)):
                         self._run(path, module)
+        self._resolve_twins()
+        self._resolve_fields_of()
         for module, recs in self.placements.items():
             for rec, p in recs.items():
                 if p.pool_id not in self.pool:
                     raise AuthoringError("%s: %s record %d names unknown pool question %r"
                                          % (p.source, module, rec, p.pool_id))
 
+    def _resolve_twins(self):
+        pending = {(m, r): p for m, recs in self.placements.items() for r, p in recs.items()
+                   if isinstance(p.pool_id, SameAs)}
+        while pending:
+            done = []
+            for (m, r), p in pending.items():
+                ref = p.pool_id
+                twin = self.placements.get(ref.module, {}).get(ref.record)
+                if twin is None:
+                    raise AuthoringError("%s: %s record %d names %r, which is not placed"
+                                         % (p.source, m, r, ref))
+                if (ref.module, ref.record) in pending:
+                    continue        # its twin takes its own twin first
+                p.take_twin(twin)
+                done.append((m, r))
+            if not done:
+                raise AuthoringError("records name each other as twins: %s"
+                                     % ", ".join("%s %d" % k for k in sorted(pending)))
+            for k in done:
+                del pending[k]
+
+    def _resolve_fields_of(self):
+        def refs(p):
+            return [(n, v) for n, v in p.overrides.items() if isinstance(v, FieldOf)]
+        pending = [p for recs in self.placements.values() for p in recs.values() if refs(p)]
+        while pending:
+            progress = []
+            for p in pending:
+                for name, ref in refs(p):
+                    other = self.placements.get(ref.module, {}).get(ref.record)
+                    if other is None or other.pool_id not in self.pool:
+                        raise AuthoringError("%s: %s record %d names %r, which is not placed"
+                                             % (p.source, p.module, p.record, ref))
+                    if refs(other):
+                        continue    # that record takes a field from another one first
+                    p.overrides[name] = resolve(self.pool[other.pool_id], other)[ref.field]
+                if not refs(p):
+                    progress.append(p)
+            if not progress:
+                raise AuthoringError("records take fields from each other in a circle: %s"
+                                     % ", ".join("%s %d" % (p.module, p.record) for p in pending))
+            pending = [p for p in pending if p not in progress]
+
     def _run(self, path, module):
         self.files.append(path)
         self._current = os.path.relpath(path, HERE)
         self._current_module = module
-        env = {"Q": self._q, "P": self._p, "R": R, "W": W, "NBSP": "\u00a0", "RSQUO": "\u2019",
+        env = {"Q": self._q, "P": self._p, "R": R, "W": W, "SAME_AS": SameAs, "FIELD_OF": FieldOf, "NBSP": "\u00a0", "RSQUO": "\u2019",
                "NDASH": "\u2013", "__file__": path, "__name__": "bank_source"}
         with open(path, encoding="utf-8") as fh:
             code = compile(fh.read(), path, "exec")

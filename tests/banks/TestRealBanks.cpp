@@ -303,6 +303,197 @@ private slots:
         QCOMPARE(int(s.question_table[197].category), 4);
     }
 
+    void every_second_generation_bank_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("categories");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("lastCategory");
+        QTest::newRow("43852") << "43852" << 211 << 6 << 285 << "Vantor KPX Advanced Admin and Implementation #1"
+                               << "Options";
+        QTest::newRow("43857") << "43857" << 222 << 5 << 302 << "Vantor KPX Admin and Implementation Test #1"
+                               << "Review of Enterprise Management Concepts";
+    }
+    // The generation-B contract on the embedded banks: the whole table and every category name are
+    // reset first, the engine's own fields survive, records beyond the bank keep their texts.
+    void every_second_generation_bank()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, count);
+        QFETCH(int, categories);
+        QFETCH(int, flags);
+        QFETCH(QString, title);
+        QFETCH(QString, lastCategory);
+        FakeProgram p(id);
+        State &s = p.s();
+        s.app_dir = app_dir();
+        for (int i = 0; i <= 1000; ++i) {
+            question_record &r = s.question_table[i];
+            r.question_text = QStringLiteral("left over");
+            r.explanation = QStringLiteral("old explanation");
+            r.question_type = QStringLiteral("old type");
+            for (int j = 0; j <= 6; ++j) {
+                r.answers[j] = QStringLiteral("old answer");
+                r.correct[j] = 1;
+            }
+            for (int j = 0; j <= 3; ++j) {
+                r.diagrams[j] = QStringLiteral("old diagram");
+                r.exhibits[j] = QStringLiteral("old exhibit");
+            }
+            r.clue = r.reference = r.tutor_file = QStringLiteral("old");
+            r.category = 9;
+            r.question_id = static_cast<Integer>(i);
+            r.quiz_group = 2;
+            r.result = 2;
+            r.selected[3] = 1;
+            r.typed_answer = QStringLiteral("typed");
+            r.answers_shuffled = 1;
+        }
+        for (int i = 0; i <= 150; ++i)
+            s.category_names[i] = QStringLiteral("old name");
+        select_question_bank(*p);
+
+        QCOMPARE(s.test_id, id);
+        QCOMPARE(s.part_number, id);
+        QCOMPARE(s.test_version, QStringLiteral("5.12"));
+        QCOMPARE(s.prod_name, title);
+        QCOMPARE(s.test_title, title);
+        QVERIFY(s.test_description.startsWith(QStringLiteral("Covers objectives for the Halmer Dynamics Vantor KPX ")));
+        QCOMPARE(s.contact_email, s.author_email);
+        QCOMPARE(int(s.bank_question_count), count);
+        QCOMPARE(int(s.category_count), categories);
+        QCOMPARE(int(s.use_categories), -1);
+        QCOMPARE(s.category_names[categories], lastCategory);
+        for (int i = categories + 1; i <= 150; ++i)
+            QCOMPARE(s.category_names[i], QString());
+        QCOMPARE(s.category_names[0], QStringLiteral("old name")); // element 0 is never written
+
+        int written_flags = 0;
+        for (int i = 1; i <= 1000; ++i) {
+            const question_record &r = s.question_table[i];
+            const QByteArray at = QByteArray::number(i);
+            // the engine's own fields, in and beyond the bank
+            QVERIFY2(r.question_id == i && r.quiz_group == 2 && r.result == 2 && r.selected[3] == 1 &&
+                         r.typed_answer == QLatin1String("typed") && r.answers_shuffled == 1, at);
+            for (int j = 1; j <= 3; ++j)
+                QVERIFY2(r.diagrams[j].isEmpty() && r.exhibits[j].isEmpty(), at);
+            QVERIFY2(r.tutor_file.isEmpty(), at);
+            if (i <= count) {
+                int k = 0;
+                while (k < 6 && !r.answers[k + 1].isEmpty())
+                    ++k;
+                QVERIFY2(k >= 2, at);
+                for (int j = 1; j <= 6; ++j) {
+                    QVERIFY2(j <= k ? !vb::trim(r.answers[j]).isEmpty() : r.answers[j].isEmpty(), at);
+                    QVERIFY2(j <= k || r.correct[j] == 0, at);
+                    written_flags += r.correct[j];
+                }
+                QVERIFY2(r.category >= 1 && r.category <= categories, at);
+                QVERIFY2(r.question_text != QLatin1String("left over") && !r.question_text.contains(QLatin1Char('\r')), at);
+            } else {
+                // beyond the bank: only the reset
+                for (int j = 1; j <= 6; ++j)
+                    QVERIFY2(r.answers[j].isEmpty() && r.correct[j] == 0, at);
+                QVERIFY2(r.clue.isEmpty() && r.reference.isEmpty() && r.category == 1, at);
+                QVERIFY2(r.question_text == QLatin1String("left over") && r.explanation == QLatin1String("old explanation") &&
+                             r.question_type == QLatin1String("old type"), at);
+            }
+        }
+        QCOMPARE(written_flags, flags);
+        const question_record &r0 = s.question_table[0]; // record 0 is never touched
+        QCOMPARE(r0.answers[1], QStringLiteral("old answer"));
+        QCOMPARE(r0.category, Integer(9));
+    }
+
+    void telling_values_of_43852_and_43857()
+    {
+        FakeProgram cue(QStringLiteral("43852"));
+        cue.s().app_dir = app_dir();
+        select_question_bank(*cue);
+        const State &c = cue.s();
+        QCOMPARE(c.category_names[4], QStringLiteral("Worldview & COR"));
+        // the fill-in term in three letter cases, all flagged
+        const question_record &fill = c.question_table[15];
+        QCOMPARE(fill.question_type, QStringLiteral("fill_in_the_blank"));
+        QCOMPARE(QStringList({fill.answers[1], fill.answers[2], fill.answers[3]}), QStringList({"SNMP", "snmp", "Snmp"}));
+        QCOMPARE(fill.correct[1] + fill.correct[2] + fill.correct[3], 3);
+        // HTML texts exactly: line breaks as <br>, signs as entities, no bare "&"
+        QCOMPARE(c.question_table[50].question_text.count(QStringLiteral("<br>")), 2);
+        QCOMPARE(c.question_table[88].explanation.count(QStringLiteral("<br>")), 15);
+        QCOMPARE(c.question_table[23].explanation.size(), 600);
+        QVERIFY(c.question_table[208].answers[3].contains(QStringLiteral(" &gt; ")));
+        QVERIFY(c.question_table[104].explanation.contains(QStringLiteral("&lt;")));
+        QVERIFY(c.question_table[1].explanation.contains(QChar(0x2019)));
+        QVERIFY(c.question_table[43].explanation.endsWith(QLatin1Char('"')));
+        QCOMPARE(c.question_table[132].reference.size(), 94);
+        QVERIFY(c.question_table[184].explanation.endsWith(c.question_table[184].answers[2]));
+        QCOMPARE(c.question_table[178].question_text.size(), 20);
+        for (int r : {26, 31, 42, 47})
+            QVERIFY(c.question_table[r].question_text.startsWith(QLatin1Char(' ')));
+        QCOMPARE(c.question_table[31], c.question_table[47]); // equal in every field
+
+        FakeProgram admin(QStringLiteral("43857"));
+        admin.s().app_dir = app_dir();
+        select_question_bank(*admin);
+        const State &a = admin.s();
+        QCOMPARE(a.question_table[46].reference.count(QStringLiteral("\r\n")), 2); // the one CR LF reference
+        QCOMPARE(a.question_table[149].answers[5], QStringLiteral("&"));
+        QCOMPARE(QStringList({a.question_table[30].answers[1], a.question_table[30].answers[2], a.question_table[30].answers[3]}),
+                 QStringList({"threshold", "THRESHOLD", "Threshold"}));
+        QCOMPARE(a.question_table[10].reference, QString());
+        QCOMPARE(a.question_table[10].exhibits[1], QString());
+        for (int r : {8, 217, 218})
+            QCOMPARE(a.question_table[r].category, Integer(5));
+        QCOMPARE(a.question_table[3].explanation.size(), 1028);
+
+        // The second editions keep their first editions' texts, in the HTML form.
+        FakeProgram basics(QStringLiteral("41507"));
+        basics.s().app_dir = app_dir();
+        select_question_bank(*basics);
+        const State &b = basics.s();
+        QCOMPARE(a.question_table[14].question_text, QString(b.question_table[21].question_text).replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
+        QCOMPARE(a.question_table[3].explanation, QString(b.question_table[3].explanation).replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
+        QCOMPARE(a.question_table[190].explanation, QString(b.question_table[198].explanation)
+                                                          .replace(QStringLiteral(">"), QStringLiteral("&gt;"))
+                                                          .replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
+        FakeProgram agent(QStringLiteral("43749"));
+        agent.s().app_dir = app_dir();
+        select_question_bank(*agent);
+        QCOMPARE(c.question_table[1].question_text, agent.s().question_table[1].question_text);
+    }
+
+    void second_load_of_a_second_generation_bank()
+    {
+        FakeProgram p(QStringLiteral("43852"));
+        State &s = p.s();
+        s.app_dir = app_dir();
+        select_question_bank(*p);
+        question_record &r = s.question_table[13]; // two answers
+        const question_record before = r;
+        std::swap(r.answers[1], r.answers[2]);
+        std::swap(r.correct[1], r.correct[2]);
+        r.answers[3] = QStringLiteral("stray");
+        r.correct[3] = 1;
+        r.question_id = 13;
+        r.quiz_group = 1;
+        r.answers_shuffled = 1;
+        s.category_names[7] = QStringLiteral("stray");
+        s.bank_question_count = 208; // start-up's rounding
+        select_question_bank(*p);
+        QCOMPARE(r.answers[1], before.answers[1]);
+        QCOMPARE(r.answers[2], before.answers[2]);
+        QCOMPARE(r.correct[1], before.correct[1]);
+        QCOMPARE(r.answers[3], QString()); // the reset empties the slots the record does not write
+        QCOMPARE(r.correct[3], Integer(0));
+        QCOMPARE(int(r.question_id), 13);
+        QCOMPARE(int(r.quiz_group), 1);
+        QCOMPARE(int(r.answers_shuffled), 1);
+        QCOMPARE(s.category_names[7], QString());
+        QCOMPARE(int(s.bank_question_count), 211);
+    }
+
     void second_load_restores_answers_and_keeps_engine_fields()
     {
         FakeProgram p(QStringLiteral("41392"));

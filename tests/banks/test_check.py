@@ -21,6 +21,7 @@ import kbank  # noqa: E402
 from checker import cli, common, content, twins  # noqa: E402
 from checker import expectation  # noqa: E402
 from checker.expectation import Expectation  # noqa: E402
+import QV_CUE_1  # noqa: E402
 import Vantor_agent  # noqa: E402
 import Vantor_basic1  # noqa: E402
 
@@ -333,6 +334,7 @@ class TwinBanks(unittest.TestCase):
             ("appended-there:2", ["a"], ["a", "b", "c"], True),
             ("appended:1+one-replaced", ["a", "x", "c"], ["a", "b"], True),
             ("appended:1+one-replaced", ["a", "b", "c"], ["a", "b"], False),
+            ("emptied", "", "VA320", True), ("emptied", "VA320", "", False), ("emptied-there", "VA320", "", True),
         ]
         for how, here, there, ok in cases:
             with self.subTest(how=how, here=here):
@@ -597,7 +599,8 @@ class ContentRules(unittest.TestCase):
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
         expectations = cli.load_expectations()
-        self.assertLessEqual({"Vantor_agent", "Vantor_basic1", "private1", "TELV_801_1"}, set(expectations))
+        self.assertLessEqual({"QV_ADMIN_1", "QV_CUE_1", "Vantor_agent", "Vantor_basic1", "private1", "TELV_801_1"},
+                             set(expectations))
         for module, x in expectations.items():
             with self.subTest(module=module):
                 self.assertEqual(x.self_test(), [])
@@ -615,6 +618,10 @@ class ExpectationData(unittest.TestCase):
             (Vantor_basic1, "SAME_EXPLANATION",
              [g for g in Vantor_basic1.SAME_EXPLANATION if g != "172, 191, 192, 193"] + ["172, 191", "192, 193"],
              "private1 117 and 137 share their explanation; their twins Vantor_basic1 172 and 192 do not"),
+            # across the generations lengths are compared as plain text: 383 characters with 15 "<br>"
+            # are 353 with CR LF, too long for the one piece of the twin
+            (QV_CUE_1, "EXPLANATION_LENGTH", updated(QV_CUE_1.EXPLANATION_LENGTH, 88, 383),
+             "Vantor_agent 156 / QV_CUE_1 88: explanation length 57-350 cannot meet 353-353"),
         ]
         for module, name, value, message in cases:
             with self.subTest(name=name):
@@ -637,6 +644,142 @@ class ExpectationData(unittest.TestCase):
             e.CATEGORIES = saved
         self.assertTrue(any("category 1" in x for x in errs))
         self.assertTrue(any("cover every record" in x for x in errs))
+
+
+class SecondGeneration(unittest.TestCase):
+    """The banks of tests 43852 and 43857: their records meet their tables, their twins in the first
+    generation are compared across the two text forms, and the names added for their tables work."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.banks = build_all()
+
+    def test_both_banks_are_complete_and_meet_their_tables(self):
+        for module in ("QV_CUE_1", "QV_ADMIN_1"):
+            with self.subTest(module=module):
+                bank = self.banks[module]
+                self.assertTrue(bank.complete)
+                self.assertEqual([str(f) for f in failures(bank, self.banks)], [])
+                self.assertEqual(Expectation(module).bank_checks(bank), [])
+
+    def test_a_first_generation_constraint_is_tested_on_the_plain_form(self):
+        # 41507 record 3's explanation has exactly 1014 characters with CR LF; its twin, 43857
+        # record 3, has 1028 with "<br>": the same text in the other form.
+        rec = self.banks["QV_ADMIN_1"].records[3]
+        ctx = {"bank": self.banks["Vantor_basic1"], "banks": self.banks, "pending": []}
+        [c] = [c for c in Expectation("Vantor_basic1").constraints(3, only={"explanation"})
+               if c.rule == "explanation length"]
+        self.assertIsNotNone(c.test(rec, ctx))
+        self.assertIsNone(cli.test_constraint(c, rec, "B", "A", ctx))
+        plain = common.in_generation(rec, "B", "A")
+        self.assertEqual(plain["explanation"], self.banks["Vantor_basic1"].records[3]["explanation"])
+        self.assertEqual(len(plain["answers"]), 6)
+        self.assertEqual(common.in_generation(plain, "A", "B"), dict(rec))
+
+    def test_a_changed_shared_text_fails_both_twins(self):
+        bank = copy.deepcopy(self.banks["QV_CUE_1"])
+        bank.records[43]["explanation"] = bank.records[43]["explanation"][:-1] + "."    # no closing quote
+        bank.records[50]["answers"][0] += "s"                                          # 116 characters
+        found = {(f.record, f.rule) for f in failures(bank, dict(self.banks, QV_CUE_1=bank))}
+        self.assertIn((43, "characters"), found)
+        self.assertIn((43, "twin Vantor_agent"), found)
+        self.assertIn((50, "answer lengths"), found)
+        self.assertIn((50, "twin Vantor_agent"), found)
+
+    def test_character_references_on_the_pages(self):
+        cases = [
+            # (form, text, refused)
+            ("A", "&NODE sent &TEXT", False), ("A", "A & B", False), ("A", "&1 and &2", False),
+            ("A", "&REGION", True), ("A", "&ETHERNET", True), ("A", "&#38", True), ("A", "&amp;", True),
+            ("A", "a &gt; b", True), ("second", "a &gt; b &lt;c d&gt;", False), ("second", "&notice", True),
+        ]
+        for form, text, refused in cases:
+            with self.subTest(text=text, form=form):
+                rec = html_record(explanation=text) if form == "second" else small_record(explanation=text)
+                found = [f for f, m in common.generic_record_faults(rec, form, 1) if "character reference" in m]
+                self.assertEqual(bool(found), refused)
+
+    def test_names_added_for_these_tables(self):
+        x = fake_expectation(
+            "_FakeSecond", FILL_IN="1", FILL_IN_FLAGS={1: [1, 2, 3]}, FILL_IN_FORM={1: "upper-lower-initial"},
+            MULTI_ANSWER_FLAGS={2: "2"}, MULTI_ANSWER_NOT_ALL=True, REFERENCE_FORMS={3: "title-command"},
+            REFERENCE_LENGTH={4: 19}, QUOTES={(3, "explanation"): 2}, QUOTES_TOTAL=2, FILL_IN_ANSWERS={1: (3, 4, 4)},
+            QUOTE_AT_END=[(3, "explanation")], AMP={(4, "answer1"): (2, "word-caps")}, AMP_TOTAL=2,
+            TYPE_FLAGS={"single_answer": {1: 2}, "multi_answer": {2: 1}, "fill_in_the_blank": {3: 1}}, TOTAL_FLAGS=7)
+        fill = html_record(question_type="fill_in_the_blank", answers=["SNMP", "snmp", "Snmp"], correct=[1, 2, 3])
+        multi = html_record(question_type="multi_answer", answers=["a", "b", "c"], correct=[1, 2])
+        ref = "Vantor KPX Command Reference - kpxdsm -- loads policy"
+        cases = [
+            (1, "fill-in answers", fill, dict(fill, answers=["SNMP", "Snmp", "snmp"])),
+            (2, "type and flags", multi, dict(multi, answers=["a", "b"])),
+            (3, "reference", html_record(reference=ref), html_record(reference="Vantor KPX Command Reference - kpxdsm")),
+            (4, "reference length", html_record(reference="Vantor KPX Glossary"), html_record(reference="Vantor KPX Glossary - Terms")),
+            (3, "characters", html_record(explanation='Run "kpxdsm -reload"', reference=ref),
+             html_record(explanation='Run "kpxdsm -reload" now.', reference=ref)),
+            (4, "characters", html_record(answers=["&NODE and &TEXT", "b"]), html_record(answers=["&NODE and &1", "b"])),
+        ]
+        for record, rule, good, bad in cases:
+            with self.subTest(record=record, rule=rule):
+                self.assertIsNone(verdict(x, record, rule, good))
+                self.assertIsNotNone(verdict(x, record, rule, bad))
+        # the plan names the records that the totals of the tables leave open
+        x = fake_expectation("_FakeTotals", ANSWER_COUNTS={2: "1"}, ANSWER_COUNT_TOTALS={2: 1, 4: 2, 5: 1})
+        self.assertIn("records per number of answers derived {2: 1, 4: 3} differ from the table {2: 1, 4: 2, 5: 1}",
+                      x.self_test())
+        plan = types.ModuleType("_FakeTotals_plan")
+        plan.ANSWER_COUNTS = {5: "4"}
+        sys.modules["_FakeTotals_plan"] = plan
+        try:
+            self.assertEqual([e for e in fake_expectation("_FakeTotals", ANSWER_COUNTS={2: "1"},
+                                                          ANSWER_COUNT_TOTALS={2: 1, 4: 2, 5: 1}).self_test()
+                              if "answers" in e], [])
+        finally:
+            del sys.modules["_FakeTotals_plan"]
+
+    def test_equal_questions_that_differ_as_declared(self):
+        # 43852 records 30 and 46 ask one question; their explanations differ by one comma.
+        bank = self.banks["QV_CUE_1"]
+        r30, r46 = copy.deepcopy(bank.records[30]), copy.deepcopy(bank.records[46])
+        self.assertIsNone(rule_result("QV_CUE_1", 46, "same-question detail", r46, {30: r30, 46: r46}))
+        r46["explanation"] = r30["explanation"]
+        self.assertIsNotNone(rule_result("QV_CUE_1", 46, "same-question detail", r46, {30: r30, 46: r46}))
+
+
+class AssemblyOfSecondEditions(unittest.TestCase):
+    """SAME_AS places another bank's record with its overrides; FIELD_OF takes a field of a record."""
+
+    def source(self, assembly):
+        d = tempfile.mkdtemp()
+        os.makedirs(os.path.join(d, "pool"))
+        with open(os.path.join(d, "pool", "p.py"), "w") as fh:
+            fh.write('Q("x.one", type="single_answer", question="Which one?", answers=[R("A"), W("B")], '
+                     'explanation="Because.", reference="")\n'
+                     'Q("x.two", type="single_answer", question="Which two?", answers=[R("C"), W("D")], '
+                     'explanation="Two.", reference="")\n')
+        for module, text in assembly.items():
+            os.makedirs(os.path.join(d, "assembly", module))
+            with open(os.path.join(d, "assembly", module, "records.py"), "w") as fh:
+                fh.write(text)
+        return kbank.Source(os.path.join(d, "pool"), os.path.join(d, "assembly"))
+
+    def test_twin_overrides_then_own(self):
+        src = self.source({
+            "First": 'P(1, "x.one", 1, question=lambda t: t + " Really?")\n'
+                     'P(2, "x.two", 1)\n',
+            "Second": 'P(1, SAME_AS("First", 1), 2, question=lambda t: t.upper(), answers=lambda a: a + [W("E")])\n'
+                      'P(2, SAME_AS("First", 2), 2, explanation=FIELD_OF("First", 1, "explanation"))\n'})
+        p1, p2 = src.placements["Second"][1], src.placements["Second"][2]
+        f1 = kbank.resolve(src.pool[p1.pool_id], p1)
+        self.assertEqual(f1["question"], "WHICH ONE? REALLY?")
+        self.assertEqual([a.text for a in f1["answers"]], ["A", "B", "E"])
+        self.assertEqual(kbank.resolve(src.pool[p2.pool_id], p2)["explanation"], "Because.")
+        self.assertEqual(src.uses("x.one"), [("First", 1), ("Second", 1)])
+
+    def test_unplaced_twin_is_an_error(self):
+        with self.assertRaises(kbank.AuthoringError):
+            self.source({"Second": 'P(1, SAME_AS("First", 7), 2)\n'})
+        with self.assertRaises(kbank.AuthoringError):
+            self.source({"Second": 'P(1, "x.one", 2, explanation=FIELD_OF("Second", 1, "explanation"))\n'})
 
 
 class Rendering(unittest.TestCase):
@@ -682,9 +825,13 @@ class Rendering(unittest.TestCase):
         cli.main(["--explain-record", "private1", "5"], out=out)
         self.assertIn("[ ok ] category", out.getvalue())
         # A record of a bank still being written shows its constraints unmarked.
+        all_banks = build_all()
+        bank = copy.deepcopy(all_banks["QV_CUE_1"])
+        del bank.records[211], bank.pool_ids[211]
         out = io.StringIO()
-        cli.main(["--explain-record", "QV_CUE_1", "211"], out=out)
+        cli.explain("QV_CUE_1", 211, dict(all_banks, QV_CUE_1=bank), cli.load_expectations(), out)
         self.assertIn("not placed yet", out.getvalue())
+        self.assertIn("[    ] category", out.getvalue())
 
 
 if __name__ == "__main__":

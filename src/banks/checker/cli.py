@@ -23,7 +23,7 @@ import sys
 import banks
 import kbank
 
-from .common import Finding, exhibit_files, fmt_ranges, generic_record_faults, media_faults, rng
+from .common import Finding, exhibit_files, fmt_ranges, generic_record_faults, in_generation, media_faults, rng
 from .content import composed_allowed, content_findings, figures
 from .expectation import EXPECT_DIR, Expectation
 from .twins import SAME_FIELDS_ALL, cross_self_test, twin_side_constraints
@@ -57,19 +57,25 @@ def load_banks(built_dir=None, source=None):
 
 
 def record_constraints(module, r, expectations):
-    """[(label, Constraint)]: the record's own constraints (label None), then those that the
-    records asking the same question elsewhere put on it (label 'via <module> <record>'),
-    without repeating one already listed."""
+    """[(label, Constraint, generation)]: the record's own constraints (label None), then those
+    that the records asking the same question elsewhere put on it (label 'via <module> <record>'),
+    without repeating one already listed. A constraint is tested on the record as written in the
+    generation of the bank it comes from (in_generation)."""
     exp = expectations[module]
-    out = [(None, c) for c in exp.constraints(r)]
-    seen = {(c.rule, c.describe) for _l, c in out}
+    out = [(None, c, exp.generation) for c in exp.constraints(r)]
+    seen = {(c.rule, c.describe, exp.generation) for _l, c, _g in out}
     for m2, r2, _shared, cs in twin_side_constraints(expectations, module, r):
+        gen = expectations[m2].generation
         for c in cs:
-            if (c.rule, c.describe) in seen:
+            if (c.rule, c.describe, gen) in seen:
                 continue
-            seen.add((c.rule, c.describe))
-            out.append(("via %s %d" % (m2, r2), c))
+            seen.add((c.rule, c.describe, gen))
+            out.append(("via %s %d" % (m2, r2), c, gen))
     return out
+
+
+def test_constraint(c, rec, generation, constraint_generation, ctx):
+    return c.test(in_generation(rec, generation, constraint_generation), ctx)
 
 
 _SOURCE = []
@@ -124,8 +130,8 @@ def check_bank(bank, all_banks, expectation, records=None, expectations=None, fa
             F.append(Finding(module, r, field, msg))
         if expectation:
             ctx = {"bank": bank, "banks": all_banks, "pending": pending}
-            for label, c in record_constraints(module, r, expectations):
-                msg = c.test(rec, ctx)
+            for label, c, cgen in record_constraints(module, r, expectations):
+                msg = test_constraint(c, rec, gen, cgen, ctx)
                 if msg:
                     rule = c.rule if label is None else "%s (%s)" % (c.rule, label)
                     F.append(Finding(module, r, rule, "%s (expected: %s)" % (msg, c.describe)))
@@ -170,23 +176,25 @@ def explain(module, r, all_banks, expectations, out):
     pending = []
     ctx = {"bank": bank, "banks": all_banks, "pending": pending}
 
-    def show(c):
+    gen = bank.definition["generation"]
+
+    def show(c, cgen):
         msg = None
         if rec is None:
             mark = "    "
         else:
-            msg = c.test(rec, ctx)
+            msg = test_constraint(c, rec, gen, cgen, ctx)
             mark = "FAIL" if msg else " ok "
         out.write("  [%s] %-20s %s\n" % (mark, c.rule, c.describe))
         if msg:
             out.write("         found: %s\n" % msg)
 
     listed = record_constraints(module, r, expectations)
-    for label, c in listed:
+    for label, c, cgen in listed:
         if label is None:
-            show(c)
+            show(c, cgen)
     for m2, r2, shared, _cs in twin_side_constraints(expectations, module, r):
-        mine = [c for label, c in listed if label == "via %s %d" % (m2, r2)]
+        mine = [(c, cgen) for label, c, cgen in listed if label == "via %s %d" % (m2, r2)]
         other = all_banks.get(m2)
         where = ("placed: pool question %s" % other.pool_ids[r2] if other is not None and r2 in other.pool_ids
                  else "not placed yet")
@@ -194,8 +202,10 @@ def explain(module, r, all_banks, expectations, out):
                   % (m2, r2, where, ", ".join(f for f in SAME_FIELDS_ALL if f in shared)))
         if not mine:
             out.write("         nothing beyond the constraints above\n")
-        for c in mine:
-            show(c)
+        if mine and expectations[m2].generation != gen:
+            out.write("         (tested on this record as the other generation writes it)\n")
+        for c, cgen in mine:
+            show(c, cgen)
     for p in pending:
         out.write("  [....] pending: %s\n" % p)
 

@@ -2,7 +2,7 @@
 kind of bank writes (first generation, second generation, exam option), findings and constraints,
 media files, and the comparison of fields across generations."""
 
-import html
+import html.entities
 import os
 import re
 
@@ -173,18 +173,61 @@ def generic_record_faults(rec, form, category_count):
                 faults.append((field, "holds \"<\" or \">\" other than the tag <br>"))
             if t.endswith("<br>") or t.startswith("<br>") and not (form == "exam-option" and field == "explanation"):
                 faults.append((field, "begins or ends with <br>"))
-            if html_reference(t):
-                faults.append((field, "holds an \"&\" that a browser would read as a character reference"))
         if field == "clue" and not F["clue_lines"] and (CR in t or LF in t or "<br>" in t):
             faults.append((field, "a clue is one line"))
+        if group_of(field) in PAGE_FIELDS:
+            refs = character_references(t, F["markup"])
+            if refs:
+                faults.append((field, "\"&\" forms a character reference that the page would decode: %s"
+                               % ", ".join(sorted(set(refs)))))
     return faults
 
 
-def html_reference(t):
-    """True when an "&" of an HTML text, other than the entities "&lt;" and "&gt;", would start a
-    character reference in a browser ("&amp;", "&copy", "&#65;" ...); "& " and "&1" stand as written."""
-    rest = t.replace("&lt;", "").replace("&gt;", "")
-    return html.unescape(rest) != rest
+# ---- character references: a bare "&" must show as itself on the HTML pages ----
+
+# Names a browser decodes after "&" even without ";" (the legacy ones of HTML), and every name that
+# a ";" completes.
+_LEGACY_NAMES = sorted((n for n in html.entities.html5 if not n.endswith(";")), key=len, reverse=True)
+_REFERENCE = re.compile(r"&(?:#[0-9]|#[xX][0-9A-Fa-f]|[A-Za-z][A-Za-z0-9]*;|(?:%s))"
+                        % "|".join(re.escape(n) for n in _LEGACY_NAMES))
+# the texts the question and answer pages take as HTML (the clue shows in a message box)
+PAGE_FIELDS = ("question", "explanation", "reference", "answers")
+
+
+def character_references(text, markup):
+    """The character references a browser would decode in text, other than the generator's own
+    "&lt;" and "&gt;" of an HTML text."""
+    if markup:
+        text = text.replace("&lt;", "<").replace("&gt;", ">")
+    return [m.group(0) for m in _REFERENCE.finditer(text)]
+
+
+def in_generation(rec, generation, to):
+    """A record rewritten into the form of another generation, as the generator would have written
+    the same authored texts there: "<br>" or CR LF, "&lt;"/"&gt;" or "<"/">", all six answer slots
+    or the used ones, a clue always or only where there is one. A reference keeps its CR LF in both."""
+    if generation == to:
+        return rec
+    out = dict(rec)
+
+    def conv(t, reference=False):
+        if to == "A":
+            return t.replace("<br>", CRLF).replace("&lt;", "<").replace("&gt;", ">")
+        t = t.replace("<", "&lt;").replace(">", "&gt;")
+        return t if reference else t.replace(CRLF, "<br>")
+    out["question_text"] = conv(rec["question_text"])
+    out["explanation"] = conv(rec["explanation"])
+    out["reference"] = conv(rec["reference"], reference=True)
+    answers = [conv(a) for a in rec["answers"] if a != ""]
+    out["answers"] = answers + [""] * (6 - len(answers)) if to == "A" else answers
+    clue = rec.get("clue", "")
+    if to == "A":
+        out.pop("clue", None)
+        if clue:
+            out["clue"] = conv(clue)
+    else:
+        out["clue"] = conv(clue)
+    return out
 
 
 def field_value(rec, field, generation):
@@ -268,6 +311,9 @@ def check_amp(spec, t, form, br=CRLF):
         return [] if re.match(r"^&[A-Z]{2,}", t) else ["does not begin with \"&\" and capital letters"]
     if form == "cap":
         return [] if re.match(r"^&[A-Z]", t) else ["does not begin with \"&\" and a capital letter"]
+    if form == "word-caps":
+        return [] if all(re.match(r"&[A-Z]{2,}\b", t[m.start():]) for m in re.finditer("&", t)) \
+            else ["\"&\" not directly before a word in capitals"]
     if form == "digits":
         return [] if all(re.match(r"&\d", t[m.start():]) for m in re.finditer("&", t)) else ["\"&\" not before digits"]
     if form == "spaced":

@@ -32,8 +32,9 @@ FORMAT = {
     "PAIRS": {},
 }
 # Names of the format that a plan may give where the tables give only counts (the bank file then
-# leaves them out and the plan's value stands for them).
-PLANNABLE = ("CATEGORIES", "MULTI_ANSWER_FLAGS", "ANSWER_COUNTS", "QUESTION_BREAKS", "REFERENCE_EMPTY",
+# leaves them out and the plan's value stands for them). The plan's ANSWER_COUNTS is not one of them:
+# in every bank it names the records whose number of answers the bank file leaves open.
+PLANNABLE = ("CATEGORIES", "MULTI_ANSWER_FLAGS", "QUESTION_BREAKS", "REFERENCE_EMPTY",
              "TUTOR_FILES", "ENTITIES")
 
 SIM, DND, LAB = "xxsim", "xxxdnd", "xxxmssim"

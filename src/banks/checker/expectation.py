@@ -36,7 +36,7 @@ FORMAT = {
     # types, flags and answers
     "TYPE_FLAGS": REQUIRED, "TOTAL_FLAGS": REQUIRED, "FILL_IN": "", "FILL_IN_ANSWERS": {},
     "FILL_IN_FORM": {}, "FILL_IN_FLAGS": {}, "MULTI_ANSWER_FLAGS": {}, "MULTI_ANSWER_SLOTS": {},
-    "SINGLE_WITH_FLAGS": {}, "ANSWER_COUNTS": {},
+    "SINGLE_WITH_FLAGS": {}, "ANSWER_COUNTS": {}, "ANSWER_COUNT_TOTALS": None, "MULTI_ANSWER_NOT_ALL": False,
     "DEFAULT_ANSWER_COUNT": 4, "EMPTY_SLOTS": None, "TYPE_ANSWER_COUNTS": None, "UNDERSCORE_RUNS": None,
     # clues, exhibits, pictures, exercises, lessons, media
     "CLUES": {}, "CLUE_WORDS": {}, "CLUE_UNDERSCORE": "", "EXHIBITS": {}, "DIAGRAMS": {}, "TUTOR_FILES": {},
@@ -44,13 +44,13 @@ FORMAT = {
     # references
     "REFERENCE_EMPTY": "", "REFERENCE_TITLE_ONLY": "", "REFERENCE_DASH_NO_BLANK": "",
     "REFERENCE_WEB_SUFFIX": {}, "REFERENCE_FORMS": {}, "REFERENCE_TITLE_COUNT": None,
-    "REFERENCE_SECOND_DASH": None, "REFERENCE_DISTINCT": None,
+    "REFERENCE_SECOND_DASH": None, "REFERENCE_DISTINCT": None, "REFERENCE_LENGTH": {},
     # equal texts
     "SAME_QUESTION": [], "SAME_QUESTION_DETAIL": {}, "SAME_EXPLANATION": [], "SAME_EXPLANATION_REQUIRED": [],
     "DISTINCT_EXPLANATIONS": None, "NO_IDENTICAL_RECORDS": False, "REPEATED_BLOCK": None,
     # characters
     "NON_ASCII": {}, "AMP": {}, "AMP_TOTAL": 0, "AMP_RECORDS": None, "AMP_SPACED_TOTAL": None,
-    "AMP_LINES": {}, "ANGLE": {}, "QUOTES": None, "QUOTES_TOTAL": 0, "QUOTE_RECORDS": None,
+    "AMP_LINES": {}, "ANGLE": {}, "QUOTES": None, "QUOTES_TOTAL": 0, "QUOTE_RECORDS": None, "QUOTE_AT_END": [],
     # line breaks and blanks
     "QUESTION_BREAKS": {}, "ANSWER_BREAKS": {}, "ANSWER_EMPTY_LINE": [], "REFERENCE_BREAKS": {},
     "REFERENCE_EMPTY_LINE": [], "EXPLANATIONS_WITH_BREAKS": None, "EXPLANATION_BREAK_PAIRS": None,
@@ -66,7 +66,7 @@ FORMAT = {
 }
 PLAN_FORMAT = {
     "EXPLANATION_BREAK_RECORDS": None, "EXPLANATION_BREAK_COUNTS": None, "BLANK_RUN_RECORDS": None,
-    "AMP_SPACED": {}, "QUOTES": {}, "SAME_EXPLANATION": [], "LINE_END_BLANK_TEXTS": None,
+    "AMP_SPACED": {}, "QUOTES": {}, "SAME_EXPLANATION": [], "LINE_END_BLANK_TEXTS": None, "ANSWER_COUNTS": {},
 }
 # The exam-option banks' own names, and the names of the bank file that their plans may give.
 FORMAT.update(exam_option.FORMAT)
@@ -142,6 +142,10 @@ class Expectation(RecordConstraints):
         for n, recs in e.ANSWER_COUNTS.items():
             for r in rng(recs):
                 self.answer_count[r] = n
+        # where the tables give only how many records have a number of answers, the plan says which
+        for n, recs in getattr(plan, "ANSWER_COUNTS", {}).items():
+            for r in rng(recs):
+                self.answer_count.setdefault(r, n)
         self.three = set(rng(e.THREE_PIECES))
         self.two = set(rng(e.TWO_PIECES))
         self.q_groups = {}
@@ -246,6 +250,17 @@ class Expectation(RecordConstraints):
             errs.append("answers per type derived %r differ from the table %r" % (by_answers, e.TYPE_ANSWER_COUNTS))
         if flags_total != e.TOTAL_FLAGS:
             errs.append("flags add up to %d, not %d" % (flags_total, e.TOTAL_FLAGS))
+        totals = getattr(e, "ANSWER_COUNT_TOTALS", None)
+        if totals is not None:
+            derived = {}
+            for r in allrecs:
+                k = self.answer_count.get(r, e.DEFAULT_ANSWER_COUNT)
+                derived[k] = derived.get(k, 0) + 1
+            if derived != totals:
+                errs.append("records per number of answers derived %r differ from the table %r" % (derived, totals))
+        for r in set(rng(",".join(getattr(self.plan, "ANSWER_COUNTS", {}).values()) if self.plan else "")):
+            if r in set(rng(",".join(e.ANSWER_COUNTS.values()))):
+                errs.append("plan gives the number of answers of record %d, which the bank fixes" % r)
         empty = sum(6 - self.answer_count.get(r, e.DEFAULT_ANSWER_COUNT) for r in allrecs)
         if e.EMPTY_SLOTS is not None and empty != e.EMPTY_SLOTS:
             errs.append("empty answer slots add up to %d, not %d" % (empty, e.EMPTY_SLOTS))
@@ -309,16 +324,17 @@ class Expectation(RecordConstraints):
                 len(self.expl_breaks) != e.EXPLANATIONS_WITH_BREAKS:
             errs.append("plan names %d multi-line explanations, not %d"
                         % (len(self.expl_breaks), e.EXPLANATIONS_WITH_BREAKS))
-        if self.blank_run_total is not None and len(self.blank_runs) != self.blank_run_total:
+        if self.blank_run_total is not None and self.blank_runs is not None and \
+                len(self.blank_runs) != self.blank_run_total:
             errs.append("plan names %d records with blank runs, not %d" % (len(self.blank_runs), self.blank_run_total))
         must = set(rng(e.EXPLANATION_EMPTY_LINES or "")) | set(e.EXPLANATION_BREAKS) | set(getattr(e, "EXPLANATION_LINES", {}))
-        if not must <= self.expl_breaks:
+        if self.expl_breaks is not None and not must <= self.expl_breaks:
             errs.append("plan misses records that need line breaks: %s" % fmt_ranges(must - self.expl_breaks))
-        for r in e.REFERENCE_WEB_SUFFIX:
+        for r in e.REFERENCE_WEB_SUFFIX if self.blank_runs is not None else ():
             if r not in self.blank_runs:
                 errs.append("plan misses record %d's run of blanks" % r)
         for r, n in self.expl_pairs.items():
-            if r not in self.expl_breaks or not 1 <= n <= e.EXPLANATION_BREAKS_MAX:
+            if self.expl_breaks is not None and r not in self.expl_breaks or not 1 <= n <= e.EXPLANATION_BREAKS_MAX:
                 errs.append("record %d: %d line breaks do not fit the plan" % (r, n))
             if r in e.EXPLANATION_BREAKS and e.EXPLANATION_BREAKS[r] != n:
                 errs.append("record %d: plan gives %d line breaks, the bank %d" % (r, n, e.EXPLANATION_BREAKS[r]))
@@ -328,7 +344,7 @@ class Expectation(RecordConstraints):
             if r in self.expl_pairs and self.expl_pairs[r] != spec["lines"] - 1:
                 errs.append("record %d: %d lines need %d line breaks" % (r, spec["lines"], spec["lines"] - 1))
         total = getattr(e, "EXPLANATION_BREAK_PAIRS", None)
-        if total is not None:
+        if total is not None and self.expl_breaks is not None:
             if set(self.expl_pairs) != self.expl_breaks:
                 errs.append("plan fixes no number of line breaks for %s" % fmt_ranges(self.expl_breaks - set(self.expl_pairs)))
             elif sum(self.expl_pairs.values()) != total:
@@ -366,9 +382,10 @@ class Expectation(RecordConstraints):
             if "explanation" in det.get("same", ()) and r not in self.e_groups:
                 errs.append("record %d must share its explanation with its question group" % r)
             t, slots = self.type_and_flags(r)
-            if slots and slots[0] is not None and slots != det["flags"] or len(slots) != len(det["flags"]):
+            if det["flags"] is not None and (slots and slots[0] is not None and slots != det["flags"]
+                                             or len(slots) != len(det["flags"])):
                 errs.append("record %d: flags %s do not fit its type and flags" % (r, det["flags"]))
-            if self.answer_count.get(r, e.DEFAULT_ANSWER_COUNT) != det["answers"]:
+            if det["answers"] is not None and self.answer_count.get(r, e.DEFAULT_ANSWER_COUNT) != det["answers"]:
                 errs.append("record %d: %d answers do not fit the answer counts" % (r, det["answers"]))
         return errs
 
@@ -401,7 +418,7 @@ class Expectation(RecordConstraints):
         if r in e.EXPLANATION_LENGTH:
             n = e.EXPLANATION_LENGTH[r]
             return n, n, "exactly %d characters" % n
-        lo_short = e.SHORTEST["explanation"][0] + 1
+        lo_short = e.SHORTEST["explanation"][0] + 1 if e.SHORTEST.get("explanation") else 1
         hi_long = e.LONGEST["explanation"][0] - 1
         if not e.PIECES_FIXED:
             return lo_short, hi_long, "%d to %d characters" % (lo_short, hi_long)
@@ -413,7 +430,7 @@ class Expectation(RecordConstraints):
 
     def question_range(self, r):
         e = self.e
-        L, S = e.LONGEST["question"], e.SHORTEST["question"]
+        L, S = e.LONGEST["question"], e.SHORTEST.get("question") or (0, "")
         if r in e.QUESTION_LENGTH:
             lo = hi = e.QUESTION_LENGTH[r]
         elif r in rng(L[1]):
@@ -432,7 +449,9 @@ class Expectation(RecordConstraints):
         if "reference" not in e.LONGEST:         # lengths not stated
             return 1, 10 ** 6
         rmax, rmaxwho = e.LONGEST["reference"]
-        rmin, rminwho = e.SHORTEST["reference"]
+        rmin, rminwho = e.SHORTEST.get("reference") or (0, "")
+        if r in getattr(e, "REFERENCE_LENGTH", {}):
+            return e.REFERENCE_LENGTH[r], e.REFERENCE_LENGTH[r]
         if r in rng(rmaxwho):
             return rmax, rmax
         if r in rng(rminwho):
@@ -492,7 +511,8 @@ class Expectation(RecordConstraints):
         if self.expl_breaks is not None:
             F.append(("multi-line explanation", ("explanation",), "structure", r in self.expl_breaks))
         F.append(("explanation line breaks", ("explanation",), "structure", self.expl_pairs.get(r)))
-        F.append(("explanation empty line", ("explanation",), "structure", r in rng(e.EXPLANATION_EMPTY_LINES or "")))
+        if e.EXPLANATION_EMPTY_LINES is not None:
+            F.append(("explanation empty line", ("explanation",), "structure", r in rng(e.EXPLANATION_EMPTY_LINES)))
         if self.blank_runs is not None:
             F.append(("blank runs", TEXT_FIELDS, "structure", r in self.blank_runs))
         for f in ("question", "explanation", "reference", "clue") + tuple("answer%d" % s for s in range(1, 7)):
@@ -508,6 +528,38 @@ class Expectation(RecordConstraints):
         if self.underscores is not None:
             F.append(("underscore run", ("question",), "chars", self.underscores.get(r, 0)))
         return F
+
+    def markup_overhead(self, r, field):
+        """(least, most) characters that the HTML form of field adds to the plain form of the same
+        text: 2 for each "<br>" in place of CR LF, 3 for each "&lt;" or "&gt;" in place of "<" or ">"."""
+        if not FORMS[self.form]["markup"]:
+            return 0, 0
+        signs = {"gt": 1, "placeholder": 2}.get(self.angle.get((r, field)), 0) * 3
+        if field == "question":
+            n = self.e.QUESTION_BREAKS.get(r, 0)
+            return 2 * n + signs, 2 * n + signs
+        if field == "explanation":
+            if r in self.expl_pairs:
+                lo = hi = self.expl_pairs[r]
+            elif self.expl_breaks is not None:
+                lo, hi = (1, self.e.EXPLANATION_BREAKS_MAX) if r in self.expl_breaks else (0, 0)
+            else:
+                lo, hi = 0, self.e.EXPLANATION_BREAKS_MAX
+            return 2 * lo + signs, 2 * hi + signs
+        if field.startswith("answer"):
+            n = self.e.ANSWER_BREAKS.get((r, int(field[6:])), 0)
+            return 2 * n + signs, 2 * n + signs
+        return signs, signs      # references keep CR LF in both forms
+
+    def plain_length(self, r, name, value):
+        """A length fact of record r in the plain (first-generation) form of its text."""
+        field = {"question length": "question", "explanation length": "explanation"}.get(name)
+        if field is None and name.startswith("answer ") and name.endswith(" length"):
+            field = "answer" + name.split()[1]
+        if field is None or not isinstance(value, tuple) or len(value) != 2:
+            return value
+        lo, hi = self.markup_overhead(r, field)
+        return value[0] - hi, value[1] - lo
 
     # ---- bank-wide totals ----
     def bank_checks(self, bank):
@@ -556,7 +608,7 @@ class Expectation(RecordConstraints):
             runs = sum(1 for r in recs.values() if any(blank_runs(t.lstrip(" ")) for _f, t in texts(r)))
             if runs != self.blank_run_total:
                 F.append("%d records with runs of blanks, expected %d" % (runs, self.blank_run_total))
-        # in an HTML text the entities "&lt;" and "&gt;" stand for "<" and ">", not for an "&"
+        # "&" as shown: the entities "&lt;" and "&gt;" of an HTML text are "<" and ">"
         markup = FORMS[self.form]["markup"]
         amp = sum((t.replace("&lt;", "").replace("&gt;", "") if markup and f != "clue" else t).count("&")
                   for r in recs.values() for f, t in texts(r))

@@ -77,6 +77,10 @@ class RecordConstraints:
         if fixed:
             desc += " on slot%s %s" % ("" if nflags == 1 else "s", ", ".join(map(str, fixed)))
 
+        not_all = typ == "multi_answer" and self.e.MULTI_ANSWER_NOT_ALL
+        if not_all:
+            desc += ", not on every answer"
+
         def test(rec, ctx):
             if rec["question_type"] != typ:
                 return "type is %s" % rec["question_type"]
@@ -84,6 +88,8 @@ class RecordConstraints:
                 return "%d flags" % len(rec["correct"])
             if fixed and rec["correct"] != fixed:
                 return "flags on slots %s" % rec["correct"]
+            if not_all and len(rec["correct"]) >= len(nonblank(rec)):
+                return "every answer is flagged"
             return None
         return Constraint("type and flags", desc, test)
 
@@ -96,21 +102,35 @@ class RecordConstraints:
     def _fill_in(self, r):
         _n, lo, hi = self.e.FILL_IN_ANSWERS[r]
         form = getattr(self.e, "FILL_IN_FORM", {}).get(r)
-        pattern = {"capitals": r"^[A-Z]+$", "small": r"^[a-z]+$", "small-words": r"^[a-z]+( [a-z]+)+$",
-                   None: r"^.*$"}[form]
+        # one word in several letter cases, in the order the form names them
+        cases = {"upper-lower-initial": ("upper", "lower", "initial"),
+                 "lower-upper-initial": ("lower", "upper", "initial")}.get(form)
+        words = {"capitals": "one word of capital letters", "small": "one word of small letters",
+                 "small-words": "words of small letters joined by one blank"}
+        pattern = {"capitals": r"^[A-Z]+$", "small": r"^[a-z]+$",
+                   "small-words": r"^[a-z]+( [a-z]+)+$"}.get(form, r"^.*$")
         d = "every answer is an accepted text"
         if lo is not None:
             d += " of %d to %d characters" % (lo, hi) if lo != hi else " of exactly %d characters" % lo
-        if form:
-            d += {"capitals": ", one word of capital letters", "small": ", one word of small letters",
-                  "small-words": ", words of small letters joined by one blank"}[form]
+        if cases:
+            d += ", one word written in %s" % ", ".join({"upper": "capitals", "lower": "small letters",
+                                                          "initial": "small letters with a capital initial"}[c]
+                                                         for c in cases)
+        elif form:
+            d += ", " + words[form]
 
         def test(rec, ctx):
             got = nonblank(rec)
             if lo is not None and any(not lo <= len(a) <= hi for a in got):
                 return "answer lengths %s" % [len(a) for a in got]
+            if cases:
+                word = got[0].lower() if got else ""
+                want = [{"upper": word.upper(), "lower": word, "initial": word[:1].upper() + word[1:]}[c] for c in cases]
+                if not re.match(r"^[a-z]+$", word) or got != want:
+                    return "answers %r are not one word written as %s" % (got, ", ".join(cases))
+                return None
             if any(not re.match(pattern, a) for a in got):
-                return "an answer is not one word of %s letters" % ("capital" if form == "capitals" else "small")
+                return "an answer is not %s" % words.get(form, "an accepted text")
             return None
         return Constraint("fill-in answers", d, test)
 
@@ -216,6 +236,8 @@ class RecordConstraints:
             "course-lesson1": "reference is a course code, a blank and a one-level lesson number",
             "url": "reference is a web address alone",
             "url-words": "reference is a web address, four blanks and three words",
+            "title-command": "reference is a manual title, \" - \", a command name, \" -- \" and what the command "
+                             "does",
         }
         patterns = {
             "host": r"^[a-z0-9-]+(\.[a-z0-9-]+)+$",
@@ -252,6 +274,11 @@ class RecordConstraints:
                 return None if ref == e.EXHIBITS.get(r) else "%r is not the exhibit's name" % ref
             if form in patterns:
                 return None if re.match(patterns[form], ref) else "%r is not of that form" % ref
+            if form == "title-command":
+                title, sep, rest = ref.partition(" - ")
+                if title not in titles or not sep or not re.match(r"^[a-z][a-z_]* -- \S.*$", rest):
+                    return "%r is not a manual title, \" - \", a command, \" -- \" and what it does" % ref
+                return None
             if form == "title-section-paragraph":
                 ls = ref.split(CRLF)
                 if len(ls) != 3 or ls[1] != "" or not ls[2].strip():
@@ -339,6 +366,7 @@ class RecordConstraints:
                     allowed.setdefault(field, {})[ch] = how
         amp = {f: v for (rr, f), v in self.amp.items() if rr == r}
         quotes = {f: n for (rr, f), n in self.quotes.items() if rr == r}
+        at_end = {f for (rr, f) in getattr(e, "QUOTE_AT_END", []) if rr == r}
         angle = {f: v for (rr, f), v in self.angle.items() if rr == r}
         keep = (lambda f: True) if only is None else (lambda f: group_of(f) in only)
         names = {"\u2019": "U+2019", "\u2013": "U+2013", "\u00a0": "U+00A0"}
@@ -353,7 +381,7 @@ class RecordConstraints:
                 d.append("%s holds %d \"&\" (%s)" % (f, n, form))
         for f, n in sorted(quotes.items()):
             if keep(f):
-                d.append("%s holds %d double quotes" % (f, n))
+                d.append("%s holds %d double quotes%s" % (f, n, ", the last of them its last character" if f in at_end else ""))
         for f, form in sorted(angle.items()):
             if keep(f):
                 d.append("%s holds %s" % (f, angle_desc[form]))
@@ -395,6 +423,8 @@ class RecordConstraints:
                 q = quotes.get(field, 0)
                 if t.count('"') != q:
                     bad.append("%s holds %d double quotes, expected %d" % (field, t.count('"'), q))
+                if field in at_end and not t.endswith('"'):
+                    bad.append("%s does not end with a double quote" % field)
             return "; ".join(bad) or None
         return Constraint("characters", "; ".join(d), test)
 
@@ -406,6 +436,7 @@ class RecordConstraints:
         ans_empty = {s for (rr, s) in e.ANSWER_EMPTY_LINE if rr == r}
         refn = getattr(e, "REFERENCE_BREAKS", {}).get(r, 0)
         ref_empty = r in getattr(e, "REFERENCE_EMPTY_LINE", [])
+        # None: the tables do not say which explanations hold an empty line
         empty_expl = None if e.EXPLANATION_EMPTY_LINES is None else r in rng(e.EXPLANATION_EMPTY_LINES)
         fixed = self.expl_pairs.get(r)
         lines_spec = getattr(e, "EXPLANATION_LINES", {}).get(r)
@@ -551,14 +582,19 @@ class RecordConstraints:
                  "explanation, and flags on slot %s" % ", ".join(map(str, det["flags"])))
         else:
             c = det["common"]
-            d = ("shares its question text%s with its group; %d answers, %s in common with the other record; "
-                 "flags on slots %s" % ("".join(", " + f for f in same), det["answers"],
-                                        "some (not all)" if c == "some" else "%d" % c, ", ".join(map(str, det["flags"]))))
+            d = "shares its question text%s with its group" % "".join(", " + f for f in same)
+            if det["answers"] is not None:
+                d += "; %d answers" % det["answers"]
+            if c is not None:
+                d += ", %s in common with the other record" % ("some (not all)" if c == "some" else "%d" % c)
+            if det["flags"] is not None:
+                d += "; flags on slots %s" % ", ".join(map(str, det["flags"]))
+            d += "".join("; %s: %s" % (f, how) for f, how in det.get("differs", {}).items())
 
         def test(rec, ctx):
-            if rec["correct"] != det["flags"]:
+            if det["flags"] is not None and rec["correct"] != det["flags"]:
                 return "flags %s" % rec["correct"]
-            if len(nonblank(rec)) != det["answers"]:
+            if det["answers"] is not None and len(nonblank(rec)) != det["answers"]:
                 return "%d answers" % len(nonblank(rec))
             bank = ctx["bank"]
             for o in self.q_groups[r]:
@@ -573,11 +609,15 @@ class RecordConstraints:
                     continue
                 common = len(set(nonblank(rec)) & set(nonblank(orec)))
                 c = det["common"]
-                if c == "some" and (common == 0 or nonblank(rec) == nonblank(orec)) or c != "some" and common != c:
+                if c == "some" and (common == 0 or nonblank(rec) == nonblank(orec)) or \
+                        c not in ("some", None) and common != c:
                     return "%d answers in common with record %d" % (common, o)
                 for f in same:
                     if field_value(rec, f, self.generation) != field_value(orec, f, self.generation):
                         return "%s differs from record %d's" % (f, o)
+                for f, how in det.get("differs", {}).items():
+                    if not differs_as(field_value(rec, f, self.generation), field_value(orec, f, self.generation), how):
+                        return "%s is not %s against record %d's" % (f, how, o)
             return None
         return Constraint("same-question detail", d, test)
 
@@ -619,4 +659,4 @@ class RecordConstraints:
         return Constraint("repeated block", d, test)
 
 
-from .twins import twin_constraints  # noqa: E402  (twins.py builds on this module)
+from .twins import differs_as, twin_constraints  # noqa: E402  (twins.py builds on this module)

@@ -138,7 +138,10 @@ def cross_self_test(expectations):
 
 
 def compatible(a, b):
-    pairs = {("nbsp-end", "nbsp-end-there"), ("nbsp-end-there", "nbsp-end")}
+    pairs = {("nbsp-end", "nbsp-end-there"), ("nbsp-end-there", "nbsp-end"), ("emptied", "emptied-there"),
+             ("emptied-there", "emptied")}
+    if a == b and a in {k for k, _ in pairs}:
+        return False        # each side names the other's form of one difference
     if a == b or "differs" in (a, b) or (a, b) in pairs:
         return True
     if a.startswith("appended") and b.startswith("appended"):
@@ -158,6 +161,9 @@ def compare_facts(x, r, y, s, diffs):
     for name in sorted(set(fx) & set(fy)):
         fields, aspect, a = fx[name]
         b = fy[name][2]
+        if x.generation != y.generation and aspect == "length":
+            # lengths of the two generations' forms compared as plain text
+            a, b = x.plain_length(r, name, a), y.plain_length(s, name, b)
         if a is None or b is None:
             continue
         if any(aspect not in KEEPS.get(diffs.get(f), set()) for f in fields):
@@ -166,6 +172,8 @@ def compare_facts(x, r, y, s, diffs):
             if max(a[0], b[0]) > min(a[1], b[1]):
                 errs.append("%s %d / %s %d: %s %d-%d cannot meet %d-%d" % (x.module, r, y.module, s, name, a[0], a[1], b[0], b[1]))
             continue
+        if name == "type and flags" and (a[2] is None or b[2] is None):
+            a, b = a[:2], b[:2]           # flagged slots fixed on one side only
         if isinstance(a, tuple) and isinstance(b, tuple) and len(a) == len(b) and name == "fill-in answers":
             if any(p is not None and q is not None and p != q for p, q in zip(a, b)):
                 errs.append("%s %d / %s %d: %s %r / %r" % (x.module, r, y.module, s, name, a, b))
@@ -199,6 +207,10 @@ def differs_as(a, b, how):
     if how.startswith("slots:"):
         x, y = how[6:].split("/")
         return a == [int(v) for v in x.split(",")] and b == [int(v) for v in y.split(",")]
+    if how == "emptied":
+        return a == "" and b != ""
+    if how == "emptied-there":
+        return b == "" and a != ""
     if how == "punctuation":
         return a != b and strip_punctuation(a) == strip_punctuation(b)
     if how.startswith("appended:") or how.startswith("appended-there:"):
@@ -241,7 +253,7 @@ def twin_constraints(x, r):
                               lambda rec, ctx, other=other, there=there, diffs=diffs, t=t:
                               _twin_test(x, r, rec, ctx, other, there, diffs, t)))
     if r in x.no_twin:
-        out.append(Constraint("no twin", "no other first-generation bank asks this question",
+        out.append(Constraint("no twin", "no other bank asks this question",
                               lambda rec, ctx: _no_twin_test(x, r, rec, ctx)))
     return out
 

@@ -140,13 +140,11 @@ Q("at.snmp-gateway-stopped",
         "agent ORB"),
   ],
   explanation="Every request between the agents, the DSM and the managers travels through the "
-              "agent ORB aws_orb, so with the ORB, the Object Store and the system agent running, "
-              "the DSM keeps polling the states of ntsrv05 as before and WorldView shows them.\n"
-              "The SNMP gateway serves another purpose: it answers SNMP requests for the agents "
-              "and sends their traps to the standard port 162, so only SNMP tools lose their view "
-              "of the node until aws_snmpgw runs again.\n"
-              "A DSM never changes its domain by itself, and kpxdsm -reload reads policy files; "
-              "neither has anything to do with the gateway.",
+              "agent ORB aws_orb, so with the ORB and the system agent running, the DSM keeps polling "
+              "the states of ntsrv05 as before and WorldView shows them.\n"
+              "The SNMP gateway answers SNMP requests for the agents and sends their traps to port "
+              "162, so only SNMP tools lose their view of the node.\n"
+              "A DSM never changes its domain by itself; kpxdsm -reload rereads policy files.",
   reference="Vantor KPX Agent Technology Guide -The SNMP Gateway",
   )
 
@@ -194,13 +192,19 @@ Q("at.snmp-gateway",
   clue="aws_snmpgw",
   )
 
-# Vantor_agent 110, 111: what the SNMP gateway needs to answer
+# Vantor_agent 110: what the SNMP gateway needs to answer; 111: where it finds an attribute
 SNMP_ANSWER = ("The SNMP gateway aws_snmpgw answers SNMP requests for the agents.\n"
                "It looks up the attribute in the MIB definitions of aws_store.\n"
                "It gets the value from the agent through the agent ORB aws_orb.\n"
                "So these three agent services must run for an answer.\n"
-               "The COR, the DSM and its policy are on the management server.\n"
+               "The COR and the DSM are on the management server.\n"
                "They play no part in an SNMP answer.")
+SNMP_LOOKUP = ("aws_snmpgw answers the SNMP requests of managers for the agents.\n"
+               "It finds each attribute in the MIB definitions that aws_store keeps.\n"
+               "The value itself comes from the agent, through aws_orb.\n"
+               "The COR holds managed objects, not MIB definitions.\n"
+               ".kpol files hold policy rules; the Node View shows states.\n"
+               "Neither defines an attribute.")
 
 Q("at.snmp-answer-needs",
   type="multi_answer",
@@ -228,8 +232,24 @@ Q("at.snmp-looks-up",
       R("In the MIB definitions kept by the Object Store"),
       W("In the Node View of the node"),
   ],
-  explanation=SNMP_ANSWER,
+  explanation=SNMP_LOOKUP,
   reference="Vantor KPX Agent Technology Guide - SNMP Gateway",
+  )
+
+Q("at.trap-destinations",
+  fact="snmp.trap-destinations",
+  type="single_answer",
+  question="Where are the managers named to which the SNMP gateway of ntsrv05 sends its traps?",
+  answers=[
+      W("In a rule of management policy"),
+      W("In the COR, as a property of the object ntsrv05 that WorldView shows"),
+      W("In the settings of the Event Console"),
+      R("In the agent configuration of ntsrv05, set in its Agent View"),
+  ],
+  explanation="The trap destinations of a node are part of its agent configuration: kept in its Object "
+              "Store and set in its Agent View.\n"
+              "Policy maps states to statuses, the COR holds objects, and the Event Console shows messages.",
+  reference="",
   )
 
 # --- The Object Store and what the node keeps -----------------------------------------------------
@@ -306,8 +326,8 @@ Q("at.kept-on-node",
               "and the agent configuration: the thresholds, \n"
               "and the files and texts that the log agent watches.\n"
               "The agents keep the states they set until the DSM polls them.\n"
-              "The .kpol rules are kept on the management server.\n"
-              "The status is written by the DSM into the COR.\n"
+              "The .kpol rules stay on the management server.\n"
+              "The DSM writes the status into the COR.\n"
               "WorldView shows it from there.",
   reference="",
   )
@@ -378,8 +398,8 @@ Q("at.store-vs-cor",
       W("The Object Store keeps the statuses of the objects, the COR the thresholds"),
       W("Both keep the .kpol files, the COR as a backup"),
       W("None: Object Store is the name of the COR on an agent node"),
-      R("The Object Store keeps one node's MIB definitions and agent configuration; the COR keeps "
-        "the managed objects of the site"),
+      R("The Object Store keeps one node's MIB definitions and agent configuration; the COR, the "
+        "site's managed objects"),
   ],
   explanation="The Object Store aws_store is an agent service of each agent node: it keeps the MIB "
               "definitions and the configuration of that node's agents, thresholds among them. The "
@@ -524,7 +544,7 @@ Q("at.site-agents",
       R("The database agent aws_dbmon runs only on unxsrv02"),
   ],
   explanation="Each agent node lists its agents: ntsrv04 runs aws_sysmon and aws_logmon, unxsrv02 "
-              "runs aws_sysmon and aws_dbmon. So both nodes have the system agent, only unxsrv02 has "
+              "runs aws_sysmon and aws_dbmon.\nSo both nodes have the system agent, only unxsrv02 has "
               "the database agent, and no log agent watches unxsrv02. The DSM runs on the management "
               "server kpxmgr01, port 7703, not on an agent node.",
   reference="DedivEzEvez.gif",

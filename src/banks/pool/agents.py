@@ -14,6 +14,27 @@ AGENTS = ("Each agent watches one kind of resource through the attributes of its
           "aws_orb, aws_store and aws_snmpgw are agent services that serve the agents but watch "
           "nothing.")
 
+# QV_CUE_1 26 (the twin of Vantor_agent 34, with its own explanation) and 42: the three agents
+AGENT_KINDS = ("Vantor KPX has three agents, each watching one kind of resource through its MIB: the system "
+               "agent aws_sysmon the processor, memory, disks and processes, the log agent aws_logmon log "
+               "files, and the database agent aws_dbmon databases. aws_orb, aws_store and aws_snmpgw are agent "
+               "services: they serve the agents and watch nothing.")
+
+Q("at.agents-beyond-system",
+  type="multi_answer",
+  question=" Which two of these agents watch resources other than the processor, memory, disks and processes "
+           "of a node? (Choose two.)",
+  answers=[
+      W("aws_sysmon"),
+      R("aws_logmon"),
+      W("aws_orb"),
+      R("aws_dbmon"),
+      W("aws_store"),
+  ],
+  explanation=AGENT_KINDS,
+  reference="Vantor KPX Agent Technology Guide - Agents",
+  )
+
 Q("at.sysmon-resources",
   type="multi_answer",
   question="The agent node ntsrv07 has one agent.  It is the system agent aws_sysmon.\n"
@@ -47,17 +68,17 @@ Q("at.which-are-agents",
 Q("at.log-agent-queue-full",
   type="single_answer",
   question="An application on unxsrv02 writes the line ORDER QUEUE FULL into its log file when it "
-           "falls behind. Which agent do you set up so that the DSM learns of it?",
+           "falls behind. Name the agent you set up so that the DSM learns of it.",
   answers=[
       W("The system agent aws_sysmon"),
       R("The log agent aws_logmon"),
       W("The database agent aws_dbmon"),
       W("The SNMP gateway aws_snmpgw"),
   ],
-  explanation="The log agent aws_logmon watches log files and can report a state when a text such as "
-              "\"ORDER QUEUE FULL\" appears.  The system agent watches processor, memory, disks and "
-              "processes, the database agent watches databases, and aws_snmpgw is an agent service "
-              "that speaks SNMP, not an agent.",
+  explanation="The log agent aws_logmon watches log files and reports a state when a text it is set to "
+              "watch appears.  The system agent watches processor, memory, disks and processes, the "
+              "database agent watches databases, and aws_snmpgw is an agent service that speaks SNMP, "
+              "not an agent. So set up aws_logmon to watch for \"ORDER QUEUE FULL\"",
   reference="Vantor KPX Agent Technology Guide - Log Agent",
   )
 
@@ -174,7 +195,10 @@ Q("at.process-turns-red",
       R("A rule that maps the state of the process attribute to Critical, loaded with kpxdsm -reload"),
       W("The log agent of app01 set to watch the process as well"),
   ],
-  explanation=PROCESS,
+  explanation="A watched process is one more attribute of the system agent aws_sysmon. Its stop changes "
+              "the status of app01 only when app01 is in the DSM's domain and a rule, loaded with "
+              "kpxdsm -reload, maps that state to Critical. Message records act on messages, not on "
+              "agent states, and the log agent watches log files, not processes.",
   reference="Vantor KPX Agent Technology Guide - System Agent",
   )
 
@@ -212,6 +236,79 @@ Q("at.agent-truths",
               "crosses a threshold. They write nothing into the COR: the DSM polls their states and "
               "sets the status. They need no WorldView, which only shows what the COR holds.",
   reference="VA310 3",
+  )
+
+Q("at.dbmon-watches",
+  type="multi_answer",
+  question="Which two of these does the database agent aws_dbmon watch? (Choose two.)",
+  answers=[
+      W("The processes of the node"),
+      R("Whether each database answers"),
+      W("The lines added to the log file of the database"),
+      R("The free space of each tablespace"),
+      W("The free disk space of the node"),
+  ],
+  explanation="The database agent watches the databases themselves: whether each one answers and how much "
+              "space each of its tablespaces has left.\n"
+              "Processes and disks belong to the system agent, and log files to the log agent.",
+  reference="",
+  )
+
+# QV_CUE_1 133, 135: how the log agent reads its files
+LOG_FILE = ("The log agent watches each file named in its configuration\n"
+            "by that name\n"
+            "and reads the lines added to its end\n"
+            "as they are written;\n"
+            "old lines are not read again.\n"
+            "When the file is renamed and a new file takes its name,\n"
+            "the agent goes on with the new one,\n"
+            "with no restart and no reload.")
+
+Q("at.log-agent-new-lines",
+  type="single_answer",
+  question="The log agent of unxsrv02 watches /var/log/orders.log for the text ORDER QUEUE FULL.  When does "
+           "it look at a line of that file?",
+  answers=[
+      W("Every 60 seconds, when it reads the whole file again"),
+      W("When the DSM polls its attribute"),
+      W("When kpxdsm -reload is run"),
+      W("At midnight, when the file is renamed"),
+      R("As soon as the line is added to the end of the file"),
+      W("When awservices restarts it"),
+  ],
+  explanation=LOG_FILE,
+  reference="",
+  )
+
+Q("at.log-agent-renamed-file",
+  type="single_answer",
+  question="During the night the application renamed /var/log/orders.log to orders.log.1 and began a new, "
+           "empty orders.log.  Which file does the log agent of unxsrv02 watch from then on?",
+  answers=[
+      W("orders.log.1, since it goes on with the file it had open before"),
+      R("The new orders.log, since it watches the file by its name"),
+      W("Neither, until awservices restarts it"),
+      W("Both, until kpxdsm -reload is run"),
+  ],
+  explanation=LOG_FILE,
+  reference="",
+  )
+
+Q("at.processor-average",
+  type="single_answer",
+  question="The system agent of app01 has a processor threshold of 85 percent.  A peak of 100 percent "
+           "processor load lasts 30 seconds, and the load stays at 40 percent before and after. Does the "
+           "agent set a Warning state?",
+  answers=[
+      W("Yes, at once, since the load crossed 85 percent"),
+      W("Yes, at the next poll of the DSM"),
+      R("No, since the processor attribute is the average load of the last five minutes"),
+      W("No, since the processor is watched by the database agent, not the system agent"),
+  ],
+  explanation="The processor attribute of the system agent is the average load of the last five minutes, so "
+              "a peak of 30 seconds barely moves it and crosses no threshold.\n"
+              "Disks, memory and processes are watched as they stand.",
+  reference="",
   )
 
 # --- Thresholds and states ------------------------------------------------------------------------
@@ -281,7 +378,7 @@ Q("at.threshold-agent-view",
       R("The Agent View (kpxagtview)"),
   ],
   explanation="The Agent View shows one agent's MIB attributes with their thresholds and lets you "
-              "edit them; the change is kept with the agent configuration on the node. The Node "
+              "edit them; the change is kept with the agent configuration on the node.\nThe Node "
               "View only shows the states of all agents of a node, and the Object Browser edits "
               "properties of COR objects, where no threshold is kept.",
   reference="",
@@ -327,11 +424,14 @@ Q("at.threshold-per-node",
   type="single_answer",
   question="In the Agent View of ntsrv05 you raise the disk threshold of the system agent from 85 to "
            "90 percent used.\n"
-           "The node ntsrv07 runs the system agent as well, with a disk threshold of 85 percent.\n"
+           "The node ntsrv07 runs the system agent as well, with a disk threshold of its own at 85 "
+           "percent used.\n"
            "Which disk threshold does ntsrv07 use afterwards?",
   answers=[
-      R("85 percent, because every node keeps its own thresholds"),
-      W("90 percent, because the Agent View changes the threshold on every node"),
+      R("85 percent, because thresholds belong to the agent configuration of each node, and each Agent "
+        "View changes one node"),
+      W("90 percent, because a threshold raised in the Agent View of one node is copied to every node "
+        "running that agent"),
       W("90 percent, from the next kpxdsm -reload on"),
       W("None until its agent services are restarted"),
   ],
@@ -356,7 +456,7 @@ Q("at.state-stays",
 # Vantor_agent 100, 101: thresholds kept in the Object Store of the node
 STORE_CONFIG = ("Thresholds set in the Agent View are saved on the node itself.\n"
                 "They are kept with the agent configuration in the Object Store.\n"
-                "A reboot or awservices stop and start leaves them as they were.\n"
+                "A reboot or a restart of awservices keeps them.\n"
                 "awservices starts aws_store before the agents.\n"
                 "Each agent reads its configuration there when it starts.\n"
                 "The DSM and its .kpol files hold no thresholds.")
@@ -443,6 +543,58 @@ Q("at.threshold-per-disk",
               "for /data and 95 percent for /tmp; they are saved in the Object Store of fs02 and "
               "count at once. Policy rules set no thresholds, and one system agent watches all disks.",
   reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+Q("at.agent-states",
+  type="single_answer",
+  question="Which states can the system agent set for one of its attributes?",
+  answers=[
+      W("Normal, Warning, Major and Critical"),
+      W("Normal and Critical"),
+      R("Normal, Warning and Critical"),
+      W("Any status that a rule of policy names"),
+      W("Unknown, Normal and Critical"),
+      W("Green, yellow and red"),
+  ],
+  explanation="An agent compares an attribute with two thresholds, one for Warning and one for Critical, "
+              "and sets the state Normal, Warning or Critical.\n"
+              "Major comes only from a rule of policy, as a status, and Unknown is the status of an object "
+              "on which nothing is known; colours belong to the 2-D Map.",
+  reference="",
+  )
+
+Q("at.agent-states-three",
+  type="multi_answer",
+  question="Which three of these can an agent of Vantor KPX set as the state of an attribute? (Choose "
+           "three.)",
+  answers=[
+      R("Normal"),
+      W("Major"),
+      R("Warning"),
+      W("Unknown"),
+      R("Critical"),
+  ],
+  explanation="An agent compares each attribute\n"
+              "with two thresholds:\n"
+              "one for Warning, one for Critical.\n"
+              "So it sets Normal, Warning or Critical.\n"
+              "Major is a status that only a rule of policy gives,\n"
+              "and Unknown is the status of an object\n"
+              "on which nothing is known.",
+  reference="Vantor KPX Agent Technology Guide",
+  )
+
+Q("at.node-view-port",
+  type="single_answer",
+  question="The Node View of ntsrv05 asks the agents of ntsrv05 for their states. On which port of ntsrv05 "
+           "does it reach them?",
+  answers=[
+      W("7703"),
+      R("7704"),
+      W("7702"),
+  ],
+  explanation="The Node View asks the agents through their ORB on port 7704.",
+  reference="Vantor KPX Agent Technology Guide",
   )
 
 # --- Node View and Agent View ---------------------------------------------------------------------
@@ -532,4 +684,56 @@ Q("at.node-vs-agent-view",
   ],
   explanation=VIEWS,
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",
+  )
+
+Q("at.node-view-without-dsm",
+  type="single_answer",
+  question="The DSM on kpxmgr01 is stopped for maintenance.  Can the Node View of ntsrv05 still show the "
+           "current states of the agents of ntsrv05?",
+  answers=[
+      R("Yes, since it asks the agents through the agent ORB of ntsrv05"),
+      W("No, since it shows the states that the DSM has collected for the node"),
+      W("Yes, but the states from before the DSM stopped"),
+      W("No, since it reads the states from the COR"),
+      W("Yes, once kpxdsm -reload has been run"),
+  ],
+  explanation="The Node View and the Agent View are managers of their own: they send their requests to the agents of the node through its agent ORB on port 7704, just as the DSM does, but without going through the DSM.\n"
+              "So while the DSM is stopped, the Node View of ntsrv05 still shows you the current state of every agent attribute, while the 2-D Map keeps the last statuses that the DSM wrote into the COR.",
+  reference="",
+  )
+
+Q("at.node-view-since-when",
+  type="single_answer",
+  question="The Node View of ntsrv05 shows a disk attribute in Warning.  How do you see since when it has "
+           "been in Warning?",
+  answers=[
+      W("From the Object Browser, which keeps the time of every state as a property"),
+      R("The Node View shows each state with the time at which the agent set it"),
+      W("From the poll interval of the rule for the disk"),
+      W("From the output of kpxdsm -list"),
+  ],
+  explanation="Each state in the Node View comes with the time at which the agent set it, so you read there "
+              "how long the disk has been in Warning.\n"
+              "The COR keeps statuses, not the states of agents, and kpxdsm -list shows the nodes of a domain.",
+  reference="Vantor KPX Agent Technology Guide",
+  )
+
+Q("at.node-view-state-time",
+  type="single_answer",
+  question="An operator wants to know since when the memory attribute of ntsrv07 has been Critical. Where "
+           "does she find the time at which the agent set that state?",
+  answers=[
+      W("In the Object Browser, as a property of ntsrv07"),
+      W("In the .kpol file of the rule for memory"),
+      R("In the Node View of ntsrv07, beside the state"),
+      W("In the output of awservices status"),
+  ],
+  explanation="The Node View (kpxnodeview)\n"
+              "shows the states of all agents of a node,\n"
+              "each with the time at which the agent set it.\n"
+              "The Object Browser shows COR objects,\n"
+              "a .kpol file holds rules,\n"
+              "and awservices status shows\n"
+              "which services run.",
+  reference="Vantor KPX Agent Technology Guide",
   )

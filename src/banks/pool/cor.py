@@ -287,5 +287,92 @@ Q("at.which-is-object",
               "BusinessView, with a value for each property, their status included. ntsrv05 is a "
               "Host object that Auto Discovery created. Thresholds and states belong to the agents "
               "on the node, and rules to the .kpol files of the DSM on the management server.",
-  reference="Vantor KPX WorldView User Guide - Classes and Objects",
+  reference="Vantor KPX Command Reference - kpxcor -- serves the managed objects of the COR",
+  )
+
+# QV_CUE_1 145, 146: the commands that look after the COR
+COR_TOOLS = ("The COR lives in the repository database and is served by kpxcor. kpxcor -check verifies it.  "
+             "kpxrexp writes COR content to a text file, and kpxrimp reads that file into the COR of another "
+             "server; neither carries pictures or .kpol files, and kpxcor itself exports nothing.")
+
+Q("wv.kpxcor-check",
+  type="single_answer",
+  question="After a power failure you want to make sure that the COR in the repository database is sound. "
+           "Which command do you run?",
+  answers=[
+      W("kpxrexp"),
+      W("kpxstatus"),
+      W("kpxdsm -list"),
+      R("kpxcor -check"),
+      W("awservices status"),
+  ],
+  explanation=COR_TOOLS,
+  reference="Vantor KPX Command Reference - kpxcor -- serves the managed objects of the COR",
+  )
+
+Q("wv.kpxrexp-export",
+  type="single_answer",
+  question="The content of the COR of kpxmgr01 is to be copied to the new server kpxmgr02. Which command "
+           "writes it to a text file on kpxmgr01?",
+  answers=[
+      W("kpxrimp"),
+      W("kpxcor -check"),
+      R("kpxrexp"),
+      W("kpxdisc -s"),
+  ],
+  explanation=COR_TOOLS,
+  reference="Vantor KPX Command Reference - kpxrexp -- writes the content of the COR to a text file",
+  )
+
+Q("wv.property-to-root",
+  type="single_answer",
+  question="You add the property Location to the class ManagedObject, the root class of the COR. The "
+           "objects of which classes show it?",
+  answers=[
+      W("Objects of ManagedObject alone, since the property was added to that class"),
+      W("Host objects alone"),
+      W("Objects created after the change, whatever their class"),
+      W("No objects, until each object has been edited"),
+      W("Objects with an icon in a folder of the 2-D Map"),
+      R("Objects of every class, since every class is a subclass of ManagedObject"),
+  ],
+  explanation="A subclass inherits the properties of its class, and every class of the COR descends from "
+              "ManagedObject.  So the property appears on every object, old and new, each with a value "
+              "of its own, while the class itself holds no value.",
+  reference="",
+  )
+
+Q("wv.subclasses-of-root",
+  type="multi_answer",
+  question="Which two of these are classes of the COR below ManagedObject? (Choose two.)",
+  answers=[
+      W("MIB"),
+      R("Host"),
+      W("Threshold"),
+      R("Router"),
+  ],
+  explanation="Host, Router, Segment and BusinessView are subclasses of the root class ManagedObject, and "
+              "their objects stand below them in the Object Browser.\n"
+              "A MIB and its thresholds belong to an agent and are kept in the Object Store of its node; "
+              "they are no classes of the COR.",
+  reference="",
+  )
+
+Q("wv.kpxrimp-carries",
+  type="multi_answer",
+  question="kpxrimp reads into the COR of kpxmgr02 a text file that kpxrexp wrote on kpxmgr01. Which three "
+           "of these does it bring over? (Choose three.)",
+  answers=[
+      R("The managed objects with their property values"),
+      W("The background pictures of the folders"),
+      R("The folders of the 2-D Map"),
+      W("The .kpol files of the DSM"),
+      R("The Business Process Views and their members"),
+  ],
+  explanation="kpxrexp and kpxrimp carry COR content as text: objects and their values, folders and "
+              "Business Process Views with their members.\n"
+              "\n"
+              "Pictures are no text: copy the background maps to the new server yourself.  The .kpol files "
+              "are not COR content either; copy them as files.",
+  reference="",
   )

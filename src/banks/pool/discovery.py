@@ -348,13 +348,13 @@ Q("wv.export-keeps-values",
 
 Q("wv.subnet-folder",
   type="multi_answer",
-  question="Auto Discovery of the subnet 10.4.2.0 drew the folder \"10.4.2.0\" on the 2-D Map. Which "
+  question="Auto Discovery of the subnet 10.4.2.0 drew a folder of the same name on the 2-D Map. Which "
            "two statements about this folder are true? (Choose two.)",
   answers=[
-      W("It is a Business Process View of the class BusinessView"),
-      R("It holds the icons of the devices found on that subnet"),
-      W("It turns grey as soon as one of its devices has the status Unknown"),
-      R("Its icon shows the worst status among the devices in it"),
+      W("\"10.4.2.0\" is a Business Process View of the class BusinessView"),
+      R("\"10.4.2.0\" holds the icons of the devices found on that subnet"),
+      W("\"10.4.2.0\" turns grey as soon as one of its devices has the status Unknown"),
+      R("The icon of \"10.4.2.0\" shows the worst status among the devices in it"),
   ],
   explanation="Auto Discovery draws one folder per subnet and puts there the icons of the devices it "
               "found, so \"10.4.2.0\" holds that subnet's devices and, like every folder, shows their "
@@ -366,7 +366,7 @@ Q("wv.subnet-folder",
 Q("wv.discovery-no-view-members",
   type="single_answer",
   question="True or false: when Auto Discovery finds a new web server on the subnet of the web "
-           "shop, it adds the server to the Business Process View \"Web Shop\".",
+           "shop, it adds the server to the Business Process View Web Shop.",
   answers=[
       R("False"),
       W("True"),
@@ -382,9 +382,8 @@ DISCOVERY_EXPLANATION = (
     "Auto Discovery works on the subnets you name:\n"
     "1. a ping sweep finds the addresses that answer\n"
     "2. SNMP queries, with the configured community name, tell what each device is\n"
-    "3. each device without an object gets one of the right class in the COR and an icon in the "
-    "folder of its subnet\n"
-    "A device that answers ping but not SNMP becomes a plain Host.")
+    "3. each device without an object gets one of the right class in the COR and an icon in its subnet's folder\n"
+    "A device that answers ping but not SNMP is a plain Host.")
 
 Q("wv.router-found",
   type="single_answer",
@@ -448,7 +447,39 @@ Q("wv.router-discovery-needs",
   ],
   explanation="A device that does not answer the ping sweep is never queried with SNMP, and only "
               "the SNMP answers tell kpxdisc that the device is a router; without them it becomes a "
-              "plain Host.\n"
+              "plain Host. "
               "Discovery needs no agents, DSM domain or view, and it draws the subnet folder itself.",
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
+  )
+
+Q("wv.router-object-needs",
+  type="multi_answer",
+  question="Which two things must a router do for Auto Discovery to create a Router object for it? (Choose "
+           "two.)",
+  answers=[
+      W("Run the agent services"),
+      R("Answer the ping sweep"),
+      W("Belong to the domain of a DSM"),
+      R("Answer SNMP queries with the configured community name"),
+  ],
+  explanation="Auto Discovery pings the subnet and queries the devices that answer with SNMP, using the "
+              "configured community name; the SNMP answers tell it that a device is a router.  A device "
+              "that answers ping but not SNMP becomes a plain Host.",
+  reference="",
+  )
+
+Q("wv.rediscovery-truths",
+  type="multi_answer",
+  question="Auto Discovery runs again on the subnet 10.4.2.0, where nothing has changed since its last run.  "
+           "Which two statements are true? (Choose two.)",
+  answers=[
+      W("It resets the property values typed in by hand"),
+      W("It draws a second folder for the subnet"),
+      R("It creates no object for a device that already has one"),
+      W("It removes the objects of devices that answer slowly"),
+      R("It deletes no object"),
+  ],
+  explanation="Auto Discovery creates objects only for devices that have none in the COR and never deletes "
+              "any, so a second run on an unchanged subnet changes nothing: no new folder, no lost values.",
+  reference="",
   )

@@ -94,7 +94,7 @@ Q("at.dsm-stopped-agents",
               "the COR, so WorldView icons keep their last colour, and no state change reaches Event "
               "Management.\n"
               "Agents never write into the COR or to the Event Console themselves; when the DSM runs "
-              "again, it polls them and brings every status up to date.",
+              "again, it polls all the nodes of its domain and brings each status in the COR up to date.",
   reference="Vantor KPX Agent Technology Guide - Agents and the DSM",
   )
 
@@ -213,7 +213,7 @@ Q("at.dsm-domain-3",
   ],
   explanation="The domain of a DSM is the agent nodes assigned to it in its configuration: kpxdsm "
               "-add with the node's name assigns one, kpxdsm -remove takes it out and kpxdsm -list "
-              "shows them, none of them needing kpxdsm -reload. kpxdisc discovers devices, and "
+              "shows them, none of them needing kpxdsm -reload.\nkpxdisc discovers devices, and "
               "awservices starts the agent services of the node itself.",
   reference="",
   )
@@ -259,7 +259,7 @@ NEW_NODE = ("An Agent installation creates no object in the COR.\n"
             "Auto Discovery finds the node and creates its object and icon.\n"
             "The icon stays grey until the node is in a DSM's domain.\n"
             "Once the DSM has polled its agents, policy sets its status.\n"
-            "The DSM never creates objects; discovery again adds nothing.\n"
+            "The DSM never creates objects.\n"
             "A view or a COR check does not make a node watched.")
 
 Q("at.new-node-no-icon",
@@ -392,11 +392,11 @@ Q("at.back-into-domain",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-# Vantor_agent 174, 175: two DSMs share the agent nodes of a site
-TWO_DOMAINS = ("Every agent node is in the domain of one DSM, which alone polls it and applies its own "
-               "policy, loaded from the .kpol files of its own management server. Nodes moved to the "
-               "DSM on kpxmgr02 need their rules there as well. A DSM never acts on the nodes of "
-               "another domain, not even while the other DSM is stopped.")
+# Vantor_agent 174-177: two DSMs share the agent nodes of a site, and kpxdsm sets up their domains
+TWO_DOMAINS = ("Each agent node is in the domain of one DSM, which alone polls it with its own .kpol rules: "
+               "nodes moved to kpxmgr02 need their rules there too, and no DSM takes over another's nodes. "
+               "kpxdsm acts on the DSM of its own server: -add and -remove put a node into its domain or "
+               "take it out, -list shows the domain, -reload reads changed .kpol files.")
 
 Q("at.two-dsms-truths",
   type="multi_answer",
@@ -425,12 +425,6 @@ Q("at.split-site",
   reference="VA320",
   )
 
-# Vantor_agent 176, 177: the options of kpxdsm
-KPXDSM = ("kpxdsm works on the DSM of the management server where you run it: -add and -remove put "
-          "an agent node into its domain or take it out, -list shows the nodes of the domain, and "
-          "-reload reads changed .kpol files. awservices works on the services of one agent node, "
-          "kpxstatus lists the management services and kpxlic -list the licence keys.")
-
 Q("at.list-domain",
   type="single_answer",
   question="Which command shows the agent nodes in the domain of the DSM on kpxmgr01?",
@@ -442,7 +436,7 @@ Q("at.list-domain",
       W("kpxlic -list"),
       R("kpxdsm -list"),
   ],
-  explanation=KPXDSM,
+  explanation=TWO_DOMAINS,
   reference="VA320",
   )
 
@@ -457,7 +451,7 @@ Q("at.add-to-domain",
       W("kpxdsm -list app04"),
       R("kpxdsm -add app04"),
   ],
-  explanation=KPXDSM,
+  explanation=TWO_DOMAINS,
   reference="VA320",
   )
 
@@ -475,8 +469,8 @@ Q("at.grey-node-check",
               "It is in the domain and the ports are open, \n"
               "so look at the node: the DSM polls it through aws_orb.\n"
               "awservices status shows which services and agents run;\n"
-              "awservices start brings back those that stopped.\n"
-              "kpxdsm runs on the management server only.\n"
+              "awservices start restarts the stopped ones.\n"
+              "kpxdsm runs on the management server.\n"
               "Discovery and thresholds give no status.",
   reference="Vantor KPX Agent Technology Guide - Troubleshooting Agent Nodes",
   )
@@ -516,27 +510,6 @@ Q("at.domain-where-assign",
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
   )
 
-Q("at.retire-node",
-  type="single_answer",
-  question="The agent node lab05 is taken out of service for good. Its agent services are stopped, "
-           "and it has been removed from the domain of the DSM, but its icon is still on the 2-D "
-           "Map. What removes it from every folder?",
-  answers=[
-      W("Running Auto Discovery again on its subnet"),
-      R("Deleting the lab05 object in the Object Browser"),
-      W("Running kpxdsm -reload on the management server"),
-      W("Running awservices stop on lab05 once more"),
-  ],
-  explanation="Auto Discovery created the lab05 object in the COR.\n"
-              "Leaving the domain only ends the DSM's polls; \n"
-              "awservices stop only stops the node's services.\n"
-              "Neither deletes the object, and discovery never does.\n"
-              "kpxdsm -reload only rereads the .kpol files.\n"
-              "Deleting the object in the Object Browser removes it\n"
-              "from the COR and from every folder and view.",
-  reference="Vantor KPX WorldView User Guide - The Object Browser",
-  )
-
 Q("at.moved-node-grey",
   type="single_answer",
   question="ntsrv07 has been moved into the domain of the DSM on kpxmgr02. Its agents run and ports "
@@ -552,7 +525,7 @@ Q("at.moved-node-grey",
               "The policy of kpxmgr02 is its own; \n"
               "the rules of kpxmgr01 do not move with the node.\n"
               "With no rule for its agents, ntsrv07 is never polled\n"
-              "and keeps no status: its icon stays grey (Unknown).\n"
+              "and keeps no status: its icon stays grey.\n"
               "Thresholds stay on the node, the object exists,\n"
               "and the SNMP gateway serves only SNMP managers.",
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
@@ -594,6 +567,12 @@ Q("at.node-leaves-domain",
   reference="",
   )
 
+# Vantor_agent 235, 236: the status of a node whose agents all stop, and of one whose one agent stops
+NO_ANSWER_WORST = ("With awservices stop the agents and, last, the ORB of ntsrv07 stop, so no poll of the DSM "
+                   "gets an answer: it sets Unknown (grey), though the node still runs. When one agent "
+                   "stops, its rule yields no status, and the node takes the worst status of the rules "
+                   "that still yield one: ntsrv05 stays green while its system agent answers Normal.")
+
 Q("at.agents-stopped-unknown",
   type="single_answer",
   question="ntsrv07 is in the domain of the DSM and is Normal. An administrator runs awservices stop "
@@ -605,11 +584,23 @@ Q("at.agents-stopped-unknown",
       R("Unknown (grey), since no agent answers"),
       W("Major (orange), the status of stopped services"),
   ],
-  explanation="awservices stop stops the agents and, last, the agent ORB of ntsrv07, so the DSM's "
-              "polls get no answer. No agent reports on the object and no status is known: the DSM "
-              "sets it to Unknown (grey). Grey tells that nothing is known, not that the node is "
-              "down; it still runs. After awservices start, the next poll brings its status back.",
-  reference="Vantor KPX Agent Technology Guide - Troubleshooting Agent Nodes",
+  explanation=NO_ANSWER_WORST,
+  reference="Vantor KPX Command Reference - awservices -- starts, stops and lists the agent services",
+  )
+
+Q("at.worst-remaining",
+  type="single_answer",
+  question="Two rules apply to ntsrv05, one for its system agent and one for its log agent. The log "
+           "agent aws_logmon stops, while the system agent answers every poll with the state Normal. "
+           "Which status does ntsrv05 show after the next poll?",
+  answers=[
+      W("Unknown (grey), since one of its agents no longer answers"),
+      W("Critical (red), since an agent of ntsrv05 is down"),
+      W("The status it had before, until aws_logmon runs again"),
+      R("Normal (green)"),
+  ],
+  explanation=NO_ANSWER_WORST,
+  reference="Vantor KPX Command Reference - kpxdsm -- loads and applies the rules of management policy",
   )
 
 # --- The DSM's messages and what acts on them -----------------------------------------------------
@@ -1017,8 +1008,8 @@ Q("wv.status-path",
 
 Q("at.state-change-form",
   type="single_answer",
-  question="The DSM has set a database server to Critical.  In which form does Event Management "
-           "learn of this state change?",
+  question="The DSM has set a database server to Critical.  Name the form in which Event Management "
+           "learns of this state change.",
   answers=[
       W("As an SNMP trap sent to port 162"),
       R("As a message, which message records can match like any other"),
@@ -1064,13 +1055,13 @@ Q("wv.dsm-stopped-disk-full",
   ],
   explanation="The DSM applies policy to what the agents report and updates the status in the COR. "
               "While it is stopped, WorldView still reads the COR, but no status changes there, so "
-              "every icon keeps its last status.\n"
+              "every icon keeps its last status. "
               "Once the DSM runs again, it polls the agent, applies policy, and the icon takes the "
               "status that the full disk calls for.",
   reference="",
   )
 
-# Vantor_agent 98, 99: the way of a state from the agent to the 2-D Map
+# Vantor_agent 98: the way of a state from the agent to the 2-D Map; 99: the ORB's part in it
 STATE_PATH = ("The agent sets the state of its attribute on the node.\n"
               "The agent ORB aws_orb carries it off the node to the DSM.\n"
               "The DSM applies policy and writes the status into the COR.\n"
@@ -1092,6 +1083,13 @@ Q("at.state-path-order",
   reference="Vantor KPX Getting Started - Agent Technology",
   )
 
+ORB_CARRIES = ("A new state leaves the node through the agent ORB aws_orb.\n"
+               "The ORB carries every request between agents, the DSM and managers.\n"
+               "aws_snmpgw answers SNMP managers and sends their traps.\n"
+               "aws_store keeps the MIB definitions and agent configuration.\n"
+               "aws_logmon is an agent, not a service.\n"
+               "With aws_orb stopped, no state reaches the DSM.")
+
 Q("at.state-leaves-node",
   type="single_answer",
   question="The system agent of ntsrv05 has set a new state for one of its disks. Which agent service "
@@ -1102,7 +1100,7 @@ Q("at.state-leaves-node",
       W("aws_store, the Object Store"),
       W("aws_logmon, the log agent"),
   ],
-  explanation=STATE_PATH,
+  explanation=ORB_CARRIES,
   reference="Vantor KPX Getting Started - Agent Technology",
   )
 
@@ -1194,7 +1192,7 @@ Q("at.red-needs",
   ],
   explanation="The system agent sets the new state on ntsrv05.\n"
               "The DSM polls it through the agent ORB aws_orb. \n"
-              "It maps it to a status and writes it into the COR via kpxcor.\n"
+              "It maps it to a status and writes it to the COR via kpxcor.\n"
               "WorldView reads the COR and turns the icon red.\n"
               "So aws_orb, the DSM and kpxcor must run.\n"
               "aws_snmpgw only serves SNMP managers.\n"
@@ -1239,6 +1237,26 @@ Q("at.status-kept-cor",
   reference="",
   )
 
+# Vantor_agent 238, 240: where the status of an object comes from
+STATUS_SOURCE = ("A class defines properties but holds no values: each object keeps its own status, which "
+                 "only the DSM sets. It maps the states of an object's agents through rules of policy and "
+                 "writes the result into that object in the COR, so ntsrv07 keeps its status when ntsrv05 "
+                 "turns Critical. kpxevt messages, message records, discovery and SNMP traps set none.")
+
+Q("at.status-per-object",
+  type="single_answer",
+  question="ntsrv05 and ntsrv07 are both objects of the class Host. A rule for the disks of ntsrv05 "
+           "sets ntsrv05 to Critical. What happens to the status of ntsrv07?",
+  answers=[
+      W("It turns Critical too, since both belong to the class Host"),
+      W("It turns Unknown until a rule names it"),
+      W("It takes the worst status of the class Host"),
+      R("Nothing: the status is a value of each object"),
+  ],
+  explanation=STATUS_SOURCE,
+  reference="Vantor KPX Agent Technology Guide - The DSM and the COR",
+  )
+
 Q("at.what-sets-status",
   type="single_answer",
   question="Which of these can change the status of the ntsrv05 object in the COR?",
@@ -1249,9 +1267,6 @@ Q("at.what-sets-status",
       W("An SNMP trap that the SNMP gateway of ntsrv05 sends to port 162 of kpxmgr01"),
       R("The DSM, when it maps a state of an agent of ntsrv05 through a rule"),
   ],
-  explanation="The status of a managed object comes from the DSM, which maps the states of the "
-              "agents through rules of policy and writes the result into the COR. A kpxevt message "
-              "reaches only the Event Console and message records, which show or act but set no "
-              "status. Discovery leaves existing objects as they are, and traps serve SNMP managers.",
+  explanation=STATUS_SOURCE,
   reference="Vantor KPX Agent Technology Guide - The DSM and the COR",
   )

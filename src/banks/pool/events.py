@@ -8,8 +8,8 @@
 Q("em.kpxevt-quotes",
   type="single_answer",
   question="You want to send the test message DISK FULL from the command line, as if it came from "
-           "ntsrv05 with the severity Critical. Does the command kpxevt -n ntsrv05 -s Critical "
-           "DISK FULL do what you want?",
+           "ntsrv05 with the severity Critical. Say whether the command kpxevt -n ntsrv05 -s "
+           "Critical DISK FULL does what you want.",
   answers=[
       R("No"),
       W("Yes"),
@@ -198,7 +198,7 @@ Q("em.event-console-truths",
   ],
   explanation="Every message that reaches Event Management appears on the Event Console, whether a "
               "record matches it or not, unless a SUPPRESS action keeps it off; DISPLAY can "
-              "highlight it, and the DSM sends its state changes there as messages.\n"
+              "highlight it, and the DSM sends its state changes there as messages. "
               "Folder colours belong to the 2-D Map of WorldView: the console shows messages only.",
   reference="Vantor KPX Enterprise Management Guide - The Event Console",
   )
@@ -226,7 +226,7 @@ Q("em.kpxevt-two-effects",
   question="You run kpxevt -n ntsrv07 -s Major \"PRINT QUEUE FULL\" on the management server. "
            "Which two things happen? (Choose two.)",
   answers=[
-      R("The message \"PRINT QUEUE FULL\" reaches the Event Console as a message from ntsrv07"),
+      R("The message PRINT QUEUE FULL reaches the Event Console as a message from ntsrv07"),
       R("Every active message record that matches the message runs its actions"),
       W("The icon of ntsrv07 on the 2-D Map turns orange"),
       W("The DSM opens a problem ticket for ntsrv07"),
@@ -358,4 +358,56 @@ Q("em.kpxevt-event-service",
               "on 7701, the DSM keeps agent states on 7703, and aws_orb runs on the agent nodes, on "
               "7704.",
   reference="Vantor KPX Administrator Guide - Management Services",
+  )
+
+Q("em.which-function-jobs",
+  type="single_answer",
+  question="Which function of Enterprise Management starts jobs by their schedules or triggers?",
+  answers=[
+      W("Calendar Management"),
+      W("Event Management"),
+      R("Workload Management"),
+      W("Problem Management"),
+      W("Security Management"),
+  ],
+  explanation="Enterprise Management has five functions:\n"
+              "Event Management handles messages,\n"
+              "Calendar Management keeps calendars,\n"
+              "Workload Management starts jobs by schedule or trigger,\n"
+              "Security Management guards assets,\n"
+              "Problem Management keeps problem tickets.\n"
+              "A calendar only limits when a job may start.",
+  reference="Vantor KPX Enterprise Management Guide",
+  )
+
+Q("em.which-function-tickets",
+  type="single_answer",
+  question="Which function of Enterprise Management keeps the problem tickets that operators and ALERT "
+           "actions open?",
+  answers=[
+      W("Event Management"),
+      W("Security Management"),
+      W("Workload Management"),
+      R("Problem Management"),
+  ],
+  explanation="Problem Management keeps the problem tickets, whether an operator opens one by hand or the "
+              "ALERT action of a message record does. Event Management handles the messages themselves.",
+  reference="Vantor KPX Enterprise Management Guide",
+  )
+
+Q("em.kpxevt-node-severity",
+  type="single_answer",
+  question="Which command sends the test message TESTMSG to Event Management as if it came from the node "
+           "ntsrv05 with the severity Critical?",
+  answers=[
+      W("kpxevt -s ntsrv05 -n Critical TESTMSG"),
+      W("kpxdsm -n ntsrv05 -s Critical TESTMSG"),
+      R("kpxevt -n ntsrv05 -s Critical TESTMSG"),
+      W("awservices -n ntsrv05 -s Critical TESTMSG"),
+  ],
+  explanation="kpxevt sends a message as if the node named with -n had sent it, with the severity named "
+              "with -s and the text last.\n"
+              "kpxdsm works on the DSM and awservices on the agent services of a node; neither sends "
+              "messages.",
+  reference="Vantor KPX Command Reference - kpxevt -- sends a message to Event Management",
   )

@@ -112,8 +112,8 @@ Q("pre.full-setup-does",
       W("Installs and starts the repository database engine"),
       W("Installs the agent services on every agent node of the network"),
   ],
-  explanation="Setup needs the repository database installed & running before it starts; it then "
-              "creates the COR in it (KPXCOR by default), creates kpxadmin & sets KPX_HOME. It never "
+  explanation="Setup needs the repository database installed and running before it starts; it then "
+              "creates the COR in it (KPXCOR by default), creates kpxadmin and sets KPX_HOME.\nIt never "
               "installs the database engine, and agent nodes get their agent services from an Agent "
               "installation run on each node.",
   reference="",
@@ -131,7 +131,7 @@ Q("pre.operator-workstation",
       W("Console"),
       R("Client"),
   ],
-  explanation="The Client type installs a WorldView client and the consoles only. Full adds the "
+  explanation="The Client type installs a WorldView client and the consoles only.\nFull adds the "
               "management server and the DSM, Agent installs only the agent services of an agent "
               "node, and Custom is for picking components one by one. There is no Console type.",
   reference="",
@@ -149,7 +149,7 @@ Q("pre.server-without-client",
       W("Agent"),
   ],
   explanation="Full always puts a WorldView client on the server with the management server and the "
-              "DSM. Custom lets you pick the components yourself, so you can leave the client out. "
+              "DSM.\nCustom lets you pick the components yourself, so you can leave the client out. "
               "Client installs only WorldView and the consoles, and Agent only the agent services of "
               "an agent node.",
   reference="",
@@ -172,6 +172,39 @@ Q("pre.full-components",
               "must be installed and running before Setup starts, and the agent services come to "
               "each agent node with an Agent installation.",
   reference="",
+  )
+
+Q("pre.install-order",
+  type="single_answer",
+  question="A new Vantor KPX site is built from scratch. In which order are its four parts installed?",
+  answers=[
+      W("Management server, repository database, Agent Technology, WorldView clients"),
+      W("Agent Technology, management server, repository database, WorldView clients"),
+      R("Repository database, management server, WorldView clients, Agent Technology"),
+      W("WorldView clients, repository database, management server, Agent Technology"),
+      W("Repository database, Agent Technology, WorldView clients, management server"),
+  ],
+  explanation="The repository database must be installed and running first, since Setup creates the COR "
+              "in it.  Then come the management server with the COR and Enterprise Management, the "
+              "WorldView clients that show the COR, and last Agent Technology: the DSM on the management "
+              "server and the agent services on every agent node.",
+  reference="https://support.halmer.example.com/kpx/kb/kb3307-order-for-installing-the-parts-of-a-site.html",
+  )
+
+Q("pre.add-option",
+  type="single_answer",
+  question="KPX Web Console is to be added to the management server kpxmgr01, which already runs a Full "
+           "installation. What do you do?",
+  answers=[
+      W("Run an Agent installation on kpxmgr01 and restart its services with awservices"),
+      W("Reinstall kpxmgr01 from scratch with the Full type, which brings every option"),
+      R("Run KPX Setup with a Custom installation and choose it; add its key with kpxlic"),
+      W("Run a Client installation on every operator's desk that is to use the console"),
+  ],
+  explanation="Options are installed on the management server with a Custom installation of KPX Setup, "
+              "which lists them beside the other components, and each runs only once its licence key "
+              "has been added with kpxlic.",
+  reference="Vantor KPX Installation Guide",
   )
 
 # --- Requirements ---------------------------------------------------------------------------------
@@ -301,7 +334,7 @@ Q("pre.agent-node-disk",
       W("No, it needs at least 1 GB of memory"),
       W("No, it needs at least 2 GB of memory and 8 GB of free disk space"),
   ],
-  explanation="An agent node needs 256 MB of free memory and 300 MB of disk. The memory is enough, "
+  explanation="An agent node needs 256 MB of free memory and 300 MB of disk.\nThe memory is enough, "
               "but the disk falls 100 MB short. 1 GB of memory is the minimum of a WorldView client, "
               "and 2 GB of memory with 8 GB of free disk that of the management server, which holds "
               "the COR.",
@@ -310,8 +343,8 @@ Q("pre.agent-node-disk",
 
 Q("at.agent-install-needs",
   type="single_answer",
-  question="Which three of these are requirements of an Agent installation of KPX Setup on a "
-           "server that is to become an agent node? (Choose three.)",
+  question="Which of these are requirements of an Agent installation of KPX Setup on a server "
+           "that is to become an agent node? (Choose all that apply.)",
   answers=[
       R("256 MB of free memory"),
       R("300 MB of free disk space"),
@@ -429,7 +462,7 @@ Q("pre.licence-add",
       W("kpxcor -check"),
   ],
   explanation="The License Manager kpxlic adds licence keys after Setup, and kpxlic -list shows every "
-              "key the server holds. kpxstatus lists the Enterprise Management services, Setup takes a "
+              "key the server holds.\nkpxstatus lists the Enterprise Management services, Setup takes a "
               "key only while it installs, and kpxcor -check verifies the repository; none of them "
               "shows keys.",
   reference="",
@@ -485,6 +518,22 @@ Q("em.grace-period-over",
   reference="Vantor KPX Installation Guide - Licence Keys - Adding Keys after Setup",
   )
 
+Q("pre.agent-node-licences",
+  type="single_answer",
+  question="40 new agent nodes join the domain of the DSM.  Where are the licence keys for them entered?",
+  answers=[
+      W("On each agent node, with kpxlic"),
+      W("In the Agent View of each node"),
+      W("In the Object Store of each node"),
+      R("On the management server, with kpxlic"),
+      W("Nowhere, since agent nodes count against no key"),
+  ],
+  explanation="Agent nodes hold no licence keys: every key of the site is entered on the management server "
+              "with kpxlic, and kpxlic -list shows for each key how many agent nodes it allows and how many "
+              "are \"in use\".",
+  reference="",
+  )
+
 # --- Setup's log, folders and repository ----------------------------------------------------------
 
 Q("pre.setup-log",
@@ -516,7 +565,7 @@ Q("pre.site-kpxcor-entry",
       W("KPXCOR is the account under which the management services run"),
   ],
   explanation="A Full installation creates the COR in the running repository database and names it "
-              "KPXCOR unless you choose another name, and \"COR KPXCOR\" shows just that. The service "
+              "KPXCOR unless you choose another name, and \"COR KPXCOR\" shows just that.\nThe service "
               "on port 7701 is kpxcor, the management services run under kpxadmin, and licence keys "
               "are listed with kpxlic -list.",
   reference="DedivEzEvez.gif",
@@ -579,8 +628,8 @@ Q("em.kpxstart",
 Q("em.start-then-status",
   type="single_answer",
   question="After a cold backup of the repository database you want the Enterprise Management "
-           "services running again, and you want to see that each of them has started. Which "
-           "commands do you run, in this order?",
+           "services running again, and you want to see that each of them has started. Name the "
+           "commands you run, and their order.",
   answers=[
       W("kpxstatus, then kpxstart"),
       W("awservices start, then awservices status"),
@@ -702,9 +751,9 @@ COMMANDS = (
     "kpxlic adds and lists licence keys.\n"
     "kpxdisc runs Auto Discovery.\n"
     "kpxcor -check verifies the COR.\n"
-    "kpxdsm -reload makes the DSM read changed policy.\n"
+    "kpxdsm -reload rereads policy.\n"
     "awservices works on the agent services\n"
-    "of an agent node.")
+    "of a node.")
 
 Q("em.service-commands",
   type="multi_answer",
@@ -737,4 +786,23 @@ Q("em.commands-outside-services",
   ],
   explanation=COMMANDS,
   reference="Vantor KPX Command Reference - Command Overview",
+  )
+
+Q("pre.kpxstop-stops",
+  type="multi_answer",
+  question="Which two of these does kpxstop stop when it is run on the management server? (Choose two.)",
+  answers=[
+      W("The agent ORBs of the agent nodes"),
+      R("The event service"),
+      W("The agents of the agent nodes"),
+      W("The repository database engine"),
+      R("Workload Management"),
+      W("The SNMP gateways of the agent nodes"),
+  ],
+  explanation="kpxstop stops the Enterprise Management services of the server it runs on, the event "
+              "service and Workload Management among them, so no message is handled and no job starts "
+              "until kpxstart.\n"
+              "The agent services and agents on the nodes keep running under awservices, and the "
+              "repository database engine is a product of its own.",
+  reference="",
   )

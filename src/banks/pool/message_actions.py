@@ -29,7 +29,7 @@ Q("em.token-character",
 Q("em.token-severity",
   type="single_answer",
   question="A COMMAND action passes the severity of the message to a script that decides whom to "
-           "call.  Which token do you write in the command?",
+           "call.  Name the token you write in the command.",
   answers=[
       R("&SEVERITY"),
       W("&NODE"),
@@ -275,7 +275,7 @@ Q("em.action-runs-script",
 
 Q("em.action-number-gap",
   type="single_answer",
-  question="The message record for the text pattern \"DISK FULL*\" has two actions, 10 DISPLAY and "
+  question="The message record for the text pattern DISK FULL* has two actions, 10 DISPLAY and "
            "20 ALERT. You add a COMMAND action that must run after the DISPLAY and before the "
            "ALERT. Which number do you give it?",
   answers=[
@@ -294,7 +294,7 @@ Q("em.action-number-gap",
 
 Q("em.design-qa-db-down",
   type="single_answer",
-  question="Whenever the message \"QA DB DOWN\" arrives, the operators want it highlighted on their "
+  question="Whenever the message QA DB DOWN arrives, the operators want it highlighted on their "
            "Event Console, a copy on the console of the night shift on kpxmgr02, and a problem "
            "ticket for the database administrator. Which message record does all of this?",
   answers=[
@@ -308,7 +308,7 @@ Q("em.design-qa-db-down",
   explanation="DISPLAY, highlighted, shows the message on the Event Console so that it stands out. "
               "SEND puts a copy of it on the Event Console of another node, here kpxmgr02 for the "
               "night shift. ALERT notifies a person, the database administrator, and can open a "
-              "problem ticket, which stays open until someone closes it.\n"
+              "problem ticket.\n"
               "One record can hold all three actions; they run in the order of their numbers.\n"
               "SUPPRESS would keep the message off the operators' console. SEND goes to the console "
               "of a node, not to a person, DISPLAY cannot reach the console of another node, and "
@@ -493,4 +493,111 @@ Q("em.command-write-rights",
   ],
   explanation=COMMAND,
   reference="Vantor KPX Administrator Guide - Service Accounts",
+  )
+
+Q("em.actions-number-order",
+  type="single_answer",
+  question="A message record has the actions 30 ALERT, 10 DISPLAY and 20 COMMAND, entered in that order.  "
+           "In which order do they run when a message matches?",
+  answers=[
+      W("30 ALERT, 10 DISPLAY, 20 COMMAND, the order of entry"),
+      R("10 DISPLAY, 20 COMMAND, 30 ALERT"),
+      W("All three at the same moment"),
+      W("20 COMMAND, 10 DISPLAY, 30 ALERT"),
+      W("ALERT first, since it notifies a person"),
+  ],
+  explanation="The actions of a record run in the order of their numbers, whatever the order in which "
+              "they were entered, so DISPLAY comes first and ALERT last.\n"
+              "Gaps between the numbers leave room for actions added later.",
+  reference="",
+  )
+
+Q("em.suppress-step-messages",
+  type="single_answer",
+  question="A message record for BACKUP STEP* has the actions 10 COMMAND log_step.sh and 20 SUPPRESS. The "
+           "message BACKUP STEP 2 OK arrives. What happens?",
+  answers=[
+      W("Nothing runs, because SUPPRESS cancels the other actions"),
+      W("log_step.sh runs, and the message appears on the Event Console"),
+      W("log_step.sh does not run, but the message appears on the Event Console"),
+      R("log_step.sh runs, and the message is kept off the Event Console"),
+      W("The message is kept back until log_step.sh has ended, then shown"),
+  ],
+  explanation="SUPPRESS keeps the messages that its record matches off the Event Console and cancels none "
+              "of the record's other actions, so the COMMAND still runs log_step.sh under kpxadmin.\n"
+              "Messages of other records are not touched.",
+  reference="",
+  )
+
+# QV_CUE_1 199, 200: what each message action does
+MESSAGE_ACTIONS = ("The message actions of a record:\n"
+                   "DISPLAY shows the message on the console of the server holding the record,\n"
+                   "SEND puts a copy on the console of the server it names,\n"
+                   "COMMAND runs a command under kpxadmin,\n"
+                   "ALERT notifies a person,\n"
+                   "SUPPRESS keeps the message off the Event Console.\n"
+                   "A trigger starts a job; it is no message action.")
+
+Q("em.send-copy",
+  type="single_answer",
+  question="The message BACKUP FAILED must also appear on the Event Console of kpxmgr02, while the record "
+           "that matches it is kept on kpxmgr01. Which action adds the copy?",
+  answers=[
+      W("DISPLAY"),
+      W("COMMAND"),
+      W("ALERT"),
+      W("SUPPRESS"),
+      W("A trigger on BACKUP FAILED"),
+      R("SEND, naming kpxmgr02"),
+  ],
+  explanation=MESSAGE_ACTIONS,
+  reference="",
+  )
+
+Q("em.suppress-what",
+  type="single_answer",
+  question="Which message action keeps the messages that its record matches off the Event Console?",
+  answers=[
+      W("DISPLAY"),
+      W("ALERT"),
+      R("SUPPRESS"),
+      W("SEND"),
+  ],
+  explanation=MESSAGE_ACTIONS,
+  reference="",
+  )
+
+# QV_CUE_1 208, 209: the output of a command kept in a file
+COMMAND_OUTPUT = ("A COMMAND action runs its command line under kpxadmin on the server that holds the record. "
+                  "In that line, > sends the output of the command into the file named after it and replaces "
+                  "what the file held. So the line with kpxstatus and /tmp/svc.txt leaves the latest list of "
+                  "the services in that file.")
+
+Q("em.command-output-file",
+  type="single_answer",
+  question="A COMMAND action is to keep the output of kpxstatus in the file /tmp/svc.txt, replacing it each "
+           "time the action runs. Which command line do you give the action?",
+  answers=[
+      W("kpxstatus /tmp/svc.txt"),
+      W("kpxstatus -o /tmp/svc.txt"),
+      R("kpxstatus > /tmp/svc.txt"),
+      W("/tmp/svc.txt > kpxstatus"),
+      W("kpxevt kpxstatus /tmp/svc.txt"),
+  ],
+  explanation=COMMAND_OUTPUT,
+  reference="",
+  )
+
+Q("em.command-for-day-shift",
+  type="single_answer",
+  question="Each time BACKUP FAILED arrives, the list of the running services is to be left in a file for "
+           "the day shift. Which action of the matching message record does this?",
+  answers=[
+      W("DISPLAY, highlighted"),
+      W("ALERT, naming the operator who starts the day shift"),
+      W("SEND, naming kpxmgr02"),
+      R("COMMAND, with kpxstatus > /tmp/svc.txt"),
+  ],
+  explanation=COMMAND_OUTPUT,
+  reference="",
   )

@@ -210,7 +210,7 @@ Q("em.all-criteria-dba",
 
 Q("em.record-any-node",
   type="single_answer",
-  question="The node criterion of a message record is the pattern db0?, and its text pattern is DB*. "
+  question="The node criterion of a message record is the pattern \"db0?\", and its text pattern is DB*. "
            "From which node does DB SLOW come when the record matches it?",
   answers=[
       W("db10"),
@@ -218,7 +218,7 @@ Q("em.record-any-node",
       W("app01"),
       W("kpxmgr01, where the record is kept"),
   ],
-  explanation="A record may name its node by a pattern, with * and ? as in text patterns: \"db0?\" "
+  explanation="A record may name its node by a pattern, with * and ? as in text patterns: db0? "
               "fits db01 to db09, but not db10 or app01. The message must meet that criterion and "
               "the text pattern DB*, which DB SLOW does; where the record is kept plays no part.",
   reference="",
@@ -239,7 +239,7 @@ Q("em.pattern-without-wildcard",
   ],
   explanation="A record acts only when the message meets every criterion it names. The severity is "
               "Major as named and 23:00 lies inside NIGHTS, but the pattern has no * or ?, so it "
-              "fits the text DISK FULL alone, not DISK FULL ON E.\n"
+              "fits the text DISK FULL alone, not DISK FULL ON E. "
               "With the pattern DISK FULL* the record would match and run its command. A record "
               "without a node matches messages from every node.",
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
@@ -259,6 +259,58 @@ Q("em.most-severe",
               "Normal (green) and Unknown (grey). A record that names Critical acts only on Critical "
               "messages; Major and Warning rank below it, and Fatal is no severity of Vantor KPX.",
   reference="Vantor KPX Glossary - Severity",
+  )
+
+Q("em.record-node-any-text",
+  type="single_answer",
+  question="A message record names the node db01 and the text pattern *, but no severity. Which messages "
+           "does it match?",
+  answers=[
+      W("None, since * alone is no valid text pattern"),
+      W("Every message from any node whose text is empty"),
+      W("Every message from db01 whose severity is Normal, Warning or Major"),
+      R("Every message from db01, whatever its text and severity"),
+  ],
+  explanation="A record matches a message that meets every criterion it names.  * stands for any text, "
+              "none included, and a severity that the record leaves out rules nothing out, so only the "
+              "node must be db01.",
+  reference="",
+  )
+
+Q("em.record-severity-exact",
+  type="single_answer",
+  question="A message record names the severity Major. A message whose text and node the record matches "
+           "arrives with the severity Critical. Does the record act on it?",
+  answers=[
+      W("Yes, since Critical is worse than Major"),
+      W("Yes, since the text and the node match"),
+      R("No, since the severity must be the one that the record names"),
+      W("No, since a record that names a severity matches messages from no node"),
+      W("Yes, once the message has been sent a second time"),
+  ],
+  explanation="A severity is a criterion like the text pattern and the node: the message must have the "
+              "severity the record names.  A record for Major does not act on a Critical message; to act on "
+              "both, write a record for each severity or leave the severity out.",
+  reference="",
+  )
+
+Q("em.record-criteria",
+  type="multi_answer",
+  question="Which three of these can a message record name as criteria that a message must meet? (Choose "
+           "three.)",
+  answers=[
+      R("A text pattern for the message text"),
+      W("The agent that set the state"),
+      R("The node that sent the message"),
+      W("The Business Process View of the node"),
+      R("The severity of the message"),
+      W("The poll interval of the DSM"),
+  ],
+  explanation="A message record names the messages it matches by their text, with * and ? in a text "
+              "pattern, by the node they come from and by their severity;\nit may also name a calendar, "
+              "which limits when the record is active.\n"
+              "Agents, views and poll intervals belong to Agent Technology and WorldView.",
+  reference="",
   )
 
 # --- Text patterns --------------------------------------------------------------------------------
@@ -348,7 +400,7 @@ Q("em.pattern-backup-failed",
       W("BACKUP ?AILED"),
   ],
   explanation="In a text pattern, * stands for any number of characters, none included, and ? for "
-              "exactly one. BACKUP FAILED* fits both texts and not BACKUP STARTED.\n"
+              "exactly one. BACKUP FAILED* fits both texts and not BACKUP STARTED. "
               "BACKUP* also fits BACKUP STARTED, *FAILED only texts that end with FAILED, BACKUP "
               "FAILED? needs one more character, and BACKUP ?AILED fits BACKUP FAILED alone.",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
@@ -364,7 +416,7 @@ Q("em.pattern-ends-with-2",
   ],
   explanation="No. The text pattern is compared with the message text alone, and DISK FULL holds no "
               "ntsrv05. The node is a criterion of its own: to match the messages from ntsrv05, the "
-              "record names the node ntsrv05, with a pattern such as \"DISK*\" for the text.",
+              "record names the node ntsrv05, with a pattern such as DISK* for the text.",
   reference="",
   )
 
@@ -383,7 +435,7 @@ Q("em.pattern-backup-done",
   explanation="BACKUP*DONE fits every text that begins with BACKUP and ends with DONE, with "
               "anything or nothing between. So it matches BACKUPDONE and the two texts "
               "with an ampersand and a word in between: in a message text the ampersand is a plain "
-              "character.\n"
+              "character. "
               "The text that begins with COPY fails, BACKUP DONE ON D goes on after DONE, and "
               "BACKUP FAILED has no DONE.",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
@@ -393,7 +445,7 @@ Q("em.tape-pattern",
   type="single_answer",
   question="The drives TAPE1 to TAPE9 send messages such as TAPE1 FULL and TAPE7 FULL. A message "
            "record must match the message of each of these nine drives, but not the message "
-           "TAPE10 FULL of the new tape library. Which text pattern do you give it?",
+           "TAPE10 FULL of the new tape library. Name the text pattern you give it.",
   answers=[
       W("TAPE* FULL"),
       R("TAPE? FULL"),
@@ -413,10 +465,16 @@ Q("em.tape-pattern",
   )
 
 PATTERNS = (
-    "In a text pattern, * stands for any number of characters, none included, and ? for exactly "
-    "one character; every other character must stand in the text as written.\n"
-    "So BACKUP* matches every text that begins with BACKUP, and *FULL* every text that holds "
-    "FULL anywhere, FULL itself included.")
+    "In a text pattern,\n"
+    "* stands for any number of characters,\n"
+    "none included,\n"
+    "and ? for exactly one character;\n"
+    "every other character must stand\n"
+    "in the text as written.\n"
+    "So BACKUP* matches every text\n"
+    "that begins with BACKUP,\n"
+    "and *FULL* every text that holds FULL anywhere,\n"
+    "FULL itself included.")
 
 Q("em.pattern-begins",
   type="single_answer",
@@ -445,6 +503,23 @@ Q("em.pattern-ends",
   ],
   explanation=PATTERNS,
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
+  )
+
+Q("em.pattern-one-digit",
+  type="single_answer",
+  question="Which text pattern matches the messages DISK1 FULL and DISK2 FULL but not DISK10 FULL?",
+  answers=[
+      W("DISK* FULL"),
+      W("DISK?? FULL"),
+      W("DISK FULL*"),
+      R("DISK? FULL"),
+      W("*DISK FULL"),
+  ],
+  explanation="? stands for exactly one character, so DISK? FULL fits DISK1 FULL and DISK2 FULL but not "
+              "DISK10 FULL, which has two characters there.\n"
+              "DISK* FULL would fit all three, DISK?? FULL only the last, DISK FULL* none of them, and "
+              "*DISK FULL only texts that end in DISK FULL.",
+  reference="",
   )
 
 # --- Calendars of message records -----------------------------------------------------------------
@@ -494,7 +569,7 @@ Q("em.calendar-change-reach",
       W("Every message record of the management server, whether it names a calendar or not"),
       W("Every job of Workload Management that runs at night"),
   ],
-  explanation="A calendar is defined once in Calendar Management and named by the definitions "
+  explanation="A calendar is defined in Calendar Management and named by the definitions "
               "that use it, so a change to NIGHTSHIFT reaches every message record, job and "
               "management policy that names it, the record for PRINTER* among them.\n"
               "Definitions that name no calendar or another one are not touched: a night job that "
@@ -556,34 +631,28 @@ Q("em.record-db01-tuesday",
       W("The record waits until 19:00 and then runs its actions"),
       R("ALERT runs after DISPLAY and COMMAND"),
   ],
-  explanation="The record matches: DB* stands for every text that begins with DB, so DBSPACE LOW "
-              "fits; the message comes from db01, the node the record names; and the record names no "
-              "severity, so any severity will do.\n"
-              "Tuesday at 14:00 lies inside WORKDAYS, so the record is active and runs its actions in "
-              "the order of their numbers:  10 DISPLAY shows the message highlighted on the Event "
-              "Console, 20 COMMAND runs its command under the service account kpxadmin, as every "
-              "COMMAND action does, and 30 ALERT notifies a person, who can then work on a problem "
-              "ticket.\n"
-              "A record never waits for later: outside the calendar's times it simply does nothing, "
-              "and the message still reaches the Event Console, without highlighting. Had the same "
-              "message come on Saturday, or from db02, no action of this record would have run.\n"
-              "To try the record out without waiting for a real shortage, send the message yourself "
-              "with kpxevt, naming db01 as the node and DBSPACE LOW as the text, on any weekday from "
-              "07:00 to 19:00, while the record is active.",
+  explanation="The record matches: DB* stands for every text that begins with DB, so DBSPACE LOW fits; the message comes from db01, the node the record names; and the record names no severity, so any severity will do.\n"
+              "Tuesday at 14:00 lies inside WORKDAYS, so the record is active and runs its actions in the order of their numbers.\n"
+              "10 DISPLAY shows the message highlighted on the Event Console.\n"
+              "20 COMMAND runs its command under the service account kpxadmin, as every COMMAND action does.\n"
+              "30 ALERT notifies a person, who can then work on a problem ticket.\n"
+              "A record never waits for later: outside the calendar's times it simply does nothing, and the message still reaches the Event Console, without highlighting.  Had the same message come on Saturday, or from db02, no action of this record would have run.\n"
+              "To try the record out without waiting for a real shortage, send the message yourself with kpxevt, naming db01 as the node and DBSPACE LOW as the text,\n"
+              "on any weekday from 07:00 to 19:00, while the record is active.",
   reference="Vantor KPX Enterprise Management Guide - Message Records",
   )
 
 Q("em.calendar-saturday-three",
   type="multi_answer",
-  question="The calendar \"OFFICE\" covers Monday to Friday, 08:00 to 18:00. It is named by the "
+  question="The calendar OFFICE covers Monday to Friday, 08:00 to 18:00. It is named by the "
            "message record for PRINTER*, by the job REPORT, due daily at 10:00, and by a policy "
            "rule for the disks of fs01. On Saturday at 10:00 the message PRINTER JAM arrives from "
            "ntsrv05. Which three of these are true that day? (Choose three.)",
   answers=[
-      W("The actions of the record for PRINTER* run on Monday at 08:00 instead"),
+      W("The actions of the record for \"PRINTER*\" run on Monday at 08:00 instead"),
       W("The DSM applies the disk rule to fs01 as on any other day"),
-      R("PRINTER JAM still appears on the Event Console"),
-      R("The record for PRINTER* runs none of its actions"),
+      R("\"PRINTER JAM\" still appears on the Event Console"),
+      R("The record for \"PRINTER*\" runs none of its actions"),
       R("REPORT does not start at 10:00"),
   ],
   explanation="A message record, a job or a rule of management policy that names a calendar is "
@@ -631,4 +700,20 @@ Q("em.record-no-calendar",
               "highlights it and alerts at night. A record without a calendar would alert by day "
               "too, and a job notifies no one.",
   reference="Vantor KPX Enterprise Management Guide - Records Without a Calendar",
+  )
+
+Q("em.record-outside-nights",
+  type="single_answer",
+  question="A message record names the calendar NIGHTS, which covers 22:00 to 06:00. At 14:00 a message "
+           "arrives that the record matches. What happens?",
+  answers=[
+      R("The record runs no actions, and the message still reaches the Event Console"),
+      W("The record runs its actions at 22:00, when NIGHTS begins"),
+      W("The message is held back from the Event Console until 22:00"),
+      W("The record runs its actions, since calendars limit jobs and not message records"),
+  ],
+  explanation="A record that names a calendar is active only at the calendar's times.  At 14:00 it does "
+              "nothing, and it never acts later on a message of that time; the message itself reaches the "
+              "Event Console like any other.",
+  reference="",
   )

@@ -147,7 +147,7 @@ Q("at.rule-and-calendar",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
-# Vantor_agent 167, 168: one rule for the day and one for the night
+# Vantor_agent 167: one rule for the day and one for the night; 168 sets them up
 DAY_NIGHT = ("A rule that names a calendar is applied only at the calendar's times. With one rule "
              "per calendar, the same state can give a different status by day and by night: at "
              "23:00 only the NIGHTSHIFT rule is applied, so Warning gives Critical, and no average "
@@ -156,10 +156,9 @@ DAY_NIGHT = ("A rule that names a calendar is applied only at the calendar's tim
 
 Q("at.night-rule-applies",
   type="single_answer",
-  question="Two rules name the disk attribute of ntsrv05. One names the calendar DAYTIME (07:00 to "
-           "19:00) and maps Warning to Warning; the other names NIGHTSHIFT (19:00 to 07:00) and maps "
-           "Warning to Critical. At 23:00 a disk of ntsrv05 reaches Warning. Which status does the "
-           "DSM give ntsrv05?",
+  question="Two rules name the disk attribute of ntsrv05: one names the calendar DAYTIME (07:00 to "
+           "19:00) and maps Warning to Warning, the other NIGHTSHIFT (19:00 to 07:00) and maps Warning "
+           "to Critical. At 23:00 a disk reaches Warning. Which status does ntsrv05 get?",
   answers=[
       R("Critical"),
       W("Warning"),
@@ -181,7 +180,10 @@ Q("at.night-rule-setup",
       W("NIGHTSHIFT named in the Node View of ntsrv05"),
       W("A poll interval of 12 hours in the rule for the disk attribute"),
   ],
-  explanation=DAY_NIGHT,
+  explanation="One state can give different statuses by day and by night with one rule per calendar: a "
+              "NIGHTSHIFT rule that maps Warning to Critical and a DAYTIME rule that maps it to Warning, "
+              "loaded with kpxdsm -reload. A message record acts on messages and sets no status, the Node "
+              "View names no calendar, and a poll interval of 12 hours only delays the status.",
   reference="Vantor KPX Agent Technology Guide - Rules for Day and Night",
   )
 
@@ -360,11 +362,19 @@ Q("at.poll-wait",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-# Vantor_agent 96, 97: choosing a poll interval
+# Vantor_agent 94-96: what a rule makes count, and how soon
+UNMAPPED = ("The DSM polls only the attributes that a policy rule names.\n"
+            "A state no rule maps is still watched but changes no status.\n"
+            "To make it count, add a rule for it to a .kpol file.\n"
+            "A rule may name a poll interval; the default is 60 seconds.\n"
+            "A shorter interval shows a new state sooner.\n"
+            "Changes to .kpol files count after kpxdsm -reload.")
+
+# Vantor_agent 97: the cost of short poll intervals
 POLL_INTERVAL = ("A rule may name a poll interval; the default is 60 seconds.\n"
                  "The agent keeps watching; the DSM sees a new state when it polls.\n"
-                 "For a faster status, shorten the interval in the rule.\n"
-                 "Then run kpxdsm -reload; thresholds set no interval.\n"
+                 "A shorter interval shows a change sooner.\n"
+                 "Thresholds set no interval.\n"
                  "Each poll is a request to the agent ORB of a node.\n"
                  "Short intervals everywhere load the DSM and the network.")
 
@@ -378,7 +388,7 @@ Q("at.faster-status",
       W("Run kpxdsm -reload every 15 seconds"),
       W("Nothing: a rule without an interval is polled every 10 seconds"),
   ],
-  explanation=POLL_INTERVAL,
+  explanation=UNMAPPED,
   reference="Vantor KPX Agent Technology Guide - Poll Intervals",
   )
 
@@ -394,7 +404,7 @@ Q("at.short-interval-cost",
       W("The DSM ignores every interval shorter than 60 seconds and polls the attributes of such rules at the default"),
   ],
   explanation=POLL_INTERVAL,
-  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  reference="Vantor KPX Command Reference - kpxdsm -- loads and applies the rules of management policy",
   )
 
 # Vantor_agent 121, 122: who polls an agent, and how
@@ -456,12 +466,11 @@ Q("at.polls-named-attributes",
   reference="Vantor KPX Agent Technology Guide - Polling",
   )
 
-# Vantor_agent 141, 142: each rule has its own poll interval
-INTERVAL_PER_RULE = ("Each rule names its own poll interval for its attribute, whatever the rules for "
-                     "other attributes name, and a rule that names none is polled every 60 seconds. "
-                     "When two rules name the same attribute of a node, the DSM polls it at the "
-                     "shorter of their intervals. There is no average and no interval per file or "
-                     "per node.")
+# Vantor_agent 141, 142: each rule has its own poll interval; 144: a reload keeps the states
+INTERVAL_PER_RULE = ("Each rule names its own poll interval, and one that names none is polled "
+                     "every 60 seconds; when two rules name the same attribute of a node, the DSM polls it at the "
+                     "shorter interval, never at an average. kpxdsm -reload only rereads the .kpol files: the states "
+                     "the DSM keeps stay, and a changed rule counts from the next poll of its attribute.")
 
 Q("at.interval-of-rule",
   type="single_answer",
@@ -564,7 +573,7 @@ Q("at.second-dsm-load",
               "With NIGHTS in those disk rules, their polls stop by day,\n"
               "while at night they are polled as often as before.\n"
               "A longer interval would poll them less often at night too.\n"
-              "Thresholds and the SNMP gateway play no part in polling.",
+              "Thresholds and the SNMP gateway play no part in polls.",
   reference="Vantor KPX Agent Technology Guide - Configuring the DSM",
   )
 
@@ -656,7 +665,7 @@ Q("at.dsm-reload-policy",
 Q("at.policy-reload",
   type="single_answer",
   question=" You edit disks.kpol and run kpxdsm -reload, which reports an error in one of the rules "
-           "of the file.  Which rules does the DSM apply to the disks from then on?",
+           "of the file.  Name the rules the DSM applies to the disks from then on.",
   answers=[
       W("None: it stops polling the disks until the file is mended"),
       W("The new rules of the file, without the faulty one"),
@@ -685,14 +694,11 @@ Q("at.policy-reload-2",
   )
 
 STATE_AND_STATUS = (
-    "Two settings decide what the operators see. The agent on the node compares its MIB attribute "
-    "with the threshold and sets the attribute's state; the threshold belongs to the node's agent "
-    "configuration and is changed in the Agent View (kpxagtview), where it counts on that node at "
-    "once, with no step on the management server.\n"
-    "The DSM then applies management policy: a rule of a .kpol file on the management server maps "
-    "that state to the status of the managed object, which sets its colour on the 2-D Map.\n"
-    "A changed rule counts only after kpxdsm -reload, because the DSM does not reread its policy "
-    "files by itself; message records only decide what the Event Console shows.")
+    "Each agent compares its MIB attribute with the threshold, set in the node's Agent View, where a "
+    "change counts at once, and sets a state.\n"
+    "The DSM maps that state to the object's status by a rule of a .kpol file on the management server; "
+    "the status sets the colour on the 2-D Map.\n"
+    "A changed rule counts after kpxdsm -reload; message records decide what the Event Console shows.")
 
 Q("at.threshold-no-reload",
   type="single_answer",
@@ -807,7 +813,7 @@ Q("at.start-does-two",
   reference="Vantor KPX Agent Technology Guide - Starting the DSM",
   )
 
-# Vantor_agent 143, 144: kpxdsm -reload keeps the states the DSM holds
+# Vantor_agent 143: kpxdsm -reload keeps the states the DSM holds
 RELOAD_KEEPS = ("kpxdsm -reload only makes the DSM read its .kpol files again: the states it keeps "
                 "stay as they are, and a changed rule gives a new status at the next poll of its "
                 "attribute, so within that rule's poll interval. Nothing is cleared or restarted, "
@@ -837,7 +843,7 @@ Q("at.reload-keeps-states",
       W("Yes, and the agents then send their states again"),
       W("No, but it resets the thresholds of the agents"),
   ],
-  explanation=RELOAD_KEEPS,
+  explanation=INTERVAL_PER_RULE,
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
@@ -914,11 +920,11 @@ Q("at.reload-wrong-server",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-# Vantor_agent 186, 187: a log text that turns a node orange
-LOG_TEXT = ("The log agent aws_logmon watches the files and texts named in its configuration, set "
-            "in its Agent View and kept in the Object Store of unxsrv02. When ORDER QUEUE FULL "
-            "appears it sets a new state; at its next poll the DSM maps it to Major by a rule "
-            "loaded with kpxdsm -reload. Agents never write to the COR or the Event Console.")
+# Vantor_agent 186-189: a log text that turns a node orange, a full disk that turns one red
+AGENT_TO_STATUS = ("An agent sets a state when a disk passes the threshold set in its Agent View or a "
+                   "watched text such as ORDER QUEUE FULL appears. The DSM of the node's domain polls it "
+                   "via aws_orb and maps it by a rule loaded with kpxdsm -reload. Agents write nothing to "
+                   "the COR or the Event Console; aws_snmpgw, discovery and message records take no part.")
 
 # Vantor_agent 186-189 cite the same section
 STATE_TO_STATUS_REF = ("Vantor KPX Agent Technology Guide - Implementing Agent Policy - From an Agent "
@@ -937,15 +943,9 @@ Q("at.log-text-follows",
       R("At its next poll the DSM maps that state to Major"),
       R("The icon of unxsrv02 turns orange on the 2-D Map"),
   ],
-  explanation=LOG_TEXT,
+  explanation=AGENT_TO_STATUS,
   reference=STATE_TO_STATUS_REF,
   )
-
-# Vantor_agent 188, 189: a full disk that turns a new node red
-DISK_RED = ("A 90 percent threshold in the Agent View of app04, kept in its Object Store, makes the "
-            "system agent set a state when a disk passes it. The DSM, with app04 in its domain, "
-            "polls that state through aws_orb and maps it to Critical by a rule loaded with "
-            "kpxdsm -reload. The SNMP gateway, Auto Discovery and message records take no part.")
 
 Q("at.disk-red-no-part",
   type="multi_answer",
@@ -959,15 +959,24 @@ Q("at.disk-red-no-part",
       R("The message records of Event Management"),
       W("The DSM on the management server"),
   ],
-  explanation=DISK_RED,
+  explanation=AGENT_TO_STATUS,
   reference=STATE_TO_STATUS_REF,
   )
 
-# Vantor_agent 194, 195: what needs kpxdsm -reload
-RELOAD = ("The DSM reads its .kpol files when it starts and when you run kpxdsm -reload, never by "
-          "itself: a new or deleted file, a new rule or a changed poll interval counts only after "
-          "the reload. It takes no file name and touches nothing on the nodes, whose agents keep "
-          "watching. A threshold set in an Agent View counts at once, and so does a changed calendar.")
+# Vantor_agent 194: when a new policy file counts
+RELOAD = ("The DSM reads its .kpol files when it starts \n"
+          "and when you run kpxdsm -reload, never by itself.\n"
+          "A new file, a new rule or a changed poll interval\n"
+          "counts only after the reload.\n"
+          "The reload restarts nothing on the agent nodes.\n"
+          "A threshold set in an Agent View counts at once on its node,\n"
+          "and a changed calendar at once for its rules.")
+
+# Vantor_agent 195, 196: what the reload reaches, and what it leaves alone
+RELOAD_ONLY = ("kpxdsm -reload rereads all the .kpol files of the DSM and takes no file name: the rules of a "
+               "deleted file count until the reload. It touches nothing on the nodes, whose agents go on "
+               "watching, nor the COR: a retired node's object stays until you delete it in the Object "
+               "Browser, which removes it from every folder.")
 
 Q("at.new-policy-file",
   type="single_answer",
@@ -994,7 +1003,22 @@ Q("at.which-need-reload",
       R("The system agent of app01 goes on watching its processes"),
       W("The reload needs the name of the deleted file: kpxdsm -reload procs.kpol"),
   ],
-  explanation=RELOAD,
+  explanation=RELOAD_ONLY,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.retire-node",
+  type="single_answer",
+  question="The agent node lab05 is taken out of service for good. Its agent services are stopped, "
+           "and it has been removed from the domain of the DSM, but its icon is still on the 2-D "
+           "Map. What removes it from every folder?",
+  answers=[
+      W("Running Auto Discovery again on its subnet"),
+      R("Deleting the lab05 object in the Object Browser"),
+      W("Running kpxdsm -reload on the management server"),
+      W("Running awservices stop on lab05 once more"),
+  ],
+  explanation=RELOAD_ONLY,
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
@@ -1058,9 +1082,8 @@ Q("at.rule-wrong-dsm",
 Q("at.saved-not-reloaded",
   type="single_answer",
   question="At 10:00 you change the rule for the disks of ntsrv05 in disks.kpol so that their "
-           "Critical state maps to Critical instead of Major, and save the file. At 11:00 a disk of "
-           "ntsrv05 crosses its Critical threshold. No one has run kpxdsm -reload. Which status does "
-           "ntsrv05 get?",
+           "Critical state maps to Critical instead of Major, and save the file. At 11:00 a disk crosses "
+           "its Critical threshold. No one has run kpxdsm -reload. Which status does ntsrv05 get?",
   answers=[
       W("Critical (red), as the saved file says"),
       W("Unknown (grey) until the policy is reloaded"),
@@ -1115,13 +1138,15 @@ Q("at.policy-maps-status",
   )
 
 POLICY_FILES = (
-    "Management policy is a set of .kpol files kept on the management server. The DSM loads them, "
-    "applies their rules to the states that the agents report and updates the status of the "
-    "managed objects in the COR; the agent nodes keep only their thresholds, not policy.")
+    "Management policy is a set of .kpol files kept on the management server. The DSM loads them and "
+    "polls each attribute that a rule names at the rule's interval, so a new state counts at its next "
+    "poll; it applies the rules and updates the status of the managed objects in the COR. Agent nodes "
+    "keep only their thresholds, not policy.")
 
 Q("at.who-loads-policy",
   type="single_answer",
-  question="Which component loads the files of management policy (.kpol) and applies their rules?",
+  question="Name the component that loads the files of management policy (.kpol) and applies their "
+           "rules.",
   answers=[
       W("The agent ORB of each agent node"),
       W("The Object Store aws_store"),
@@ -1183,11 +1208,11 @@ Q("at.rule-contents",
               "\n"
               "One naming no node\n"
               "applies to every node\n"
-              "of the domain running\n"
+              "in the domain running\n"
               "its agent, new ones too.\n"
-              "Thresholds stay out\n"
-              "of rules; agents keep\n"
-              "them on their nodes.",
+              "Thresholds are not\n"
+              "in rules; agents keep\n"
+              "them on the nodes.",
   reference="Vantor KPX Agent Technology Guide",
   )
 
@@ -1322,7 +1347,7 @@ Q("at.which-object-status",
               "A disk has no object, and the DSM creates none.\n"
               "The rule gives its status to the object of ntsrv05.\n"
               "The other nodes keep their own status,\n"
-              "and the management server's object is not touched.\n"
+              "and the server's object is not touched.\n"
               "A folder holding ntsrv05 shows its worst member.",
   reference="Vantor KPX Agent Technology Guide - Managed Objects",
   )
@@ -1380,22 +1405,6 @@ Q("at.router-status",
   reference="Vantor KPX Agent Technology Guide - States and Status",
   )
 
-Q("at.status-per-object",
-  type="single_answer",
-  question="ntsrv05 and ntsrv07 are both objects of the class Host. A rule for the disks of ntsrv05 "
-           "sets ntsrv05 to Critical. What happens to the status of ntsrv07?",
-  answers=[
-      W("It turns Critical too, since both belong to the class Host"),
-      W("It turns Unknown until a rule names it"),
-      W("It takes the worst status of the class Host"),
-      R("Nothing: the status is a value of each object"),
-  ],
-  explanation="A class defines properties but holds no values: each object keeps its own, its status "
-              "included. The DSM writes the status that the rule gives into the ntsrv05 object only. "
-              "ntsrv07 keeps the status that its own agents and rules give it; status passes only "
-              "upward, from members to their folders and views, never between objects of a class.",
-  reference="Vantor KPX WorldView User Guide - Classes and Objects",
-  )
 
 # --- Putting policy to work -----------------------------------------------------------------------
 
@@ -1430,13 +1439,7 @@ Q("at.make-it-red",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-# Vantor_agent 94, 95: an attribute that no policy rule names
-UNMAPPED = ("The DSM polls only the attributes that a policy rule names.\n"
-            "Each rule maps the state of its attribute to a status.\n"
-            "An attribute that no rule names is still watched on its node.\n"
-            "Its states, Critical included, change no status in the COR.\n"
-            "To make them count, add a rule for it to a .kpol file.\n"
-            "Then run kpxdsm -reload; nothing changes on the node.")
+# Vantor_agent 94, 95: an attribute that no policy rule names (UNMAPPED, above)
 
 Q("at.state-without-rule",
   type="single_answer",
@@ -1679,7 +1682,7 @@ Q("at.log-text-needs",
       R("kpxdsm -reload after the rule has been added"),
       W("A lower disk threshold for the system agent of unxsrv02"),
   ],
-  explanation=LOG_TEXT,
+  explanation=AGENT_TO_STATUS,
   reference=STATE_TO_STATUS_REF,
   )
 
@@ -1696,16 +1699,15 @@ Q("at.disk-red-steps",
       R("Assign app04 to the domain of the DSM"),
       R("Add a rule that maps the state of the disk attribute to Critical, then run kpxdsm -reload"),
   ],
-  explanation=DISK_RED,
+  explanation=AGENT_TO_STATUS,
   reference=STATE_TO_STATUS_REF,
   )
 
 Q("at.worst-after-recovery",
   type="single_answer",
-  question="Two rules apply to db02: the state of its disk attribute maps to Warning, that of its "
-           "database attribute to Critical. Both were bad, so db02 was red. Now the database runs "
-           "again, while the disk stays over its threshold. Which status does db02 show after the "
-           "next poll?",
+  question="Two rules apply to db02: its disk state maps to Warning, its database state to Critical. "
+           "Both were bad, so db02 was red. Now the database runs again, while the disk stays over its "
+           "threshold. Which status does db02 show after the next poll?",
   answers=[
       W("Critical (red), until an operator resets it"),
       W("Normal (green)"),
@@ -1816,22 +1818,4 @@ Q("at.back-to-normal",
               "status changed, sends a message to Event Management. Nothing has to be cleared or "
               "reloaded; grey would mean that no status is known at all.",
   reference="Vantor KPX Agent Technology Guide - Management Policy",
-  )
-
-Q("at.worst-remaining",
-  type="single_answer",
-  question="Two rules apply to ntsrv05, one for its system agent and one for its log agent. The log "
-           "agent aws_logmon stops, while the system agent answers every poll with the state Normal. "
-           "Which status does ntsrv05 show after the next poll?",
-  answers=[
-      W("Unknown (grey), since one of its agents no longer answers"),
-      W("Critical (red), since an agent of ntsrv05 is down"),
-      W("The status it had before, until aws_logmon runs again"),
-      R("Normal (green)"),
-  ],
-  explanation="The DSM gives an object the worst status among the rules that yield one. A stopped "
-              "agent answers no poll, so its rule yields nothing, and Unknown ranks below every known "
-              "status. The rule of the system agent yields Normal, so ntsrv05 is green; it turns grey "
-              "when no agent of the node answers at all. awservices status shows the stopped agent.",
-  reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )

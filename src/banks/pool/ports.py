@@ -79,7 +79,7 @@ Q("at.port-7703-blocked",
 
 Q("pre.site-firewall-ports",
   type="multi_answer",
-  question="Look at the exhibit. A firewall is to be placed between kpxmgr01 and the agent node "
+  question="Look at the exhibit. A firewall is to be placed between \"kpxmgr01\" and the agent node "
            "\"unxsrv02\". Which three ports must it let through so that the connections shown keep "
            "working? (Choose three.)",
   answers=[
@@ -90,9 +90,9 @@ Q("pre.site-firewall-ports",
       R("7704"),
       R("162"),
   ],
-  explanation="The line labelled \"7703 / 7704\" joins the server and the node: the DSM listens on "
+  explanation="The line labelled 7703 / 7704 joins the server and the node: the DSM listens on "
               "7703 and the agent ORB aws_orb of the node on 7704. The node's SNMP traps go to "
-              "kpxmgr01 on port 162.\n"
+              "kpxmgr01 on port 162. "
               "7701 serves only the WorldView client wvclient1, which reaches kpxcor there; no line "
               "of the picture leads to the event service on 7702, and no component uses 7705.",
   reference="DedivEzEvez.gif",

@@ -44,17 +44,22 @@ Q("em.agent-problem-ticket",
               "record, so the record with ALERT is what is missing.\n"
               "Policy rules map attribute states to statuses and hold no message actions, a "
               "threshold only decides when the state changes, a Business Process View only shows "
-              "the worst status of its members, and the DSM opens no tickets itself.",
+              "the worst status of its members, and the DSM opens no tickets.",
   reference="Vantor KPX Enterprise Management Guide - Problem Management",
   )
 
 # Explanations shared word for word by two questions each.
 TICKETS = (
-    "Problem Management keeps problem tickets. An operator can open one by hand, after a phone "
-    "call for instance, and the ALERT action of a message record can open one when it notifies a "
-    "person.\n"
-    "A ticket stays open until someone closes it: it does not close itself when the fault is "
-    "fixed or its message stops.")
+    "Problem Management keeps problem tickets.\n"
+    "An operator can open one by hand,\n"
+    "after a phone call for instance,\n"
+    "and the ALERT action of a message record\n"
+    "can open one when it notifies a person.\n"
+    "A ticket stays open\n"
+    "until someone closes it:\n"
+    "it does not close itself\n"
+    "when the fault is fixed\n"
+    "or its message stops.")
 
 Q("em.ticket-stays-open-2",
   type="single_answer",

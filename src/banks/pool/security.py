@@ -149,15 +149,15 @@ Q("em.group-rule-member",
   ],
   explanation="No. A rule written for a group applies to every member of it, so Anna is denied "
               "like the rest of Temps. In the mode FAIL the denial is also logged, so the log shows "
-              "her attempt on \"/data/payroll\"; in the mode WARN she could write, and the log "
+              "her attempt on /data/payroll; in the mode WARN she could write, and the log "
               "would only record the violation.",
   reference="Vantor KPX Enterprise Management Guide - Access Rules",
   )
 
 Q("em.two-modes-deny",
   type="single_answer",
-  question="In which two modes does an access rule of Security Management deny the access? "
-           "(Choose two.)",
+  question="In which modes does an access rule of Security Management deny the access? "
+           "(Choose all that apply.)",
   answers=[
       R("FAIL"),
       W("WARN"),
@@ -203,4 +203,21 @@ Q("em.function-security",
               "functions handle messages, days and hours, jobs and problem tickets, and none of "
               "them controls access.",
   reference="Vantor KPX Enterprise Management Guide - Security Management",
+  )
+
+Q("em.mode-quiet",
+  type="single_answer",
+  question="In which mode does an access rule of Security Management deny the access without writing it "
+           "to the log?",
+  answers=[
+      W("WARN"),
+      W("FAIL"),
+      W("TRACE"),
+      R("QUIET"),
+      W("DENY"),
+  ],
+  explanation="QUIET denies the access and writes nothing, FAIL denies it and logs it, and WARN logs it "
+              "but lets it go ahead.\n"
+              "These are the three modes; TRACE and DENY are none.",
+  reference="",
   )

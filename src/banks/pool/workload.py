@@ -107,7 +107,7 @@ Q("em.calendar-change-reaches-all",
   ],
   explanation="A calendar is defined once in Calendar Management, and every message record, job or "
               "policy that names it follows its days and hours. The change reaches the PRINTER* "
-              "record, REPORT and the policy at once, with nothing to edit in them.\n"
+              "record, REPORT and the policy at once, with nothing to edit in them. "
               "The DISK* record follows NIGHTS, and IMPORT, naming no calendar, may start at any "
               "hour.",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
@@ -144,11 +144,48 @@ Q("em.calendar-truths",
       R("One calendar can be named by message records, jobs and policies at the same time"),
       R("A message record that names a calendar does nothing outside the calendar's times"),
   ],
-  explanation="A calendar is a named set of days and hours, and message records, jobs and policies "
-              "can all name the same one. It only limits what names it: a record does nothing "
-              "outside its times and never catches up later, a calendar starts no job, and records "
-              "that do not name it are not affected.",
+  explanation="A calendar is a named set of days and hours, and message records, jobs and policies can all name the same one at the same time.\n"
+              "It only limits what names it: a record does nothing outside its times and never catches up later on the messages of those times.\n"
+              "A calendar starts no job by itself;\n"
+              "records that do not name it are not affected either.",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
+  )
+
+# QV_CUE_1 204, 206: what a calendar is, and when a change to it counts
+CALENDAR_NAMED = ("A calendar of Calendar Management is a named set of days and hours.\n"
+                  "Message records, jobs and rules of policy name it\n"
+                  "and are active only at its times.\n"
+                  "A change to the calendar counts at once\n"
+                  "for everything that names it,\n"
+                  "with nothing to reload or restart.")
+
+Q("em.calendar-extended-at-once",
+  type="single_answer",
+  question="The calendar OFFICE is named by three message records and by the job REPORT. It is extended "
+           "to Saturday. When does the change count for them?",
+  answers=[
+      W("After kpxstop and kpxstart"),
+      R("At once, for all of them"),
+      W("For the job at once, for the records after kpxdsm -reload"),
+      W("From the next Monday on"),
+  ],
+  explanation=CALENDAR_NAMED,
+  reference="",
+  )
+
+Q("em.calendar-is",
+  type="single_answer",
+  question="What is a calendar of Calendar Management?",
+  answers=[
+      W("The list of the jobs due on one day"),
+      W("The schedule of one job"),
+      W("A record of the messages of one day"),
+      R("A named set of days and hours"),
+      W("A poll interval of the DSM"),
+      W("The opening hours of the Event Console"),
+  ],
+  explanation=CALENDAR_NAMED,
+  reference="",
   )
 
 # --- Triggers -------------------------------------------------------------------------------------
@@ -278,7 +315,7 @@ Q("em.file-trigger-one-file",
   ],
   explanation="A file trigger names one file and fires when that file arrives. The trigger\u2019s "
               "file is /data/in/sales.csv, so LOADSALES starts at 01:40; stock.csv arriving in the "
-              "same folder does not fire it.\n"
+              "same folder does not fire it. "
               "A job is started by a schedule or by a trigger: it needs no schedule when it has a "
               "trigger.",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
@@ -296,6 +333,37 @@ Q("em.trigger-message-stays",
               "take the message away. Like every message that no record keeps off with SUPPRESS, "
               "STOCK LOW reaches the Event Console.",
   reference="Vantor KPX Enterprise Management Guide - Message Triggers",
+  )
+
+Q("em.file-trigger-which-file",
+  type="single_answer",
+  question="The file trigger of the job IMPORT names /data/in/sales.csv. Which of these starts IMPORT?",
+  answers=[
+      W("Any new file in the folder /data/in"),
+      W("A file named sales.csv in any folder of the server"),
+      W("The end of the job that wrote the file"),
+      R("The arrival of /data/in/sales.csv"),
+  ],
+  explanation="A file trigger names one file and fires when that file arrives; other files of the folder, "
+              "or a file of the same name elsewhere, do not fire it.\n"
+              "A trigger on the end of a job is another kind of trigger.",
+  reference="",
+  )
+
+Q("em.trigger-hand-start",
+  type="single_answer",
+  question="The job VERIFY has no schedule and a trigger on the end of the job BACKUP. An operator starts "
+           "BACKUP by hand at 15:00, and it ends at 15:40. When does VERIFY start?",
+  answers=[
+      W("Not at all, since a job without a schedule never starts"),
+      W("At 15:00, together with BACKUP"),
+      R("At 15:40, when BACKUP ends"),
+      W("At the next scheduled run of BACKUP"),
+      W("Not at all, since BACKUP was started by hand"),
+  ],
+  explanation="A trigger on the end of another job fires whenever that job ends, however it was started, "
+              "and a job with a trigger needs no schedule of its own.  So VERIFY starts at 15:40.",
+  reference="",
   )
 
 # --- Predecessors and jobsets ---------------------------------------------------------------------
@@ -463,7 +531,7 @@ Q("em.two-predecessors",
       R("At 02:05, when the last of its predecessors has ended"),
   ],
   explanation="A job may name several predecessors, and it starts only when every one of them has "
-              "ended.\n"
+              "ended. "
               "At 01:00 all three jobs are due. EXTRACT and IMPORT have no predecessor and start at "
               "once, while REPORT waits. The end of EXTRACT at 01:40 is not enough, since IMPORT is "
               "still running; REPORT starts at 02:05, when IMPORT ends.",
@@ -485,6 +553,23 @@ Q("em.jobset-side-by-side",
               "jobs but does not make them wait for one another. TRANSFORM is held until EXTRACT "
               "has ended.",
   reference="Vantor KPX Enterprise Management Guide - Jobs and Jobsets",
+  )
+
+Q("em.predecessors-in-a-row",
+  type="single_answer",
+  question="LOAD names TRANSFORM as its predecessor, and TRANSFORM names EXTRACT. All three are due at "
+           "02:00. EXTRACT ends at 02:30 and TRANSFORM at 03:10. When does LOAD start?",
+  answers=[
+      W("At 02:00"),
+      W("At 02:30, when EXTRACT ends"),
+      W("Not at all, since predecessors do not chain"),
+      W("At 02:00 for one step, then again at 02:30"),
+      R("At 03:10, when TRANSFORM ends"),
+  ],
+  explanation="Predecessors chain: TRANSFORM waits for EXTRACT and starts at 02:30, and LOAD waits for its "
+              "own predecessor, TRANSFORM, and starts when it ends at 03:10.\n"
+              "A predecessor holds its successor back but never starts it.",
+  reference="",
   )
 
 # --- Workload Management as a whole ---------------------------------------------------------------
@@ -515,10 +600,10 @@ Q("em.kpxstop-no-jobs",
       W("Yes"),
       R("No"),
   ],
-  explanation="No. Workload Management is one of the Enterprise Management services of the "
-              "management server, and kpxstop stops all of them together. No job starts until "
-              "kpxstart brings the services back; the agent services on the nodes are not affected "
-              "and keep running.",
+  explanation="No. Workload Management is one of the Enterprise Management services of the management server, and kpxstop stops all of them together.\n"
+              "No job starts until kpxstart brings the services back, and a job that came due meanwhile does not start late by itself.\n"
+              "The agent services on the nodes are not affected:\n"
+              "awservices keeps them running as before.",
   reference="",
   )
 

@@ -153,17 +153,35 @@ Q("wv.three-tools",
 Q("wv.delete-object-icon",
   type="single_answer",
   question="You delete the object lab05 in the Object Browser. What happens to the host\u2019s icon "
-           "in the folder \"Test Lab\" of the 2-D Map?",
+           "in the folder Test Lab of the 2-D Map?",
   answers=[
-      W("It stays, in grey, until you remove it by hand"),
-      W("It stays and turns red, since its object is missing"),
-      W("It stays, since icons are kept in the folder and not in the COR"),
-      R("It disappears, like every other icon and view membership of lab05"),
+      W("It stays in \"Test Lab\", in grey, until you remove it by hand"),
+      W("It stays in \"Test Lab\" and turns red, since its object is missing"),
+      W("It stays in \"Test Lab\", since icons are kept in the folders of the 2-D Map, not in the COR"),
+      R("It disappears from \"Test Lab\", like every other icon and view membership of lab05"),
   ],
   explanation="Deleting an object in the Object Browser removes it from the COR, and with it every "
               "icon that links to it, the one in \"Test Lab\" included, and every membership of a "
               "Business Process View. Removing one icon, by contrast, leaves the object alone.",
   reference="Vantor KPX WorldView User Guide - The Object Browser",
+  )
+
+Q("wv.object-browser-can",
+  type="multi_answer",
+  question="Which three of these can you do in the Object Browser of WorldView? (Choose three.)",
+  answers=[
+      W("Change a threshold of an agent"),
+      R("Browse the classes of the COR and the objects below them"),
+      W("Send a message to the Event Console"),
+      R("Edit the property values of an object"),
+      W("Load changed .kpol files into the DSM"),
+      R("Delete an object from the COR"),
+  ],
+  explanation="The Object Browser shows the COR as a tree of classes with their objects, lets you edit "
+              "the values of their properties and deletes objects.\n"
+              "Thresholds are changed in the Agent View, messages are sent with kpxevt, and kpxdsm -reload "
+              "loads policy.",
+  reference="",
   )
 
 # --- Icons, folders and the objects behind them ---------------------------------------------------
@@ -268,7 +286,7 @@ Q("wv.retire-host-everywhere",
       W("Stop the agent services of old01 with awservices stop"),
   ],
   explanation="Icons & view members are links to one COR object. Deleting the object in the Object "
-              "Browser removes it from the COR, and so from every folder and view.\n"
+              "Browser removes it from the COR, and so from every folder and view. "
               "Removing one icon removes only that link, Auto Discovery never deletes objects, and "
               "stopping the agent services leaves the object in the COR.",
   reference="Vantor KPX WorldView User Guide - Deleting Objects & Icons",
@@ -296,7 +314,7 @@ Q("wv.yellow-to-orange",
       R("It has become worse, from Warning to Major"),
   ],
   explanation=STATUS_EXPLANATION,
-  reference="Vantor KPX WorldView User Guide - Status and Severity\n\n"
+  reference="Vantor KPX WorldView User Guide - Status and Severity\r\n\r\n"
             "See also the chapter Status Propagation, which explains how the status of a folder or "
             "of a Business Process View comes from the statuses of its members.",
   )
@@ -368,7 +386,7 @@ Q("wv.move-critical-icon",
 
 Q("wv.folder-can-hold",
   type="multi_answer",
-  question="Which four of these can stand as icons in the folder \"Branch Offices\" of the 2-D Map? "
+  question="Which four of these can stand as icons in the folder Branch Offices of the 2-D Map? "
            "(Choose four.)",
   answers=[
       W("A message record"),
@@ -380,7 +398,7 @@ Q("wv.folder-can-hold",
   ],
   explanation="A folder such as \"Branch Offices\" holds icons of COR objects: hosts, routers "
               "and Business Process Views, which are objects of the class BusinessView. Folders can "
-              "also hold folders.\n"
+              "also hold folders. "
               "Message records and jobs are definitions of Enterprise Management, not managed "
               "objects, so they have no icons.",
   reference="Vantor KPX WorldView User Guide - The 2-D Map",
@@ -388,13 +406,13 @@ Q("wv.folder-can-hold",
 
 COLOURS = (
     "WorldView colours each icon by the status of its object, worst first: Critical red, Major "
-    "orange, Warning yellow, Normal green, Unknown grey. Grey means that no status is known yet, "
-    "not that the device is off. A folder such as \"Servers\" shows the worst status of its "
+    "orange, Warning yellow, Normal green, Unknown grey. Grey means \"no status known yet\", not "
+    "that the device is off. A folder such as \"Servers\" shows the worst status of its "
     "members, and Unknown ranks below Normal.")
 
 Q("wv.grey-icon-status",
   type="single_answer",
-  question="In the folder \"Servers\" of the 2-D Map, the icon of the host app04 is grey. Which "
+  question="In the folder Servers of the 2-D Map, the icon of the host app04 is grey. Which "
            "status does app04 have?",
   answers=[
       W("Critical"),
@@ -405,6 +423,37 @@ Q("wv.grey-icon-status",
   ],
   explanation=COLOURS,
   reference="Vantor KPX WorldView User Guide - Status Colours",
+  )
+
+Q("wv.background-per-folder",
+  type="single_answer",
+  question="The folder Building A of the 2-D Map is to show its icons on the office plan of that building. "
+           "What do you set up?",
+  answers=[
+      W("One background map for the whole 2-D Map"),
+      W("A Business Process View named Building A"),
+      W("A property Plan on the class Host"),
+      W("A new subnet for Auto Discovery"),
+      R("A background map of its own for the folder Building A"),
+  ],
+  explanation="Each folder of the 2-D Map can have a background map of its own, such as an office plan, "
+              "behind its icons.  Other folders keep theirs.",
+  reference="",
+  )
+
+Q("wv.move-icon",
+  type="single_answer",
+  question="You move the icon of app04 from the folder Test to the folder Production. What changes?",
+  answers=[
+      W("app04 gets a second object in the COR, kept in the folder Production"),
+      R("Production now counts app04 for its status, and Test no longer does"),
+      W("app04 loses its property values"),
+      W("app04 leaves the domain of its DSM"),
+  ],
+  explanation="An icon is a link to the one object of app04, so moving it changes only which folder counts "
+              "that object: Production shows the worst status among its members with app04 in them.  The "
+              "object, its values and its domain stay as they were.",
+  reference="",
   )
 
 # --- Severities and colours -----------------------------------------------------------------------
@@ -591,27 +640,21 @@ Q("wv.disk-to-map",
       R("The folders Servers and Building C and the view Orders show Major"),
   ],
   explanation="The status travels in steps:\n"
-              "Agent & Object Store \u2013 the system agent aws_sysmon compares the free space of "
-              "each disk with the threshold kept in the Object Store of ntsrv05 and reports the new "
-              "state through the agent ORB to the DSM.\n"
-              "DSM & policy \u2013 the DSM applies the rule of management policy, which maps this "
-              "state to Major, updates the status of the object ntsrv05 in the COR and sends the "
-              "state change to Event Management as a message.\n"
-              "COR & WorldView \u2013 ntsrv05 is one object, and every icon of it is a link to that "
-              "object, so both icons turn orange at once, whichever folder Auto Discovery first "
-              "drew one of them in.\n"
-              "Status propagation then lifts every folder and Business Process View to the worst "
-              "status of its members. Servers, Building C and Orders held only Normal objects "
-              "before, so each of them now shows Major, and every folder above them shows at least "
-              "Major. A "
-              "Business Process View follows its members like a folder; only its membership is "
-              "chosen by hand.",
+              "Agent & Object Store \u2013 the system agent aws_sysmon compares the free space of each disk with the threshold kept in the Object Store of ntsrv05 and reports the new state through the agent ORB to the DSM.\n"
+              "DSM & policy \u2013 the DSM applies the rule of management policy, which maps this state to Major, updates the status of the object ntsrv05 in the COR and sends the state change to Event Management as a message.\n"
+              "COR & WorldView \u2013 ntsrv05 is one object, and every icon of it is a link to that object,\n"
+              "so both icons turn orange at once, whichever folder Auto Discovery first drew one of them in.\n"
+              "Folders & views \u2013 status propagation then lifts every folder and Business Process View to the worst status of its members.\n"
+              "Servers, Building C & Orders held only Normal objects before, so each of them now shows Major,\n"
+              "and every folder above them shows at least Major.\n"
+              "A Business Process View follows its members like a folder;\n"
+              "only its membership is chosen by hand.",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
 Q("wv.folder-colour",
   type="single_answer",
-  question="The folder \"Servers\" holds one Warning host, two Normal hosts and one host in grey. "
+  question="The folder Servers holds one Warning host, two Normal hosts and one host in grey. "
            "Which colour does the icon of the folder show?",
   answers=[
       W("Red"),
@@ -638,7 +681,7 @@ Q("at.two-folders-red",
               "Critical status that the DSM wrote there. A folder shows the worst status among its "
               "members, and Critical is the worst, so Floor-1 and Servers both turn red, as does "
               "every folder above them. Auto Discovery takes no part in status.",
-  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
 Q("at.router-unknown-folder",
@@ -656,6 +699,38 @@ Q("at.router-unknown-folder",
               "members, but Unknown ranks below Normal, so Backbone shows the Normal status of "
               "ntsrv05. A member without a status does not make a folder look worse.",
   reference="VA320 2",
+  )
+
+Q("wv.unknown-below-normal",
+  type="single_answer",
+  question="The folder Branch Offices holds three Normal hosts and one router whose status is Unknown. "
+           "Which colour does the folder show?",
+  answers=[
+      W("Grey, since one member is Unknown"),
+      W("Yellow, between green and grey"),
+      R("Green, since Unknown ranks below Normal"),
+      W("No colour until the router is known"),
+  ],
+  explanation="A folder shows the worst status among its members, and in that order Unknown ranks below "
+              "Normal.  Three Normal hosts and one Unknown router therefore give a Normal folder, shown "
+              "green.",
+  reference="",
+  )
+
+Q("wv.nested-folders",
+  type="single_answer",
+  question="The folder Servers lies in the folder Building A, which lies in the folder Site.  A host in "
+           "Servers turns Critical, and every other object is Normal. Which folders turn red?",
+  answers=[
+      W("Servers alone"),
+      W("Servers and Building A"),
+      W("Site alone, as the top folder"),
+      W("None, since folders keep the colour they were drawn with"),
+      R("Servers, Building A and Site"),
+  ],
+  explanation="Folders can hold folders, and status passes upward through every level: Servers shows the "
+              "Critical host, Building A shows Servers, and Site shows Building A.",
+  reference="",
   )
 
 # --- Business Process Views -----------------------------------------------------------------------
@@ -888,7 +963,7 @@ Q("wv.one-object-two-places",
 
 Q("wv.object-count",
   type="single_answer",
-  question="The host \"mail01\" is placed in the folder Servers, in the folder Building B and in the "
+  question="The host mail01 is placed in the folder Servers, in the folder Building B and in the "
            "Business Process View Mail. How many objects for mail01 does the COR hold?",
   answers=[
       W("Three"),
@@ -897,7 +972,7 @@ Q("wv.object-count",
   ],
   explanation="Each icon on the 2-D Map and each member of a view is a link to one COR object, so "
               "\"mail01\" is stored once, with one status and one set of property values, however "
-              "many folders and views show it. A change made through any of its icons shows in all "
+              "many folders and views show it.\nA change made through any of its icons shows in all "
               "of them.",
   reference="",
   )
@@ -957,7 +1032,7 @@ Q("at.view-turns-red",
       W("Unknown (grey), since no rule names Payroll"),
   ],
   explanation=VIEW_STATUS,
-  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  reference="Vantor KPX Command Reference - kpxdsm -- writes the status that policy gives into the COR",
   )
 
 Q("at.view-needs-no-rule",
@@ -971,5 +1046,20 @@ Q("at.view-needs-no-rule",
       W("No: the agents of its members report to the view directly"),
   ],
   explanation=VIEW_STATUS,
+  reference="",
+  )
+
+Q("wv.bpv-two-truths",
+  type="multi_answer",
+  question="Which two statements about a Business Process View are true? (Choose two.)",
+  answers=[
+      W("Auto Discovery adds the members of its subnet to it"),
+      R("It is an object of the class BusinessView"),
+      W("It shows the average status of its members"),
+      R("Its status is the worst status among its members"),
+  ],
+  explanation="A Business Process View is an object of the class BusinessView that groups the objects "
+              "serving one business function, and it shows the worst status among them.\n"
+              "Users choose its members; Auto Discovery never adds any.",
   reference="",
   )
