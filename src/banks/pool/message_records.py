@@ -284,7 +284,7 @@ Q("em.record-severity-exact",
   answers=[
       W("Yes, since Critical is worse than Major"),
       W("Yes, since the text and the node match"),
-      R("No, since the severity must be the one that the record names"),
+      R("No, since the record names another severity"),
       W("No, since a record that names a severity matches messages from no node"),
       W("Yes, once the message has been sent a second time"),
   ],

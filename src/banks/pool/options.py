@@ -31,7 +31,7 @@ Q("opt.no-grace",
   answers=[
       W("It runs for 30 days, like the management services without a key"),
       W("It runs, but sends no e-mail notices"),
-      R("It starts only once its key has been added with kpxlic"),
+      R("It does not start until its key has been added with kpxlic"),
       W("It runs on the key of the base product"),
   ],
   explanation="The 30-day grace period belongs to the management services of the base product. An option "
@@ -156,7 +156,7 @@ Q("opt.web-desk-needs",
       W("A WorldView client from a Client installation"),
       W("The agent services, from an Agent installation"),
       W("kpxweb and its licence key"),
-      R("Only a web browser"),
+      R("A web browser, with no KPX software"),
   ],
   explanation="kpxweb runs on the management server and serves the pages,  so a desk needs nothing but a "
               "web browser that reaches port 7710 of the server.\n"
