@@ -17,12 +17,7 @@ class BenchExamOptionFrame : public QObject {
     QTemporaryDir cwd_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(cwd_.isValid());
-        QDir::setCurrent(cwd_.path());
-        register_fixture_banks();
-    }
+    void initTestCase() { QVERIFY(enter_fixture_folder(cwd_)); }
 
     void switch_and_back_data()
     {
@@ -34,17 +29,15 @@ private slots:
     void switch_and_back()
     {
         QFETCH(int, option);
-        FakeProgram fp;
-        simulate_start_up(*fp);
-        fp.s().test_id = ExamOptionFrame::test_id;
-        fp->forms().load(pick_a_quiz::name);
-        pick_a_quiz &w = fp->forms().get<pick_a_quiz>();
+        OptionsWindowSetup t;
+        t.s().test_id = ExamOptionFrame::test_id;
+        pick_a_quiz &w = t.load();
         w.TELV_Select[option]->click(); // parsed once, outside the measurement
         QBENCHMARK {
             w.TELV_Select[option]->click();
             w.TELV_Select[1]->click();
         }
-        QCOMPARE(fp.s().bank_question_count, Integer(204));
+        QCOMPARE(t.s().bank_question_count, Integer(204));
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace kerav::test {
@@ -55,6 +56,15 @@ inline void register_fixture_banks()
                        fixture_bank(QStringLiteral("Vantor_basic1"), QStringLiteral("41507"), 224, {}, 0));
 }
 
+// A test program's working folder: its own temporary folder, with the fixture banks in place.
+inline bool enter_fixture_folder(const QTemporaryDir &dir)
+{
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+        return false;
+    register_fixture_banks();
+    return true;
+}
+
 // What the start-up leaves behind: the bank loaded, its count rounded down to a multiple of four,
 // records 1 to 900 numbered and dealt to Quiz A to D, a quarter of the bank per quiz.
 inline void simulate_start_up(Program &p)
@@ -69,6 +79,22 @@ inline void simulate_start_up(Program &p)
     }
     s.questions_to_ask = static_cast<Integer>(s.bank_question_count / 4);
 }
+
+// A program whose start-up has run for the command line, with the options window at hand.
+struct OptionsWindowSetup {
+    FakeProgram fp;
+    explicit OptionsWindowSetup(const QString &command_line = QStringLiteral("41392")) : fp(command_line)
+    {
+        simulate_start_up(*fp);
+    }
+    pick_a_quiz &w() { return fp->forms().get<pick_a_quiz>(); }
+    pick_a_quiz &load()
+    {
+        fp->forms().load(pick_a_quiz::name);
+        return w();
+    }
+    State &s() { return fp.s(); }
+};
 
 // A window of the program that does nothing but be loaded, unloaded and activated.
 class StandInForm : public Form {

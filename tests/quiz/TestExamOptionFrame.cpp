@@ -52,22 +52,14 @@ void register_stand_in()
 
 // A program after start-up with one of the dispatcher's banks, then given the networking test's
 // id, as the only way into the frame is.
-struct Setup {
-    FakeProgram fp;
-    explicit Setup(const QString &command_line = QStringLiteral("41392"), bool networking = true) : fp(command_line)
+struct Setup : OptionsWindowSetup {
+    explicit Setup(const QString &command_line = QStringLiteral("41392"), bool networking = true)
+        : OptionsWindowSetup(command_line)
     {
-        simulate_start_up(*fp);
         if (networking)
             fp.s().test_id = ExamOptionFrame::test_id;
     }
-    pick_a_quiz &w() { return fp->forms().get<pick_a_quiz>(); }
     ExamOptionFrame &frame() { return w().exam_options(); }
-    pick_a_quiz &load()
-    {
-        fp->forms().load(pick_a_quiz::name);
-        return w();
-    }
-    State &s() { return fp.s(); }
 };
 
 QStringList entries(const QListWidget *l)
@@ -123,9 +115,7 @@ class TestExamOptionFrame : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(cwd_.isValid());
-        QDir::setCurrent(cwd_.path());
-        register_fixture_banks();
+        QVERIFY(enter_fixture_folder(cwd_));
         register_stand_in();
     }
     void init() { QFile::remove(QStringLiteral("error.log")); }

@@ -18,18 +18,7 @@ using namespace kerav::test;
 
 namespace {
 
-// A program whose start-up has run for the command line, with the options window at hand.
-struct Setup {
-    FakeProgram fp;
-    explicit Setup(const QString &command_line = QStringLiteral("41392")) : fp(command_line) { simulate_start_up(*fp); }
-    pick_a_quiz &w() { return fp->forms().get<pick_a_quiz>(); }
-    pick_a_quiz &load()
-    {
-        fp->forms().load(pick_a_quiz::name);
-        return w();
-    }
-    State &s() { return fp.s(); }
-};
+using Setup = OptionsWindowSetup;
 
 QStringList entries(const QListWidget *l)
 {
