@@ -176,22 +176,21 @@ Q("wv.rediscover-deleted-host",
             "Found Once More by a Later Discovery Run",
   )
 
-Q("wv.discovery-no-ping",
+Q("wv.discovery-keeps-objects",
+  fact="discovery.never-deletes",
   type="single_answer",
-  question="Auto Discovery scanned a subnet but did not find a server on it that is switched on and "
-           "working. The server's firewall blocks ping but allows SNMP. What is the most likely "
-           "reason?",
+  question="The file server fs05 was discovered last month and has since been switched off for good. You "
+           "run kpxdisc -s on its subnet again. What happens to the object of fs05?",
   answers=[
-      W("The class of the server is missing from the COR"),
-      W("The DSM of the domain was stopped during the scan"),
-      W("Auto Discovery finds routers, not servers"),
-      R("The ping sweep got no answer from the server, so discovery never queried it with SNMP"),
+      W("Auto Discovery deletes it, since fs05 no longer answers"),
+      W("It turns Critical, since discovery found the server missing"),
+      W("It is moved into a folder for missing devices"),
+      R("It stays in the COR as it was; discovery deletes no object"),
   ],
-  explanation="Auto Discovery first sweeps the subnet with ping, and then queries only the addresses "
-              "that answered, with SNMP and the configured community name.\n"
-              "A server that does not answer ping is never queried, so no object and no icon are "
-              "created for it, although SNMP would have answered. Discovery needs no DSM, and it "
-              "creates hosts as well as routers.",
+  explanation="Auto Discovery only creates objects for devices that answer and have none in the COR yet; "
+              "it never deletes or changes existing objects, whether their devices answer or not.\n"
+              "To remove fs05 from the COR and from every folder, delete its object in the Object "
+              "Browser.",
   reference="Vantor KPX WorldView User Guide - Auto Discovery",
   )
 

@@ -389,6 +389,7 @@ KPXADMIN_EXPLANATION = (
     "COR, aws_orb the agent ORB.")
 
 Q("pre.kpxadmin-for",
+  fact="kpxadmin.service-account",
   type="single_answer",
   question="What is kpxadmin for?",
   answers=[
@@ -401,16 +402,17 @@ Q("pre.kpxadmin-for",
   reference="",
   )
 
-Q("pre.account-setup-creates",
+Q("pre.setup-account",
+  fact="setup.installing-account",
   type="single_answer",
-  question="Which account does KPX Setup create on the management server?",
+  question="Under which account do you run KPX Setup on a UNIX management server?",
   answers=[
-      W("root"),
       W("Administrator"),
       W("kpxcor"),
       W("KPXCOR"),
       W("aws_orb"),
-      R("kpxadmin"),
+      W("kpxadmin"),
+      R("root"),
   ],
   explanation=KPXADMIN_EXPLANATION,
   reference="",
@@ -644,6 +646,7 @@ Q("em.start-then-status",
   )
 
 Q("em.kpxstatus-running-services",
+  fact="kpxstatus.lists-services",
   type="single_answer",
   question="Which command lists the Enterprise Management services of the management server and "
            "shows whether each one is running?",
@@ -677,20 +680,21 @@ Q("em.kpxstop-backup",
   reference="Vantor KPX Administrator Guide - Backing Up the Repository",
   )
 
-Q("em.kpxstatus-services",
+Q("em.kpxstop-stops-workload",
+  fact="kpxstop.stops-workload",
   type="single_answer",
-  question="You run kpxstatus on the management server, and it shows the event service as stopped. "
-           "What does kpxstatus do about it?",
+  question="Before a cold backup you stop the Enterprise Management services with kpxstop. Do the jobs "
+           "of Workload Management that come due while the services are down start?",
   answers=[
-      W("It starts the event service, as it does every service it finds stopped"),
-      R("Nothing more: it lists the services and whether each one runs"),
-      W("It restarts every Enterprise Management service in turn"),
+      W("Yes: Workload Management keeps running, since kpxstop stops Event Management alone"),
+      R("No: Workload Management is one of the services that kpxstop stops"),
+      W("Yes, as long as the jobs name no calendar"),
   ],
-  explanation="kpxstatus lists the Enterprise Management services and shows whether each one runs; it "
-              "starts nothing.  To start the stopped event service, run kpxstart, which starts every "
-              "Enterprise Management service; kpxstop stops them. awservices status reports on the "
-              "agent services of one agent node.",
-  reference="Vantor KPX Command Reference - kpxstatus",
+  explanation="Workload Management is one of the Enterprise Management services of the management "
+              "server, like Event, Calendar, Security and Problem Management, and kpxstop stops them "
+              "all.  No job starts until kpxstart brings the services back; a calendar only limits "
+              "when a job may start. The agent services on the nodes keep running.",
+  reference="Vantor KPX Command Reference - kpxstop",
   )
 
 Q("em.kpxstart-after-maintenance",

@@ -87,18 +87,19 @@ Q("at.calendar-saturday",
   reference="Vantor KPX Agent Technology Guide - Troubleshooting the DSM",
   )
 
-# Vantor_agent 125, 126: what a rule of management policy holds
+# Vantor_agent 125, 126: what a rule of management policy holds, and how many rules are needed
 RULE_PARTS = ("A rule of management policy is written in a .kpol file on the management server.\n"
-              "It names an agent attribute and maps each state of it to a status.\n"
-              "It may name a poll interval; without one the DSM polls every 60 seconds.\n"
-              "It may name a calendar; then the DSM applies it only at the calendar's times.\n"
-              "After a change, kpxdsm -reload makes the DSM read the file again.\n"
-              "A rule holds no threshold: thresholds belong to the agent configuration of a node.\n"
-              "They are set in the Agent View and kept in the Object Store of the node.\n"
-              "A rule holds no message actions either: they belong to message records.\n"
-              "Such a record can match the DSM's message about the change of status.")
+              "It names attributes of one agent and maps each state of them to a status.\n"
+              "The attributes of a second agent need a rule of their own.\n"
+              "Each rule may name its own poll interval; without one the DSM polls every 60 seconds.\n"
+              "Each rule may name its own calendar; then the DSM applies it only at its times.\n"
+              "Rules for several agents can stand in one .kpol file or in several.\n"
+              "After a change, kpxdsm -reload makes the DSM read the files again.\n"
+              "A rule holds no threshold and no message action:\n"
+              "thresholds belong to the Agent View of a node, actions to message records.")
 
 Q("at.rule-calendar-interval",
+  fact="rule.holds-interval-and-calendar",
   type="single_answer",
   question="The disk rule for the node lab05 must apply only at night, using the calendar NIGHTS, "
            "and must poll every 300 seconds instead of every 60. Where do you set both?",
@@ -120,6 +121,7 @@ RULE_OR_CALENDAR = ("A changed .kpol file counts only after kpxdsm -reload, sinc
                     "on the agent nodes.")
 
 Q("at.calendar-change",
+  fact="calendar.change-counts-at-once",
   type="single_answer",
   question="The rule for the disks of ntsrv05 names the calendar WORKDAYS. You add Saturdays to "
            "WORKDAYS in Calendar Management. From when does the DSM apply the rule on Saturdays?",
@@ -189,12 +191,12 @@ Q("at.night-rule-setup",
 
 # Vantor_agent 192, 193: a rule that names a calendar
 RULE_CALENDAR = ("A rule that names a calendar is applied only at the calendar's times; outside "
-                 "them the agent still sets its states, but the DSM does not map them. A change to "
-                 "a calendar counts at once for every rule, record and job that names it; "
-                 "kpxdsm -reload is needed only when a .kpol file changes. SUPPRESS never stops a "
-                 "status change.")
+                 "them the agent still sets its states, but the DSM does not map them. A rule that "
+                 "names no calendar is applied at all times: there is no default calendar. SUPPRESS "
+                 "never stops a status change, and a changed .kpol file counts after kpxdsm -reload.")
 
 Q("at.backup-window",
+  fact="rule.calendar-limits-times",
   type="single_answer",
   question="Every night from 01:00 to 03:00 a backup fills a disk of db02 beyond its threshold, and "
            "db02 turns red although nothing is wrong. The operators want the disk rule of db02 to "
@@ -210,16 +212,15 @@ Q("at.backup-window",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
-Q("at.calendar-extended",
+Q("at.rule-without-calendar",
+  fact="rule.no-calendar-all-times",
   type="single_answer",
-  question="The disk rule of db02 names the calendar DAYTIME, which ends at 19:00. You change "
-           "DAYTIME in Calendar Management so that it ends at 22:00. What must you do so that the "
-           "DSM applies the rule until 22:00?",
+  question="The disk rule of db02 names no calendar. At which times does the DSM apply it?",
   answers=[
-      W("Run kpxdsm -reload on the management server"),
-      W("Restart the agent services of db02 with awservices"),
-      W("Edit the rule so that it names DAYTIME once more"),
-      R("Nothing: the change counts at once for every rule that names DAYTIME"),
+      W("From 07:00 to 19:00, the times of the default calendar"),
+      W("While an operator is logged on to the Event Console"),
+      W("At the times of a calendar named in the configuration of the DSM"),
+      R("At all times: no calendar limits it"),
   ],
   explanation=RULE_CALENDAR,
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
@@ -243,22 +244,21 @@ Q("at.calendar-late-state",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
-Q("at.calendar-changed",
+Q("at.calendar-where-defined",
+  fact="calendar.defined-in-calendar-management",
   type="single_answer",
-  question="A rule of the DSM names the calendar NIGHTS. In Calendar Management you change NIGHTS so "
-           "that it starts at 20:00 instead of 22:00. What must you do so that the DSM applies the "
-           "rule from 20:00?",
+  question="A rule of the DSM names the calendar NIGHTS. Where are the days and hours of NIGHTS "
+           "defined?",
   answers=[
-      W("Run kpxdsm -reload"),
-      R("Nothing: a change to a calendar counts at once wherever it is named"),
-      W("Copy the new hours of NIGHTS into the .kpol file"),
-      W("Restart the agent services of the nodes with awservices"),
+      W("In the .kpol file, next to the rule that names it"),
+      R("In Calendar Management, where records and jobs can name NIGHTS too"),
+      W("In the Agent View of each node that the rule covers"),
+      W("In the configuration of the DSM, together with its domain"),
   ],
-  explanation="The rule only names the calendar; its days and hours are kept in Calendar "
-              "Management. A change to a calendar counts at once for every record, job and policy "
-              "that names it, so the DSM applies the rule from 20:00 without a reload. kpxdsm "
-              "-reload is for changed .kpol files, and the agent services of the nodes know "
-              "nothing of calendars.",
+  explanation="The rule only names the calendar; its days and hours are kept in Calendar Management, "
+              "once for every message record, job and policy that names NIGHTS, and a change there "
+              "counts at once for all of them. Neither the .kpol file nor the configuration of the "
+              "DSM nor the agent nodes hold calendars.",
   reference="Vantor KPX Enterprise Management Guide - Calendars and Policy",
   )
 
@@ -847,28 +847,30 @@ Q("at.reload-keeps-states",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-# Vantor_agent 145, 146: a threshold and a poll interval
-THRESHOLD_INTERVAL = ("A threshold decides when the agent sets a state: it is changed in the node's "
-                      "Agent View, kept in its Object Store and counts at once. A poll interval "
-                      "decides how soon the DSM sees that state: a policy rule on the management "
-                      "server names it, and it counts after kpxdsm -reload.")
+# Vantor_agent 145, 146: the Agent View, a threshold and a poll interval
+THRESHOLD_INTERVAL = ("The Agent View shows one agent's attributes with their current values and "
+                      "thresholds; a threshold changed there is kept in the Object Store and counts at "
+                      "once. The Node View shows only states, and a poll brings the DSM only the state. "
+                      "A poll interval is named by a rule on the management server and counts after "
+                      "kpxdsm -reload.")
 
-Q("at.threshold-earlier-warning",
-  fact="threshold.changed-in-agent-view",
+Q("at.agent-view-values",
+  fact="agent-view.shows-values",
   type="single_answer",
-  question="The disks of ntsrv07 fill up fast. The operators want its system agent to set a Warning "
-           "state at 70 percent used instead of 85. What do you change?",
+  question="The operators want to see how full each disk of ntsrv07 is right now, in percent. Where do "
+           "they find it?",
   answers=[
-      R("The disk threshold in the Agent View of ntsrv07"),
-      W("The poll interval of the disk rule in disks.kpol"),
-      W("The rule of disks.kpol that maps Warning to a status"),
-      W("The calendar named by the disk rule"),
+      R("In the Agent View of the system agent of ntsrv07"),
+      W("In the Node View of ntsrv07"),
+      W("Among the properties of the ntsrv07 object in the Object Browser"),
+      W("In the DSM's messages about ntsrv07 on the Event Console"),
   ],
   explanation=THRESHOLD_INTERVAL,
-  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  reference="Vantor KPX Agent Technology Guide - The Agent View",
   )
 
 Q("at.which-needs-reload",
+  fact="reload.interval-not-threshold",
   type="single_answer",
   question="You raise a disk threshold of ntsrv07 in its Agent View and shorten the poll interval of "
            "the disk rule in disks.kpol. Which of the two changes needs kpxdsm -reload before it "
@@ -1170,16 +1172,19 @@ Q("at.where-policy-kept",
   reference="Vantor KPX Agent Technology Guide - Management Policy",
   )
 
-Q("at.rule-can-name",
+Q("at.rule-one-agent",
+  fact="rule.one-agent",
   type="multi_answer",
-  question="Besides the agent attribute that it maps, which three of these can a rule of management "
-           "policy name? (Choose three.)",
+  question="The DSM is to give db07 a status from the disks that its system agent watches and from its "
+           "database agent, and the states of the database agent are to count only at night, at the "
+           "times of the calendar NIGHTS. Which three statements about the rules are true? (Choose "
+           "three.)",
   answers=[
-      R("The status that each state of the attribute gives the managed object"),
-      W("A threshold for the attribute"),
-      R("A poll interval"),
-      W("A message action such as ALERT"),
-      R("A calendar that limits when the rule is applied"),
+      R("Two rules are needed, one for each agent"),
+      W("One rule can name the attributes of both agents, with a calendar for each"),
+      R("Only the rule for the database agent names NIGHTS"),
+      W("NIGHTS is named in the Agent View of the database agent, next to its thresholds"),
+      R("Both rules may stand in the same .kpol file"),
   ],
   explanation=RULE_PARTS,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
@@ -1228,6 +1233,7 @@ KPOL_QUESTION = ("Which of these can you find in a management policy file (.kpol
 
 # Vantor_agent 198 and 199 ask the same question with different answers.
 Q("at.kpol-content-a",
+  fact="policy.kpol-contents",
   type="multi_answer",
   question=KPOL_QUESTION,
   answers=[
@@ -1243,6 +1249,7 @@ Q("at.kpol-content-a",
   )
 
 Q("at.kpol-content-b",
+  fact="policy.kpol-contents",
   type="multi_answer",
   question=KPOL_QUESTION,
   answers=[
@@ -1277,36 +1284,39 @@ Q("at.rule-statuses",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-# Vantor_agent 219, 220: what a rule of management policy names
-RULE_NAMES = ("A rule names an agent attribute and maps its states to the status of the managed "
-              "object. It may name a poll interval (the default is 60 seconds) and a "
-              "calendar, outside whose times the DSM does not apply it. Thresholds belong to the "
-              "node's agents and actions to message records; start order, folders and community "
-              "names are set elsewhere.")
+# Vantor_agent 219, 220: how a rule of management policy is written
+POLICY_EDITOR = ("Management policy is a set of plain text files, the .kpol files of the DSM on the "
+                 "management server: you write or change a rule with any text editor, then run kpxdsm "
+                 "-reload. The Agent View and the Node View work on agent nodes, the Object Browser on "
+                 "COR objects, the Event Console on messages, and kpxdsm -add assigns nodes to a domain.")
 
-Q("at.rule-names-interval",
+POLICY_EDITOR_QUESTION = "With which tool do you write a new rule of management policy?"
+
+Q("at.policy-editor-a",
+  fact="policy.written-with-editor",
   type="single_answer",
-  question="Which of these can a rule of management policy name?",
+  question=POLICY_EDITOR_QUESTION,
   answers=[
-      W("The threshold at which the agent sets a state"),
-      R("A poll interval for its attribute"),
-      W("A COMMAND action to run on the management server"),
-      W("The SNMP community name of the node"),
+      W("The Agent View of the agent whose attribute the rule maps"),
+      R("A text editor, opening a .kpol file"),
+      W("The Object Browser of WorldView"),
+      W("The Node View of the node that the rule is for"),
   ],
-  explanation=RULE_NAMES,
+  explanation=POLICY_EDITOR,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.rule-names-calendar",
+Q("at.policy-editor-b",
+  fact="policy.written-with-editor",
   type="single_answer",
-  question="Which of these can a rule of management policy name?",
+  question=POLICY_EDITOR_QUESTION,
   answers=[
-      W("The order in which awservices starts the agents"),
-      W("The folder of the node's icon on the 2-D Map of WorldView"),
-      R("A calendar that limits the times when it is applied"),
-      W("An ALERT action for the person on duty"),
+      W("The Event Console of the management server"),
+      W("kpxdsm -add, run on the management server"),
+      R("Any text editor"),
+      W("The Business Process View that holds the node"),
   ],
-  explanation=RULE_NAMES,
+  explanation=POLICY_EDITOR,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 

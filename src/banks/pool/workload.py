@@ -6,18 +6,20 @@
 
 # --- Calendars ------------------------------------------------------------------------------------
 
-Q("em.job-calendar-sunday",
+Q("em.job-calendar-no-catch-up",
+  fact="job.calendar-no-catch-up",
   type="single_answer",
   question="The job BACKUP names the calendar WORKDAYS (Monday to Friday, 07:00 to 19:00), and its "
            "schedule makes it due every day at 18:00.\n"
-           "Does BACKUP start on Sunday at 18:00?",
+           "It comes due on Sunday at 18:00. Does it start on Monday at 07:00, when WORKDAYS begins?",
   answers=[
       W("Yes"),
       R("No"),
   ],
-  explanation="No.  A job that names a calendar starts only at that calendar's times. Sunday lies "
-              "outside WORKDAYS, so the schedule comes due but the job does not start; from Monday "
-              "to Friday 18:00 lies inside the calendar and the job runs.",
+  explanation="No.  A job that names a calendar starts only at the calendar's times, and a due time "
+              "that falls outside them is not made up later: BACKUP came due on Sunday at 18:00, "
+              "outside WORKDAYS, so it waits for its next due time inside the calendar, Monday at "
+              "18:00.",
   reference="Vantor KPX Enterprise Management Guide - Using Calendars",
   )
 
@@ -208,6 +210,7 @@ Q("em.trigger-events",
   )
 
 Q("em.message-trigger",
+  fact="trigger.message",
   type="single_answer",
   question="The job RESTOCK must start whenever the message STOCK LOW reaches Event Management. What "
            "do you give the job?",
@@ -285,21 +288,22 @@ Q("em.trigger-job-end",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 
-Q("em.file-trigger-orders",
+Q("em.predecessors-all-end",
+  fact="predecessor.several",
   type="single_answer",
-  question="The job LOADORDERS must start as soon as the file /data/in/orders.csv arrives, at "
-           "whatever time of day that happens. What do you define for the job?",
+  question="The job INVOICING names TIMESHEETS and EXPENSES as its predecessors, and all three jobs are "
+           "due at 18:00. TIMESHEETS ends at 18:10 and EXPENSES at 18:25. When does INVOICING start?",
   answers=[
-      W("A schedule that starts the job every minute"),
-      R("A trigger on the file /data/in/orders.csv"),
-      W("A predecessor job that copies the file"),
-      W("A calendar that covers every hour of the day"),
+      W("At 18:10, when the first of its predecessors has ended"),
+      R("At 18:25, when both of its predecessors have ended"),
+      W("At 18:00, together with the two other jobs"),
+      W("Not at all, since a job can name a single predecessor at most"),
   ],
-  explanation="A trigger starts a job when something happens, and a file trigger fires when the "
-              "named file arrives. A schedule every minute would start the job again and again, file "
-              "or no file; a calendar only limits the times at which the job may run; and a "
-              "predecessor only makes the job wait for another job\u2019s end.",
-  reference="Vantor KPX Enterprise Management Guide - Triggers",
+  explanation="A job may name several predecessors and starts when every one of them has ended. At "
+              "18:00 all three jobs are due; INVOICING waits for TIMESHEETS and for EXPENSES, and the "
+              "end of TIMESHEETS at 18:10 is not enough while EXPENSES still runs, so INVOICING\u2019s "
+              "start comes at 18:25.",
+  reference="Vantor KPX Enterprise Management Guide - Predecessors",
   )
 
 Q("em.file-trigger-one-file",

@@ -319,20 +319,21 @@ Q("wv.yellow-to-orange",
             "of a Business Process View comes from the statuses of its members.",
   )
 
-Q("wv.red-icon-message",
+Q("wv.map-current-only",
+  fact="map.current-status-only",
   type="single_answer",
-  question="An operator sees the icon of the database server db02 turn red on the 2-D Map and wants "
-           "to read the message about this change. Where does she look?",
+  question="db02 turned red at 02:10 last night and green again at 02:25. Can the morning operator see "
+           "on the 2-D Map that db02 was red during the night?",
   answers=[
-      R("On the Event Console, where the DSM's state change arrives as a message"),
-      W("In the Object Browser, among the properties of db02"),
-      W("In the Node View of the management server"),
-      W("In the Business Process View that holds db02"),
+      R("No: the map shows only the status that the COR holds now"),
+      W("Yes: the icon of db02 keeps a red frame until an operator clears it"),
+      W("Yes: the folder of db02 stays red until the next Auto Discovery run"),
+      W("No: the DSM writes no status into the COR at night"),
   ],
-  explanation="When the DSM changes the status of db02 it updates the object in the COR, which "
-              "turns the icon red, and sends the state change to Event Management as a message, "
-              "shown on the Event Console. The map and the Object Browser show status, not "
-              "messages, and the Node View shows one node's agents.",
+  explanation="The 2-D Map and the Object Browser show only the status that the COR holds now, so db02 "
+              "is green again. Each change of status is also sent by the DSM to Event Management as a "
+              "message, so the Event Console shows when db02 turned red and when it turned green. "
+              "Icons keep no frames, and Auto Discovery sets no status.",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
@@ -404,24 +405,25 @@ Q("wv.folder-can-hold",
   reference="Vantor KPX WorldView User Guide - The 2-D Map",
   )
 
-COLOURS = (
-    "WorldView colours each icon by the status of its object, worst first: Critical red, Major "
-    "orange, Warning yellow, Normal green, Unknown grey. Grey means \"no status known yet\", not "
-    "that the device is off. A folder such as \"Servers\" shows the worst status of its "
-    "members, and Unknown ranks below Normal.")
+# Vantor_basic1 81, 82: what a grey icon tells, and a folder's own background map
+GREY_AND_BACKGROUND = (
+    "Grey is the colour of Unknown, \"no status known yet\": no agent reports on the object or no DSM "
+    "has polled it, which does not mean that it is switched off. Each folder of the 2-D Map, such as "
+    "\"Servers\", can have a background map of its own, a floor plan for instance, behind its icons.")
 
 Q("wv.grey-icon-status",
+  fact="grey.unknown-not-off",
   type="single_answer",
-  question="In the folder Servers of the 2-D Map, the icon of the host app04 is grey. Which "
-           "status does app04 have?",
+  question="In the folder Servers of the 2-D Map, the icon of the host app04 is grey. What does "
+           "this tell you?",
   answers=[
-      W("Critical"),
-      W("Major"),
-      W("Warning"),
-      W("Normal"),
-      R("Unknown"),
+      W("app04 is switched off"),
+      W("app04 has the status Critical"),
+      W("app04 has been deleted from the COR"),
+      W("The DSM on the management server has been stopped"),
+      R("No status is known for app04 yet"),
   ],
-  explanation=COLOURS,
+  explanation=GREY_AND_BACKGROUND,
   reference="Vantor KPX WorldView User Guide - Status Colours",
   )
 
@@ -459,6 +461,7 @@ Q("wv.move-icon",
 # --- Severities and colours -----------------------------------------------------------------------
 
 Q("wv.yellow-severity",
+  fact="severity.colours",
   type="single_answer",
   question="Which severity does the 2-D Map show in yellow?",
   answers=[
@@ -490,6 +493,7 @@ Q("wv.severity-after-critical",
   )
 
 Q("wv.best-to-worst",
+  fact="status.ranking",
   type="single_answer",
   question="Leaving Unknown aside, which list runs from the best status to the worst?",
   answers=[
@@ -503,19 +507,21 @@ Q("wv.best-to-worst",
   reference="Vantor KPX Getting Started - Status and Severity",
   )
 
-Q("wv.worse-than-warning",
+Q("wv.status-shown-where",
+  fact="status.shown-where",
   type="multi_answer",
-  question="Which two statuses are worse than Warning? (Choose two.)",
+  question="In which two places can an operator read the current status of the host fs02? (Choose "
+           "two.)",
   answers=[
-      W("Normal"),
-      W("Unknown"),
-      R("Critical"),
-      R("Major"),
+      W("On the Event Console, which lists the status of every object"),
+      W("In the Node View of kpxmgr01"),
+      R("In the colour of the icons of fs02 on the 2-D Map"),
+      R("Among the properties of fs02 in the Object Browser"),
   ],
-  explanation="Worst first, the statuses are Critical (red), Major (orange), Warning (yellow), "
-              "Normal (green) and Unknown (grey). Only Critical and Major rank above Warning; in "
-              "status propagation, Unknown even ranks below Normal, since it only means that no "
-              "status is known.",
+  explanation="The status is a value of the object fs02 in the COR. The 2-D Map shows it as the colour "
+              "of each icon of fs02, and the Object Browser lists it with the other properties of "
+              "fs02. The Event Console shows messages, not the status of objects, and the Node View "
+              "shows the states of the agents of one node.",
   reference="Vantor KPX WorldView User Guide - Status and Severity",
   )
 
@@ -652,18 +658,19 @@ Q("wv.disk-to-map",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
-Q("wv.folder-colour",
+Q("wv.folder-background",
+  fact="folder.background-map",
   type="single_answer",
-  question="The folder Servers holds one Warning host, two Normal hosts and one host in grey. "
-           "Which colour does the icon of the folder show?",
+  question="The operators want the icons of the folder Servers to stand over the floor plan of the "
+           "server room. What do you do?",
   answers=[
-      W("Red"),
-      W("Orange"),
-      W("Green"),
-      W("Grey"),
-      R("Yellow"),
+      W("Create a Business Process View named after the room"),
+      W("Run Auto Discovery on the subnet of the servers again"),
+      W("Import the floor plan into the COR with kpxrimp"),
+      W("Create a subclass of Host for the server room"),
+      R("Give the folder the floor plan as its background map"),
   ],
-  explanation=COLOURS,
+  explanation=GREY_AND_BACKGROUND,
   reference="",
   )
 
@@ -807,22 +814,22 @@ Q("wv.object-in-several-views",
   reference="Vantor KPX WorldView User Guide - Business Process Views",
   )
 
-Q("wv.bpv-online-shop",
+Q("wv.status-in-browser",
+  fact="status.shown-where",
   type="single_answer",
-  question="You want one icon that turns red as soon as any server or router of the online shop "
-           "becomes Critical.\n"
-           "What do you create in WorldView?",
+  question="The icon of the host web07 on the 2-D Map is orange.\n"
+           "Where else in WorldView can you read the status of web07?",
   answers=[
-      W("A message record with the action DISPLAY"),
-      W("A new subclass of Host"),
-      R("A Business Process View holding the objects of the online shop"),
-      W("A calendar named OnlineShop"),
+      W("On the Event Console, which lists the status of each object"),
+      W("In the Node View of kpxmgr01"),
+      R("Among the properties of web07 in the Object Browser"),
+      W("In the output of kpxstatus on the management server"),
   ],
-  explanation="A Business Process View groups the objects that serve one business function and shows "
-              "the worst status of its members.  One Critical member turns it red. A message record "
-              "acts on messages, a subclass changes no status, and a calendar only limits when "
-              "records, jobs and policies are active.",
-  reference="Vantor KPX WorldView User Guide - Creating a Business Process View",
+  explanation="The status is a value of the object web07 in the COR.  The 2-D Map shows it as the "
+              "colour of each icon, and the Object Browser lists it among the properties of web07. "
+              "The Event Console shows messages, the Node View the states of agents, and kpxstatus "
+              "the services of the management server.",
+  reference="Vantor KPX WorldView User Guide - The Object Browser",
   )
 
 BUSINESS_VIEWS = (
@@ -836,15 +843,16 @@ BUSINESS_VIEWS = (
     "build the views yourself. A subnet folder or a class of the Object Browser covers just "
     "one place or one kind of object.")
 
-Q("wv.bpv-web-shop",
+Q("wv.bpv-who-fills",
+  fact="bpv.filled-by-user",
   type="single_answer",
   question="A web shop runs on two web servers, a database server and a router, spread over three "
-           "subnets.  Which WorldView feature shows the status of the whole web shop as one icon?",
+           "subnets.  Who puts these four objects into the Business Process View of the web shop?",
   answers=[
-      W("The 2-D Map folder of the subnet of the web servers"),
-      R("A Business Process View that holds the four objects"),
-      W("The class Host in the Object Browser"),
-      W("A new subclass of Host for the servers of the web shop"),
+      W("Auto Discovery, when it scans the three subnets"),
+      R("You do, one by one, since discovery fills no views"),
+      W("The DSM, once a rule of management policy names the view"),
+      W("kpxrimp, the next time COR content is imported"),
   ],
   explanation=BUSINESS_VIEWS,
   reference="Vantor KPX WorldView User Guide - Business Process Views",
@@ -867,24 +875,24 @@ Q("wv.bpv-statements",
   reference="Vantor KPX Glossary - Business Process View",
   )
 
-Q("wv.bpv-what-it-gives",
+Q("wv.move-icon-folders",
+  fact="icon.move-changes-counting",
   type="multi_answer",
-  question="Which two of the following does a Business Process View give you? (Choose two.)",
+  question="You move the icon of the host db02, which is Critical, from the folder Test to the folder "
+           "Production. Which two of these follow? (Choose two.)",
   answers=[
-      W("A way to start and stop the agent services of its members"),
-      R("One folder for the objects that serve one business function, wherever they sit in the "
-        "network"),
-      W("A new Auto Discovery run on the subnets of its members"),
-      W("Editable thresholds for the agents of its members"),
-      R("The worst status among those objects, shown on the icon of the view"),
+      W("db02 turns Normal, since it has left the folder where it turned Critical"),
+      R("Production now counts db02 and shows at least Critical"),
+      W("Auto Discovery draws a new icon for db02 in Test"),
+      W("The agents of db02 move to the domain of the DSM of Production"),
+      R("Test no longer counts db02 for its status"),
   ],
-  explanation="A Business Process View is a folder grouping the objects that serve one business "
-              "function, whatever their subnet or class.\n"
-              "It shows their worst status, so a red view tells you at once that the function is at "
-              "risk.\n"
-              "It manages nothing on the nodes: agent services are started & stopped with "
-              "awservices and thresholds are set in the Agent View.",
-  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  explanation="The status belongs to the object db02: the DSM sets it from the agents' states & its "
+              "policy, and an icon is only a link to that object.\n"
+              "Moving the icon changes only which folders count db02: Production takes Critical from "
+              "it, and Test shows the worst status of the members it still has. Discovery and "
+              "domains take no part.",
+  reference="Vantor KPX WorldView User Guide - Folders and Icons",
   )
 
 Q("wv.bpv-member-deleted",
