@@ -473,6 +473,7 @@ INTERVAL_PER_RULE = ("Each rule names its own poll interval, and one that names 
                      "the DSM keeps stay, and a changed rule counts from the next poll of its attribute.")
 
 Q("at.interval-of-rule",
+  fact="interval.own-per-rule",
   type="single_answer",
   question="In disks.kpol the disk rule names a poll interval of 300 seconds. Another rule, for the "
            "database agent of db01, names 30 seconds. How often does the DSM poll the database "
@@ -502,25 +503,25 @@ Q("at.interval-none-named",
   reference="Vantor KPX Agent Technology Guide - Poll Intervals",
   )
 
-# Vantor_agent 159, 160: the poll interval belongs to a rule
-RULE_INTERVAL = ("A poll interval belongs to one rule of management policy: each rule names its own, "
-                 "or gets 60 seconds if it names none. So the disks of ntsrv05 can "
-                 "be polled every 300 seconds and its processor every 60, side by side. The Agent "
-                 "View and the Object Store hold thresholds, not intervals, and a calendar only says "
-                 "when a rule applies.")
+# Vantor_agent 159, 160: a rule is text in a .kpol file, with its own poll interval and comment lines
+RULE_INTERVAL = ("A rule of management policy is a text in a .kpol file that names its attribute and its own "
+                 "poll interval (60 seconds when it names none); the Agent View holds thresholds, not "
+                 "intervals. A line that begins with # is a comment, which the DSM skips: # before the "
+                 "lines of a rule switches it off at the next kpxdsm -reload and keeps its text.")
 
-Q("at.two-intervals",
+Q("at.rule-commented-out",
+  fact="policy.comment-lines",
   type="single_answer",
-  question="The rule for the disk attributes of ntsrv05 names a poll interval of 300 seconds, and the "
-           "rule for its processor load names none. How often does the DSM poll these attributes?",
+  question="The disk rule for lab05 in disks.kpol is to be switched off during a week of tests and then "
+           "switched on again as it was. What do you do at the start of the week?",
   answers=[
-      W("Both every 300 seconds, since a node has one poll interval"),
-      R("The disks every 300 seconds, the processor every 60 seconds"),
-      W("Both every 60 seconds, since the default counts for the whole node"),
-      W("The disks every 300 seconds, the processor only when the agent reports a change"),
+      W("Raise the disk thresholds of lab05 in its Agent View as far as they go"),
+      R("Put # before the lines of the rule in disks.kpol, then run kpxdsm -reload"),
+      W("Give the rule a poll interval of 0 seconds, then run kpxdsm -reload"),
+      W("Stop the agent services of lab05 with awservices stop"),
   ],
   explanation=RULE_INTERVAL,
-  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
 Q("at.where-interval-set",
@@ -701,6 +702,7 @@ STATE_AND_STATUS = (
     "A changed rule counts after kpxdsm -reload; message records decide what the Event Console shows.")
 
 Q("at.threshold-no-reload",
+  fact="reload.not-for-thresholds",
   type="single_answer",
   question="You lower a disk threshold of the system agent on ntsrv07 in its Agent View. Must you "
            "run kpxdsm -reload on the management server for the new threshold to count?",
@@ -850,9 +852,9 @@ Q("at.reload-keeps-states",
 # Vantor_agent 145, 146: the Agent View, a threshold and a poll interval
 THRESHOLD_INTERVAL = ("The Agent View shows one agent's attributes with their current values and "
                       "thresholds; a threshold changed there is kept in the Object Store and counts at "
-                      "once. The Node View shows only states, and a poll brings the DSM only the state. "
-                      "A poll interval is named by a rule on the management server and counts after "
-                      "kpxdsm -reload.")
+                      "once, and Copy to Nodes writes the agent's thresholds into the Object Store of "
+                      "each node chosen. The Node View shows only states, and a poll brings the DSM only "
+                      "the state.")
 
 Q("at.agent-view-values",
   fact="agent-view.shows-values",
@@ -869,40 +871,41 @@ Q("at.agent-view-values",
   reference="Vantor KPX Agent Technology Guide - The Agent View",
   )
 
-Q("at.which-needs-reload",
-  fact="reload.interval-not-threshold",
+Q("at.copy-thresholds",
+  fact="agent-view.copy-to-nodes",
   type="single_answer",
-  question="You raise a disk threshold of ntsrv07 in its Agent View and shorten the poll interval of "
-           "the disk rule in disks.kpol. Which of the two changes needs kpxdsm -reload before it "
-           "counts?",
+  question="The disk thresholds of the system agent on ntsrv07 have been tuned to 80 and 90 percent "
+           "used. Thirty other agent nodes of the DSM's domain are to get the same thresholds. What is "
+           "the quickest way?",
   answers=[
-      W("Only the raised threshold"),
-      W("Both of them"),
-      W("Neither of them"),
-      R("Only the shorter poll interval"),
+      W("Write the thresholds into a rule of disks.kpol and run kpxdsm -reload"),
+      W("Export them with kpxrexp on ntsrv07 and import them with kpxrimp on each node"),
+      W("Set them once in the Node View of the management server"),
+      R("Use Copy to Nodes in the Agent View of the system agent on ntsrv07"),
   ],
   explanation=THRESHOLD_INTERVAL,
-  reference="kb3215.htm Polling",
+  reference="kb3215.htm Thresholds",
   )
 
-Q("at.reload-which-two",
+Q("at.dsm-status",
+  fact="dsm.status-command",
   type="multi_answer",
-  question="Which two of these changes take effect only after kpxdsm -reload has run? (Choose two.)",
+  question="Which two of these does kpxdsm -status show when it is run on kpxmgr01? (Choose two.)",
   answers=[
-      R("A new rule added to disks.kpol"),
-      W("A disk threshold raised in the Agent View of ntsrv05"),
-      W("An hour added to the calendar NIGHTS, which a rule names"),
-      R("A poll interval changed in a rule that was loaded before"),
+      R("Whether the DSM of kpxmgr01 is running"),
+      W("The current state of each agent in the domain"),
+      W("The thresholds of the system agent on each node"),
+      R("When the DSM last loaded its .kpol files, and how many rules it loaded"),
   ],
-  explanation="kpxdsm -reload makes the DSM read its .kpol files again.\n"
-              "The DSM does not reread them by itself while it runs.\n"
-              "So a new rule, or a changed poll interval, counts only after the reload.\n"
-              "A threshold is no part of policy: it is kept in the Object Store of the node.\n"
-              "Changed in the Agent View, it counts on the node at once.\n"
-              "A calendar belongs to Calendar Management, not to the .kpol file.\n"
-              "The rule only names it, so a change to the calendar counts at once.\n"
-              "Jobs and message records that name it follow the change at once too.\n"
-              "Only the .kpol files themselves need the reload.",
+  explanation="kpxdsm -status reports on the DSM of the server where it runs.\n"
+              "It shows whether the DSM is running and how many agent nodes its domain holds.\n"
+              "It also shows when the DSM last loaded its .kpol files, with the number of rules.\n"
+              "So after kpxdsm -reload it tells you at once whether the new rules are in.\n"
+              "It shows no states and no thresholds of the nodes.\n"
+              "The states of the agents of one node are in its Node View.\n"
+              "The thresholds of one agent are in its Agent View.\n"
+              "kpxdsm -list names the nodes of the domain one by one.\n"
+              "The errors that a reload finds in the files are written to kpxdsm.log.",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
@@ -1063,22 +1066,23 @@ Q("at.test-new-rule",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.rule-wrong-dsm",
+Q("at.check-before-reload",
+  fact="policy.check-without-loading",
   type="single_answer",
-  question="ntsrv07 is in the domain of the DSM on kpxmgr02. An administrator adds a rule for the "
-           "disks of ntsrv07 to the policy of the DSM on kpxmgr01 and runs kpxdsm -reload there. "
-           "What does the rule change?",
+  question="You have edited three .kpol files of the DSM on kpxmgr01. Before the DSM uses them, you "
+           "want to know whether they hold errors, while the rules loaded now stay in force. What do "
+           "you run on kpxmgr01?",
   answers=[
-      W("The status of ntsrv07, together with the rules of kpxmgr02"),
-      W("The thresholds of the system agent on ntsrv07"),
-      W("It moves ntsrv07 into the domain of the DSM on kpxmgr01"),
-      R("Nothing: the DSM on kpxmgr01 never polls ntsrv07"),
+      W("kpxdsm -reload, which loads every file in which it finds no error"),
+      W("kpxcor -check, which reads the policy files along with the COR"),
+      W("kpxdsm -list, which lists the rules of each file with their faults"),
+      R("kpxdsm -check, which reports the errors of each file without loading it"),
   ],
-  explanation="A DSM applies its policy only to the agent nodes of its domain and polls no other "
-              "node. ntsrv07 belongs to the domain of the DSM on kpxmgr02, so only the policy loaded "
-              "there counts for it: add the rule to a .kpol file of that DSM and run kpxdsm -reload "
-              "on kpxmgr02. A rule sets no thresholds and assigns no node to a domain.",
-  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  explanation="kpxdsm -check reads all the .kpol files of the DSM and reports each error with its file "
+              "and line, but loads nothing: the DSM keeps applying the rules it has. Run kpxdsm -reload "
+              "once the check is clean. kpxcor -check verifies the COR, and kpxdsm -list lists the nodes "
+              "of the domain.",
+  reference="Vantor KPX Command Reference - kpxdsm",
   )
 
 Q("at.saved-not-reloaded",
@@ -1419,6 +1423,7 @@ Q("at.router-status",
 # --- Putting policy to work -----------------------------------------------------------------------
 
 Q("at.worst-rule-wins",
+  fact="status.worst-rule-wins",
   type="single_answer",
   question="Two rules of management policy apply to the object of ntsrv05. The state of the log "
            "agent maps to Warning, and at the same time the state of the system agent maps to "
@@ -1436,6 +1441,7 @@ Q("at.worst-rule-wins",
   )
 
 Q("at.make-it-red",
+  fact="policy.change-mapping",
   type="single_answer",
   question="When a disk of ntsrv05 passes its threshold, the object of ntsrv05 turns orange "
            "(Major). The operators want it to turn red (Critical) instead. What do you change?",
@@ -1533,6 +1539,7 @@ Q("at.rule-one-node-stricter",
   )
 
 Q("at.rule-node-other-domain",
+  fact="domain.rule-for-other-domain",
   type="single_answer",
   question="A rule in a .kpol file of the DSM on kpxmgr01 names the node db07, but db07 is in the "
            "domain of the DSM on kpxmgr02. What does the DSM on kpxmgr01 do with this rule?",
@@ -1652,22 +1659,24 @@ QUIET_WARNING = ("Policy decides what a state means for the status, not which st
                  "Critical, mapped to Critical, still turns lab05 red. SUPPRESS would not stop the "
                  "colour.")
 
-Q("at.warning-to-normal",
+Q("at.warning-no-message",
+  fact="dsm-message.none-without-status-change",
   type="single_answer",
-  question="A rule that names the test node lab05 maps the Warning state of its processor attribute "
-           "to Warning, and lab05 turns yellow several times a day. The operators no longer want this, "
-           "but a Critical state must still turn lab05 red. What do you do?",
+  question="Since yesterday the rule for lab05 maps the Warning state of its processor attribute to "
+           "Normal. Today the processor of lab05, Normal until then, reaches its Warning threshold. "
+           "What reaches the Event Console of the management server about it?",
   answers=[
-      W("Add a message record with a SUPPRESS action for the DSM's messages about lab05"),
-      R("Change the rule so that it maps Warning to Normal, then run kpxdsm -reload"),
-      W("Take lab05 out of the domain of the DSM"),
-      W("Remove the icon of lab05 from its folder of the 2-D Map"),
+      W("A DSM message with the severity Warning, since the agent set Warning"),
+      R("No DSM message, since the status of lab05 stays Normal"),
+      W("A DSM message with the severity Normal, since the rule maps Warning to Normal"),
+      W("A DSM message at every poll for as long as the state stays Warning"),
   ],
   explanation=QUIET_WARNING,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
 Q("at.warning-mapped-normal",
+  fact="policy.warning-mapped-to-normal",
   type="multi_answer",
   question="A rule that names lab05 now maps the Warning state of its processor attribute to Normal. "
            "Which three statements are true? (Choose three.)",
@@ -1713,65 +1722,67 @@ Q("at.disk-red-steps",
   reference=STATE_TO_STATUS_REF,
   )
 
-Q("at.worst-after-recovery",
+Q("at.rule-attribute-name",
+  fact="policy.attribute-names-from-mib",
   type="single_answer",
-  question="Two rules apply to db02: its disk state maps to Warning, its database state to Critical. "
-           "Both were bad, so db02 was red. Now the database runs again, while the disk stays over its "
-           "threshold. Which status does db02 show after the next poll?",
+  question="You are writing a rule for the memory of db02 and need the exact name under which the "
+           "system agent knows its memory attribute. Where do you look it up?",
   answers=[
-      W("Critical (red), until an operator resets it"),
-      W("Normal (green)"),
-      W("Major (orange), one step below Critical"),
-      W("Unknown (grey), until both attributes change"),
-      R("Warning (yellow)"),
+      W("Among the properties of the db02 object in the Object Browser"),
+      W("In the Node View of db02, which names each agent's worst state"),
+      W("In kpxdsm.log, which lists every attribute that the DSM polls"),
+      W("In the class Host of the COR, which defines the attributes of hosts"),
+      R("In the Agent View of the system agent on db02, which lists its MIB attributes"),
   ],
-  explanation="At each poll the DSM applies every rule of an object\n"
-              "and gives it the worst status that they yield.\n"
-              "The database runs again, so its rule yields Normal; \n"
-              "the disk rule still yields Warning.\n"
-              "The worst of the two is Warning: db02 turns yellow.\n"
-              "No operator reset is needed, and no average is taken.",
+  explanation="A rule names an attribute as the agent's MIB defines it.\n"
+              "The Agent View of an agent lists the attributes of its MIB, \n"
+              "with values and thresholds, so it gives the name.\n"
+              "The COR keeps objects and their properties, not attributes.\n"
+              "The Node View shows states, and kpxdsm.log holds errors.\n"
+              "Write the name into the rule, then reload.",
   reference="",
   )
 
-Q("at.warning-stays-green",
+Q("at.reload-errors-where",
+  fact="policy.errors-in-dsm-log",
   type="single_answer",
-  question="db07 must not change colour when its database agent reports Warning, but it must turn "
-           "red on Critical, and the Node View should still show the Warning states. How do you "
-           "implement this?",
+  question="At night a Workload Management job runs kpxdsm -reload on kpxmgr01. In the morning the new "
+           "rule of procs.kpol is not applied, and you suspect an error in the file. Where do you read "
+           "the errors that the reload found?",
   answers=[
-      R("Map Warning to Normal and Critical to Critical in the rule, then run kpxdsm -reload"),
-      W("Add a SUPPRESS action for the DSM's Warning messages about db07"),
-      W("Remove the Warning threshold in the Agent View of db07"),
-      W("Set a poll interval in the rule long enough for the DSM to miss the Warning states of db07"),
+      R("In kpxdsm.log, in the folder logs under KPX_HOME on kpxmgr01"),
+      W("In kpxsetup.log, in the temporary folder of kpxmgr01"),
+      W("In the Node View of each node that the new rule names"),
+      W("In the Object Browser, among the properties of the DSM"),
   ],
-  explanation="A rule maps each state of its attribute to a status, \n"
-              "so it may map Warning to Normal and Critical to Critical.\n"
-              "The agent still sets Warning, so the Node View shows it.\n"
-              "SUPPRESS only keeps messages off the Event Console;\n"
-              "the status changes in the COR all the same.\n"
-              "A long poll interval would delay Critical as well.",
+  explanation="The DSM writes its log, kpxdsm.log, in the folder logs under KPX_HOME.\n"
+              "kpxdsm -reload and kpxdsm -check write each error they find there, \n"
+              "with the file and line, and show it too when run by hand.\n"
+              "A file with an error keeps the rules it had.\n"
+              "kpxsetup.log only tells about KPX Setup.\n"
+              "Node View and Object Browser show no policy.",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.view-yellow-only",
+Q("at.rule-names-unique",
+  fact="policy.rule-names-unique",
   type="single_answer",
-  question="pay02 is a member of the Business Process View Payroll. When a disk of pay02 passes its "
-           "threshold, its rule makes pay02 Critical, so Payroll turns red and alarms the managers. "
-           "A full disk should make pay02, and so Payroll, yellow only. What do you change?",
+  question="You copy the rule DiskFull of disks.kpol into the new file lab.kpol, make it name lab05 and "
+           "map the disk state to Warning, and run kpxdsm -reload. The reload reports an error in "
+           "lab.kpol. What is the most likely cause?",
   answers=[
-      W("Write a rule for Payroll that maps Critical to Warning"),
-      W("Raise the disk thresholds of pay02 in its Agent View"),
-      W("Remove pay02 from the domain of the DSM"),
-      R("The rule for the disks of pay02: map their state to Warning, then run kpxdsm -reload"),
+      W("A node may be named by the rules of one .kpol file only"),
+      W("A .kpol file may hold one rule at most"),
+      W("Rules for the system agent may stand only in disks.kpol"),
+      R("Both files now hold a rule named DiskFull, and each rule needs a name of its own"),
   ],
-  explanation="A view has no rules: it shows the worst status of its members.\n"
-              "pay02 gets its status from the rules for its agents.\n"
-              "Map the disk state of pay02 to Warning, \n"
-              "run kpxdsm -reload, and a full disk turns it yellow,\n"
-              "and Payroll with it. A higher threshold only delays red;\n"
-              "outside the domain, no DSM would watch pay02 at all.",
-  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  explanation="Each rule of a .kpol file begins with its name,\n"
+              "which must differ from the names of all the other rules of the DSM.\n"
+              "The copy in lab.kpol still says DiskFull, so the reload reports it, \n"
+              "and lab.kpol keeps the rules it had before.\n"
+              "Rename the copy and reload. A file may hold many rules,\n"
+              "and rules of several files may name the same node and agent.",
+  reference="Vantor KPX Agent Technology Guide - Writing Rules",
   )
 
 Q("at.new-node-dsm-steps",
