@@ -151,22 +151,22 @@ Q("at.snmp-gateway-stopped",
 
 # --- The SNMP gateway -----------------------------------------------------------------------------
 
-Q("at.snmp-gateway-fill",
+Q("at.agent-logs-fill",
+  fact="agent-services.log-folder",
   type="fill_in_the_blank",
-  question="On an agent node, the agent service aws_snmpgw answers _____________ requests for the "
-           "agents of the node and sends traps for them. Type the name of the protocol.",
+  question="awservices status shows that the log agent aws_logmon of ntsrv05 has stopped. Its log file, "
+           "which tells why, is in the folder KPX_HOME/_____________ on ntsrv05. Type the name of the folder.",
   answers=[
-      R("SNMP"),
+      R("LOGS"),
   ],
-  explanation="aws_snmpgw is the SNMP gateway of the node: it answers SNMP requests for the agents "
-              "and sends their traps to the standard port 162.  It needs the agent ORB, which "
-              "starts first.\n"
-              "The other agent services are aws_orb, which carries every request between the "
-              "agents, the DSM and managers, and aws_store, the Object Store.",
+  explanation="Each agent service and agent of a node writes its log file, named after it, into the "
+              "folder logs under KPX_HOME on that node.  The log agent writes aws_logmon.log there.\n"
+              "On the management server the same folder holds kpxdsm.log, the log of the DSM.",
   reference="Vantor KPX Agent Technology Guide - Agent Services",
   )
 
 Q("at.snmp-gateway",
+  fact="agent-services.snmp-gateway-role",
   type="single_answer",
   question="The agent service answers SNMP requests for the agents of its node and sends their SNMP "
            "traps. Which service is it?",

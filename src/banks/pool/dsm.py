@@ -157,6 +157,7 @@ Q("at.dsm-config-multi",
 # --- The domain -----------------------------------------------------------------------------------
 
 Q("at.node-outside-domain",
+  fact="domain.outside-stays-grey",
   type="single_answer",
   question="Auto Discovery created an object for the server ntsrv07, and its agent services are "
            "running, but ntsrv07 has not been assigned to the domain of any DSM. Which status does "
@@ -263,9 +264,10 @@ NEW_NODE = ("An Agent installation creates no object in the COR.\n"
             "The icon stays grey until the node is in a DSM's domain.\n"
             "Once the DSM has polled its agents, policy sets its status.\n"
             "The DSM never creates objects.\n"
-            "A view or a COR check does not make a node watched.")
+            "kpxdsm -add refuses a node that has no object yet.")
 
 Q("at.new-node-no-icon",
+  fact="discovery.creates-agent-node-object",
   type="single_answer",
   question="The new agent node unxsrv03 was installed with the Agent installation type, and "
            "awservices status shows all its services running. What must happen before unxsrv03 "
@@ -281,15 +283,16 @@ Q("at.new-node-no-icon",
   reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
   )
 
-Q("at.new-node-grey",
+Q("at.add-before-discovery",
+  fact="domain.add-needs-object",
   type="single_answer",
-  question="Auto Discovery has created the object of the new agent node unxsrv03, whose agents run, "
-           "but its icon stays grey. What is still to be done on the side of the DSM?",
+  question="The agent node unxsrv03 has just been installed with the Agent installation type, and Auto "
+           "Discovery has not run since. You run kpxdsm -add unxsrv03 on kpxmgr01. What happens?",
   answers=[
-      W("Run kpxcor -check on the management server"),
-      W("Put unxsrv03 into a Business Process View"),
-      W("Run Auto Discovery again on the subnet of unxsrv03"),
-      R("Assign unxsrv03 to the domain of the DSM"),
+      W("The DSM creates the object of unxsrv03 and polls it"),
+      W("unxsrv03 joins the domain and turns green at once"),
+      W("Auto Discovery starts by itself on the subnet of unxsrv03"),
+      R("kpxdsm refuses it until Auto Discovery has created the object"),
   ],
   explanation=NEW_NODE,
   reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",

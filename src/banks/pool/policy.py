@@ -7,20 +7,22 @@
 
 # --- Calendars in policy --------------------------------------------------------------------------
 
-Q("at.policy-calendar",
+Q("at.calendar-server-clock",
+  fact="calendar.server-clock",
   type="single_answer",
-  question="A management policy names the calendar WORKDAYS (Monday to Friday, 07:00 to 19:00). "
-           "When does the DSM apply this policy?",
+  question="A rule of the DSM on kpxmgr01 names the calendar WORKDAYS (07:00 to 19:00). The node it names "
+           "stands in a branch office whose clocks run three hours behind those of kpxmgr01. By which "
+           "clock does the DSM apply the rule?",
   answers=[
-      W("At all times, because calendars limit message records and jobs, not policy"),
-      W("Each time kpxdsm -reload is run on a day of WORKDAYS"),
-      W("Only outside the hours of WORKDAYS"),
-      R("Only on the days and at the hours of WORKDAYS"),
+      W("By the clock of the agent node, since the agent sets the states"),
+      W("By each clock in turn, so that the rule applies at both sets of times"),
+      W("By the clock of the WorldView client on which the operator works"),
+      R("By the clock of kpxmgr01, the server that keeps WORKDAYS and runs the DSM"),
   ],
-  explanation="A management policy that names a calendar is applied by the DSM only at the "
-              "calendar's times, just as a message record or a job that names a calendar is active "
-              "only then. Outside Monday to Friday, 07:00 to 19:00, the DSM does not apply this "
-              "policy; kpxdsm -reload only makes it read changed policy files.",
+  explanation="Calendars are kept in Calendar Management on the management server, and their times "
+              "are read by its clock. The DSM on kpxmgr01 applies the rule from 07:00 to 19:00 of "
+              "kpxmgr01, which is 04:00 to 16:00 in the branch office; for other hours there, name a "
+              "calendar whose times are shifted.",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
@@ -43,6 +45,7 @@ Q("em.policy-calendar-night",
   )
 
 Q("at.policy-calendar-sunday",
+  fact="policy.calendar-limits-rule",
   type="single_answer",
   question="A management policy rule for the disk attributes of ntsrv05 names the calendar WORKDAYS, "
            "Monday to Friday.\n"
@@ -61,7 +64,7 @@ Q("at.policy-calendar-sunday",
 
 # Vantor_agent 123 and 124: why a state reported on the node does not show.
 STATUS_CHECKLIST = ("A state that an agent sets changes a status only through a rule of the DSM.\n"
-                    "When the Node View shows a state that the 2-D Map does not, check the DSM.\n"
+                    "When the Node View shows a state that the 2-D Map does not, check that the DSM runs.\n"
                     "The node must be in the DSM's domain, or its icon stays grey.\n"
                     "A loaded rule must name the attribute: after editing a .kpol file, run "
                     "kpxdsm -reload.\n"
@@ -71,16 +74,16 @@ STATUS_CHECKLIST = ("A state that an agent sets changes a status only through a 
                     "They do not set the status of a node that is already known.\n"
                     "Thresholds only decide when the agent sets a state.")
 
-Q("at.calendar-saturday",
+Q("at.dsm-stopped-icons-keep",
+  fact="dsm.stopped-icons-keep-status",
   type="single_answer",
-  question="The rule that maps the Critical state of the system agent on app04 to Critical names the "
-           "calendar WEEKDAYS (Monday to Friday, all day). app04 is in the DSM's domain and the rule "
-           "is loaded. On Saturday the Node View of app04 shows a Critical state, yet app04 stays "
-           "green on the 2-D Map. Which of these explains it?",
+  question="The Node View of app04 shows a Critical state of the system agent, yet app04 stays green on "
+           "the 2-D Map. app04 is in the DSM's domain, a loaded rule with no calendar maps this state to "
+           "Critical, and ports 7703 and 7704 are open. Which of these explains it?",
   answers=[
       W("The SNMP gateway aws_snmpgw of app04 is stopped"),
-      W("Auto Discovery has not run again on the subnet of app04 since Friday"),
-      R("The rule names WEEKDAYS, so the DSM does not apply it on Saturday"),
+      W("Auto Discovery has not run again on the subnet of app04 since the state changed"),
+      R("The DSM on the management server is stopped, so every icon keeps its last status"),
       W("The threshold of the system agent on app04 is set too high"),
   ],
   explanation=STATUS_CHECKLIST,
@@ -1366,20 +1369,21 @@ Q("at.which-object-status",
   reference="Vantor KPX Agent Technology Guide - Managed Objects",
   )
 
-Q("at.no-agents-no-status",
+Q("at.status-in-object-browser",
+  fact="status.shown-where",
   type="single_answer",
-  question="Auto Discovery has created the object of the file server fs02, but no agent services run "
-           "on fs02. Can a rule of management policy give fs02 a status?",
+  question="The DSM has just set the object of db07 to Major. Besides the colour of the db07 icons on "
+           "the 2-D Map, where in WorldView can an operator read this status?",
   answers=[
-      W("Yes, since the DSM polls every object in the COR"),
-      R("No, since no agent reports a state for fs02 that a rule could map"),
-      W("Yes, once the rule names fs02"),
-      W("Yes, through the SNMP answers that Auto Discovery received from fs02"),
+      W("In the class Host of the COR, which holds the status of each host"),
+      R("Among the properties of the db07 object in the Object Browser"),
+      W("In each Business Process View of db07, which keeps a copy of its own"),
+      W("In the Node View of db07, which WorldView opens for each object"),
   ],
-  explanation="Policy maps states that agents report, and fs02 has none, so a rule that names fs02 "
-              "changes nothing and its icon stays grey. To have it watched, run an Agent installation "
-              "on fs02, then kpxdsm -add <node name> on the management server; the DSM polls it from "
-              "then on.",
+  explanation="The DSM writes the status into the COR as a property of the db07 object: the Object "
+              "Browser shows it there, and every icon of db07 shows its colour. A class holds no values, "
+              "a view keeps no copies, and the Node View shows the states of agents. kpxdsm -add "
+              "<node name> puts a node into the domain.",
   reference="Vantor KPX Agent Technology Guide",
   )
 
@@ -1406,6 +1410,7 @@ Q("at.policy-which-objects",
   )
 
 Q("at.router-status",
+  fact="status.no-agents-unknown",
   type="single_answer",
   question="Auto Discovery created the Router object rt01 in the COR. The router runs no agent "
            "services. Which status does its icon show on the 2-D Map?",
