@@ -227,23 +227,23 @@ Q("em.message-trigger",
   reference="Vantor KPX Enterprise Management Guide - Message Triggers",
   )
 
-Q("em.message-trigger-2",
+Q("em.message-trigger-pattern",
+  fact="trigger.message-pattern",
   type="single_answer",
-  question="The job PROCESSORDERS of Workload Management must start each time the message ORDERS "
-           "READY reaches Event Management, and it must stay a job of its jobset, so that its "
-           "successors wait for it. What do you define?",
+  question="The job PROCESSORDERS is to start each time a message beginning with ORDERS READY arrives, "
+           "such as ORDERS READY EAST or ORDERS READY WEST. Which message trigger do you give it?",
   answers=[
-      W("A message record for ORDERS READY with a SEND action to the jobset"),
-      W("A file trigger named ORDERS READY"),
-      R("A message trigger on ORDERS READY for the job PROCESSORDERS"),
-      W("A predecessor named ORDERS READY for PROCESSORDERS"),
+      W("A message trigger on ORDERS READY, which fires for every text that begins with it"),
+      W("A message trigger on ORDERS READY?, since ? stands for the rest of the text"),
+      R("A message trigger on ORDERS READY*"),
+      W("A message trigger on *ORDERS READY"),
   ],
-  explanation="A trigger starts a job when a file arrives, a message arrives or another job "
-              "ends.  A message trigger on ORDERS READY starts PROCESSORDERS each time that "
-              "message arrives.\n"
+  explanation="A message trigger names its message as a text pattern, as a message record does: * "
+              "stands for any run of characters and ? for exactly one.  ORDERS READY* fires for both "
+              "texts.\n"
               "\n"
-              "A file trigger waits for a file, and a predecessor is always a job. SEND copies a "
-              "message to the Event Console of another node; it starts no job.",
+              "ORDERS READY alone fires only for that exact text, ORDERS READY? only for one more "
+              "character, and *ORDERS READY only for texts that end with it.",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 
