@@ -365,18 +365,19 @@ Q("wv.subnet-folder",
   reference="Vantor KPX WorldView User Guide - Subnet Folders",
   )
 
-Q("wv.discovery-no-view-members",
+Q("wv.discovery-folder-renamed",
+  fact="discovery.folder-rename",
   type="single_answer",
-  question="True or false: when Auto Discovery finds a new web server on the subnet of the web "
-           "shop, it adds the server to the Business Process View Web Shop.",
+  question="True or false: you may rename a folder that Auto Discovery drew for a subnet, and later runs "
+           "on that subnet go on placing the new devices they find in the renamed folder.",
   answers=[
-      R("False"),
-      W("True"),
+      R("True"),
+      W("False"),
   ],
-  explanation="Business Process Views are filled by the user: Auto Discovery creates the object and "
-              "an icon in the folder of its subnet, but never adds members to a view. Add the new "
-              "server to \"Web Shop\" yourself, or the view will not reflect its status.",
-  reference="Vantor KPX WorldView User Guide - Members of a Business Process View",
+  explanation="Auto Discovery knows each folder it drew by its subnet, not by its name. Rename "
+              "\"10.4.2.0\" to Building A, and the next run on 10.4.2.0 puts the devices it finds there; "
+              "it draws no second folder for the subnet.",
+  reference="Vantor KPX WorldView User Guide - Discovered Devices on the Map",
   )
 
 # Auto Discovery as a whole: shared by Vantor_basic1 58, 59 and 60.

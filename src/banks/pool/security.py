@@ -94,6 +94,7 @@ ACCESS_RULES = (
     "A rule applies only to the users and groups it names.")
 
 Q("em.rule-fail-member",
+  fact="security.group-rule-members",
   type="single_answer",
   question="An access rule of Security Management names the group Temps and the asset payroll.dat, "
            "with the mode FAIL. Anna, a member of Temps, tries to open payroll.dat. What happens?",
@@ -139,19 +140,19 @@ Q("em.asset",
   reference="Vantor KPX Enterprise Management Guide - Assets and Access Rules",
   )
 
-Q("em.group-rule-member",
+Q("em.quiet-not-logged",
+  fact="security.quiet-no-log",
   type="single_answer",
-  question="An access rule in the mode FAIL denies the group Temps write access to the directory "
-           "\"/data/payroll\". Anna is a member of Temps and has no rule of her own. Can she write "
-           "to the directory?",
+  question="An access rule in the mode QUIET denies the user Paul write access to the directory "
+           "\"/data/payroll\". Paul tries to write there all the same. Is his attempt written to the "
+           "log of Security Management?",
   answers=[
       W("Yes"),
       R("No"),
   ],
-  explanation="No. A rule written for a group applies to every member of it, so Anna is denied "
-              "like the rest of Temps. In the mode FAIL the denial is also logged, so the log shows "
-              "her attempt on /data/payroll; in the mode WARN she could write, and the log "
-              "would only record the violation.",
+  explanation="No. QUIET denies the access and writes nothing to the log, so the attempt leaves no "
+              "trace there. FAIL would deny it and log it, and WARN would let Paul write and only log "
+              "the violation; choose FAIL when denied attempts must be seen.",
   reference="Vantor KPX Enterprise Management Guide - Access Rules",
   )
 

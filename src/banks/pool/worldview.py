@@ -151,6 +151,7 @@ Q("wv.three-tools",
   )
 
 Q("wv.delete-object-icon",
+  fact="object.delete-removes-everywhere",
   type="single_answer",
   question="You delete the object lab05 in the Object Browser. What happens to the host\u2019s icon "
            "in the folder Test Lab of the 2-D Map?",
@@ -360,6 +361,7 @@ Q("wv.change-through-one-icon",
   )
 
 Q("wv.remove-one-icon",
+  fact="icon.remove-one-link",
   type="single_answer",
   question="The file server fs02 has icons in the folders Storage and Building A. You remove its "
            "icon from Storage. Does fs02 still appear in Building A?",
@@ -527,20 +529,21 @@ Q("wv.status-shown-where",
 
 # --- Status propagation in folders ----------------------------------------------------------------
 
-Q("wv.folder-propagation",
+Q("wv.folder-no-record-icon",
+  fact="folder.holds-object-icons",
   type="single_answer",
-  question="A folder on the 2-D Map holds three hosts: one Normal, one Warning and one Major. Which "
-           "status does the icon of the folder show?",
+  question="Which of these can NOT have an icon in a folder of the 2-D Map?",
   answers=[
-      W("Warning"),
-      R("Major"),
-      W("Normal"),
-      W("Unknown"),
+      W("The router rt01"),
+      R("The message record for DISK FULL*"),
+      W("The Business Process View Payroll"),
+      W("The folder Floor-1"),
   ],
-  explanation="Status propagation gives a folder the worst status found among its members.  Of "
-              "Normal, Warning and Major the worst is Major, so the folder shows Major, in orange.\n"
-              "The folder would show Normal only if all its members were Normal.",
-  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  explanation="A folder holds icons of COR objects: hosts, routers, Business Process Views, which are "
+              "objects of the class BusinessView, and other folders.  A message record is a definition "
+              "of Event Management, not a managed object, so it has no icon.\n"
+              "The same goes for jobs and calendars.",
+  reference="Vantor KPX WorldView User Guide - The 2-D Map",
   )
 
 Q("wv.nested-folder-status",
@@ -742,20 +745,21 @@ Q("wv.nested-folders",
 
 # --- Business Process Views -----------------------------------------------------------------------
 
-Q("wv.bpv-red",
+Q("wv.delete-view-members-stay",
+  fact="view.delete-leaves-members",
   type="single_answer",
-  question="The icon of a Business Process View is red. What does that tell you?",
+  question="The Business Process View Web Shop is no longer needed, and you delete its object in the "
+           "Object Browser. What happens to its members, the hosts app01 and db02?",
   answers=[
-      W("Every member of the view has the status Critical"),
-      W("The view has been deleted from the COR"),
-      W("Auto Discovery is running on the subnet of the view"),
-      W("The DSM of the view's domain is stopped"),
-      R("At least one member of the view has the status Critical"),
+      W("They are deleted with the view, since a view owns its members"),
+      W("They stay, but lose their icons in every folder"),
+      W("They move into a folder named Web Shop on the 2-D Map"),
+      W("They turn grey until they join another view"),
+      R("They stay in the COR and in their folders; only the view and its links go"),
   ],
-  explanation="A Business Process View takes the worst status found among its members (status "
-              "propagation).  Red is Critical, so one Critical member turns the whole view red, "
-              "whatever the others show.\n"
-              "The colour says nothing about deletion, discovery or the DSM.",
+  explanation="A Business Process View is an object of the class BusinessView whose members are links "
+              "to other objects.  Deleting it removes the view, its icon and those links.\n"
+              "app01 and db02 keep their objects, icons, statuses and their other views.",
   reference="Vantor KPX WorldView User Guide - Business Process Views",
   )
 
@@ -917,6 +921,7 @@ Q("wv.bpv-member-deleted",
   )
 
 Q("wv.bpv-orange-router",
+  fact="status.view-worst-of-members",
   type="single_answer",
   question="The Business Process View Web Shop has three members: a Normal web server, a database "
            "server with the status Warning and a router. Its icon is orange. Which status does the "
@@ -992,6 +997,7 @@ VIEW_MEMBERS = (
     "member never makes it look worse than Normal.")
 
 Q("wv.view-member-how",
+  fact="view.members-added-by-hand",
   type="single_answer",
   question="The new server pay02 is to be a member of the Business Process View Payroll. How does it "
            "become one?",
