@@ -101,21 +101,22 @@ Q("wv.full-install-worldview",
   reference="Vantor KPX WorldView User Guide - Starting WorldView",
   )
 
-Q("pre.full-setup-does",
+Q("pre.upgrade-keeps",
+  fact="setup.upgrade-keeps-data",
   type="multi_answer",
-  question="Which three of these does KPX Setup do during a Full installation on the management "
-           "server? (Choose three.)",
+  question="KPX Setup upgrades the management server kpxmgr01 from release 3.1 to release 3.2. Which three "
+           "of these does it keep? (Choose three.)",
   answers=[
-      R("Creates the COR in the repository database & names it KPXCOR by default"),
-      R("Creates the service account kpxadmin"),
-      R("Sets the environment variable KPX_HOME to the install folder"),
-      W("Installs and starts the repository database engine"),
-      W("Installs the agent services on every agent node of the network"),
+      R("The COR & the objects in it"),
+      R("The message records, calendars and jobs of Enterprise Management"),
+      W("The program files of release 3.1"),
+      R("The .kpol files of the DSM"),
+      W("The release 3.1 WorldView client on kpxmgr01 itself"),
   ],
-  explanation="Setup needs the repository database installed and running before it starts; it then "
-              "creates the COR in it (KPXCOR by default), creates kpxadmin and sets KPX_HOME.\nIt never "
-              "installs the database engine, and agent nodes get their agent services from an Agent "
-              "installation run on each node.",
+  explanation="An upgrade replaces the program files of Vantor KPX and keeps the data of the site.\n"
+              "The COR and the Enterprise Management definitions in the repository database, and the "
+              ".kpol files in KPX_HOME/policy, stay as they were.\n"
+              "Each WorldView client is upgraded by running KPX Setup on it.",
   reference="",
   )
 
@@ -557,6 +558,7 @@ Q("pre.setup-log",
   )
 
 Q("pre.site-kpxcor-entry",
+  fact="setup.cor-name-kpxcor",
   type="single_answer",
   question="Look at the exhibit. What does the entry \"COR KPXCOR\" in the box of kpxmgr01 tell "
            "you?",
@@ -592,6 +594,7 @@ Q("pre.setup-log-2",
   )
 
 Q("pre.kpx-home",
+  fact="setup.kpx-home",
   type="single_answer",
   question="What does the environment variable KPX_HOME hold on a computer where KPX Setup has run?",
   answers=[

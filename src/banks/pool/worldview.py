@@ -275,22 +275,21 @@ Q("wv.office-folder-background",
   reference="Vantor KPX WorldView User Guide - Folders and Background Maps",
   )
 
-Q("wv.retire-host-everywhere",
+Q("wv.value-through-any-icon",
+  fact="icon.values-of-one-object",
   type="single_answer",
-  question="The host old01 has been retired. Its icon sits in three folders of the 2-D Map, and it "
-           "is a member of two Business Process Views. How do you remove it from all of them in "
-           "one step?",
+  question="The host old01 has icons in three folders of the 2-D Map. Through its icon in the folder "
+           "Servers you change its description. What do its icons in the other two folders show?",
   answers=[
-      W("Remove its icon from one folder; the other icons follow"),
-      W("Run Auto Discovery again on its subnet"),
-      R("Delete the object old01 in the Object Browser"),
-      W("Stop the agent services of old01 with awservices stop"),
+      W("The old description, until you change it through each icon as well"),
+      W("No description, since a value belongs to the icon it was typed in"),
+      R("The new description, since all three icons show the one object old01"),
+      W("The new description, but only after Auto Discovery has run again"),
   ],
-  explanation="Icons & view members are links to one COR object. Deleting the object in the Object "
-              "Browser removes it from the COR, and so from every folder and view. "
-              "Removing one icon removes only that link, Auto Discovery never deletes objects, and "
-              "stopping the agent services leaves the object in the COR.",
-  reference="Vantor KPX WorldView User Guide - Deleting Objects & Icons",
+  explanation="Icons & view members are links to one COR object, and the values belong to the object. "
+              "A description changed through any icon is stored in old01 itself, so every icon and the "
+              "Object Browser show it at once; discovery plays no part.",
+  reference="Vantor KPX WorldView User Guide - Objects & Icons",
   )
 
 STATUS_EXPLANATION = (
