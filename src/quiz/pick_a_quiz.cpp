@@ -681,7 +681,13 @@ void pick_a_quiz::read_saved_settings(Trap &t)
 void pick_a_quiz::restore_saved_settings(Trap &t)
 {
     State &s = program().state();
-    t.step([&] { timeamount->setText(vb::cstr(vb::val(held_.timedminutes))); });
+    t.step([&] {
+        // A stored limit that no quiz could take (not a number, or beyond any count of minutes)
+        // leaves the box as it is.
+        const double minutes = vb::val(held_.timedminutes);
+        if (std::isfinite(minutes) && std::fabs(minutes) <= 32767)
+            timeamount->setText(vb::cstr(minutes));
+    });
     t.step([&] {
         timeron->set_value(vb::cint(vb::val(held_.timedtest)));
         timeron_click();
@@ -1005,7 +1011,13 @@ void pick_a_quiz::savesettings_click()
     t.step([&] { write(key::show_answers, checkbox_form(showhowmanyanswers->value())); });
     t.step([&] { write(key::radio, checkbox_form(chkRadio->value())); });
     t.step([&] { write(key::embed, embed_form(chkEmbed->value())); });
-    t.step([&] { s.html_font_size = integer_from_text(get(p, key::savedfont, QStringLiteral("12"))); });
+    t.step([&] {
+        // A size beyond any page's is read as no size at all: it is not written back.
+        const Integer size = integer_from_text(get(p, key::savedfont, QStringLiteral("12")));
+        if (size > 72)
+            throw VbError::type_mismatch();
+        s.html_font_size = size;
+    });
     t.step([&] { write(key::savedfont, s.html_font_size > 0 ? vb::cstr(s.html_font_size) : QStringLiteral("12")); });
     t.step([&] {
         if (stored)

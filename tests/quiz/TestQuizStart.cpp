@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
+#include "TempFolder.h"
 #include "quiz/QuizStart.h"
 #include "quiz/ResultsFile.h"
 
@@ -239,6 +240,27 @@ private slots:
         load_missed_flags(*s); // no file: nothing missed
         QCOMPARE(s->missed_flags[1000], QStringLiteral("0"));
         QDir::setCurrent(old);
+    }
+
+    void damaged_flags_are_not_carried_on()
+    {
+        TempCurrentFolder cwd;
+        QFile f(QStringLiteral("41392.STUDENT.results"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("7, 1\r\ninf, 2\r\n-1, 3\r\n1.0, 4\r\n 1, 5\r\n1e999, 6\r\nabc, 7\r\n");
+        f.close();
+        auto s = std::make_unique<State>();
+        s->part_number = QStringLiteral("41392");
+        s->student_name = QStringLiteral("STUDENT");
+        load_missed_flags(*s);
+        QStringList flags;
+        for (int i = 1; i <= 8; ++i)
+            flags << s->missed_flags[i];
+        QCOMPARE(flags, QStringList({"0", "0", "0", "1", "1", "0", "0", "0"}));
+        QVERIFY(save_results_file(*s).ok());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.mid(0, 7), QList<QByteArray>({" 0, 1\r", " 0, 2\r", " 0, 3\r", " 1, 4\r", " 1, 5\r", " 0, 6\r", " 0, 7\r"}));
     }
 
     void failed_results_write_is_reported()

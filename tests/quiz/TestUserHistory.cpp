@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QWidget>
 #include "TempFolder.h"
 
 #include <QtTest>
@@ -114,6 +115,33 @@ private slots:
         QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You will need to have an active connection to the Internet to check for updates."));
     }
 
+    // The answer comes from the fetched text: a version file that cannot be written or read back
+    // (here a folder has its name) is never reported as a missing connection.
+    void unreadable_version_file_is_no_missing_connection()
+    {
+        FakeProgram p;
+        QWidget owner;
+        QVERIFY(QDir().mkdir(QStringLiteral("Version.txt")));
+        p.http->reply.ok = true;
+        p.http->reply.status = 200;
+        p.http->reply.body = "5.12";
+        p.s().test_version = QStringLiteral("4.72");
+        p.dialogs->answers = {mb::Cancel};
+        check_for_upgrade(*p, &owner);
+        QCOMPARE(p.http->waits_shown, QList<bool>({true})); // busy, and cancellable
+        QCOMPARE(p.dialogs->messages.size(), 1);
+        QCOMPARE(p.dialogs->messages[0].text, QStringLiteral("There is a update available.  Click OK to download"));
+    }
+
+    void cancelled_update_check_ends_without_a_word()
+    {
+        FakeProgram p;
+        p.http->reply.cancelled = true;
+        check_for_upgrade(*p, nullptr);
+        QVERIFY(p.dialogs->messages.isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("Version.txt")));
+    }
+
     void reset_removes_the_students_files()
     {
         FakeProgram p;
@@ -171,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserHistory)
+QTEST_MAIN(TestUserHistory)
 #include "TestUserHistory.moc"
