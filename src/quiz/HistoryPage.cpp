@@ -1,4 +1,5 @@
 #include "HistoryPage.h"
+#include "QuizStart.h"
 #include "engine/State.h"
 
 #include <QFile>
@@ -8,7 +9,7 @@ namespace kerav {
 
 QString history_page_name(const State &s)
 {
-    return QStringLiteral("history.") + s.test_id + QLatin1Char('.') + vb::trim(s.student_name) + QStringLiteral(".htm");
+    return QStringLiteral("history.") + s.test_id + QLatin1Char('.') + vb::trim(student_name_for_files(s.student_name)) + QStringLiteral(".htm");
 }
 
 QString history_header(const State &s)

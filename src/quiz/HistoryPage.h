@@ -10,7 +10,8 @@ namespace kerav {
 
 struct State;
 
-// "history.<test_id>.<student name trimmed>.htm" in the current folder.
+// "history.<test_id>.<student name trimmed>.htm" in the current folder; the name goes through the
+// student-name filter of the quiz start.
 QString history_page_name(const State &s);
 QString history_header(const State &s);
 // One entry line: heading, percentage, counts, date, bar and the category table.

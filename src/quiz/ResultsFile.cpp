@@ -1,4 +1,5 @@
 #include "ResultsFile.h"
+#include "QuizStart.h"
 #include "engine/ErrorLog.h"
 #include "engine/Program.h"
 
@@ -9,7 +10,7 @@ namespace kerav {
 QString results_file_name(const State &s)
 {
     // Not trimmed: a name with blanks around it keeps them here.
-    return s.part_number + QLatin1Char('.') + s.student_name + QStringLiteral(".results");
+    return s.part_number + QLatin1Char('.') + student_name_for_files(s.student_name) + QStringLiteral(".results");
 }
 
 void load_missed_flags(State &s)

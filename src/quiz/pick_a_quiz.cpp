@@ -289,6 +289,7 @@ void pick_a_quiz::build_general_tab(QWidget *page)
     txtstudentname->setAlignment(Qt::AlignCenter);
     txtstudentname->setFont(sans_font(9.75));
     txtstudentname->setToolTip(QStringLiteral("Type your name here to keep a record of your scores"));
+    txtstudentname->setValidator(new StudentNameValidator(txtstudentname));
     savesettings = place(new QPushButton(QStringLiteral("Sa&ve Settings"), Frame6), 120, 1680, 1455, 615);
     savesettings->setToolTip(QStringLiteral("This will remember your settings for next time."));
     cmd_reset_user_history = place(new QPushButton(QStringLiteral("Reset &User History"), Frame6), 1680, 1680, 1455, 615);

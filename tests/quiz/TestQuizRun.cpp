@@ -260,6 +260,21 @@ private slots:
         QCOMPARE(r.p.settings->get("kerav", "41392", "num_times", ""), after);
     }
 
+    // A name of 300 letters used to name files no file system takes, and nothing was saved.
+    void long_typed_name_still_saves_results()
+    {
+        Run r;
+        r.options->txtstudentname->clear();
+        QTest::keyClicks(r.options->txtstudentname, QString(300, QLatin1Char('q')));
+        QCOMPARE(r.options->txtstudentname->text().size(), student_name_max_bytes);
+        r.start(1);
+        r.p->forms().get<quest>().end_the_test();
+        const QString name(student_name_max_bytes, QLatin1Char('Q'));
+        QVERIFY(QFileInfo::exists(QStringLiteral("41392.") + name + QStringLiteral(".results")));
+        QVERIFY(QFileInfo::exists(QStringLiteral("history.41392.") + name + QStringLiteral(".htm")));
+        QCOMPARE(r.p.dialogs->messages.size(), 0);
+    }
+
     void quiz_end_leaves_the_results_window_alone()
     {
         Run r;

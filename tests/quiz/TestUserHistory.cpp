@@ -142,6 +142,26 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("Version.txt")));
     }
 
+    // Two students whose names are written in Chinese keep apart: clearing one's history leaves
+    // the other's.
+    void names_in_other_scripts_keep_their_own_files()
+    {
+        FakeProgram p;
+        State &s = p.s();
+        s.part_number = s.test_id = QStringLiteral("41392");
+        const QString zhang = QString::fromUtf8("\u5f20\u4f1f"), li = QString::fromUtf8("\u674e\u5a1c");
+        for (const QString &name : {zhang, li}) {
+            touch(QStringLiteral("41392.") + name + QStringLiteral(".results"));
+            touch(QStringLiteral("history.41392.") + name + QStringLiteral(".htm"));
+        }
+        s.student_name = zhang;
+        reset_user_history(*p, nullptr);
+        QCOMPARE(p.dialogs->messages[1].text, zhang + QStringLiteral(" history has been cleared."));
+        QVERIFY(!QFile::exists(QStringLiteral("41392.") + zhang + QStringLiteral(".results")));
+        QVERIFY(QFile::exists(QStringLiteral("41392.") + li + QStringLiteral(".results")));
+        QVERIFY(QFile::exists(QStringLiteral("history.41392.") + li + QStringLiteral(".htm")));
+    }
+
     void reset_removes_the_students_files()
     {
         FakeProgram p;
