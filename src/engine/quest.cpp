@@ -297,8 +297,7 @@ void quest::form_load()
         const QString text = vb::trim(settings.get(keravtest, stuff, QStringLiteral("savedfont"), QStringLiteral("12")));
         bool ok = false;
         const double v = text.toDouble(&ok);
-        // A size beyond any page's ("inf", 30000) is never taken, so never saved again.
-        if (!ok || !(v <= 72))
+        if (!ok || !(v <= largest_page_font_size)) // "inf" or 30000 too
             throw VbError::type_mismatch();
         s.html_font_size = vb::cint(v);
     });

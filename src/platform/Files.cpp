@@ -70,6 +70,19 @@ bool is_link(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+// The file a name stands for in the write folder, or the refusal of a name that leads outside it.
+Written locate(const QString &name)
+{
+    Written w;
+    w.path = path_in_write_folder(name);
+    if (w.path.isEmpty()) {
+        w.failure = Failure::Outside;
+        w.path = name;
+        w.reason = QStringLiteral("outside the folder %1").arg(write_folder());
+    }
+    return w;
+}
+
 } // namespace
 
 void set_write_folder(const QString &folder) { folder_setting() = folder; }
@@ -85,14 +98,9 @@ QString path_in_write_folder(const QString &name)
 
 Written replace(const QString &name, const QByteArray &content)
 {
-    Written w;
-    w.path = path_in_write_folder(name);
-    if (w.path.isEmpty()) {
-        w.failure = Failure::Outside;
-        w.path = name;
-        w.reason = QStringLiteral("outside the folder %1").arg(write_folder());
+    Written w = locate(name);
+    if (!w.ok())
         return w;
-    }
     if (is_link(w.path))
         return failed(std::move(w), ELOOP);
     QSaveFile f(w.path);
@@ -115,14 +123,9 @@ Written replace(const QString &name, const QByteArray &content)
 
 Written append(const QString &name, const QByteArray &content)
 {
-    Written w;
-    w.path = path_in_write_folder(name);
-    if (w.path.isEmpty()) {
-        w.failure = Failure::Outside;
-        w.path = name;
-        w.reason = QStringLiteral("outside the folder %1").arg(write_folder());
+    Written w = locate(name);
+    if (!w.ok())
         return w;
-    }
     const QByteArray native = QFile::encodeName(w.path);
     struct stat st;
     if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))

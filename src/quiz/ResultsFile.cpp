@@ -60,13 +60,13 @@ QString unsaved_message(const files::Written &w)
     const QString head = QStringLiteral("Your results could not be saved: ");
     const QString file = QFileInfo(w.path).fileName();
     const QString folder = QFileInfo(w.path).absolutePath();
-    const QString retry = QStringLiteral(" and press Retry, or press Cancel to go on without saving them.");
+    const QString retry = QStringLiteral(", then press Retry, or press Cancel to go on without saving them.");
     switch (w.failure) {
     case files::Failure::DiskFull:
         return head + QStringLiteral("the disk is full.\n\nFree some space on the disk") + retry;
     case files::Failure::NotWritable:
     case files::Failure::Outside:
-        return head + QStringLiteral("the folder %1 cannot be written.\n\nMake sure it exists and that you may write in it").arg(folder) + retry;
+        return head + QStringLiteral("the folder %1 cannot be written.\n\nMake sure the folder exists and that you may write in it").arg(folder) + retry;
     case files::Failure::SymbolicLink:
         return head + QStringLiteral("%1 in the folder %2 is a symbolic link, which is never written through.\n\nRemove the link").arg(file, folder) + retry;
     default:

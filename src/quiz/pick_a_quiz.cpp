@@ -1013,9 +1013,8 @@ void pick_a_quiz::savesettings_click()
     t.step([&] { write(key::radio, checkbox_form(chkRadio->value())); });
     t.step([&] { write(key::embed, embed_form(chkEmbed->value())); });
     t.step([&] {
-        // A size beyond any page's is read as no size at all: it is not written back.
         const Integer size = integer_from_text(get(p, key::savedfont, QStringLiteral("12")));
-        if (size > 72)
+        if (size > largest_page_font_size)
             throw VbError::type_mismatch();
         s.html_font_size = size;
     });

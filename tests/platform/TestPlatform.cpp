@@ -162,16 +162,20 @@ private slots:
         QWidget owner;
         owner.show();
         bool busy = false, wait_shown = false;
-        QTimer::singleShot(300, [&] {
-            busy = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        // The user presses Cancel once the wait shows.
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 if (auto *wait = qobject_cast<QProgressDialog *>(w); wait && wait->isVisible()) {
+                    busy = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
                     wait_shown = wait->isModal();
+                    user.stop();
                     if (QPushButton *cancel = wait->findChild<QPushButton *>())
                         cancel->click();
                 }
             }
         });
+        user.start(50);
         const HttpResult r = p.http->fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())), 3600 * 1000, 1024, &owner);
         QVERIFY(busy);
         QVERIFY(wait_shown);
