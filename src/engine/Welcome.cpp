@@ -487,10 +487,11 @@ void Welcome::form_load()
     bool probe = false;
     t.step([&] { probe = file_exists(QStringLiteral("file.wrt")); });
     if (!probe) {
-        // Written as every file is; a failure is logged as opening, then writing, would fail.
+        // Created through the file service (never through a link, never elsewhere); a failure is
+        // logged as opening, then writing, would fail.
         files::Written written;
         t.step([&] {
-            written = files::replace(QStringLiteral("file.wrt"), QByteArrayLiteral("TEST\r\n"));
+            written = files::append(QStringLiteral("file.wrt"), QByteArrayLiteral("TEST\r\n"));
             if (!written.ok() && written.failure != files::Failure::DiskFull)
                 throw VbError::path_access();
         });
