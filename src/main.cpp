@@ -33,6 +33,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Kerav Practice Tests"));
 
     const QString folder_problem = kerav::enter_user_folder(kerav::per_user_folder());
+    if (folder_problem.isEmpty())
+        kerav::remove_interrupted_saves(kerav::per_user_folder());
 
     kerav::Program program(kerav::make_qt_platform(kerav::settings_folder(), app_dir), command_line, app_dir);
     if (!folder_problem.isEmpty())

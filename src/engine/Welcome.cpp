@@ -6,6 +6,7 @@
 #include "Module1.h"
 #include "Program.h"
 #include "Startup.h"
+#include "platform/Files.h"
 
 #include <QApplication>
 #include <QFile>
@@ -480,18 +481,20 @@ void Welcome::form_load()
     bool probe = false;
     t.step([&] { probe = file_exists(QStringLiteral("file.wrt")); });
     if (!probe) {
-        auto file = std::make_shared<QFile>(QStringLiteral("file.wrt"));
+        // Created through the file service (never through a link, never elsewhere); a failure is
+        // logged as opening, then writing, would fail.
+        files::Written written;
         t.step([&] {
-            if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            written = files::append(QStringLiteral("file.wrt"), QByteArrayLiteral("TEST\r\n"));
+            if (!written.ok() && written.failure != files::Failure::DiskFull)
                 throw VbError::path_access();
         });
         t.step([&] {
-            if (!file->isOpen())
-                throw VbError(52, QStringLiteral("Bad file name or number"));
-            if (file->write(QByteArrayLiteral("TEST\r\n")) != 6)
+            if (written.failure == files::Failure::DiskFull)
                 throw VbError(61, QStringLiteral("Disk full"));
+            if (!written.ok())
+                throw VbError(52, QStringLiteral("Bad file name or number"));
         });
-        t.step([&] { file->close(); });
         t.step([&] {
             if (!file_exists(QStringLiteral("file.wrt")))
                 p.msgbox(QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as administrator."),

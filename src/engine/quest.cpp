@@ -292,7 +292,7 @@ void quest::form_load()
         const QString text = vb::trim(settings.get(keravtest, stuff, QStringLiteral("savedfont"), QStringLiteral("12")));
         bool ok = false;
         const double v = text.toDouble(&ok);
-        if (!ok)
+        if (!ok || !(v <= largest_page_font_size)) // "inf" or 30000 too
             throw VbError::type_mismatch();
         s.html_font_size = vb::cint(v);
     });
@@ -563,11 +563,9 @@ void quest::prepare_exercise(const QString &kind, bool fresh)
     State &s = program().state();
     // A re-show after a font change keeps what the exercise program has left so far.
     if (fresh) {
-        const QString file = exercise_result_file(s.current_question.diagrams[1]);
-        if (QFileInfo::exists(file))
-            QFile::remove(file);
-        if (kind == QLatin1String("Sim") && QFileInfo::exists(QStringLiteral("sim_showme.txt")))
-            QFile::remove(QStringLiteral("sim_showme.txt"));
+        files::remove(exercise_result_file(s.current_question.diagrams[1]));
+        if (kind == QLatin1String("Sim"))
+            files::remove(QStringLiteral("sim_showme.txt"));
     }
     if (kind == QLatin1String("Drag_Drop"))
         cmd_buttons[3]->show();
@@ -580,10 +578,7 @@ QString quest::exercise_result(const QString &marker)
     const QString file = exercise_result_file(marker);
     const QString result = read_result_value(file, QStringLiteral("Answer"), QStringLiteral("result"));
     // Graded once: a later question of the same kind never sees this result.
-    guarded([&] {
-        if (QFileInfo::exists(file))
-            QFile::remove(file);
-    });
+    guarded([&] { files::remove(file); });
     return result;
 }
 
@@ -815,22 +810,35 @@ void quest::end_the_test()
     Trap t(p, QStringLiteral("end_the_test"), QStringLiteral("quest3"), Trap::Mode::Skip);
     t.step([&] {
         SettingsStore &st = *p.platform().settings;
-        const double times = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
+        const double read = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
+        // A count is a whole number from 0 on: a damaged value is not carried on, counting starts again.
+        const double times = std::isfinite(read) && read >= 0 && read < 1e9 ? std::floor(read) : 0;
         st.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), vb::cstr(times + 1));
     });
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
-    // Written atomically: a failure leaves the previous results file as it was.
-    t.step([&] { save_results_file(s); });
+    // Each file is replaced whole: a failure leaves the previous one as it was, and is told below.
+    files::Written results, history;
+    t.step([&] { results = save_results_file(s); });
     t.step([&] {
         p.forms().unload(QString::fromLatin1(finalscore::name));
         p.forms().show(QString::fromLatin1(finalscore::name));
     });
-    t.step([&] { p.forms().get<finalscore>().save_history(); });
+    finalscore &scores = p.forms().get<finalscore>();
+    t.step([&] { history = scores.save_history(); });
     t.step([&] {
         if (p.forms().is_loaded(name)) {
             hide();
             p.forms().unload(name);
         }
+    });
+    t.step([&] {
+        report_unsaved_results(p, scores.isVisible() ? &scores : nullptr, {results, history}, [&] {
+            if (!results.ok())
+                results = save_results_file(s);
+            if (!history.ok())
+                history = scores.save_history();
+            return QList<files::Written>{results, history};
+        });
     });
 }
 

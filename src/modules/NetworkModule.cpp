@@ -8,7 +8,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-extern "C" Q_DECL_EXPORT kerav::HttpResult kerav_http_fetch(const QUrl &url, int timeout_ms, qint64 max_bytes)
+extern "C" Q_DECL_EXPORT kerav::HttpResult kerav_http_fetch(const QUrl &url, int timeout_ms, qint64 max_bytes, QObject *cancel_source)
 {
     kerav::HttpResult r;
     QNetworkAccessManager nam;
@@ -28,8 +28,10 @@ extern "C" Q_DECL_EXPORT kerav::HttpResult kerav_http_fetch(const QUrl &url, int
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (cancel_source)
+        QObject::connect(cancel_source, SIGNAL(canceled()), reply, SLOT(abort()));
     timer.start(timeout_ms);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(cancel_source ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (too_big) {
         r.error = QStringLiteral("response too large");

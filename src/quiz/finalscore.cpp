@@ -154,9 +154,11 @@ void finalscore::calc_list()
     missed_count_ = missed;
 }
 
-void finalscore::save_history()
+files::Written finalscore::save_history()
 {
-    guarded([&] { kerav::save_history(program().state(), categories_, program().platform().clock->now()); });
+    files::Written w;
+    guarded([&] { w = kerav::save_history(program().state(), categories_, program().platform().clock->now()); });
+    return w;
 }
 
 void finalscore::review_selected_question()

@@ -251,6 +251,7 @@ void pick_a_quiz::build_general_tab(QWidget *page)
     txtstudentname->setAlignment(Qt::AlignCenter);
     txtstudentname->setFont(sans_font(9.75));
     txtstudentname->setToolTip(QStringLiteral("Type your name here to keep a record of your scores"));
+    txtstudentname->setValidator(new StudentNameValidator(txtstudentname));
     savesettings = place(new QPushButton(QStringLiteral("Sa&ve Settings"), Frame6), 120, 1680, 1455, 615);
     savesettings->setToolTip(QStringLiteral("This will remember your settings for next time."));
     cmd_reset_user_history = place(new QPushButton(QStringLiteral("Reset &User History"), Frame6), 1680, 1680, 1455, 615);
@@ -628,7 +629,13 @@ void pick_a_quiz::read_saved_settings(Trap &t)
 void pick_a_quiz::restore_saved_settings(Trap &t)
 {
     State &s = program().state();
-    t.step([&] { timeamount->setText(vb::cstr(vb::val(held_.timedminutes))); });
+    t.step([&] {
+        // A stored limit that no quiz could take (not a number, or beyond any count of minutes)
+        // leaves the box as it is.
+        const double minutes = vb::val(held_.timedminutes);
+        if (std::isfinite(minutes) && std::fabs(minutes) <= 32767)
+            timeamount->setText(vb::cstr(minutes));
+    });
     t.step([&] {
         timeron->set_value(vb::cint(vb::val(held_.timedtest)));
         timeron_click();
@@ -964,7 +971,12 @@ void pick_a_quiz::savesettings_click()
     t.step([&] { write(key::show_answers, checkbox_form(showhowmanyanswers->value())); });
     t.step([&] { write(key::radio, checkbox_form(chkRadio->value())); });
     t.step([&] { write(key::embed, embed_form(chkEmbed->value())); });
-    t.step([&] { s.html_font_size = integer_from_text(get(p, key::savedfont, QStringLiteral("12"))); });
+    t.step([&] {
+        const Integer size = integer_from_text(get(p, key::savedfont, QStringLiteral("12")));
+        if (size > largest_page_font_size)
+            throw VbError::type_mismatch();
+        s.html_font_size = size;
+    });
     t.step([&] { write(key::savedfont, s.html_font_size > 0 ? vb::cstr(s.html_font_size) : QStringLiteral("12")); });
     t.step([&] {
         if (stored)

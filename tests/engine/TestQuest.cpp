@@ -184,6 +184,7 @@ private slots:
         QTest::newRow("size 16 checks nothing") << "16" << "Arial" << "outlook" << 16 << 0 << "Arial" << 2 << "Arial" << "O" << false;
         QTest::newRow("font name in other case") << "12" << "arial" << "Outlook" << 12 << 3 << "Times New Roman" << 1 << "Times New Roman" << "" << false;
         QTest::newRow("size not a number") << "big" << "Times New Roman" << "web" << 7 << 0 << "Times New Roman" << 1 << "Times New Roman" << "W" << true;
+        QTest::newRow("size beyond any page") << "30000" << "Times New Roman" << "web" << 7 << 0 << "Times New Roman" << 1 << "Times New Roman" << "W" << true;
     }
     void load_reads_font_and_mail_settings()
     {

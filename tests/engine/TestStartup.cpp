@@ -61,6 +61,7 @@ private slots:
     void screensaver_mode();
     void unknown_test_id_ends_before_anything_else();
     void partner_log_is_read_line_by_line();
+    void huge_tag_file_is_read_only_in_part();
     void program_does_not_link_what_it_loads_later();
 };
 
@@ -448,6 +449,22 @@ void TestStartup::partner_log_is_read_line_by_line()
     QCOMPARE(lines, (QStringList{"one", "two", "three", "four"}));
     QVERIFY_THROWS_EXCEPTION(VbError, r.read_line());
     QVERIFY_THROWS_EXCEPTION(VbError, TextLineReader(QStringLiteral("missing.txt")));
+}
+
+// A tag file of 100 MB once took seconds and half a gigabyte at every start: only its head is read.
+void TestStartup::huge_tag_file_is_read_only_in_part()
+{
+    CurrentFolder cwd;
+    QFile tag(QStringLiteral("oem.oem"));
+    QVERIFY(tag.open(QIODevice::WriteOnly));
+    tag.write("ETALLOWEN\r\nhelp@oem.example.net");
+    QVERIFY(tag.resize(100LL * 1024 * 1024)); // the rest is zeros, without a line end
+    tag.close();
+    FakeProgram fp(QStringLiteral("43749"));
+    Main(*fp);
+    QCOMPARE(fp.s().oem_brand, QStringLiteral("ETALLOWEN"));
+    QVERIFY(fp.s().oem_contact.startsWith(QStringLiteral("help@oem.example.net")));
+    QCOMPARE(fp.s().oem_contact.size(), files::small_file_cap - 11);
 }
 
 // Start-up must not pay for the web engine, the network or printing: the program loads them from
