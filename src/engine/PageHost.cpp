@@ -238,15 +238,22 @@ void PageHost::open_outside(const QUrl &url)
     });
 }
 
-bool PageHost::wait_for_load(const std::function<void()> &start, int bound_ms)
+QUrl PageHost::own_address(const QString &file)
+{
+    // Every load gets an address of its own (the file reads the same), so a wait can tell the end
+    // of its own load from the late end of an earlier one: a page written over a navigation still
+    // under way may end both with one signal, or end the earlier one after the new one started.
+    QUrl url = QUrl::fromLocalFile(program_.state().media_folder + file);
+    url.setQuery(QStringLiteral("load=") + QString::number(++loads_));
+    return url;
+}
+
+bool PageHost::wait_for_load(const std::function<void()> &start, const QUrl &url, int bound_ms)
 {
     QEventLoop loop;
-    bool started = false;
     bool finished = false;
-    // Only a load that started after this request counts: a late end of an earlier load does not.
-    connect(this, &PageHost::view_load_started, &loop, [&] { started = true; });
     connect(this, &PageHost::view_load_finished, &loop, [&](bool) {
-        if (!started)
+        if (!view_ || view_->url() != url)
             return;
         finished = true;
         loop.quit();
@@ -318,8 +325,8 @@ void PageHost::prepare()
     s.page_loaded = 0;
     // Ends at the first load, or once the clock's whole second has moved on twice.
     const int bound = 2000 - QTime::currentTime().msec();
-    const QUrl blank = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
-    wait_for_load([&] { view_->load(blank); }, bound);
+    const QUrl blank = own_address(QStringLiteral("blank.htm"));
+    wait_for_load([&] { view_->load(blank); }, blank, bound);
 }
 
 void PageHost::write_page(const QString &page)
@@ -341,11 +348,11 @@ void PageHost::write_page(const QString &page)
     });
     guarded([&] {
         const QString document = s.html_guard_script + page + QStringLiteral("</body></html>");
-        const QUrl base = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
+        const QUrl base = own_address(QStringLiteral("blank.htm"));
         apply_font_size();
         new_channel();
         page_written_ = true;
-        wait_for_load([&] { view_->set_html(document, base); }, write_bound_ms);
+        wait_for_load([&] { view_->set_html(document, base); }, base, write_bound_ms);
         // After the load, in page order: the page's focus step, then the exhibit hooks (a page
         // without any exhibit link needs none). Nothing waits for them; later calls into the
         // page (read-back, the hooks' own check) run after them.
@@ -410,6 +417,14 @@ PageHost::PrintOutcome PageHost::print(QWidget *owner)
     if (!result)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return result.value_or(false) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+void PageHost::clear_page()
+{
+    if (!view_widget_ || !view_)
+        return;
+    page_written_ = false;
+    view_->set_html(QString(), own_address(QStringLiteral("blank.htm")));
 }
 
 void PageHost::focus()

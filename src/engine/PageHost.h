@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 #include <array>
@@ -154,6 +155,10 @@ public:
     // printing fails or does not finish within print_bound_ms.
     PrintOutcome print(QWidget *owner);
 
+    // Empties the browser without waiting, so a page written for an earlier run of its window is
+    // never shown again.
+    void clear_page();
+
     // The browser's place gets the keyboard focus.
     void focus();
 
@@ -165,7 +170,8 @@ signals:
 
 private:
     void prepare();
-    bool wait_for_load(const std::function<void()> &start, int bound_ms);
+    QUrl own_address(const QString &file);
+    bool wait_for_load(const std::function<void()> &start, const QUrl &url, int bound_ms);
     WebView *view();
     void new_channel();
     void apply_font_size();
@@ -182,6 +188,7 @@ private:
     QPointer<QObject> sinks_;              // the exhibit sinks of the page on show
     Integer page_host_ready_ = 0;
     bool page_written_ = false;
+    quint64 loads_ = 0;
     bool printing_ = false;
     std::shared_ptr<QPrinter> pending_printer_; // kept until a print that outlived its wait finishes
 };

@@ -4,6 +4,7 @@
 #include "Grading.h"
 #include "Maker.h"
 #include "Module1.h"
+#include "OnePress.h"
 #include "PageHost.h"
 #include "Program.h"
 #include "QuestionPage.h"
@@ -363,6 +364,8 @@ void quest::form_unload()
 {
     Timer1.stop();
     qApp->removeEventFilter(this);
+    // The next quiz never shows this quiz's last page while its own first page loads.
+    guarded([&] { WebBrowser1->clear_page(); });
     guarded([&] {
         if (program().forms().exists(QStringLiteral("pick_a_quiz")))
             program().forms().unload(QStringLiteral("pick_a_quiz"));
@@ -609,33 +612,28 @@ void quest::read_back(bool from_next)
 
 void quest::cmd_buttons_Click(int index)
 {
-    if (busy_)
-        return;
-    busy_ = true;
-    struct Release {
-        bool &flag;
-        ~Release() { flag = false; }
-    } release{busy_};
-    State &s = program().state();
-    const quint64 serial = load_serial_;
-    switch (index) {
-    case 0:
-        guarded([&] { s.answer_from_next = -1; });
-        guarded([&] { WebBrowser1->focus(); });
-        guarded([&] { read_back(true); });
-        if (quiz_alive(serial))
-            guarded([&] { go_next(); });
-        break;
-    case 1:
-        go_back();
-        break;
-    case 2:
-    case 3:
-        guarded([&] { launch_exercise(); });
-        break;
-    default:
-        break;
-    }
+    one_press::run_once([&] {
+        State &s = program().state();
+        const quint64 serial = load_serial_;
+        switch (index) {
+        case 0:
+            guarded([&] { s.answer_from_next = -1; });
+            guarded([&] { WebBrowser1->focus(); });
+            guarded([&] { read_back(true); });
+            if (quiz_alive(serial))
+                guarded([&] { go_next(); });
+            break;
+        case 1:
+            go_back();
+            break;
+        case 2:
+        case 3:
+            guarded([&] { launch_exercise(); });
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void quest::go_back()
@@ -956,9 +954,11 @@ void quest::menu_printquestion_Click()
 
 void quest::menu_quittest_Click()
 {
-    State &s = program().state();
-    guarded([&] { s.quiz_position = vb::to_integer(static_cast<long long>(s.questions_to_ask) + 1); });
-    guarded([&] { end_the_test(); });
+    one_press::run_once([&] {
+        State &s = program().state();
+        guarded([&] { s.quiz_position = vb::to_integer(static_cast<long long>(s.questions_to_ask) + 1); });
+        guarded([&] { end_the_test(); });
+    });
 }
 
 void quest::menu_exit_Click()

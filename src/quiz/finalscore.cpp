@@ -4,6 +4,7 @@
 #include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
+#include "engine/OnePress.h"
 #include "engine/Program.h"
 
 #include <QApplication>
@@ -181,11 +182,13 @@ void finalscore::review_selected_question()
 void finalscore::retake_click()
 {
     Program &p = program();
-    State &s = p.state();
-    s.retake_quiz_type = s.quiz_type;
-    p.forms().load(QStringLiteral("pick_a_quiz"));
-    p.forms().hide(QString::fromLatin1(name));
-    p.forms().unload(QString::fromLatin1(name));
+    one_press::run_once([&] {
+        State &s = p.state();
+        s.retake_quiz_type = s.quiz_type;
+        p.forms().load(QStringLiteral("pick_a_quiz"));
+        p.forms().hide(QString::fromLatin1(name));
+        p.forms().unload(QString::fromLatin1(name));
+    });
 }
 
 void finalscore::quit_to_menu_click()

@@ -8,6 +8,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Maker.h"
 #include "engine/Module1.h"
+#include "engine/OnePress.h"
 #include "engine/Program.h"
 
 #include <QAbstractButton>
@@ -786,9 +787,11 @@ void pick_a_quiz::VScroll2_change()
 
 void pick_a_quiz::Command1_click()
 {
-    Trap t(program(), QStringLiteral("Command1_Click"), module_label, Trap::Mode::Skip);
-    t.step([&] { program().state().category_quiz = 0; });
-    t.step([&] { start_the_quiz_from_command1(); });
+    one_press::run_once([&] {
+        Trap t(program(), QStringLiteral("Command1_Click"), module_label, Trap::Mode::Skip);
+        t.step([&] { program().state().category_quiz = 0; });
+        t.step([&] { start_the_quiz_from_command1(); });
+    });
 }
 
 void pick_a_quiz::start_the_quiz_from_command1()
@@ -888,6 +891,11 @@ void pick_a_quiz::cmd_remove_all_cat_click()
 }
 
 void pick_a_quiz::cmd_start_cat_quiz_click()
+{
+    one_press::run_once([&] { start_category_quiz(); });
+}
+
+void pick_a_quiz::start_category_quiz()
 {
     State &s = program().state();
     Trap t(program(), QStringLiteral("cmd_start_cat_quiz_Click"), module_label, Trap::Mode::Skip);

@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -81,6 +82,7 @@ private slots:
     void readBack_data();
     void readBack();
     void readBackWithoutAPage();
+    void pageWrittenOverANavigationUnderWay();
     void submissionsAndLinksKeepThePage();
     void userInputKeepsThePage();
     void fontSizeIsApplied();
@@ -326,6 +328,33 @@ void TestPageHost::readBackWithoutAPage()
     QVERIFY(!form.option_checked(1) && !form.box_checked(1) && !form.txt_fill);
 }
 
+void TestPageHost::pageWrittenOverANavigationUnderWay()
+{
+    // A navigation is under way (it never ends: the server takes the request and never answers)
+    // when a page is written: the write waits for its own page, and for nothing else.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    host.set_page_host_ready(123); // prepared already: the page is written at once
+    QWebEnginePage *page = web_view(host.browser())->page();
+    QSignalSpy started(page, &QWebEnginePage::loadStarted);
+    page->setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(silent.serverPort())));
+    QVERIFY(started.wait(5000));
+
+    bool writing = true;
+    bool waited_past_its_page = false;
+    QObject::connect(page, &QWebEnginePage::loadFinished, &window, [&](bool) {
+        if (page->url().isLocalFile())
+            QTimer::singleShot(0, &window, [&] { waited_past_its_page = writing; });
+    });
+    host.write_page(question_page("Fill_In"));
+    writing = false;
+    QVERIFY2(host.read_form().has_form, "the write returned before its page had loaded");
+    QCoreApplication::processEvents();
+    QVERIFY2(!waited_past_its_page, "the write went on waiting after its page had loaded");
+}
+
 void TestPageHost::submissionsAndLinksKeepThePage()
 {
     Window window;
@@ -346,7 +375,7 @@ void TestPageHost::submissionsAndLinksKeepThePage()
     QCOMPARE(host.read_form().txt_fill.value_or("?"), QString("typed"));
     // The link opened outside; the scripted new windows, without a user's click, opened nothing.
     QCOMPARE(fp_->shell->opened, QStringList{"https://www.example.com/x?a=1"});
-    QCOMPARE(web_view(host.browser())->page()->url(), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
+    QCOMPARE(web_view(host.browser())->page()->url().adjusted(QUrl::RemoveQuery), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
 }
 
 void TestPageHost::userInputKeepsThePage()
