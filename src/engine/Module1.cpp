@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 
 namespace kerav {
@@ -37,6 +38,12 @@ QFont sans_font(double points, bool bold)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+void enter_presses_focused_buttons(QWidget *window)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        b->setAutoDefault(true);
 }
 
 } // namespace kerav

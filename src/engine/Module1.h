@@ -31,4 +31,8 @@ W *place(W *w, double left, double top, double width, double height)
 // "MS Sans Serif" at a size in points: the application's sans font.
 QFont sans_font(double points, bool bold = false);
 
+// Enter presses the button that has the focus, on every command button of the window, as on the
+// desktop the windows were designed for (a button outside a dialog ignores Enter otherwise).
+void enter_presses_focused_buttons(QWidget *window);
+
 } // namespace kerav

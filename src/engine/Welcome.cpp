@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QTimer>
 
 #include <cmath>
@@ -54,10 +53,13 @@ void PictureButton::paintEvent(QPaintEvent *)
         p.drawText(rect(), Qt::AlignCenter, text());
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+        // Drawn however the focus came here (the style draws its own frame only after a key press
+        // moved the focus), light and dark so that it shows on the dark and the light pictures.
+        const QRect frame = rect().adjusted(3, 3, -4, -4);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(frame);
+        p.setPen(QPen(QColor(0x1f, 0x3b, 0x63), 1, Qt::DotLine));
+        p.drawRect(frame);
     }
 }
 

@@ -56,9 +56,8 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
     cmd_retake = place(new QPushButton(QStringLiteral("Retake Quiz Using Incorrect Answers"), this), 6000, 2040, 3015, 495);
     Command1 = place(new QPushButton(QStringLiteral("&Quit to Menu"), this), 6000, 2640, 3015, 495);
     Command1->setDefault(true);
-    Command1->setAutoDefault(true);
-    Command2->setAutoDefault(false);
-    cmd_retake->setAutoDefault(false);
+    // Enter presses the focused button; elsewhere in the window it presses Quit to Menu.
+    enter_presses_focused_buttons(this);
 
     Label4 = label(QString(), 480, 3600, 5415, 495, 9.75, false);
     whichq[0] = place(new QRadioButton(QStringLiteral("Show &Missed Questions"), this), 240, 4200, 3255, 255);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,12 +77,32 @@ QFrame *line(QWidget *parent, int left, int top, int width)
     return l;
 }
 
+// A small vertical scroll bar used as an up-down control; it shows when it has the focus, which a
+// scroll bar of the style does not.
+class Spinner : public QScrollBar {
+public:
+    explicit Spinner(QWidget *parent) : QScrollBar(Qt::Vertical, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 QScrollBar *spinner(QWidget *parent, int left, int top, int width, int height, int max)
 {
-    auto *s = place(new QScrollBar(Qt::Vertical, parent), left, top, width, height);
+    auto *s = place(new Spinner(parent), left, top, width, height);
     s->setRange(0, max);
     s->setSingleStep(1);
     s->setPageStep(1);
+    // An up-down control: it takes the focus (Tab, a click, its label's access key) and the arrow keys.
+    s->setFocusPolicy(Qt::StrongFocus);
     return s;
 }
 
@@ -217,6 +238,7 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     connect_handlers();
 
     shrink_captions_to_fit(w);
+    enter_presses_focused_buttons(w);
 
     new EventHook(w, {QEvent::Resize, QEvent::Show}, [this](QEvent *) { guarded([&] { form_resize(); }); });
     w->resize(px(min_width_twips), px(min_height_twips));
@@ -495,10 +517,10 @@ void pick_a_quiz::connect_handlers()
     new EventHook(Label12, {QEvent::MouseButtonRelease}, [this, saver_set](QEvent *) {
         guarded([&] { not_yet_built(saver_set); });
     });
+    // The saver's spinners stay quiet until the tab is built: a message box opened from a spinner's
+    // press would come back with every auto-repeat of it.
     const QString saver_config = QStringLiteral("The study saver configuration is not yet built.");
     on(cmdok, &QPushButton::clicked, [this, saver_config] { not_yet_built(saver_config); });
-    on(VScroll4, &QScrollBar::actionTriggered, [this, saver_config] { not_yet_built(saver_config); });
-    on(VScroll3, &QScrollBar::actionTriggered, [this, saver_config] { not_yet_built(saver_config); });
     const QString exams = QStringLiteral("The exam options are not yet built.");
     for (int k = 1; k <= 3; ++k)
         on(TELV_Select[k], &QRadioButton::clicked, [this, exams] { not_yet_built(exams); });

@@ -149,6 +149,7 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
     QFont bold = Closeb->font();
     bold.setBold(true);
     Closeb->setFont(bold);
+    enter_presses_focused_buttons(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(webcmd, &QPushButton::clicked, this, [this] { guarded([&] { webcmd_Click(); }); });
