@@ -14,8 +14,30 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 
 namespace kerav {
+
+namespace {
+
+// Each entry of the question list is one row: a question's line breaks stay in the entry's text
+// (the review reads it) but are drawn as blanks, so no entry looks like several.
+class OneRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // The base has made each LF a line separator already.
+        static const QRegularExpression line_break(QStringLiteral("\\r[\\n\\x{2028}]|[\\r\\n\\x{2028}]"));
+        option->text.replace(line_break, QStringLiteral(" "));
+    }
+};
+
+} // namespace
 
 finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QString::fromLatin1(name))
 {
@@ -64,6 +86,7 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
     whichq[1] = place(new QRadioButton(QStringLiteral("Show &All Questions"), this), 3480, 4200, 3135, 255);
     whichq[2] = place(new QRadioButton(QStringLiteral("Show &Correct Questions"), this), 6600, 4200, 2415, 255);
     List1 = place(new QListWidget(this), 120, 4440, 9015, 1425);
+    List1->setItemDelegate(new OneRowDelegate(List1));
     Label5 = place(new QLabel(QStringLiteral("Double-click a line above to view question details."), this), 2760, 5880, 4215, 375);
 
     for (QRadioButton *b : whichq)
