@@ -2,14 +2,38 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QPushButton>
 #include <QWidget>
 
 namespace kerav {
 
-void open_document(Program &program, QWidget *owner, const QString &target, int show_mode)
+bool open_document(Program &program, QWidget *owner, const QString &target, int show_mode)
 {
-    program.platform().shell->open(owner, target, show_mode);
+    if (program.platform().shell->open(owner, target, show_mode))
+        return true;
+    program.msgbox(could_not_open_message(target), mb::Exclamation, QString(), owner);
+    return false;
+}
+
+QString could_not_open_message(const QString &target)
+{
+    const QUrl url(target, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto")) {
+        QString text = QStringLiteral("No mail program could be started for this message. You can write to this address yourself:\n\n") +
+                       url.path(QUrl::FullyDecoded);
+        const QString subject = QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
+        if (!subject.isEmpty())
+            text += QStringLiteral("\n\nSubject: ") + subject;
+        return text;
+    }
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return QStringLiteral("The web page could not be opened. You can copy its address into a web browser:\n\n") + target;
+    const QString path = scheme == QLatin1String("file") ? url.toLocalFile() : QFileInfo(target).absoluteFilePath();
+    return QStringLiteral("The file could not be opened. It is here:\n\n") + path;
 }
 
 void center_form(Program &program, QWidget *window, double dx, double dy)

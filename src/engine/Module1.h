@@ -8,7 +8,11 @@ namespace kerav {
 class Program;
 
 // Window and shell routines shared by the windows.
-void open_document(Program &program, QWidget *owner, const QString &target, int show_mode);
+// Hands a file, web address or mail link to the desktop. When the desktop cannot open it, the
+// student is told, with the address or file shown so that it can be copied; false then.
+bool open_document(Program &program, QWidget *owner, const QString &target, int show_mode);
+// What the student is told when the desktop could not open a target.
+QString could_not_open_message(const QString &target);
 // Centres the window (outer frame included) on the screen; offsets in twips.
 void center_form(Program &program, QWidget *window, double dx = 0, double dy = 0);
 [[noreturn]] void unload_all_and_end(Program &program);

@@ -1,5 +1,6 @@
 #include "PageHost.h"
 #include "ErrorLog.h"
+#include "Module1.h"
 #include "Program.h"
 #include "WebView.h"
 
@@ -234,7 +235,7 @@ void PageHost::open_outside(const QUrl &url)
         if (!is_outside_address(url))
             return;
         QWidget *owner = placeholder_ ? placeholder_->window() : nullptr;
-        program_.platform().shell->open(owner, url.toString(QUrl::FullyEncoded), 1);
+        open_document(program_, owner, url.toString(QUrl::FullyEncoded), 1);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "finalscore.h"
 #include "HistoryPage.h"
 #include "QuizStart.h"
+#include "UserHistory.h"
 #include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
@@ -223,7 +224,7 @@ void finalscore::quit_to_menu_click()
 void finalscore::history_click()
 {
     Trap trap(program(), QString(), QString(), Trap::Mode::Skip);
-    trap.step([&] { open_document(program(), this, history_page_name(program().state()), 3); });
+    trap.step([&] { open_history_page(program(), this, history_page_name(program().state())); });
 }
 
 } // namespace kerav
