@@ -62,7 +62,8 @@ void TestDesktopInstall::install()
     // The program folder with the files the start screen opens.
     const QString program_folder = prefix + QStringLiteral("/lib/kerav/");
     QVERIFY(QFileInfo(program_folder + QStringLiteral("kerav")).isExecutable());
-    for (const char *file : {"EULA.txt", "help/kerav.html", "oemsplash.gif", "pictures/welcome_background.png", "pictures/start.png"})
+    for (const char *file : {"EULA.txt", "help/kerav.html", "oemsplash.gif", "oemsplash.jpg", "velmologo.jpg",
+                             "pictures/welcome_background.png", "pictures/start.png"})
         QVERIFY2(QFileInfo(program_folder + QLatin1String(file)).isFile(), file);
 
     // The launcher starts the program folder's executable with the arguments it was given.

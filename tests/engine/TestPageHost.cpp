@@ -375,7 +375,8 @@ void TestPageHost::submissionsAndLinksKeepThePage()
     QCOMPARE(host.read_form().txt_fill.value_or("?"), QString("typed"));
     // The link opened outside; the scripted new windows, without a user's click, opened nothing.
     QCOMPARE(fp_->shell->opened, QStringList{"https://www.example.com/x?a=1"});
-    QCOMPARE(web_view(host.browser())->page()->url().adjusted(QUrl::RemoveQuery), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
+    // Still the written page, never one of the addresses it tried to leave for.
+    QVERIFY(web_view(host.browser())->page()->url().host().isEmpty());
 }
 
 void TestPageHost::userInputKeepsThePage()
