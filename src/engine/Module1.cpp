@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QPushButton>
@@ -62,6 +63,12 @@ QFont sans_font(double points, bool bold)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+void set_program_identity(const QString &app_dir)
+{
+    QApplication::setApplicationName(mb::program_title);
+    QApplication::setWindowIcon(QIcon(app_dir + program_icon_file));
 }
 
 void enter_presses_focused_buttons(QWidget *window)

@@ -35,6 +35,11 @@ W *place(W *w, double left, double top, double width, double height)
 // "MS Sans Serif" at a size in points: the application's sans font.
 QFont sans_font(double points, bool bold = false);
 
+// The program's name and icon, which every window carries: the name is the windows' class on the
+// desktop (the menu entries name it), the icon the picture of the program folder.
+void set_program_identity(const QString &app_dir);
+inline const QString program_icon_file = QStringLiteral("pictures/kerav.png");
+
 // Enter presses the button that has the focus, on every command button of the window, as on the
 // desktop the windows were designed for (a button outside a dialog ignores Enter otherwise).
 void enter_presses_focused_buttons(QWidget *window);

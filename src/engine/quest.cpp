@@ -808,19 +808,29 @@ void quest::end_the_test()
     Program &p = program();
     State &s = p.state();
     Trap t(p, QStringLiteral("end_the_test"), QStringLiteral("quest3"), Trap::Mode::Skip);
+    // Without a test id (no bank was loaded) nothing is counted or written under an empty name.
+    const bool named = !vb::trim(s.test_id).isEmpty() && !vb::trim(s.part_number).isEmpty();
     t.step([&] {
+        if (!named)
+            return;
         SettingsStore &st = *p.platform().settings;
         const double times = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
         st.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), vb::cstr(times + 1));
     });
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
     // Written atomically: a failure leaves the previous results file as it was.
-    t.step([&] { save_results_file(s); });
+    t.step([&] {
+        if (named)
+            save_results_file(s);
+    });
     t.step([&] {
         p.forms().unload(QString::fromLatin1(finalscore::name));
         p.forms().show(QString::fromLatin1(finalscore::name));
     });
-    t.step([&] { p.forms().get<finalscore>().save_history(); });
+    t.step([&] {
+        if (named)
+            p.forms().get<finalscore>().save_history();
+    });
     t.step([&] {
         if (p.forms().is_loaded(name)) {
             hide();

@@ -136,16 +136,12 @@ void finalscore::form_load()
     trap.step([&] {
         rig->setText(vb::str(s.right_count));
         tot->setText(vb::str(s.questions_to_ask));
+        // A quiz of no questions has no percentage: nothing is divided, the text stays empty.
         pct = percentage(s.right_count, s.questions_to_ask);
-        if (!pct)
-            throw VbError(11, QStringLiteral("Division by zero"));
-        per->setText(vb::str(*pct) + QLatin1Char('%'));
+        if (pct)
+            per->setText(vb::str(*pct) + QLatin1Char('%'));
     });
-    trap.step([&] {
-        if (!pct)
-            throw VbError(11, QStringLiteral("Division by zero"));
-        right_score->resize(*pct * total_score->width() / 100, right_score->height());
-    });
+    trap.step([&] { right_score->resize(pct ? *pct * total_score->width() / 100 : 0, right_score->height()); });
     trap.step([&] {
         Label4->setText(pct && *pct == 100 ? QStringLiteral("Congratulations, you scored perfect!")
                                            : QStringLiteral("Take this test until you get 100%"));

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(w.List1->itemDelegate()->sizeHint(option, w.List1->model()->index(1, 0)).height(), row);
     }
 
-    void nothing_asked_is_logged_not_fatal()
+    void nothing_asked_divides_nothing()
     {
         FakeProgram p;
         finish_quiz(p.s(), 0, 0);
@@ -147,11 +147,7 @@ private slots:
         QCOMPARE(w.per->text(), QString());
         QCOMPARE(w.right_score->width(), 0);
         QCOMPARE(w.Label4->text(), QStringLiteral("Take this test until you get 100%"));
-        QFile log(QStringLiteral("error.log"));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = log.readAll().split('\n');
-        QCOMPARE(lines.size(), 3); // two lines and the end
-        QVERIFY(lines[0].contains(" - finalscore form Load() - finalscore 11 - "));
+        QVERIFY(!QFile::exists(QStringLiteral("error.log"))); // no "Division by zero"
     }
 
     void review_needs_a_selection_and_close_box_ends()
