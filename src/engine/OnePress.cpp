@@ -1,10 +1,8 @@
 #include "OnePress.h"
 #include "ErrorLog.h"
+#include "platform/InputWait.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QKeyEvent>
 
 namespace kerav::one_press {
 
@@ -12,55 +10,15 @@ namespace {
 
 int depth = 0;
 
-// Eats the user's clicks, keys and wheel turns; shortcuts too, by claiming their keys.
-class InputDropper : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::ShortcutOverride:
-            e->accept();
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-// Delivers the input held back during the command, and drops it. The first pass turns what the
-// window system has queued into the program's events, the second delivers them. Should anything
-// during this open a window that waits for the user, the dropping ends as soon as that window waits.
+// Delivers the input still held back when a command ends, and drops it. The first pass turns what
+// the window system has queued into the program's events, the next ones deliver them.
 void drop_waiting_input()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (!app || !dispatcher)
+    if (!QAbstractEventDispatcher::instance())
         return;
-    InputDropper dropper;
-    app->installEventFilter(&dropper);
-    bool dropping = true;
-    const QMetaObject::Connection waits = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &dropper, [&] {
-        if (dropping) {
-            dropping = false;
-            app->removeEventFilter(&dropper);
-        }
-    });
-    for (int pass = 0; pass < 3 && dropping; ++pass)
+    UserInputDropper dropping;
+    for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QObject::disconnect(waits);
-    if (dropping)
-        app->removeEventFilter(&dropper);
 }
 
 } // namespace

@@ -6,9 +6,10 @@ namespace kerav {
 // The commands that move a quiz (Start Quiz, Next, Back, End and Grade, the answer window's Close,
 // Launch, Retake) act once per press.
 //
-// A command's waits for the browser hold the user's input back until they end; without care, a
-// second click of a double-click, or a key typed while the next page loads, would reach the next
-// question once the command is over. run_once drops that input instead.
+// A command's waits for the browser drop the user's input (platform/InputWait.h); what arrives
+// between them, or is still queued when the command ends, would reach the next question once the
+// command is over (a second click of a double-click, a key typed while the next page loads).
+// run_once drops that input too.
 namespace one_press {
 
 // Runs the command unless another quiz command is still running (a second activation is dropped:

@@ -3,6 +3,7 @@
 #include "Module1.h"
 #include "Program.h"
 #include "WebView.h"
+#include "platform/InputWait.h"
 
 #include <QEventLoop>
 #include <QLayout>
@@ -262,7 +263,7 @@ bool PageHost::wait_for_load(const std::function<void()> &start, const QUrl &url
     QTimer::singleShot(std::max(bound_ms, 0), &loop, &QEventLoop::quit);
     start();
     if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_dropping_input(loop);
     return finished;
 }
 
@@ -305,7 +306,7 @@ QVariant PageHost::run_in_host_world(const QString &script, int bound_ms)
     });
     QTimer::singleShot(bound_ms, &loop, &QEventLoop::quit);
     if (!answer->has_value())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_dropping_input(loop);
     return answer->value_or(QVariant());
 }
 
@@ -416,7 +417,7 @@ PageHost::PrintOutcome PageHost::print(QWidget *owner)
     QTimer::singleShot(print_bound_ms, &loop, &QEventLoop::quit);
     view_->print(pending_printer_.get());
     if (!result)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_dropping_input(loop);
     return result.value_or(false) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 

@@ -92,8 +92,8 @@ void store_read_back(const PageForm &form, const QString &question_kind, Integer
 //   Command2_Click:           host.print(this) == Failed -> "Printing Error - 15DEC02."
 // The windows' click methods: `Q_INVOKABLE void HTML_Click(const QString &which);` (or a public slot).
 //
-// Every wait below is a local event loop with a bound that excludes user input; other events
-// (timers, page messages) run during it. After a wait the caller checks that its window is still
+// Every wait below is a local event loop with a bound that drops the user's clicks and keys
+// (platform/InputWait.h); other events (timers, page messages, a close box) run during it. After a wait the caller checks that its window is still
 // loaded and its quiz still running before it goes on. Nothing here throws.
 class PageHost : public QObject {
     Q_OBJECT

@@ -284,6 +284,10 @@ void quest::form_load()
     Trap t(p, log_label::quest_load);
 
     t.step([&] { WebBrowser1->set_page_host_ready(1); });
+    // The browser is made before the window first shows: made in a window already on screen, it
+    // has the desktop window made anew (the window vanishes and comes back, and a click on its
+    // close box meanwhile is lost).
+    t.step([&] { WebBrowser1->browser(); });
     t.step([&] {
         for (int i = 1; i <= 6; ++i)
             s.answer_labels[i] = QString(QChar(u'A' + i - 1)) + QStringLiteral(".\t");

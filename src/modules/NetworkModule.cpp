@@ -1,5 +1,6 @@
 // The network module: the one HTTP fetch the program makes (the update check). Loaded on first use,
 // so the program itself does not link the network library.
+#include "platform/InputWait.h"
 #include "platform/Modules.h"
 #include "platform/Platform.h"
 
@@ -29,7 +30,7 @@ extern "C" Q_DECL_EXPORT kerav::HttpResult kerav_http_fetch(const QUrl &url, int
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeout_ms);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    kerav::wait_dropping_input(loop);
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (too_big) {
         r.error = QStringLiteral("response too large");

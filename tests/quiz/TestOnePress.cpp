@@ -100,6 +100,26 @@ private slots:
         QCOMPARE(int(q.at(2).result), 2);
     }
 
+    void close_box_during_a_page_wait_ends_the_program_at_once()
+    {
+        // The page does not answer (its script runs forever), so reading its form waits out the
+        // whole bound: the close box clicked meanwhile ends the program there and then, before
+        // Next goes on to grade.
+        Quiz q;
+        run_in_page(*q.window, QStringLiteral("setTimeout(function () { for (;;) {} }, 50); true"));
+        QTest::qWait(100);
+        queue_close_box(q.window);
+        bool ended = false;
+        try {
+            press_next(*q.window);
+        } catch (const ProgramEnd &) {
+            ended = true;
+        }
+        QVERIFY(ended);
+        QCOMPARE(int(q.s().quiz_position), 1); // Next never graded the question
+        QCOMPARE(int(q.at(1).result), 3);
+    }
+
     void start_quiz_starts_once_per_press()
     {
         // The quiz options window goes once the quiz is on: the second click of a double-click on

@@ -26,6 +26,11 @@ void close_box(QWidget *widget)
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window_of(widget));
 }
 
+void queue_close_box(QWidget *widget)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(window_of(widget));
+}
+
 void click_through_window(QWidget *widget)
 {
     QTest::mouseClick(window_of(widget), Qt::LeftButton, Qt::NoModifier, middle_in_window(widget).toPoint());

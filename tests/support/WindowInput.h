@@ -11,6 +11,9 @@ namespace kerav::test {
 
 // The window manager's close box on the widget's window.
 void close_box(QWidget *widget);
+// The same request, waiting in the window system's queue as a click of the user does (the window
+// system counts it as user input).
+void queue_close_box(QWidget *widget);
 // A left click on the middle of the widget, delivered at once; a modal window in the way drops it.
 void click_through_window(QWidget *widget);
 // A key press and release on the focused window, delivered at once; a modal window in the way drops it.
