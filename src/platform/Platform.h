@@ -36,8 +36,9 @@ public:
 class Shell {
 public:
     virtual ~Shell() = default;
-    // The shell's "Open" on a file, web address or mail link; the result is not examined.
-    virtual void open(QWidget *owner, const QString &target, int show_mode) = 0;
+    // The shell's "Open" on a file, web address or mail link; false when the desktop could not
+    // hand it to a program.
+    virtual bool open(QWidget *owner, const QString &target, int show_mode) = 0;
     // Starts a program from a fixed path with an argument list; false when it could not start.
     virtual bool start_program(const QString &program, const QStringList &args, const QString &work_dir) = 0;
 };

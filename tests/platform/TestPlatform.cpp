@@ -1,10 +1,13 @@
 #include "FakePlatform.h"
 #include "platform/Platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -221,6 +224,23 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(p.closer->close_titled(""), 0);
         QVERIFY(b.isVisible());
+    }
+
+    void message_text_can_be_copied()
+    {
+        // An address the desktop could not open is shown in a message box: the student copies it.
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
+        Qt::TextInteractionFlags flags;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                flags = label->textInteractionFlags();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(p.dialogs->message(nullptr, QStringLiteral("https://www.example.com/page"), mb::OKOnly, QString()), int(mb::OK));
+        QVERIFY(flags.testFlag(Qt::TextSelectableByMouse));
     }
 
     void random_numbers_stay_in_range()

@@ -60,8 +60,14 @@ public:
     QList<int> open_modes;
     QList<Started> started;
     bool start_succeeds = true;
+    bool open_succeeds = true;
 
-    void open(QWidget *, const QString &target, int mode) override { opened << target; open_modes << mode; }
+    bool open(QWidget *, const QString &target, int mode) override
+    {
+        opened << target;
+        open_modes << mode;
+        return open_succeeds;
+    }
     bool start_program(const QString &program, const QStringList &args, const QString &work_dir) override
     {
         started.append({program, args, work_dir});
