@@ -15,8 +15,9 @@
 
 namespace kerav {
 
-// Enter presses Next, the window's default button, while the frame is on the screen; a focused
-// button takes Enter itself, as on the original platform. Otherwise the key goes on as usual.
+// Enter presses Next, the window's default button, while the frame is on the screen, unless a
+// button has the focus: that one takes Enter itself, as every button of the window does. Otherwise
+// the key goes on as usual.
 class ExamOptionFrame::EnterKey : public QObject {
 public:
     explicit EnterKey(ExamOptionFrame &frame) : frame_(frame) {}
@@ -35,9 +36,11 @@ protected:
         if (!target || target->window() != window || !frame_.frame_up())
             return false;
         auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
-        QPushButton *button = focused && focused->window() == window ? focused : frame_.w_.cmdNextButton;
-        if (button->isVisible() && button->isEnabled())
-            button->click();
+        if (focused && focused->window() == window)
+            return false;
+        QPushButton *next = frame_.w_.cmdNextButton;
+        if (next->isEnabled())
+            next->click();
         return true;
     }
 

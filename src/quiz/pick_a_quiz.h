@@ -146,6 +146,7 @@ private:
     void restore_saved_settings(Trap &t);
     void apply_preset(bool simulator);
     void show_minutes_box(bool visible);
+    void start_category_quiz();
 
     // Values read from the store at load and held for the restore.
     struct Held {

@@ -271,9 +271,9 @@ private slots:
         QVERIFY(w.frmTELVSelect->isHidden());
         QVERIFY(w.Frame3->isVisible());
         QVERIFY(w.cmdbacktelv->isVisible());
-        // With the frame down Enter is no longer Next's; nothing starts.
-        QVERIFY(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // With the frame down Enter is no longer Next's: in the name box it does nothing.
+        w.txtstudentname->setFocus();
+        QTest::keyClick(w.txtstudentname, Qt::Key_Return);
         QVERIFY(!t.fp->forms().is_loaded(quest::name));
         QVERIFY(w.widget()->isVisible());
 
