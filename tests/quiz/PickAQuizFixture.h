@@ -48,20 +48,22 @@ inline const QStringList fixture_categories = {QStringLiteral("Networking"), QSt
                                                QStringLiteral(" NETWORKING "), QStringLiteral("Security")};
 
 // Test 41392 has 206 records in four categories; test 41507 has 224 records and no categories.
-inline void register_fixture_banks()
+// (Named apart from the shared fixtures' register_fixture_banks(int), which some tests include too.)
+inline void register_options_fixture_banks()
 {
     register_bank_data(QStringLiteral("private1"),
                        fixture_bank(QStringLiteral("private1"), QStringLiteral("41392"), 206, fixture_categories, -1));
     register_bank_data(QStringLiteral("Vantor_basic1"),
                        fixture_bank(QStringLiteral("Vantor_basic1"), QStringLiteral("41507"), 224, {}, 0));
 }
+inline void register_fixture_banks() { register_options_fixture_banks(); }
 
 // A test program's working folder: its own temporary folder, with the fixture banks in place.
 inline bool enter_fixture_folder(const QTemporaryDir &dir)
 {
     if (!dir.isValid() || !QDir::setCurrent(dir.path()))
         return false;
-    register_fixture_banks();
+    register_options_fixture_banks();
     return true;
 }
 
