@@ -161,6 +161,13 @@ private slots:
         const QString first = form.match(ExamOptionFrame::captions[1]).captured(1);
         for (const QString &name : names(s))
             QVERIFY2(name.endsWith(QLatin1Char(' ') + first), qPrintable(name));
+        // ... and as the certification's glossary gives them to the question writers.
+        QFile glossary(source_file(QStringLiteral("src/banks/NETWORK_GLOSSARY.md")));
+        QVERIFY(glossary.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(glossary.readAll()).simplified();
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY2(text.contains(QLatin1Char('"') + ExamOptionFrame::captions[k] + QLatin1Char('"')),
+                     qPrintable(ExamOptionFrame::captions[k]));
     }
 
     // 1 -> 2 -> 3 -> 1 with the real sets; an option whose set this build lacks is shown disabled,
