@@ -266,6 +266,8 @@ void pick_a_quiz::build_general_tab(QWidget *page)
     cmdNextButton = place(new QPushButton(QStringLiteral("&Next"), frmTELVSelect), 5580, 1200, 1815, 795);
     cmdNextButton->setFont(sans_font(13.5, true));
     cmdNextButton->setToolTip(QStringLiteral("Starts the actual quiz"));
+    // The window's default button, drawn as one; the frame routes Enter to it.
+    cmdNextButton->setDefault(true);
 
     Frame6 = frame(Frame2, QString(), 240, 2400, 3255, 2535);
     Label7 = label(Frame6, QStringLiteral("Enter Your Name:"), 720, 480, 2295, 375);
