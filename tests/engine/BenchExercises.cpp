@@ -7,6 +7,7 @@
 //    against the same on a plain question.
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
+#include "PaintProbe.h"
 #include "QuizFixture.h"
 #include "engine/Exercises.h"
 #include "engine/quest.h"
@@ -23,24 +24,13 @@ using namespace kerav::test;
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
 BankData bench_bank()
 {
     BankData b = fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 6, 4, QStringLiteral("39126"));
-    auto exercise = [&](int r, const char *marker, QStringList answers) {
-        b.records[r - 1].diagrams = QStringList{QLatin1String(marker)};
-        b.records[r - 1].answers = answers;
-        b.records[r - 1].correct = {};
-    };
-    exercise(2, "xxxdnd", {"5"});
-    exercise(3, "xxxmssim", {"net-a.lab"});
-    exercise(4, "xxxmssim2", {"5"});
-    exercise(5, "xxsim", {"[hostname]Quayside", "[e0_ip_address]192.0.2.129", "[e0_subnet_mask]255.255.255.128",
+    make_exercise(b, 2, "xxxdnd", {"5"});
+    make_exercise(b, 3, "xxxmssim", {"net-a.lab"});
+    make_exercise(b, 4, "xxxmssim2", {"5"});
+    make_exercise(b, 5, "xxsim", {"[hostname]Quayside", "[e0_ip_address]192.0.2.129", "[e0_subnet_mask]255.255.255.128",
                           "[e0_shutdown_state]false", "[e0_description]Sales LAN", "clock rate = 64000"});
     return b;
 }

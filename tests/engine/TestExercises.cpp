@@ -28,25 +28,18 @@ namespace {
 BankData exercise_bank()
 {
     BankData b = fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 10, 4);
-    auto exercise = [&](int r, const char *marker, QStringList answers, QStringList exhibits = {}) {
-        BankRecord &rec = b.records[r - 1];
-        rec.diagrams = QStringList{QLatin1String(marker)};
-        rec.answers = answers;
-        rec.correct = {};
-        rec.exhibits = exhibits;
-    };
-    exercise(2, "xxxdnd", {"10"});
-    exercise(3, "xxxmssim", {"net-a.lab"});
-    exercise(4, "xxxmssim2", {"5"});
-    exercise(5, "xxsim", {"[hostname]R1", " clock rate = 64000 ", "show running-config"}, {"", "basicip"});
+    make_exercise(b, 2, "xxxdnd", {"10"});
+    make_exercise(b, 3, "xxxmssim", {"net-a.lab"});
+    make_exercise(b, 4, "xxxmssim2", {"5"});
+    make_exercise(b, 5, "xxsim", {"[hostname]R1", " clock rate = 64000 ", "show running-config"}, {"", "basicip"});
     b.records[4].question_text = QStringLiteral("Name the router R1.<br>Then set the clock.");
     b.records[4].clue = QStringLiteral("Router>admin\r\nRouter#configure");
-    exercise(6, "winsim", {"Done", "Not done"}, {"", "dnd5 41392Q5.dnd"});
-    exercise(7, "winsim", {"Done", "Not done"}, {"", "dnd5 41392Q5.dnd"});
+    make_exercise(b, 6, "winsim", {"Done", "Not done"}, {"", "dnd5 41392Q5.dnd"});
+    make_exercise(b, 7, "winsim", {"Done", "Not done"}, {"", "dnd5 41392Q5.dnd"});
     b.records[6].correct = {2};
-    exercise(8, "winsim", {"Done"}, {"", "/bin/sh -c true"});
-    exercise(9, "xxxdnd", {"11"});
-    exercise(10, "xxsim", {"[e0_description]"});
+    make_exercise(b, 8, "winsim", {"Done"}, {"", "/bin/sh -c true"});
+    make_exercise(b, 9, "xxxdnd", {"11"});
+    make_exercise(b, 10, "xxsim", {"[e0_description]"});
     return b;
 }
 

@@ -42,19 +42,12 @@ private:
 BankData round_trip_bank()
 {
     BankData b = fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 7, 4, QStringLiteral("39126"));
-    auto exercise = [&](int r, const char *marker, QStringList answers, QStringList exhibits = {}) {
-        BankRecord &rec = b.records[r - 1];
-        rec.diagrams = QStringList{QLatin1String(marker)};
-        rec.answers = answers;
-        rec.correct = {};
-        rec.exhibits = exhibits;
-    };
-    exercise(2, "xxxdnd", {"5"});
-    exercise(3, "xxxmssim", {"net-a.lab"});
-    exercise(4, "xxxmssim2", {"5"});
-    exercise(5, "xxsim", {"[hostname]Quayside", "e0_ip_address_and_subnet_mask=192.0.2.129 255.255.255.128", "[e0_shutdown_state] false"});
-    exercise(6, "xxsim", {"hostname=Branch", "[s0_clock_rate]64000"}, {"", "basicip"});
-    exercise(7, "winsim", {"Done"}, {"", "dnd5 39126Q5.dnd"});
+    make_exercise(b, 2, "xxxdnd", {"5"});
+    make_exercise(b, 3, "xxxmssim", {"net-a.lab"});
+    make_exercise(b, 4, "xxxmssim2", {"5"});
+    make_exercise(b, 5, "xxsim", {"[hostname]Quayside", "e0_ip_address_and_subnet_mask=192.0.2.129 255.255.255.128", "[e0_shutdown_state] false"});
+    make_exercise(b, 6, "xxsim", {"hostname=Branch", "[s0_clock_rate]64000"}, {"", "basicip"});
+    make_exercise(b, 7, "winsim", {"Done"}, {"", "dnd5 39126Q5.dnd"});
     return b;
 }
 
