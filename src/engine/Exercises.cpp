@@ -3,10 +3,9 @@
 #include "Grading.h"
 #include "Program.h"
 
-#include <QDir>
-#include <QFile>
+#include "platform/Files.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kerav {
 
@@ -17,23 +16,21 @@ const QString module_label = QStringLiteral("quest3");
 // Removes an exchange file; a failure raises the error that the caller's trap logs.
 void remove_exchange_file(const QString &name)
 {
-    const QString path = exchange_file(name);
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
-        if (!QFile::remove(path))
-            throw VbError::path_access();
+    if (!files::remove(name))
+        throw VbError::path_access();
 }
 
 // Writes an exchange file anew, whole or not at all.
 void write_exchange_file(const QString &name, const QString &text)
 {
-    QSaveFile f(exchange_file(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
-        throw VbError::path_access();
+    const files::Written w = files::replace(name, text.toUtf8());
+    if (!w.ok())
+        throw VbError(75, QStringLiteral("Path/File access error: ") + w.reason);
 }
 
 } // namespace
 
-QString exchange_file(const QString &name) { return QDir::current().absoluteFilePath(name); }
+QString exchange_file(const QString &name) { return name.isEmpty() ? files::write_folder() : files::path_in_write_folder(name); }
 
 QString read_ini(const QString &section, const QString &key, const QString &file)
 {

@@ -16,8 +16,9 @@ QString read_out_ini(const QString &section, const QString &key);
 // The value of key in section of an INI file: trimmed, at most 59 characters, "" when the file,
 // section or key is missing or the value is empty.
 QString read_ini(const QString &section, const QString &key, const QString &file);
-// A file of the exchange folder, the per-user folder that is the program's current folder: every
-// exchange file is written, read and removed there, and the exercise programs run in it.
+// A file of the exchange folder, the per-user folder that receives every file the program writes:
+// every exchange file is written, read and removed there, and the exercise programs run in it.
+// An empty name gives the folder itself.
 QString exchange_file(const QString &name);
 
 // The test window's side of the exercise questions: the exchange files before a question shows,
