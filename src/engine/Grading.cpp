@@ -17,15 +17,11 @@ QString quiz_letter(Integer quiz_type)
 
 bool is_fill_in(const QString &question_type) { return vb::ucase(question_type.left(4)) == QLatin1String("FILL"); }
 
-bool is_exercise_marker(const QString &text) { return exercise::is_marker(text); }
-
 QString marker_kind(const QString &diagram1)
 {
     const exercise::Kind *k = exercise::by_marker(diagram1);
     return k ? QLatin1String(k->question_kind) : QString();
 }
-
-bool is_exercise_kind(const QString &k) { return exercise::by_question_kind(k) != nullptr; }
 
 Integer record_index(const State &s, int position)
 {

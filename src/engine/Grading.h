@@ -21,11 +21,9 @@ QString quiz_letter(Integer quiz_type);
 // A fill-in question: the first four characters of its upper-cased type are "FILL".
 bool is_fill_in(const QString &question_type);
 
-// An exercise marker in diagrams(1) (the exercise-kind table, compared exactly).
-bool is_exercise_marker(const QString &text);
-// The question kind a marker stands for ("Drag_Drop", "MS_Sim", "MS_Sim2", "Sim", "WinSim"); "" for none.
+// The question kind an exercise marker in diagrams(1) stands for ("Drag_Drop", "MS_Sim", "MS_Sim2",
+// "Sim", "WinSim"; the exercise-kind table, compared exactly); "" for none.
 QString marker_kind(const QString &diagram1);
-bool is_exercise_kind(const QString &question_kind);
 
 // The table index of the record at quiz position p: (quiz_order(p) - 1) * quiz_stride + quiz_offset.
 // A position or index outside the arrays raises the subscript error.

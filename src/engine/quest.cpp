@@ -490,7 +490,7 @@ void quest::show_quest(ShowMode mode)
     for (int i = 1; i <= 3; ++i)
         t.step([&] {
             const QString &d = s.current_question.diagrams[i];
-            if (!vb::trim(d).isEmpty() && !grading::is_exercise_marker(d))
+            if (!vb::trim(d).isEmpty() && !exercise::is_marker(d))
                 diagrambutton[i - 1]->show();
         });
     t.step([&] {

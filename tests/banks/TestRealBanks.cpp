@@ -4,6 +4,7 @@
 #include "engine/ExamOptionBanks.h"
 
 #include "engine/Grading.h"
+#include "rules/ExerciseKinds.h"
 
 #include <QtTest>
 
@@ -227,15 +228,15 @@ private slots:
             singles += r.question_type == QLatin1String("single_answer");
             multis += r.question_type == QLatin1String("multi_answer");
             fills += r.question_type == QLatin1String("fill_in_the_blank");
-            markers += grading::is_exercise_marker(r.diagrams[1]);
-            pictures += !r.diagrams[1].isEmpty() && !grading::is_exercise_marker(r.diagrams[1]);
+            markers += exercise::is_marker(r.diagrams[1]);
+            pictures += !r.diagrams[1].isEmpty() && !exercise::is_marker(r.diagrams[1]);
             lessons += !r.tutor_file.isEmpty();
             references += !r.reference.isEmpty();
             clues += !r.clue.isEmpty();
             QVERIFY2(r.diagrams[2].isEmpty() && r.diagrams[3].isEmpty() && r.exhibits[3].isEmpty(), qPrintable(QString::number(i)));
             for (int j = 1; j <= 6; ++j)
                 QVERIFY2(!(r.answers[j].isEmpty() && r.correct[j]), "a flag on an empty slot");
-            if (!r.diagrams[1].isEmpty() && !grading::is_exercise_marker(r.diagrams[1])) // pictures under their exact names
+            if (!r.diagrams[1].isEmpty() && !exercise::is_marker(r.diagrams[1])) // pictures under their exact names
                 QVERIFY2(QFileInfo(s.media_folder + r.diagrams[1]).fileName() == r.diagrams[1] &&
                              QDir(s.media_folder).entryList().contains(r.diagrams[1]),
                          qPrintable(r.diagrams[1]));
