@@ -51,7 +51,9 @@ class WrittenBank(unittest.TestCase):
         self.assertIn(frozenset((19, 148)), allowed)
         self.assertIn(frozenset((111, 112)), allowed)
         self.assertNotIn(frozenset((19, 111)), allowed)
-        found = [f for f in cli.check_bank(self.banks["TELV_COMBO_1"], self.banks, None) if f.rule == "same fact"]
+        expectations = cli.load_expectations()
+        found = [f for f in cli.check_bank(self.banks["TELV_COMBO_1"], self.banks, expectations["TELV_COMBO_1"],
+                                           expectations=expectations) if f.rule == "same fact"]
         self.assertEqual([str(f) for f in found], [])
 
     def test_each_fault_is_caught_by_its_rule(self):
