@@ -1,0 +1,11 @@
+# SORVEL_6_1, category 1 (Planning and Design).
+P(8, "net.route.ospf-for-large", 1)
+P(19, "net.route.wan-choice", 1)
+P(30, "net.route.summary-plan", 1)
+P(33, "net.route.stub-default", 1)
+P(49, "net.route.isdn-occasional", 1)
+P(54, "net.route.frame-relay-for-branches", 1)
+P(70, "net.route.summary-borders", 1)
+P(81, "net.route.packet-switched", 1)
+P(112, "net.route.branch-redundancy", 1)
+P(137, "net.route.provider-static", 1)
