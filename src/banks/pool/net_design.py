@@ -75,6 +75,72 @@ Q("net.design.redundant-uplinks",
               "links do not form a loop, and opens it when the other path fails.",
   reference="http://study.telvane.example.org/notes/redundancy.htm")
 
+# the second set (SORVEL_6_1) on planning a switched campus
+
+Q("net.design.vlan-rules",
+  type="single_answer",
+  question="A floor's three departments are to get a VLAN each, across the floor's four switches.\n"
+           "Which three rules belong in the design? (Choose three.)",
+  answers=[W("All three VLANs share one IP subnet"),
+           W("Each VLAN gets switches of its own"),
+           R("Each VLAN gets its own IP subnet"),
+           R("A router or layer 3 switch routes between the VLANs"),
+           W("The hosts of different VLANs reach each other through the switches alone"),
+           R("The links between the switches are trunks that carry the three VLANs")],
+  explanation="\nA VLAN is a broadcast domain, and one broadcast domain is one IP subnet: hosts find each other "
+              "directly within it and need a router to reach any other.\n"
+              "So each VLAN gets its own subnet, traffic between VLANs goes through a router or a layer 3 switch, "
+              "and the links between the switches are trunks, so that a VLAN can have members on every switch. "
+              "Separate switches per VLAN would waste the very thing VLANs bring.",
+  reference="http://www.telvane.example.org/tx0-816/campus-design.htm#vlans")
+
+Q("net.design.distribution-routing",
+  type="single_answer",
+  question="In the three-layer hierarchical design, where is traffic between the VLANs of a building routed?",
+  answers=[W("At the access layer, on every switch that the users plug into"),
+           W("At the core layer, which routes every packet of the whole campus"),
+           W("On each host, which routes its own packets into the other VLANs"),
+           R("At the distribution layer, which also applies the filters between VLANs"),
+           W("At the internet edge router, once for the whole campus and its VLANs"),
+           W("Nowhere: hosts of different VLANs reach each other through the trunks")],
+  explanation="\nThe distribution layer gathers the access switches of a building or a floor: it routes between "
+              "their VLANs, applies policy such as access lists, and summarises the building's subnets towards the "
+              "core.\n"
+              "The access layer connects the end devices, and the core moves traffic between the distribution "
+              "blocks as fast as it can, without filtering.",
+  reference="http://www.telvane.example.org/tx0-816/campus-design.htm#distribution")
+
+Q("net.design.management-vlan",
+  type="single_answer",
+  question="Why does a design give the management addresses of switches and routers a VLAN of their own?",
+  answers=[W("Because a switch cannot take an address in a users' VLAN"),
+           W("So that the spanning tree can run on the network's devices"),
+           R("So that management traffic is kept apart and can be filtered"),
+           W("Because management traffic needs more bandwidth than the users'"),
+           W("So that the devices of the network need no default gateway")],
+  explanation="\nWith the devices' management interfaces in a VLAN of their own, users share no broadcast domain with "
+              "them, and an access list at the VLAN's router can allow management sessions (SSH, SNMP) from the "
+              "administrators' subnet only.\n"
+              "A switch could take an address in any VLAN; the separation is a choice for safety and order.",
+  reference="")
+
+Q("net.design.oversubscription",
+  type="single_answer",
+  question="An access switch has 48 ports of 1 Gbit/s for users and two uplinks of 10 Gbit/s. What does its "
+           "oversubscription ratio of 2.4 to 1 mean?",
+  answers=[W("The uplinks are 2.4 times faster than the user ports need"),
+           W("Each user port runs at 2.4 Gbit/s while the uplinks are idle"),
+           W("2.4 users share each user port of the switch on average"),
+           W("The switch can learn 2.4 MAC addresses on each of its ports"),
+           W("The uplinks lose 2.4 percent of the frames that they carry"),
+           R("The user ports could send 2.4 times what the uplinks can carry")],
+  explanation="\n48 ports at 1 Gbit/s make 48 Gbit/s; two uplinks make 20 Gbit/s; 48 to 20 is 2.4 to 1.\n"
+              "Users seldom all send at once, so a design accepts a ratio like this at the access layer (ratios of "
+              "up to about 20 to 1 are common there) and keeps it lower towards the core, where the traffic of "
+              "many switches meets.",
+  reference="http://www.telvane.example.org/tx0-816/campus-design.htm#uplinks")
+
+
 # --- media and links --------------------------------------------------------------------------
 
 Q("net.design.fiber-between-buildings",

@@ -648,9 +648,9 @@ Q("net.route.ospf-abr",
   answers=[W("A router that joins OSPF to a network run by another routing protocol"),
            W("The router elected to speak for the other routers of one Ethernet segment"),
            W("A router whose interfaces all lie in the backbone area, area 0"),
-           R("A router with interfaces in the backbone area and in at least one other area"),
-           W("The router with the highest router ID among the routers of its area"),
-           W("A router that filters every packet that crosses from one area into another")],
+           W("The router with the highest router ID among all the routers of its area"),
+           W("A router that filters every packet that crosses from one area into another"),
+           R("A router with interfaces in the backbone area and in at least one other area")],
   explanation="An area border router (ABR) keeps one link-state database for each of its areas and passes routes "
               "between them, where it can also summarise them. A router that joins OSPF to another routing "
               "protocol or to another autonomous system is an autonomous system boundary router (ASBR); one that "
@@ -1043,12 +1043,12 @@ Q("net.route.frame-relay-for-branches",
   type="single_answer",
   question="A company joins ten branches to its head office. Why does frame relay suit it better than ten leased "
            "lines?",
-  answers=[W("Frame relay needs no router at the branches, only a line unit"),
+  answers=[W("Frame relay needs no router at the branches, only a line unit at each"),
            W("Frame relay guarantees more bandwidth than a leased line of equal speed"),
            W("Frame relay carries no routing updates, which saves bandwidth on every link"),
            W("Frame relay circuits need no IP addresses on the routers' serial interfaces"),
            R("The head office needs one access line, with a virtual circuit to each branch"),
-           W("Frame relay joins the branches directly, without a provider in between")],
+           W("Frame relay joins the branches directly, without any provider in between")],
   explanation="\nWith leased lines the head office needs ten lines and ten serial interfaces, each paid for by its "
               "length. With frame relay every site has one access line to the provider's network, and virtual "
               "circuits to each branch share the head office's line; the price depends on the access speed and "

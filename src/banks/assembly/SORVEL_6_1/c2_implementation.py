@@ -1,5 +1,13 @@
 # SORVEL_6_1, category 2 (Implementation and Operations).
+P(22, "net.ops.port-into-vlan", 2)
+P(25, "net.ops.where-trunks", 2)
 P(34, "net.route.floating-static", 2)
+P(38, "net.lan.bundle-members", 2)
+P(45, "net.ops.default-vlan", 2)
+P(47, "net.ops.unused-ports", 2)
 P(51, "net.route.passive-interface", 2)
 P(55, "net.route.ospf-loopback-id", 2)
 P(82, "net.route.next-hop-unreachable", 2)
+P(85, "net.ops.switch-management", 2)
+P(101, "net.ops.stick-gateway", 2)
+P(149, "net.lan.root-priority-value", 2)
