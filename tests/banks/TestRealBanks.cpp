@@ -275,7 +275,7 @@ private slots:
         QVERIFY(hosts.question_text.contains(QChar(0x201D)));
         QCOMPARE(hosts.question_text.size(), 558);
         QVERIFY(hosts.clue.contains(QStringLiteral("\r\n")) && !hosts.clue.endsWith(QStringLiteral("\r\n")));
-        QCOMPARE(s.question_table[149].answers[2], QStringLiteral("s0_ip_address_and_subnet_mask=198.51.100.9 255.255.255.252"));
+        QCOMPARE(s.question_table[149].answers[2], QStringLiteral("s0_ip_address_and_subnet_mask=192.0.2.9 255.255.255.252"));
         QCOMPARE(s.question_table[153].answers[3], QStringLiteral("[e0_shutdown_state] false"));
         QCOMPARE(s.question_table[3].clue, QString());
         QVERIFY(s.question_table[18].clue.contains(QLatin1Char('<'))); // the transcript keeps "<" as it is

@@ -56,7 +56,7 @@ _T149 = (
     "Router#configure\n"
     "Router/config#interface s0\n"
     "Router/config/s0#set description Link to HQ\n"
-    "Router/config/s0#set address 198.51.100.9 255.255.255.252\n"
+    "Router/config/s0#set address 192.0.2.9 255.255.255.252\n"
     "Router/config/s0#up\n"
     "Interface s0 is up.\n"
     "Router/config/s0#end\n"
@@ -118,7 +118,7 @@ _T153 = (
     "Branch#configure\n"
     "Branch/config#set name Lakeshore\n"
     "Lakeshore/config#interface e0\n"
-    "Lakeshore/config/e0#set address 203.0.113.1 255.255.255.128\n"
+    "Lakeshore/config/e0#set address 192.0.2.65 255.255.255.192\n"
     "Lakeshore/config/e0#up\n"
     "Interface e0 is up.\n"
     "Lakeshore/config/e0#end\n"
@@ -289,12 +289,12 @@ Q("net.sim.sales-lan",
 Q("net.sim.northfield-serial",
   type="single_answer",
   question="The serial link from the Northfield office to the head office has been given the subnet "
-           "198.51.100.8/30. Configure the router's serial interface s0 with the first usable address of that "
+           "192.0.2.8/30. Configure the router's serial interface s0 with the first usable address of that "
            "subnet, the description Link to HQ, and bring the interface up.",
-  answers=[W("s0_description=Link to HQ"), W("s0_ip_address_and_subnet_mask=198.51.100.9 255.255.255.252"),
+  answers=[W("s0_description=Link to HQ"), W("s0_ip_address_and_subnet_mask=192.0.2.9 255.255.255.252"),
            W("s0_shutdown_state=FALSE")],
-  explanation="\nA /30 holds four addresses: the subnet 198.51.100.8, the two usable addresses 198.51.100.9 "
-              "and 198.51.100.10, one for each end of the link, and the broadcast address 198.51.100.11. The "
+  explanation="\nA /30 holds four addresses: the subnet 192.0.2.8, the two usable addresses 192.0.2.9 "
+              "and 192.0.2.10, one for each end of the link, and the broadcast address 192.0.2.11. The "
               "head office takes the other usable address.\n\n" + _T149,
   reference="",
   clue=_T149,
@@ -344,12 +344,12 @@ Q("net.sim.harbor-hosts",
 Q("net.sim.lakeshore",
   type="single_answer",
   question="The router Branch (the simulator opens it as the lab basicip) moves to the Lakeshore site, whose "
-           "LAN is 203.0.113.0/25. Rename the router Lakeshore and give e0 the first usable address of the new "
+           "LAN is 192.0.2.64/26. Rename the router Lakeshore and give e0 the first usable address of the new "
            "LAN; e0 must stay up. Leave s0 as it is.",
-  answers=[W("[hostname]Lakeshore"), W("[e0_ip_address_and_subnet_mask]203.0.113.1 255.255.255.128"),
+  answers=[W("[hostname]Lakeshore"), W("[e0_ip_address_and_subnet_mask]192.0.2.65 255.255.255.192"),
            W("[e0_shutdown_state] false")],
-  explanation="\nset address on e0 replaces the lab's old address and mask in one step. The /25 that begins at "
-              "203.0.113.0 has the mask 255.255.255.128, and its first usable address is 203.0.113.1.\n\n"
+  explanation="\nset address on e0 replaces the lab's old address and mask in one step. The /26 that begins at "
+              "192.0.2.64 has the mask 255.255.255.192, and its first usable address is 192.0.2.65.\n\n"
               + _T153,
   reference="",
   clue=_T153,

@@ -292,7 +292,7 @@ Q("net.lan.mac-flooding",
            W("It stops learning, and forwards all frames by its old table only"),
            W("It reports each new address to the router, which blocks the port")],
   explanation="\nWith no room for new entries, the switch cannot learn where real hosts are, so frames for them are "
-              "unknown unicasts and go out of every port of the VLAN. The attacker then sees traffic that a switch "
+              "\"unknown unicasts\" and go out of every port of the VLAN. The attacker then sees traffic that a switch "
               "would normally keep from it.\n"
               "Port security, which limits the addresses a port may learn, stops the attack at its port.",
   reference="http://netprimer.example.com/topics/switch-security.htm#flooding")
@@ -764,11 +764,10 @@ Q("net.lan.layer3-switch",
            W("It sends every frame to the nearest router over a trunk, and takes it back"),
            W("It rewrites each frame's destination MAC address to that of the target VLAN"),
            W("It needs no addresses: VLANs reach each other through the spanning tree")],
-  explanation="\nA layer 3 switch has a routing function inside: each VLAN gets a virtual interface (a switched "
+  explanation="A layer 3 switch has a routing function inside: each VLAN gets a virtual interface (a switched "
               "virtual interface) with an address in the VLAN's subnet, and the hosts use that address as their "
-              "default gateway.\n"
-              "Packets between VLANs are then routed in the switch's hardware, without a trip to an external "
-              "router over a trunk.",
+              "default gateway. Packets between VLANs are then routed in the switch's hardware, without a trip to "
+              "an external router over a trunk.",
   reference="http://netprimer.example.com/topics/vlans.htm#layer3",
   tutor="145")
 

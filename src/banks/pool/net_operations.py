@@ -113,6 +113,92 @@ Q("net.ops.port-translation",
               "the internet.",
   reference="http://study.telvane.example.org/notes/address-translation.htm#pat")
 
+# the second set (SORVEL_6_1) on address translation
+
+Q("net.ops.dynamic-nat",
+  type="multi_answer",
+  question="A router translates the inside hosts' addresses dynamically, from a pool of eight public addresses, "
+           "one address per host. Which three statements are true? (Choose three.)",
+  answers=[R("An inside host gets a pool address when it starts sending to the outside"),
+           W("Each inside host keeps the same public address for ever"),
+           R("A ninth host cannot get out while eight translations are in use"),
+           W("Outside hosts can open sessions to any inside host at any time"),
+           R("A translation is freed after it has been idle for a while"),
+           W("The router tells the hosts apart by their port numbers")],
+  explanation="\nDynamic translation hands out pool addresses on demand: the first packet of an inside host towards "
+              "the outside creates a translation, which lasts while it is used and is freed after an idle timeout. "
+              "With one address per host, the pool's size is the number of hosts that can be outside at once.\n"
+              "Outside hosts can reach an inside host only while its translation exists, and telling hosts apart by "
+              "ports is port address translation, which lets many hosts share one address.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#dynamic")
+
+Q("net.ops.inside-global",
+  type="single_answer",
+  question="A web server with the private address 10.1.1.20 is reached from the internet as 203.0.113.5. What is "
+           "203.0.113.5 in the terms of address translation?",
+  answers=[W("The inside local address of the server"),
+           W("The outside local address of the server"),
+           W("The outside global address of the server"),
+           R("The inside global address of the server"),
+           W("The server's default gateway on the outside")],
+  explanation="\n\"Inside\" names the host that belongs to our network, and \"local\" or \"global\" says where the "
+              "address is seen: local inside our network, global on the outside. 10.1.1.20 is the server's inside "
+              "local address, and 203.0.113.5, the address the internet sees for it, its inside global address.\n"
+              "Outside local and global name the addresses of a host on the far side.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#terms")
+
+Q("net.ops.static-for-servers",
+  type="single_answer",
+  question="Why is a web server that the internet must reach given a static translation rather than an address "
+           "from a dynamic pool?",
+  answers=[W("A static translation uses no public address at all"),
+           W("A static translation makes the server's replies faster"),
+           W("Dynamic translation works only for UDP, not for web traffic"),
+           W("A static translation hides the server from port scans"),
+           W("Dynamic pools cannot hold addresses of the documentation ranges"),
+           R("Outsiders must find it at one fixed address, even before it has sent anything")],
+  explanation="\nA dynamic translation exists only after the inside host has started a session outwards, and the "
+              "public address it gets may change from one time to the next. Clients on the internet need one fixed "
+              "address (the one in the name server's record) at which the server is always reachable.\n"
+              "So servers get static translations, and workstations share a pool or one address by port "
+              "translation.",
+  reference="")
+
+Q("net.ops.nat-drawback",
+  type="single_answer",
+  question="Which drawback does address translation bring?",
+  answers=[W("Hosts behind it can no longer use DNS"),
+           W("It doubles the bandwidth that each session needs"),
+           R("Protocols that carry addresses inside their data may break"),
+           W("The inside hosts need public addresses after all"),
+           W("It forbids any routing protocol on the outside link"),
+           W("Every host behind it must run the same operating system")],
+  explanation="\nTranslation rewrites the addresses in the IP header (and the ports, with port translation), but "
+              "not addresses that a protocol writes into its own data: such protocols (some file-transfer and "
+              "telephony protocols, and security protocols that check the header) need help from the router or "
+              "fail.\n"
+              "It also costs the router some work per packet and makes end-to-end tracing harder, since the far end "
+              "sees the translated address.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#limits")
+
+Q("net.ops.nat-no-entries",
+  type="multi_answer",
+  question="After address translation was set up for the office, the hosts reach nothing on the internet, and the "
+           "router lists no translations at all.\n"
+           "Which two mistakes could cause it? (Choose two.)",
+  answers=[W("The outside interface has a public address"),
+           R("The inside and outside sides are swapped on the two interfaces"),
+           W("A static translation exists for the web server"),
+           R("The rule naming the addresses to translate leaves out the hosts' subnet"),
+           W("The hosts use the router's LAN address as their gateway")],
+  explanation="\nA translation is made when a packet arrives on an inside interface, from an address the rule covers, "
+              "and leaves by an outside interface. With the sides swapped, or with a rule (an access list) that "
+              "does not match the hosts' subnet, no packet qualifies and the table stays empty.\n"
+              "A public address on the outside, a server's static pair and the router as gateway are all as they "
+              "should be.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#troubleshooting")
+
+
 # --- DHCP and a host's address settings ------------------------------------------------------------
 
 Q("net.ops.link-local-address",
@@ -599,7 +685,7 @@ Q("net.ops.port-security-violation",
            R("The first computer lost its network as well"),
            W("The hub turned the port into a trunk")],
   explanation="\nWith the shutdown action, the first frame from a MAC address the port does not allow disables the "
-              "whole port (error-disabled), and every device behind it loses the network. It stays so until an "
+              "whole port (\"error-disabled\"), and every device behind it loses the network. It stays so until an "
               "administrator re-enables it, after the cause is gone.\n"
               "Dropping only the unknown address's frames is what the protect and restrict actions do; a hub "
               "changes nothing in the port's VLAN settings.",
@@ -633,10 +719,10 @@ Q("net.ops.port-into-vlan",
            W("Set VLAN 30 as the native VLAN of every trunk"),
            R("Make the port an access port of VLAN 30"),
            W("Restart the switch so that the VLAN is read")],
-  explanation="\nThe VLAN must exist on the switch before a port can carry it, and the workstation's port becomes an "
-              "access port of that VLAN, which sends and takes its frames untagged.\n"
-              "A trunk would tag the frames, which a workstation does not expect. Ports of a layer 2 switch have no IP "
-              "addresses, and the change takes effect at once.",
+  explanation="The VLAN must exist on the switch before a port can carry it, and the workstation's port becomes an "
+              "access port of that VLAN, which sends and takes its frames untagged. A trunk would tag the frames, "
+              "which a workstation does not expect. Ports of a layer 2 switch have no IP addresses, and the change "
+              "takes effect at once.",
   reference="http://study.telvane.example.org/notes/vlan-setup.htm",
   tutor="40")
 
@@ -649,10 +735,9 @@ Q("net.ops.where-trunks",
            R("Links between switches, and to a router serving several VLANs"),
            W("No link: each VLAN needs a cable of its own between switches"),
            W("Only the link from the core switch to the internet router")],
-  explanation="\nA trunk carries the frames of several VLANs, each with its tag, so it belongs where several VLANs "
+  explanation="A trunk carries the frames of several VLANs, each with its tag, so it belongs where several VLANs "
               "must cross one link: between switches and to a router (or a routed interface) that serves several "
-              "VLANs.\n"
-              "End devices, servers and printers included, sit on access ports of their VLAN, as a rule.",
+              "VLANs. End devices, servers and printers included, sit on access ports of their VLAN, as a rule.",
   reference="http://study.telvane.example.org/notes/vlan-setup.htm#trunks",
   tutor="46")
 
@@ -664,10 +749,9 @@ Q("net.ops.default-vlan",
            W("VLAN 1024"),
            R("VLAN 1"),
            W("A VLAN of its own for each port")],
-  explanation="\nEvery port of a new switch is an access port of VLAN 1, so the switch behaves as one broadcast "
-              "domain until VLANs are set up.\n"
-              "Because every switch has VLAN 1, and switch protocols use it, many designs keep users out of it and "
-              "move unused ports elsewhere.",
+  explanation="Every port of a new switch is an access port of VLAN 1, so the switch behaves as one broadcast "
+              "domain until VLANs are set up. Because every switch has VLAN 1, and switch protocols use it, many "
+              "designs keep users out of it and move unused ports elsewhere.",
   reference="http://study.telvane.example.org/notes/vlan-setup.htm#defaults")
 
 Q("net.ops.unused-ports",
@@ -678,11 +762,11 @@ Q("net.ops.unused-ports",
            W("Because the spanning tree cannot run with unused ports up"),
            W("So that the switch learns MAC addresses faster on the ports in use"),
            W("Because an unused port floods broadcasts into its VLAN")],
-  explanation="\nAn open port in a working VLAN lets anyone with a cable onto that VLAN. Shut down and placed in a VLAN "
-              "with no hosts and no routing, the port gives nothing to whoever plugs in, until an administrator "
-              "sets it up on purpose.\n"
-              "Port security and turning off automatic trunking on those ports complete the job.",
-  reference="http://netprimer.example.com/topics/switch-security.htm#unused")
+  explanation="An open port in a working VLAN lets anyone with a cable onto that VLAN. Shut down and placed in a "
+              "VLAN with no hosts and no routing, the port gives nothing to whoever plugs in, until an "
+              "administrator sets it up on purpose. Port security and turning off automatic trunking on those ports "
+              "complete the job.",
+  reference="")
 
 Q("net.ops.switch-management",
   type="single_answer",
@@ -707,7 +791,7 @@ Q("net.ops.stick-gateway",
            W("The router's address on its link to the provider"),
            R("The address of the router's subinterface for VLAN 10"),
            W("The address of any subinterface, since they all share one port")],
-  explanation="\nEach subinterface has an address in its own VLAN's subnet, and it is that VLAN's gateway: the hosts "
-              "of VLAN 10 must use an address of their own subnet, that of the subinterface for VLAN 10.\n"
-              "The switch's management address is no router, and an address of another subnet cannot be a gateway.",
+  explanation="Each subinterface has an address in its own VLAN's subnet, and it is that VLAN's gateway: the hosts "
+              "of VLAN 10 must use an address of their own subnet, that of the subinterface for VLAN 10. The "
+              "switch's management address is no router, and an address of another subnet cannot be a gateway.",
   reference="http://study.telvane.example.org/notes/vlan-setup.htm#routing")

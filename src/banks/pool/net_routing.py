@@ -359,7 +359,7 @@ Q("net.route.passive-interface",
            W("It sends its routing updates onto the LAN more often"),
            W("It takes the LAN's network out of its own routing table"),
            W("It learns the routes that the workstations announce to it")],
-  explanation="\nA passive interface sends no routing updates, so the workstations of the LAN are spared traffic "
+  explanation="\nA \"passive\" interface sends no routing updates, so the workstations of the LAN are spared traffic "
               "that they cannot use and cannot be fed false routes by a host posing as a router.\n"
               "Its network is still one of the router's connected networks: the router keeps announcing it over "
               "its other interfaces and keeps forwarding the LAN's packets.",
@@ -527,9 +527,9 @@ Q("net.route.igrp-hop-limit",
            W("16 hops, counting the last router"),
            W("255 hops, which can be lowered to 100"),
            W("No limit at all: loops end by timers")],
-  explanation="IGRP counts hops only to stop a routing loop from running for ever: a route that has crossed more "
-              "than 100 routers is dropped, and the limit can be raised as far as 255. Its metric is computed "
-              "from the bandwidth and the delay of the path, so IGRP suits networks far larger than RIP's 15 hops.",
+  explanation="IGRP counts hops only to stop a routing loop from running for ever: a route whose hop count grows "
+              "> 100 is dropped, and the limit can be raised as far as 255. Its metric is computed from the "
+              "bandwidth and the delay of the path, so IGRP suits networks far larger than RIP's 15 hops.",
   reference="http://netprimer.example.com/topics/igrp.htm#hops")
 
 Q("net.route.eigrp-topology-table",
@@ -542,7 +542,7 @@ Q("net.route.eigrp-topology-table",
            W("The link-state database"),
            W("The ARP cache"),
            W("The translation table")],
-  explanation="EIGRP keeps three tables: the neighbour table (the routers it hears hellos from), the topology table "
+  explanation="EIGRP keeps three tables: the neighbour table (the routers it hears hellos from), the \"topology table\" "
               "(every route learnt from those neighbours, with the reported and feasible distances) and the routing "
               "table, into which only the best routes, the successors, are copied. Feasible successors wait in the "
               "topology table, ready to take over. A link-state database belongs to OSPF.",
@@ -620,7 +620,7 @@ Q("net.route.ospf-dr-election",
            W("The one that holds the most routes in its routing table"),
            W("Each router in turn, for one dead interval each"),
            W("The one nearest to the backbone area, counted in hops")],
-  explanation="On a multi-access segment OSPF elects a designated router (DR) and a backup (BDR), so that each "
+  explanation="On a multi-access segment OSPF elects a \"designated router\" (DR) and a backup (BDR), so that each "
               "router forms full adjacencies with those two only, not with every other router. The highest "
               "interface priority wins; on a tie, the highest router ID. A DR keeps its role until it fails, even "
               "when a router with a higher priority joins later.",
@@ -651,7 +651,7 @@ Q("net.route.ospf-abr",
            W("The router with the highest router ID among all the routers of its area"),
            W("A router that filters every packet that crosses from one area into another"),
            R("A router with interfaces in the backbone area and in at least one other area")],
-  explanation="An area border router (ABR) keeps one link-state database for each of its areas and passes routes "
+  explanation="An \"area border router\" (ABR) keeps one link-state database for each of its areas and passes routes "
               "between them, where it can also summarise them. A router that joins OSPF to another routing "
               "protocol or to another autonomous system is an autonomous system boundary router (ASBR); one that "
               "speaks for a segment is the designated router.",
@@ -714,6 +714,20 @@ Q("net.route.igp-egp",
               "a route crosses, rather than by a metric of links.",
   reference="http://netprimer.example.com/topics/autonomous-systems.htm",
   tutor="75")
+
+Q("net.route.ospf-full",
+  type="single_answer",
+  question="Two OSPF routers on an Ethernet segment have formed an adjacency, one of them being the designated "
+           "router. In which state should each list the other?",
+  answers=[W("Two-way"),
+           W("Init"),
+           W("Exchange"),
+           R("Full"),
+           W("Loading"),
+           W("Down")],
+  explanation="Full: the link-state databases agree. Two-way is for non-DR pairs.",
+  reference="http://study.telvane.example.org/notes/ospf.htm#states",
+  tutor="99")
 
 
 # --- the path of the exhibits -----------------------------------------------------------------------
@@ -927,7 +941,7 @@ Q("net.route.frame-relay-de",
            W("Only the provider's switches may set it"),
            R("When the network is congested, frames with the bit set are dropped first")],
   explanation="\nA customer may send faster than the committed information rate (CIR), up to the speed of the access "
-              "line, but the excess is not guaranteed: the provider marks it discard eligible. A router may also set "
+              "line, but the excess is not guaranteed: the provider marks it \"discard eligible\". A router may also set "
               "the bit itself on traffic it cares less about.\n"
               "Under congestion the switches drop DE frames before any others. Damaged frames are dropped by the "
               "frame check, whatever the bit says.",
@@ -1237,8 +1251,8 @@ Q("net.route.floating-static",
            R("With an administrative distance above 120, RIP's own"),
            W("With the backup link's interface shut down until needed")],
   explanation="\nA static route normally has the administrative distance 1 and would beat the RIP route (120) at "
-              "once. Given a distance above 120, say 130, it stays out of the routing table while the RIP route "
-              "exists and drops in as soon as RIP loses the network: a floating static route.\n"
+              "once. Given a distance above 120, say 130 (130 > 120), it stays out of the routing table while the RIP route "
+              "exists and drops in as soon as RIP loses the network: a \"floating static route\".\n"
               "A longer mask would win by the longest match, whatever the distance, and a metric of 16 is "
               "RIP's own word for unreachable.",
   reference="http://study.telvane.example.org/notes/static-routes.htm#floating")
@@ -1270,7 +1284,7 @@ Q("net.route.stub-default",
            W("By making the provider's router the hosts' default gateway"),
            R("By one static default route pointing to the provider"),
            W("By turning on neighbour discovery on s0")],
-  explanation="\nBrookside is a stub network: whatever does not belong to its own LAN can only leave over the one "
+  explanation="\nBrookside is a \"stub network\": whatever does not belong to its own LAN can only leave over the one "
               "link. A static default route (0.0.0.0/0) towards the provider says exactly that, costs no routing "
               "updates and needs no changes when the internet does.\n"
               "Running a routing protocol with the provider would bring nothing but updates, and the hosts' "
@@ -1443,7 +1457,7 @@ Q("net.route.frame-relay-split-horizon",
            W("The frame relay network drops RIP's broadcasts between branches"),
            W("Branch A's hop count to Branch B is above 15")],
   explanation="\nHQ learns the routes of Branch B and Branch C on s0, and all three branches hang off that same "
-              "interface. Split horizon forbids HQ to announce a route out of the interface it was learnt on, so "
+              "interface. \"Split horizon\" forbids HQ to announce a route out of the interface it was learnt on, so "
               "Branch A never hears of them.\n"
               "The usual cure is a point-to-point subinterface per virtual circuit at HQ: each is an interface of its "
               "own, so a route learnt on one may be announced on the others. DLCIs only name the circuits on each "
@@ -1500,3 +1514,56 @@ Q("net.route.ospf-mtu",
               "than its own, so the exchange never completes.\n"
               "Each end may set its own cost; costs only shape the paths.",
   reference="http://study.telvane.example.org/notes/ospf.htm#exstart")
+
+Q("net.route.traceroute-stars",
+  type="single_answer",
+  question="A traceroute to a server lists R1 and R2, then only lines of stars until it ends, and pings of the "
+           "server fail too. Where should the search start?",
+  answers=[W("At the client's network card, since the first hops answer"),
+           W("At R1, the first router of the path"),
+           W("At the server's web service, since the path reaches it"),
+           R("After R2: its route onward, its next hop or the link to it"),
+           W("At the name server, since the server's name may be wrong"),
+           W("Nowhere: stars always mean that the path is busy")],
+  explanation="\nR1 and R2 answered, so the path works that far. The packets then get lost after R2: R2 may have no "
+              "route onward, its next router may be down, or the link between them may fail (a filter that drops "
+              "the probes is possible too). The search starts at R2's routing table and next hop.\n"
+              "Stars do not always mean a fault: some routers do not answer probes at all, but a failing ping "
+              "confirms it here.",
+  reference="http://study.telvane.example.org/notes/troubleshooting.htm#traceroute",
+  tutor="131")
+
+Q("net.route.frame-relay-old-map",
+  type="single_answer",
+  question="The Harbourside branch (LAN 192.0.2.0/26, router BR1) reaches the head office over a frame relay circuit, "
+           "and both routers run RIP version 2. Last night the provider moved the circuit to a new access line, and "
+           "the branch's DLCI changed from 102 to 117; the technician set the new DLCI on BR1 and saw the management "
+           "interface report the circuit as active. This morning the branch users reach their own servers and "
+           "printers but nothing at the head office. BR1's routing table holds only its connected networks, the head "
+           "office router no longer lists a route to 192.0.2.0/26, and both routers still show their frame relay "
+           "interfaces as up, line protocol up.\n"
+           "What is the most likely cause of this?",
+  answers=[W("Split horizon on the head office router keeps it from announcing the branch's own network back to the "
+             "branch"),
+           W("The new access line runs slower than the old one, so the committed rate of the circuit now lies below "
+             "what the periodic RIP updates need; the provider's switches mark those updates discard eligible and drop "
+             "them at busy times, and after 180 seconds without any update each router times out the routes of the "
+             "other"),
+           W("RIP version 2 cannot run over a frame relay circuit whose DLCI has more than two digits"),
+           W("The management interface reports a circuit as active only while the far router is switched off"),
+           R("A static map on BR1 still ties the head office router's address to the old DLCI 102, so the RIP updates "
+             "and all other traffic for the head office go to a circuit that no longer exists"),
+           W("The branch LAN's addresses now clash with the head office's, since a new DLCI changes the subnets "
+             "behind it")],
+  explanation="\nThe circuit itself works: the management interface reports it active, which means end to end, and "
+              "both interfaces are up. What fails is the step from an IP address to a circuit. A map written by hand "
+              "(the head office router's address to DLCI 102) is not updated when the DLCI changes, and it is used "
+              "instead of inverse ARP: BR1 sends its RIP updates, and every packet for the head office, into DLCI "
+              "102, which the new access line no longer has. So neither router hears the other, and each keeps only "
+              "its connected networks.\n"
+              "The cure is to map the head office's address to DLCI 117, or to drop the static map and let inverse "
+              "ARP learn it.\n\n"
+              "RIP's updates are a few hundred bytes every 30 seconds, far below any committed rate; a DLCI's digits "
+              "mean nothing to RIP; split horizon stops only announcements back out of the interface a route came "
+              "from; and DLCIs name circuits, not subnets.",
+  reference="")
