@@ -30,7 +30,7 @@ FORMAT = {
     "REFERENCE_DEFAULT_FORM": "title-section", "REFERENCE_EMPTY_COUNT": None, "BR_TOTAL": None,
     "QUESTIONS_WITH_BREAKS": None, "ENTITIES": {}, "ENTITY_TOTALS": None, "QUOTE_RECORD_COUNT": None,
     "PAIRS": {}, "ENTITY_EXPLANATIONS": None, "ANSWER_BREAK_RECORDS": None, "NON_ASCII_CHARS": None,
-    "ANSWER_COUNTS_STATED": {},
+    "ANSWER_COUNTS_STATED": {}, "FIXED_CATEGORIES": {},
 }
 # Names of the format that a plan may give where the tables give only counts (the bank file then
 # leaves them out and the plan's value stands for them). The plan's ANSWER_COUNTS is not one of them:
@@ -452,6 +452,9 @@ def self_test(x):
                 got[t] = got.get(t, 0) + 1
             if got != types:
                 errs.append("category %d holds types %r, the table %r" % (num, got, types))
+    for r, c in e.FIXED_CATEGORIES.items():
+        if c not in e.CATEGORIES or r not in rng(e.CATEGORIES[c][2]):
+            errs.append("record %d stands in category %d by the tables, not by the plan" % (r, c))
     for r, spec in e.EXERCISES.items():
         if e.DIAGRAMS.get(r) != spec["marker"]:
             errs.append("exercise record %d: diagram slot 1 is %r, not its marker" % (r, e.DIAGRAMS.get(r)))

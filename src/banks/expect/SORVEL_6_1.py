@@ -64,6 +64,8 @@ FILL_IN_FORM = {
     170: "dotted", 174: "dotted", 178: "dotted", 182: "dotted", 186: "dotted",
 }
 FILL_IN_FLAGS = {32: [1, 2, 3, 4, 5], 79: [1, 2, 3, 4, 5], 157: [1, 2]}
+# the fill-in records' categories, as the tables give them (the plan places every other record)
+FIXED_CATEGORIES = {32: 2, 79: 2, 157: 4, 160: 4, 161: 4, 164: 4, 170: 1, 174: 1, 178: 1, 182: 1, 186: 1}
 # 109: a multi-answer record with one flag, on answer 2
 MULTI_ANSWER_SLOTS = {109: [2]}
 # single-answer choice records flagging several answers; 163 (three answers) flags answer 1; the

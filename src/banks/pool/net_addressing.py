@@ -485,7 +485,7 @@ Q("net.ip.slaac",
   answers=[W("Its whole 128-bit address"),
            R("The network prefix of the link"),
            W("The address of its DNS server, always"),
-           W("A lease time after which it must ask again"),
+           W("A lease time after which it asks again"),
            R("The address of a default router"),
            W("The MAC address of every host on the link")],
   explanation="\nA router advertisement tells the hosts of a link its prefix (a /64) and that the router can serve as "
@@ -502,7 +502,7 @@ Q("net.ip.ipv6-subnet-plan",
            R("Each LAN gets a /64"),
            W("The hosts need address translation to reach the internet"),
            R("The /48 holds 65,536 subnets of /64"),
-           W("Each subnet must leave room for a broadcast address"),
+           W("Each subnet leaves room for a broadcast address"),
            R("The whole site can be announced as the one /48")],
   explanation="\nIn IPv6 a LAN is a /64 whatever its size, since autoconfiguration builds 64-bit interface "
               "identifiers. Between /48 and /64 lie 16 bits for subnets: 65,536 of them, so the plan can follow "
@@ -539,7 +539,7 @@ _FLOORS = ("\nThe plan: 172.20.32.0/20 cut into /23 blocks, one per floor.\n"
 
 Q("net.ip.floors-fifth-block",
   type="fill_in_the_blank",
-  question="The Millbrook site plan cuts 172.20.32.0/20 into /23 blocks, one per floor, in order from the start of "
+  question="The Northgate site plan cuts 172.20.32.0/20 into /23 blocks, one per floor, in order from the start of "
            "the block. Type the network address of the fifth floor's block.",
   answers=[R("172.20.40.0")],
   explanation=_FLOORS,
@@ -548,7 +548,7 @@ Q("net.ip.floors-fifth-block",
 
 Q("net.ip.floors-count",
   type="single_answer",
-  question="In the Millbrook plan (172.20.32.0/20 in /23 blocks), how many floors can get a block?",
+  question="In the Northgate plan (172.20.32.0/20 in /23 blocks), how many floors can get a block?",
   answers=[W("4"),
            W("16"),
            R("8")],
@@ -557,7 +557,7 @@ Q("net.ip.floors-count",
 
 Q("net.ip.floors-broadcast",
   type="single_answer",
-  question="In the Millbrook plan, which is the broadcast address of the fifth floor's /23 block?",
+  question="In the Northgate plan, which is the broadcast address of the fifth floor's /23 block?",
   answers=[W("172.20.40.255"),
            R("172.20.41.255"),
            W("172.20.47.255"),
@@ -567,7 +567,7 @@ Q("net.ip.floors-broadcast",
 
 Q("net.ip.floors-hosts",
   type="single_answer",
-  question="In the Millbrook plan, how many hosts can one floor's /23 block hold?",
+  question="In the Northgate plan, how many hosts can one floor's /23 block hold?",
   answers=[W("254"),
            W("512"),
            W("1022"),
@@ -678,7 +678,7 @@ _WILDCARD = ("\nAn access-list statement for 172.18.48.0/20 pairs the address wi
 
 Q("net.ip.wildcard-for-20",
   type="fill_in_the_blank",
-  question="A filter is planned for the Kingsway site, whose addresses form the block 172.18.48.0/20. Type the "
+  question="A filter is planned for the Lindenfield site, whose addresses form the block 172.18.48.0/20. Type the "
            "wildcard mask that an access-list statement needs with 172.18.48.0 to match the whole block.",
   answers=[R("0.0.15.255")],
   explanation=_WILDCARD,
@@ -707,7 +707,7 @@ Q("net.ip.wildcard-next-block",
 
 Q("net.ip.wildcard-half",
   type="single_answer",
-  question="The Kingsway filter is to match only the first half of 172.18.48.0/20. Which wildcard mask goes with "
+  question="The Lindenfield filter is to match only the first half of 172.18.48.0/20. Which wildcard mask goes with "
            "172.18.48.0?",
   answers=[W("0.0.15.255"),
            W("255.255.248.0"),

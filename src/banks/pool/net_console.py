@@ -677,7 +677,7 @@ Q("net.cli.igrp-second-as",
            R("The command is refused until IGRP is stopped with clear routing igrp"),
            W("The console enters the mode of AS 100 and ignores the number"),
            W("IGRP stops, and RIP starts in its place"),
-           W("The command is taken, but only after save")],
+           W("The command is taken once save has been typed")],
   explanation="\nThe practice router runs at most one process per routing protocol. While IGRP runs as AS 100, the "
               "console answers:\n"
               "\"% IGRP already runs as AS 100. Stop it first: clear routing igrp\"\n"
@@ -722,7 +722,7 @@ Q("net.cli.second-static-translation",
            W("Only the first one, since the second command is refused"),
            W("One translation of 10.1.1.20 and 10.1.1.21 to 203.0.113.5"),
            W("No translation at all, since the two conflict"),
-           W("Both, but only after the first one is cleared by hand"),
+           W("Both, once the first one is cleared by hand"),
            R("Only the new one: the router keeps one static translation")],
   explanation="The practice router holds a single static translation, so set static-translation replaces whatever was "
               "there: 10.1.1.20 is no longer reachable from outside as 203.0.113.5. show translations lists the one "
@@ -781,7 +781,7 @@ Q("net.cli.overlap-refused",
   answers=[W("198.51.100.5 is the broadcast address of its /30"),
            W("A serial interface needs a /24 mask like the Ethernet one"),
            R("The /30 lies inside the subnet of e0"),
-           W("s0 must be shut down before it takes an address"),
+           W("s0 takes no address while it is up"),
            W("198.51.100.5 is the number of its subnet")],
   explanation="\n198.51.100.4/30 is a part of 198.51.100.0/24, e0's subnet, and a router cannot tell which interface "
               "leads to an address that both would cover. The console says so:\n"

@@ -304,7 +304,7 @@ Q("net.design.vlsm-largest-first",
   type="single_answer",
   question="An address plan with masks of several lengths is cut from one block. Why are the largest subnets "
            "assigned first?",
-  answers=[W("Because routers accept large subnets only at the start of a block"),
+  answers=[W("Because routers accept large subnets at the start of a block"),
            W("Because the largest subnets carry the most traffic"),
            W("Because the smallest subnets need the most addresses for their routers"),
            R("So that every subnet starts on a boundary of its size and none overlaps another"),

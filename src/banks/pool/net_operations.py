@@ -172,7 +172,7 @@ Q("net.ops.nat-drawback",
            R("Protocols that carry addresses inside their data may break"),
            W("The inside hosts need public addresses after all"),
            W("It forbids any routing protocol on the outside link"),
-           W("Every host behind it must run the same operating system")],
+           W("Every host behind it needs the same operating system")],
   explanation="\nTranslation rewrites the addresses in the IP header (and the ports, with port translation), but "
               "not addresses that a protocol writes into its own data: such protocols (some file-transfer and "
               "telephony protocols, and security protocols that check the header) need help from the router or "
@@ -698,7 +698,7 @@ Q("net.ops.stick-wrong-vlan",
            "the second subinterface. What is the likely fault?",
   answers=[W("VLAN 20 needs a physical router interface of its own, not a subinterface"),
            W("The switch port to the router must be an access port of VLAN 20"),
-           W("The hosts of VLAN 20 must use the gateway address of VLAN 10"),
+           W("The hosts of VLAN 20 use the gateway address of VLAN 10"),
            R("The second subinterface tags its frames with the wrong VLAN number"),
            W("The router must be the root bridge of VLAN 20 for its frames to arrive")],
   explanation="\nEach subinterface takes the frames whose tag names its VLAN. When the second subinterface is set "
@@ -734,7 +734,7 @@ Q("net.ops.where-trunks",
            W("The links to the printers, since users of every VLAN print"),
            R("Links between switches, and to a router serving several VLANs"),
            W("No link: each VLAN needs a cable of its own between switches"),
-           W("Only the link from the core switch to the internet router")],
+           W("The one link from the core switch to the internet router")],
   explanation="A trunk carries the frames of several VLANs, each with its tag, so it belongs where several VLANs "
               "must cross one link: between switches and to a router (or a routed interface) that serves several "
               "VLANs. End devices, servers and printers included, sit on access ports of their VLAN, as a rule.",

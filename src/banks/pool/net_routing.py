@@ -325,7 +325,7 @@ Q("net.route.triggered-updates",
            R("They are sent as soon as a route changes"),
            W("They carry the whole topology of the area"),
            R("They shorten the time the network needs to converge"),
-           W("They are sent only to the router that asked for them")],
+           W("They are sent to the router that asked for them")],
   explanation="A router that notices a change (a link down, a new metric) does not wait for its next periodic "
               "update: it sends the change at once, so its neighbours learn it sooner and the network converges "
               "faster. The periodic updates go on as before; a map of the whole topology is what link-state "
@@ -918,7 +918,7 @@ Q("net.route.frame-relay-fecn",
   type="single_answer",
   question="A frame relay router receives frames whose FECN bit is set. What does the network tell it with that "
            "bit?",
-  answers=[W("That the frames were damaged on the way and must be sent again"),
+  answers=[W("That the frames were damaged on the way and are to be sent again"),
            W("That its own frames towards the sender exceed the committed rate"),
            W("That the virtual circuit has been deleted at the far end"),
            W("That the frames may be dropped first when the network is busy"),
@@ -1225,10 +1225,10 @@ Q("net.route.lmi-inactive",
            "virtual circuit to the head office as inactive.\n"
            "Where does the fault lie?",
   answers=[W("On the branch's own access line, which carries no signal at all"),
-           W("In the branch router's framing, which must be changed to PPP first"),
+           W("In the branch router's framing, which needs changing to PPP"),
            R("Beyond the branch's switch: at the far end or inside the provider's network"),
            W("In the branch's DLCI, which the provider has never configured on its switch"),
-           W("In the branch's routing protocol, which must be changed to RIP version 2")],
+           W("In the branch's routing protocol, which needs changing to RIP version 2")],
   explanation="\nThe management interface reports each circuit as active, inactive or deleted. Active: the circuit "
               "works end to end. Inactive: the local switch knows the circuit, but something beyond it (the far "
               "router, its access line or the provider's network in between) is not working. Deleted: the local "
@@ -1331,7 +1331,7 @@ Q("net.route.summary-plan",
   answers=[W("That every branch uses one and the same mask for all its subnets"),
            R("That each branch gets a contiguous block starting on a boundary of its size"),
            W("That every branch runs the same routing protocol as the head office"),
-           W("That the branches use addresses of the private ranges only"),
+           W("That the branches use addresses of the private ranges"),
            W("That each branch has exactly one subnet, whatever its size"),
            W("That the subnets alternate between the branches, one of each branch in turn")],
   explanation="\nA summary route is one prefix, so it can stand only for a block of addresses that one prefix "
@@ -1346,15 +1346,16 @@ Q("net.route.ospf-for-large",
   question="A network of 60 routers with links from 64 kbit/s to 1 Gbit/s runs RIP version 1 and is to move to "
            "OSPF. Which three reasons support the move? (Choose three.)",
   answers=[R("OSPF converges faster after a link fails"),
-           R("OSPF has no limit of 15 hops"),
-           R("OSPF's cost takes the links' bandwidth into account"),
-           W("OSPF sends its whole table every 30 seconds"),
+           R("OSPF can divide the network into areas that contain its updates"),
+           R("OSPF sends no periodic copies of its whole routing table"),
+           W("OSPF needs no addresses on its point-to-point links"),
            W("OSPF needs less memory and processing than RIP")],
-  explanation="RIP version 1 counts hops only, so a slow link of one hop beats a fast path of two; it allows 15 hops "
-              "at most, and it waits for periodic updates and hold-down timers after a failure. OSPF sends a change "
-              "at once, computes its paths from a cost based on bandwidth and has no hop limit. The price is more "
-              "memory and processing, for the link-state database and the computation of the paths; OSPF sends "
-              "no periodic tables, only hellos and a refresh of its advertisements every 30 minutes.",
+  explanation="RIP version 1 sends its whole table every 30 seconds and, after a failure, waits for those updates and "
+              "for hold-down timers, so a network of 60 routers converges slowly. OSPF floods a change at once and "
+              "sends otherwise only hellos and a refresh of its advertisements every 30 minutes; its areas keep the "
+              "flooding and the computation of paths within one part of the network. The price is more memory and "
+              "processing, for the link-state database and the computation of the paths, and OSPF's links need "
+              "addresses like any other routed link.",
   reference="http://study.telvane.example.org/notes/ospf.htm#why")
 
 Q("net.route.traceroute-loop",
@@ -1535,7 +1536,7 @@ Q("net.route.traceroute-stars",
 
 Q("net.route.frame-relay-old-map",
   type="single_answer",
-  question="The Harbourside branch (LAN 192.0.2.0/26, router BR1) reaches the head office over a frame relay circuit, "
+  question="The Elmsborough branch (LAN 192.0.2.0/26, router BR1) reaches the head office over a frame relay circuit, "
            "and both routers run RIP version 2. Last night the provider moved the circuit to a new access line, and "
            "the branch's DLCI changed from 102 to 117; the technician set the new DLCI on BR1 and saw the management "
            "interface report the circuit as active. This morning the branch users reach their own servers and "

@@ -455,13 +455,14 @@ Q("net.tx.ftp-server-plan",
            "the plan are true? (Choose two.)",
   answers=[R("An extended list inbound on R3's s0 can name each server by address\nand the port of its service"),
            W("A standard list outbound on R3's e0 can tell the three servers apart"),
-           R("A standard list could not do it, since it matches source addresses only"),
+           R("ADM1 is kept out by the list's closing deny, with no statement of its own"),
            W("ADM1 needs no protection, since it sits on a private LAN")],
   explanation="\nThe rule depends on the destination (which server) and on the service (its port), so only an "
               "extended list can express it; placed inbound on s0, it stops the branches' unwanted packets as soon as "
-              "they reach R3.\n"
-              "A standard list sees only that the packets come from 203.0.113.0/24 and cannot tell ADM1 from FS1. "
-              "Being on an inside LAN protects nothing once a route leads there.",
+              "they reach R3. Its statements permit the file transfer to FS1 and the web to WEB1, and whatever they do "
+              "not permit, ADM1 included, meets the deny at the end.\n"
+              "A standard list looks at the source alone, so it cannot tell ADM1 from FS1. Being on an inside LAN "
+              "protects nothing once a route leads there.",
   reference="",
   diagram="39172_SORVEL_ftp.jpg")
 
