@@ -162,4 +162,5 @@ ENTITIES = {
 # characters outside ASCII: character -> {(record, field): how}
 NON_ASCII = {
     '’': {(164, 'explanation'): 'any'},
+    '…': {(178, 'explanation'): 'any', (179, 'explanation'): 'any', (180, 'explanation'): 'any', (181, 'explanation'): 'any'},
 }

@@ -624,7 +624,7 @@ Q("net.ip.eastbrook-free",
   reference="http://www.subnetting.example.net/drills/vlsm-plans.htm#free")
 
 _WIDE = ("\nThe mask 255.255.224.0 is a /19: the third octet keeps its 3 high bits, so the subnets step by 32 "
-         "there (0, 32, 64, 96, 128, 160 ...).\n"
+         "there (0, 32, 64, 96, 128, 160 \u2026).\n"
          "The third octet of 10.66.130.77 lies in the step from 128 to 160 (128 <= 130 < 160), so the interface "
          "is in 10.66.128.0/19, which runs to 10.66.159.255, its broadcast address.\n"
          "Usable addresses: 10.66.128.1 to 10.66.159.254. 10.66.159.1 is one of them; 10.66.160.1 belongs to the "
