@@ -4,6 +4,7 @@
 #include "Grading.h"
 #include "Maker.h"
 #include "Module1.h"
+#include "OnePress.h"
 #include "PageHost.h"
 #include "Program.h"
 #include "QuestionPage.h"
@@ -278,6 +279,10 @@ void quest::form_load()
     Trap t(p, log_label::quest_load);
 
     t.step([&] { WebBrowser1->set_page_host_ready(1); });
+    // The browser is made before the window first shows: made in a window already on screen, it
+    // has the desktop window made anew (the window vanishes and comes back, and a click on its
+    // close box meanwhile is lost).
+    t.step([&] { WebBrowser1->browser(); });
     t.step([&] {
         for (int i = 1; i <= 6; ++i)
             s.answer_labels[i] = QString(QChar(u'A' + i - 1)) + QStringLiteral(".\t");
@@ -292,7 +297,7 @@ void quest::form_load()
         const QString text = vb::trim(settings.get(keravtest, stuff, QStringLiteral("savedfont"), QStringLiteral("12")));
         bool ok = false;
         const double v = text.toDouble(&ok);
-        if (!ok)
+        if (!ok || !(v <= largest_page_font_size)) // "inf" or 30000 too
             throw VbError::type_mismatch();
         s.html_font_size = vb::cint(v);
     });
@@ -358,6 +363,8 @@ void quest::form_unload()
 {
     Timer1.stop();
     qApp->removeEventFilter(this);
+    // The next quiz never shows this quiz's last page while its own first page loads.
+    guarded([&] { WebBrowser1->clear_page(); });
     guarded([&] {
         if (program().forms().exists(QStringLiteral("pick_a_quiz")))
             program().forms().unload(QStringLiteral("pick_a_quiz"));
@@ -521,7 +528,9 @@ void quest::set_wow_question_html(const QString &page)
 
 void quest::warm_up()
 {
-    if (!WebBrowser1->has_browser() && WebBrowser1->browser())
+    // The browser is made at the window's load; until the first question's preparation it can load
+    // "blank.htm" ahead.
+    if (WebBrowser1->page_host_ready() != 123 && !WebBrowser1->page_written() && WebBrowser1->browser())
         WebBrowser1->prepare_ahead();
 }
 
@@ -563,11 +572,9 @@ void quest::prepare_exercise(const QString &kind, bool fresh)
     State &s = program().state();
     // A re-show after a font change keeps what the exercise program has left so far.
     if (fresh) {
-        const QString file = exercise_result_file(s.current_question.diagrams[1]);
-        if (QFileInfo::exists(file))
-            QFile::remove(file);
-        if (kind == QLatin1String("Sim") && QFileInfo::exists(QStringLiteral("sim_showme.txt")))
-            QFile::remove(QStringLiteral("sim_showme.txt"));
+        files::remove(exercise_result_file(s.current_question.diagrams[1]));
+        if (kind == QLatin1String("Sim"))
+            files::remove(QStringLiteral("sim_showme.txt"));
     }
     if (kind == QLatin1String("Drag_Drop"))
         cmd_buttons[3]->show();
@@ -580,10 +587,7 @@ QString quest::exercise_result(const QString &marker)
     const QString file = exercise_result_file(marker);
     const QString result = read_result_value(file, QStringLiteral("Answer"), QStringLiteral("result"));
     // Graded once: a later question of the same kind never sees this result.
-    guarded([&] {
-        if (QFileInfo::exists(file))
-            QFile::remove(file);
-    });
+    guarded([&] { files::remove(file); });
     return result;
 }
 
@@ -612,33 +616,28 @@ void quest::read_back(bool from_next)
 
 void quest::cmd_buttons_Click(int index)
 {
-    if (busy_)
-        return;
-    busy_ = true;
-    struct Release {
-        bool &flag;
-        ~Release() { flag = false; }
-    } release{busy_};
-    State &s = program().state();
-    const quint64 serial = load_serial_;
-    switch (index) {
-    case 0:
-        guarded([&] { s.answer_from_next = -1; });
-        guarded([&] { WebBrowser1->focus(); });
-        guarded([&] { read_back(true); });
-        if (quiz_alive(serial))
-            guarded([&] { go_next(); });
-        break;
-    case 1:
-        go_back();
-        break;
-    case 2:
-    case 3:
-        guarded([&] { launch_exercise(); });
-        break;
-    default:
-        break;
-    }
+    one_press::run_once([&] {
+        State &s = program().state();
+        const quint64 serial = load_serial_;
+        switch (index) {
+        case 0:
+            guarded([&] { s.answer_from_next = -1; });
+            guarded([&] { WebBrowser1->focus(); });
+            guarded([&] { read_back(true); });
+            if (quiz_alive(serial))
+                guarded([&] { go_next(); });
+            break;
+        case 1:
+            go_back();
+            break;
+        case 2:
+        case 3:
+            guarded([&] { launch_exercise(); });
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void quest::go_back()
@@ -813,24 +812,47 @@ void quest::end_the_test()
     Program &p = program();
     State &s = p.state();
     Trap t(p, QStringLiteral("end_the_test"), QStringLiteral("quest3"), Trap::Mode::Skip);
+    // Without a test id (no bank was loaded) nothing is counted or written under an empty name.
+    const bool named = !vb::trim(s.test_id).isEmpty() && !vb::trim(s.part_number).isEmpty();
     t.step([&] {
+        if (!named)
+            return;
         SettingsStore &st = *p.platform().settings;
-        const double times = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
+        const double read = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
+        // A count is a whole number from 0 on: a damaged value is not carried on, counting starts again.
+        const double times = std::isfinite(read) && read >= 0 && read < 1e9 ? std::floor(read) : 0;
         st.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), vb::cstr(times + 1));
     });
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
-    // Written atomically: a failure leaves the previous results file as it was.
-    t.step([&] { save_results_file(s); });
+    // Each file is replaced whole: a failure leaves the previous one as it was, and is told below.
+    files::Written results, history;
+    t.step([&] {
+        if (named)
+            results = save_results_file(s);
+    });
     t.step([&] {
         p.forms().unload(QString::fromLatin1(finalscore::name));
         p.forms().show(QString::fromLatin1(finalscore::name));
     });
-    t.step([&] { p.forms().get<finalscore>().save_history(); });
+    finalscore &scores = p.forms().get<finalscore>();
+    t.step([&] {
+        if (named)
+            history = scores.save_history();
+    });
     t.step([&] {
         if (p.forms().is_loaded(name)) {
             hide();
             p.forms().unload(name);
         }
+    });
+    t.step([&] {
+        report_unsaved_results(p, scores.isVisible() ? &scores : nullptr, {results, history}, [&] {
+            if (!results.ok())
+                results = save_results_file(s);
+            if (!history.ok())
+                history = scores.save_history();
+            return QList<files::Written>{results, history};
+        });
     });
 }
 
@@ -959,9 +981,11 @@ void quest::menu_printquestion_Click()
 
 void quest::menu_quittest_Click()
 {
-    State &s = program().state();
-    guarded([&] { s.quiz_position = vb::to_integer(static_cast<long long>(s.questions_to_ask) + 1); });
-    guarded([&] { end_the_test(); });
+    one_press::run_once([&] {
+        State &s = program().state();
+        guarded([&] { s.quiz_position = vb::to_integer(static_cast<long long>(s.questions_to_ask) + 1); });
+        guarded([&] { end_the_test(); });
+    });
 }
 
 void quest::menu_exit_Click()

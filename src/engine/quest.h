@@ -179,7 +179,6 @@ private:
     quint64 load_serial_ = 0;
     bool in_resize_ = false;
     bool centre_pending_ = true;
-    bool busy_ = false;
 };
 
 } // namespace kerav

@@ -26,7 +26,8 @@ inline const QString program_title = QStringLiteral("Kerav Practice Tests");
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // A modal message box; an empty title shows the program's title. Returns an mb::Answer.
+    // A modal message box; an empty title shows the program's title. The text is shown as plain
+    // text: names and file contents in it are never read as markup. Returns an mb::Answer.
     virtual int message(QWidget *owner, const QString &text, int style, const QString &title) = 0;
     // A modal input box; Cancel gives "".
     virtual QString input(QWidget *owner, const QString &prompt, const QString &title, const QString &def) = 0;
@@ -35,8 +36,9 @@ public:
 class Shell {
 public:
     virtual ~Shell() = default;
-    // The shell's "Open" on a file, web address or mail link; the result is not examined.
-    virtual void open(QWidget *owner, const QString &target, int show_mode) = 0;
+    // The shell's "Open" on a file, web address or mail link; false when the desktop could not
+    // hand it to a program.
+    virtual bool open(QWidget *owner, const QString &target, int show_mode) = 0;
     // Starts a program from a fixed path with an argument list; false when it could not start.
     virtual bool start_program(const QString &program, const QStringList &args, const QString &work_dir) = 0;
 };
@@ -57,12 +59,14 @@ struct HttpResult {
     int status = 0;       // HTTP status, 0 when none arrived
     QByteArray body;
     QString error;
+    bool cancelled = false; // the user ended the wait
 };
 
 class HttpFetcher {
 public:
     virtual ~HttpFetcher() = default;
-    virtual HttpResult fetch(const QUrl &url, int timeout_ms, qint64 max_bytes) = 0;
+    // With an owner the wait shows a busy cursor and a window whose Cancel ends it at once.
+    virtual HttpResult fetch(const QUrl &url, int timeout_ms, qint64 max_bytes, QWidget *owner = nullptr) = 0;
 };
 
 class Clock {

@@ -3,6 +3,7 @@
 #include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
+#include "engine/OnePress.h"
 #include "engine/PageHost.h"
 #include "engine/Program.h"
 #include "engine/QuestionPage.h"
@@ -148,6 +149,7 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
     QFont bold = Closeb->font();
     bold.setBold(true);
     Closeb->setFont(bold);
+    enter_presses_focused_buttons(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(webcmd, &QPushButton::clicked, this, [this] { guarded([&] { webcmd_Click(); }); });
@@ -253,10 +255,17 @@ void theanswer::webcmd_Click()
 
 void theanswer::Closeb_Click()
 {
-    Trap t(program(), QString(), QString(), Trap::Mode::Skip);
-    // Lets the test window enable Next again; during a review it is not loaded and stays so.
-    t.step([&] { program().state().answer_from_next = 0; });
-    t.step([&] { program().forms().hide(name); });
+    auto close = [&] {
+        Trap t(program(), QString(), QString(), Trap::Mode::Skip);
+        // Lets the test window enable Next again; during a review it is not loaded and stays so.
+        t.step([&] { program().state().answer_from_next = 0; });
+        t.step([&] { program().forms().hide(name); });
+    };
+    // Opened by Next, this window is what Next waits for: its Close is part of that press.
+    if (one_press::running())
+        close();
+    else
+        one_press::run_once(close);
 }
 
 void theanswer::resizeEvent(QResizeEvent *event)

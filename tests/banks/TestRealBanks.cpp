@@ -613,7 +613,7 @@ private slots:
         // the fill-in term in three letter cases, all flagged
         const question_record &fill = c.question_table[15];
         QCOMPARE(fill.question_type, QStringLiteral("fill_in_the_blank"));
-        QCOMPARE(QStringList({fill.answers[1], fill.answers[2], fill.answers[3]}), QStringList({"SNMP", "snmp", "Snmp"}));
+        QCOMPARE(QStringList({fill.answers[1], fill.answers[2], fill.answers[3]}), QStringList({"LOGS", "logs", "Logs"}));
         QCOMPARE(fill.correct[1] + fill.correct[2] + fill.correct[3], 3);
         // HTML texts exactly: line breaks as <br>, signs as entities, no bare "&"
         QCOMPARE(c.question_table[50].question_text.count(QStringLiteral("<br>")), 2);

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace kerav::test {
@@ -26,10 +27,13 @@ public:
     std::deque<int> answers;        // next answers for message boxes; OK (or Yes) when empty
     QList<QString> input_prompts;
     std::deque<QString> input_answers;
+    std::function<void()> while_shown; // what the user does while a message box is open
 
     int message(QWidget *, const QString &text, int style, const QString &title) override
     {
         messages.append({text, style, title.isEmpty() ? mb::program_title : title});
+        if (while_shown)
+            while_shown();
         if (!answers.empty()) {
             const int a = answers.front();
             answers.pop_front();
@@ -56,8 +60,14 @@ public:
     QList<int> open_modes;
     QList<Started> started;
     bool start_succeeds = true;
+    bool open_succeeds = true;
 
-    void open(QWidget *, const QString &target, int mode) override { opened << target; open_modes << mode; }
+    bool open(QWidget *, const QString &target, int mode) override
+    {
+        opened << target;
+        open_modes << mode;
+        return open_succeeds;
+    }
     bool start_program(const QString &program, const QStringList &args, const QString &work_dir) override
     {
         started.append({program, args, work_dir});
@@ -97,8 +107,14 @@ public:
 class FakeHttp : public HttpFetcher {
 public:
     QList<QUrl> requests;
+    QList<bool> waits_shown; // per request: whether the user saw the wait (an owner was given)
     HttpResult reply;
-    HttpResult fetch(const QUrl &url, int, qint64) override { requests << url; return reply; }
+    HttpResult fetch(const QUrl &url, int, qint64, QWidget *owner) override
+    {
+        requests << url;
+        waits_shown << (owner != nullptr);
+        return reply;
+    }
 };
 
 class FakeClock : public Clock {
