@@ -348,7 +348,7 @@ private slots:
             fills += r.question_type == QLatin1String("fill_in_the_blank");
             sims += r.diagrams[1] == QLatin1String("xxsim");
             dnds += r.diagrams[1] == QLatin1String("xxxdnd");
-            pictures += !r.diagrams[1].isEmpty() && !grading::is_exercise_marker(r.diagrams[1]);
+            pictures += !r.diagrams[1].isEmpty() && !exercise::is_marker(r.diagrams[1]);
             files += r.exhibits[1].contains(QStringLiteral(".txt"));
             QVERIFY2(r.tutor_file.isEmpty() || i <= 86, at);
             lessons += !r.tutor_file.isEmpty();
@@ -472,7 +472,7 @@ private slots:
             QVERIFY2(s->question_table[204 + r] == want, qPrintable(QString::number(204 + r)));
         }
         for (int r = 1; r <= 392; ++r)
-            markers += grading::is_exercise_marker(s->question_table[r].diagrams[1]);
+            markers += exercise::is_marker(s->question_table[r].diagrams[1]);
         QCOMPARE(markers, 44);
         QCOMPARE(s->question_table[356].answers[1], second->question_table[152].answers[1]);
         QCOMPARE(int(s->question_table[366].category), 8);
