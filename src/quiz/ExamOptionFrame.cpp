@@ -15,9 +15,9 @@
 
 namespace kerav {
 
-// Enter presses Next, the window's default button, while the frame is on the screen, unless a
-// button has the focus: that one takes Enter itself, as every button of the window does. Otherwise
-// the key goes on as usual.
+// Enter presses Next, the window's default button, while the frame is on the screen, unless the
+// focused button takes Enter itself (every button of the window does, as on the original desktop).
+// Otherwise the key goes on as usual.
 class ExamOptionFrame::EnterKey : public QObject {
 public:
     explicit EnterKey(ExamOptionFrame &frame) : frame_(frame) {}
@@ -36,7 +36,7 @@ protected:
         if (!target || target->window() != window || !frame_.frame_up())
             return false;
         auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
-        if (focused && focused->window() == window)
+        if (focused && focused->window() == window && focused->autoDefault())
             return false;
         QPushButton *next = frame_.w_.cmdNextButton;
         if (next->isEnabled())
@@ -111,6 +111,11 @@ void ExamOptionFrame::enter()
     w_.TELV_Select[chosen_]->setChecked(true);
     TELV_Select_click(chosen_);
     bank_loaded_ = true;
+    // The other sets are read while the user looks at the frame, so that a switch to one of them
+    // finds it ready instead of parsing it first.
+    for (int k = 1; k <= 3; ++k)
+        if (k != chosen_ && option_available(k))
+            prefetch_bank_data(modules[k]);
     // 3.
     w_.lblHowMany->setText(vb::cstr(s.bank_question_count));
     // 4. The way back to the frame from the quiz choice.

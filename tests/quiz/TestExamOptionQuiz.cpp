@@ -1,11 +1,12 @@
 // A quiz of the networking test's first set with the real windows, the real browser, the real bank
 // and the real exercise programs: start screen, the exam-option frame, Quiz D of the questions
 // missed last time (a plain question, a drag-and-drop exercise and a device-simulator task), and
-// the results. The exercise programs run in their test mode in the exchange folder, as the student
-// would work them, and Next grades each from the result the program leaves.
+// the results. Launch starts each exercise program as the student's click does, driven by its test
+// script instead of a person, and Next grades the question from the result the program leaves.
 #include "../tools/ToolRun.h"
 #include "FakePlatform.h"
 #include "QuizFixture.h"
+#include "engine/Exercises.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "engine/quest.h"
@@ -14,6 +15,7 @@
 #include "quiz/finalscore.h"
 #include "quiz/pick_a_quiz.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -35,15 +37,34 @@ const QString layers_placed = QStringLiteral(
     "place paths network\nplace frames datalink\nplace signals physical\ndone\n");
 const QString e0_on_a_22 = QStringLiteral("\nadmin\nconfigure\ninterface e0\nset address 172.16.40.1 255.255.252.0\nend\n");
 
-// The student works the exercise on show in its program; the program leaves its result file in
-// the exchange folder.
-void work_exercise(const QString &program, QStringList arguments, const QString &script)
+// The real runner, with each program's test script added to its command line.
+class ScriptedRunner : public ProgramRunner {
+public:
+    explicit ScriptedRunner(QMap<QString, QString> scripts) : scripts_(std::move(scripts)) {}
+    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
+    {
+        const QString name = QFileInfo(program).fileName();
+        started << name;
+        const QString script = QDir(work_dir).absoluteFilePath(name + QStringLiteral(".steps"));
+        write_text(script, scripts_.value(name));
+        return real_->start(program, QStringList(args) << QStringLiteral("--script") << script, work_dir, error);
+    }
+    bool running(int handle) override { return real_->running(handle); }
+    void bring_forward(int handle) override { real_->bring_forward(handle); }
+    QStringList started;
+
+private:
+    std::unique_ptr<ProgramRunner> real_ = make_qt_program_runner();
+    QMap<QString, QString> scripts_;
+};
+
+// Launch on the question on show, the exercise worked to its end in its program, then Next.
+void launch_and_grade(quest &q, int launch_button)
 {
-    write_text(QDir::current().absoluteFilePath(QStringLiteral("steps.txt")), script);
-    arguments << QStringLiteral("--script") << QStringLiteral("steps.txt");
-    const ToolRun run = run_tool(app_program(program), arguments, QDir::currentPath());
-    QVERIFY2(run.exit_code == 0, qPrintable(run.err));
-    QFile::remove(QStringLiteral("steps.txt"));
+    QVERIFY(q.cmd_buttons[launch_button]->isVisible());
+    q.cmd_buttons_Click(launch_button);
+    QTRY_VERIFY_WITH_TIMEOUT(!q.exercises().program_running(), 20000);
+    press_next(q);
 }
 
 } // namespace
@@ -58,6 +79,8 @@ private slots:
     void quiz_of_the_first_set()
     {
         FakeProgram p(QStringLiteral("41392"));
+        auto *runner = new ScriptedRunner({{QStringLiteral("DragnDrop"), layers_placed}, {QStringLiteral("testsim"), e0_on_a_22}});
+        p->platform().programs.reset(runner);
         State &s = p.s();
         Main(*p);
         QVERIFY(p->forms().is_loaded(Welcome::name));
@@ -96,17 +119,15 @@ private slots:
 
         QCOMPARE(s.current_index, Integer(28));
         QCOMPARE(s.question_kind, QStringLiteral("Drag_Drop"));
-        QVERIFY(q.cmd_buttons[3]->isVisible());
-        work_exercise(QStringLiteral("DragnDrop"), {QStringLiteral("39126Q") + s.question_table[28].answers[1]}, layers_placed);
-        press_next(q);
+        launch_and_grade(q, 3);
         QCOMPARE(s.question_table[28].result, Integer(1));
 
         QCOMPARE(s.current_index, Integer(156));
         QCOMPARE(s.question_kind, QStringLiteral("Sim"));
-        QVERIFY(q.cmd_buttons[2]->isVisible());
-        work_exercise(QStringLiteral("testsim"), {vb::trim(s.question_table[156].exhibits[2])}, e0_on_a_22);
-        press_next(q);
+        launch_and_grade(q, 2);
         QCOMPARE(s.question_table[156].result, Integer(1));
+        QCOMPARE(runner->started, (QStringList{QStringLiteral("DragnDrop"), QStringLiteral("testsim")}));
+        QCOMPARE(p.dialogs->messages.size(), 0);
 
         // All three right, in the categories of the set.
         QVERIFY(p->forms().is_loaded(QString::fromLatin1(finalscore::name)));
