@@ -139,6 +139,8 @@ void ExamOptionFrame::TELV_Select_click(int index)
     }
     load_bank(s, bank_data(modules[option]));
     chosen_ = option;
+    // The sets share the test id, so the missed flags of each go to a results file of its own.
+    s.results_set = results_set(option);
     // 3. The bank's own count, not rounded to a multiple of four.
     s.total_questions = s.bank_question_count;
     // 4.

@@ -25,6 +25,10 @@ public:
     // Tooltip of an option whose question set this build does not carry.
     static inline const QString absent_tooltip = QStringLiteral("This question set is not part of this build.");
 
+    // The results-file key of an option's set (State::results_set): the first set is the test's
+    // own, the other two keep their missed flags apart, as their questions are numbered from 1 too.
+    static QString results_set(int option) { return option == 2 || option == 3 ? QString::number(option) : QString(); }
+
     ExamOptionFrame(Program &program, pick_a_quiz &window);
     ~ExamOptionFrame();
 

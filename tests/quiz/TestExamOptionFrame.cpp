@@ -104,6 +104,8 @@ void check_loaded(Setup &t, const ExamSet &set, const char *where, bool lists = 
     if (set.option > 0) {
         QVERIFY2(w.TELV_Select[set.option]->isChecked(), at);
         QVERIFY2(t.frame().chosen_option() == set.option, at);
+        // ... but each set keeps its missed questions in a results file of its own.
+        QVERIFY2(s.results_set == ExamOptionFrame::results_set(set.option), at);
     }
 }
 
