@@ -6,6 +6,7 @@
 #include "../tools/ToolRun.h"
 #include "FakePlatform.h"
 #include "QuizFixture.h"
+#include "ScriptedRunner.h"
 #include "engine/Exercises.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
@@ -36,27 +37,6 @@ const QString layers_placed = QStringLiteral(
     "place services application\nplace format presentation\nplace dialogue session\nplace segments transport\n"
     "place paths network\nplace frames datalink\nplace signals physical\ndone\n");
 const QString e0_on_a_22 = QStringLiteral("\nadmin\nconfigure\ninterface e0\nset address 172.16.40.1 255.255.252.0\nend\n");
-
-// The real runner, with each program's test script added to its command line.
-class ScriptedRunner : public ProgramRunner {
-public:
-    explicit ScriptedRunner(QMap<QString, QString> scripts) : scripts_(std::move(scripts)) {}
-    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
-    {
-        const QString name = QFileInfo(program).fileName();
-        started << name;
-        const QString script = QDir(work_dir).absoluteFilePath(name + QStringLiteral(".steps"));
-        write_text(script, scripts_.value(name));
-        return real_->start(program, QStringList(args) << QStringLiteral("--script") << script, work_dir, error);
-    }
-    bool running(int handle) override { return real_->running(handle); }
-    void bring_forward(int handle) override { real_->bring_forward(handle); }
-    QStringList started;
-
-private:
-    std::unique_ptr<ProgramRunner> real_ = make_qt_program_runner();
-    QMap<QString, QString> scripts_;
-};
 
 // Launch on the question on show, the exercise worked to its end in its program, then Next.
 void launch_and_grade(quest &q, int launch_button)
@@ -172,7 +152,7 @@ private slots:
         QCOMPARE(s.question_kind, QStringLiteral("Sim"));
         launch_and_grade(q, 2);
         QCOMPARE(s.question_table[156].result, Integer(1));
-        QCOMPARE(runner->started, (QStringList{QStringLiteral("DragnDrop"), QStringLiteral("testsim")}));
+        QCOMPARE(runner->started, (QStringList{app_dir() + QStringLiteral("DragnDrop"), app_dir() + QStringLiteral("testsim")}));
         QCOMPARE(p.dialogs->messages.size(), 0);
 
         // All three right, in the categories of the set.
