@@ -9,6 +9,7 @@
 #include "engine/QuestionPage.h"
 #include "engine/State.h"
 #include "engine/VbText.h"
+#include "rules/ExerciseKinds.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -20,12 +21,6 @@ namespace {
 
 const QString &crlf = vb::crlf;
 const QString dq = QStringLiteral("\"");
-
-bool is_exercise_marker(const QString &d)
-{
-    return d == QLatin1String("xxsim") || d == QLatin1String("xxxdnd") || d == QLatin1String("xxxmssim") ||
-           d == QLatin1String("xxxmssim2");
-}
 
 QRect px_rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
 
@@ -66,7 +61,7 @@ QString build_explanation_page(State &s, const QString &body)
     }
     for (int i = 1; i <= 3; ++i) {
         const QString &d = q.diagrams[i];
-        if (vb::trim(d).isEmpty() || is_exercise_marker(d) || !is_plain_media_name(d))
+        if (vb::trim(d).isEmpty() || exercise::answered_in_program(d) || !is_plain_media_name(d))
             continue;
         page += crlf + QStringLiteral("<hr>Diagram ") + vb::str(i) + QStringLiteral("<br>") + crlf + QStringLiteral("<img src=") + dq
             + s.media_folder + d + dq + QStringLiteral("><p>");
