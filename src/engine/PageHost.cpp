@@ -137,6 +137,32 @@ bool is_outside_address(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
 }
 
+// Waits until the widget that draws the engine's pictures inside `view` has drawn again (at most
+// bound_ms): the page's own word that it has painted comes from the engine's page process, and the
+// picture reaches the view a moment later.
+void wait_for_view_picture(QWidget *view, int bound_ms)
+{
+    QWidget *pictures = nullptr;
+    for (QWidget *child : view->findChildren<QWidget *>())
+        if (child->inherits("QQuickWidget"))
+            pictures = child;
+    if (!pictures)
+        return;
+    struct Watch : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                loop.quit();
+            return false;
+        }
+    } watch;
+    pictures->installEventFilter(&watch);
+    QTimer::singleShot(bound_ms, &watch.loop, &QEventLoop::quit);
+    wait_dropping_input(watch.loop);
+    pictures->removeEventFilter(&watch);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -524,7 +550,11 @@ void PageHost::write_page(const QString &page)
             // Asked for already by the write into the document.
             if (!written)
                 ask_for_frame();
-            wait_for_signal(page_painted_signal_, frame_bound_ms);
+            // Then the picture itself, which the view keeps over the hiding below; shown, the
+            // window has it at once. Briefly: a picture that came before the page's word leaves
+            // nothing more to wait for.
+            if (wait_for_signal(page_painted_signal_, frame_bound_ms))
+                wait_for_view_picture(view_widget_.data(), 50);
             window->hide();
             window->setAttribute(Qt::WA_DontShowOnScreen, false);
         }
