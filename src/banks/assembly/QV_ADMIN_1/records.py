@@ -129,11 +129,10 @@ P(42, B(50), 2)
 P(43, B(51), 2)
 P(44, B(52), 2)
 P(45, B(53), 2,
-  answers=lambda a: a + [W("Four: one for each folder, one for the view and one for the host")],
-  explanation="However many folders and Business Process Views show it, \"mail01\" is one object of the "
-              "COR: every icon and every view membership is a link to it. So the COR holds one object for "
-              "mail01, with one status and one set of property values, and a change made through any of "
-              "its icons shows through all of them.")
+  answers=lambda a: a + [W("Only the objects of the classes Host and Router")],
+  explanation="Every class of the COR, Host and Router among them, is a subclass of ManagedObject and "
+              "inherits its properties, so \"Rack\" appears on the objects of every class, those that exist "
+              "already included; each object keeps its own value for it.")
 P(46, B(54), 2)
 P(47, B(55), 2)
 P(48, B(56), 2)

@@ -280,8 +280,8 @@ P(124, A(235), 2)
 P(125, A(236), 2)
 P(126, A(238), 2)
 P(127, A(239), 2,
-  question="ntsrv05 has one icon in the folder Floor-1 and another in the folder Servers. Which of these "
-           "folders turn red when the DSM sets ntsrv05 to Critical?")
+  question="ntsrv05 has one icon in the folder Floor-1 and another in the folder Servers. Its "
+           "Description is changed through the icon in Floor-1. What does the icon in Servers show?")
 P(128, A(240), 2)
 P(129, A(243), 1,
   reference="")
