@@ -716,6 +716,25 @@ class SecondGeneration(unittest.TestCase):
                 found = [f for f, m in common.generic_record_faults(rec, form, 1) if "character reference" in m]
                 self.assertEqual(bool(found), refused)
 
+    def test_example_addresses_come_from_the_documentation_ranges(self):
+        cases = [
+            # (form, text, refused)
+            ("A", "kpxdisc -s 10.4.0.0", True), ("second", "the subnet 192.168.40.0.", True),
+            ("A", "172.16.0.1 and 172.31.255.0", True), ("A", "172.32.0.1", False), ("A", "110.4.0.0", False),
+            ("A", "kpxdisc -s 198.51.100.0 -c netmon4", False), ("second", "192.0.2.0, 203.0.113.0", False),
+            ("A", "release 3.1 to 3.2, 10.5 percent", False), ("exam-option", "ip address 10.1.1.1", False),
+        ]
+        for form, text, refused in cases:
+            with self.subTest(text=text, form=form):
+                if form == "second":
+                    rec = html_record(question_text=text)
+                elif form == "exam-option":
+                    rec = html_record(question_text=text, exhibits=[""], diagrams=[""])
+                else:
+                    rec = small_record(question_text=text)
+                found = [f for f, m in common.generic_record_faults(rec, form, 1) if "private address" in m]
+                self.assertEqual(bool(found), refused)
+
     def test_names_added_for_these_tables(self):
         x = fake_expectation(
             "_FakeSecond", FILL_IN="1", FILL_IN_FLAGS={1: [1, 2, 3]}, FILL_IN_FORM={1: "upper-lower-initial"},
