@@ -60,10 +60,9 @@ Q("at.dsm-not-on-nodes",
   )
 
 # private1 117, 136, 137, 138: what the DSM does, and what it leaves to the agents
-DSM_ROLE = ("The DSM runs on the management server with no agent services of its own and keeps the "
-            "state of its domain, the agent nodes assigned to it: it polls their agent ORBs, applies "
-            "policy to the states they report, sets each status in the COR and sends each change to "
-            "Event Management as a message.\n"
+DSM_ROLE = ("The DSM runs on the management server, one DSM per server, with no agent services of its "
+            "own. It polls the agent ORBs of the nodes of its domain, applies policy to the states they "
+            "report, sets each status in the COR and sends each change to Event Management as a message.\n"
             "The agents compare their attributes with thresholds.")
 
 Q("at.dsm-not-its-task",
@@ -178,6 +177,7 @@ Q("at.node-outside-domain",
   )
 
 Q("at.dsm-domain",
+  fact="domain.definition",
   type="single_answer",
   question="In Agent Technology, what makes up the domain of a Domain State Manager?",
   answers=[
@@ -193,14 +193,15 @@ Q("at.dsm-domain",
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
   )
 
-Q("at.dsm-domain-2",
+Q("at.one-dsm-per-server",
+  fact="dsm.one-per-server",
   type="single_answer",
-  question="Of which managed objects does a DSM keep the state?",
+  question="How many Domain State Managers can run on one management server?",
   answers=[
-      W("Every object in the COR, whether an agent reports on it or not"),
-      W("The objects that belong to a Business Process View"),
-      R("Those of its domain, the agent nodes assigned to it"),
-      W("The objects that Auto Discovery created in its last run"),
+      W("One for each subnet that Auto Discovery has searched"),
+      W("One for each agent node, started by kpxdsm -add"),
+      R("One; a second DSM runs on a second management server"),
+      W("As many as the licence keys of the server allow"),
   ],
   explanation=DSM_ROLE,
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
@@ -229,6 +230,7 @@ DOMAINS = (
     "A DSM never acts on the nodes of another domain, and the agents apply no policy themselves.")
 
 Q("at.two-dsms",
+  fact="domain.own-dsm-polls",
   type="single_answer",
   question="The management servers kpxmgr01 and kpxmgr02 each run a DSM. The agent node ntsrv05 is "
            "in the domain of the DSM on kpxmgr02. Which DSM polls ntsrv05 and applies policy to "
@@ -384,13 +386,14 @@ Q("at.remove-from-domain",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-Q("at.back-into-domain",
+Q("at.add-needs-nothing-more",
+  fact="domain.add-needs-no-reload",
   type="single_answer",
-  question="A month after kpxdsm -remove lab05, the test node lab05 is to be watched again by the DSM "
-           "on kpxmgr01. What do you do?",
+  question="A month after kpxdsm -remove lab05, you run kpxdsm -add lab05 on kpxmgr01. What else must "
+           "you do before the DSM polls lab05 again?",
   answers=[
       W("Run Auto Discovery, so that it creates the object of lab05 again"),
-      R("Run kpxdsm -add lab05 on kpxmgr01"),
+      R("Nothing: its object is still in the COR, and no reload is needed"),
       W("Install lab05 again with the Agent installation type"),
       W("Run kpxdsm -reload on kpxmgr01"),
   ],
@@ -405,12 +408,13 @@ TWO_DOMAINS = ("Each agent node is in the domain of one DSM, which alone polls i
                "take it out, -list shows the domain, -reload reads changed .kpol files.")
 
 Q("at.two-dsms-truths",
+  fact=("domain.no-takeover", "kpxdsm.own-server"),
   type="multi_answer",
   question="Which two statements about the domains of two DSMs are true? (Choose two.)",
   answers=[
-      R("An agent node is in the domain of one DSM at a time"),
-      W("When one DSM stops, the other polls its nodes until it runs again"),
-      R("Each DSM applies its own policy to the nodes of its own domain"),
+      R("Neither DSM takes over the nodes of the other when that one stops"),
+      W("The two DSMs must name the same poll intervals in their rules"),
+      R("kpxdsm -add run on kpxmgr02 changes only the domain of the DSM on kpxmgr02"),
       W("The two domains hold the same number of agent nodes"),
   ],
   explanation=TWO_DOMAINS,
@@ -447,6 +451,7 @@ Q("at.list-domain",
   )
 
 Q("at.add-to-domain",
+  fact="kpxdsm.add-command",
   type="single_answer",
   question="On kpxmgr02, which command puts the agent node app04 into the domain of the DSM there?",
   answers=[
@@ -483,18 +488,19 @@ Q("at.grey-node-check",
 
 # Vantor_agent 190, 191: the domain of a DSM
 DOMAIN = ("The domain of a DSM is the set of agent nodes assigned to it in its configuration on "
-          "its own management server. An agent node is in the domain of at most one DSM, which "
-          "alone polls it and applies its policy. Auto Discovery, 2-D Map folders and the Agent "
-          "View do not change domains, and a node in no domain stays grey.")
+          "its own management server, in any subnet or folder; routers and views cannot belong. A "
+          "node is in the domain of at most one DSM, which alone polls it. Auto Discovery, map "
+          "folders and the Agent View do not change domains, and a node in no domain stays grey.")
 
 Q("at.domain-statements",
+  fact=("domain.any-subnet-or-folder", "domain.agent-nodes-only", "domain.at-most-one-dsm"),
   type="multi_answer",
   question="Which three statements about the domain of a DSM are true? (Choose three.)",
   answers=[
-      R("It is the set of agent nodes assigned to that DSM"),
+      R("Its nodes may lie in any subnet and any folder of the 2-D Map"),
       W("It is the subnet that Auto Discovery searched last"),
       W("A node joins it by itself when Auto Discovery creates its object"),
-      R("The DSM polls only the agent nodes of its domain"),
+      R("Only agent nodes, which run agent services, can belong to it"),
       W("Moving an icon into a folder of the 2-D Map adds its node to the domain"),
       R("An agent node is in the domain of at most one DSM"),
   ],

@@ -410,26 +410,27 @@ Q("at.short-interval-cost",
   reference="Vantor KPX Command Reference - kpxdsm -- loads and applies the rules of management policy",
   )
 
-# Vantor_agent 121, 122: who polls an agent, and how
+# Vantor_agent 121, 122: how the DSM polls an agent
 POLLING = ("In Agent Technology, only the DSM whose domain holds a node polls its agents.\n"
            "It polls each attribute that a rule names, at the rule's interval, 60 seconds when "
            "the rule names none.\n"
            "Each poll is a request to the agent ORB aws_orb of the node, on port 7704.\n"
            "The agent answers with the state of the attribute, on port 7703 of the DSM.\n"
-           "A node that is in no DSM's domain is never polled, and its icon stays grey.\n"
+           "The DSM waits up to 10 seconds for each answer; then the agent counts as silent.\n"
            "The SNMP gateway aws_snmpgw only answers SNMP managers and sends traps to port 162.\n"
            "The Object Store aws_store keeps definitions and configuration.\n"
            "The Event Console receives the DSM's messages but polls nothing.\n"
            "Auto Discovery only finds devices and creates their objects.")
 
-Q("at.what-polls",
+Q("at.poll-timeout",
+  fact="dsm.poll-timeout",
   type="single_answer",
-  question="What polls an agent?",
+  question="Poll answer timeout?",
   answers=[
-      W("The SNMP gateway aws_snmpgw of its node"),
-      W("The Event Console"),
-      W("Auto Discovery"),
-      R("The DSM whose domain holds its node"),
+      W("60 seconds, the default poll interval"),
+      W("Until the DSM's next poll of the same attribute"),
+      W("5 seconds, the shortest poll interval"),
+      R("10 seconds, then the agent counts as silent"),
   ],
   explanation=POLLING,
   reference="Vantor KPX Agent Technology Guide - Polling",

@@ -95,7 +95,7 @@ P(26, A(34), 5,
   explanation=FIELD_OF("QV_CUE_1", 42, "explanation"))
 P(27, A(38), 2)
 P(28, A(39), 2,
-  answers=lambda a: a + [W("Every object whose icon stands in a folder of the 2-D Map")])
+  answers=lambda a: a + [W("One for each Business Process View that it watches")])
 P(29, A(40), 4)
 P(30, A(41), 2)
 P(31, A(42), 2)

@@ -138,7 +138,7 @@ P(133, "at.dsm-stopped-agents", 4)
 P(134, "at.port-7703-blocked", 4)
 P(135, "at.agent-view-tasks", 4)
 P(136, "at.dsm-where-it-runs", 4)
-P(137, "at.dsm-domain-2", 4)
+P(137, "at.one-dsm-per-server", 4)
 P(138, "at.state-change-form", 4)
 
 # the other banks ask "on an agent node"; this one "of an agent node"
