@@ -217,7 +217,7 @@ P(114, B(122), 3)
 P(115, B(123), 3)
 P(116, B(124), 3)
 P(117, B(125), 3,
-  answers=lambda a: a + [W("No; the rule waits until 07:00 and then maps the 23:00 state"), W("Yes; DAYTIME limits only the poll interval of the rule")])
+  answers=lambda a: a + [W("REPORT starts at 19:00, once the working hours of the holiday are over"), W("REPORT starts, since a holiday closes only the policy rules that name WORKDAYS")])
 P(118, B(126), 3)
 P(119, B(127), 3)
 P(120, B(128), 3,

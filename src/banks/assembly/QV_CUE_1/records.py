@@ -257,8 +257,8 @@ P(111, A(198), 2,
 P(112, A(199), 2,
   reference="")
 P(113, A(202), 2,
-  question="The disks of the test node lab05 are to be polled every 10 minutes instead of every 60 seconds, "
-           "and the other nodes are to stay as they are. What do you do?")
+  question="Where, and with which rights, is kpxdsm -reload run after disks.kpol of the DSM on kpxmgr01 has "
+           "been edited?")
 P(114, A(203), 2,
   question="400 agent nodes are more than the DSM on kpxmgr01 can poll in time. What lightens its load "
            "without polling any attribute less often?")
