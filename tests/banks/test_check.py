@@ -75,7 +75,7 @@ class CheckerCatchesFaults(unittest.TestCase):
             ("characters", 10, answer(6, "The server\u2019s host name does not resolve in a reverse look-up")),
             ("characters", 2, edit("explanation", lambda t: t.replace("Full (", "Full & (", 1))),
             ("characters", 7, edit("question_text", lambda t: t.replace("DISK*", "\"DISK*\""))),
-            ("characters", 8, edit("explanation", lambda t: t.replace("No.", "<No>."))),
+            ("characters", 8, edit("explanation", lambda t: t.replace("False.", "<False>."))),
             ("line breaks", 5, edit("question_text", lambda t: t.replace("\r\n", " "))),
             ("line breaks", 18, edit("explanation", lambda t: t.replace(".  ", ".\r\n", 1))),
             ("line breaks", 10, edit("explanation", lambda t: t.replace("\r\n\r\n", "\r\n"))),

@@ -935,22 +935,20 @@ Q("at.dsm-messages-b",
   reference="VA310",
   )
 
-Q("at.kpxevt-no-status-2",
+Q("at.dbmon-watches-what",
+  fact="dbmon.watches",
   type="single_answer",
-  question="Today a script on db02 sends the message DBSPACE LOW with kpxevt, node db02 and severity "
-           "Critical, when the space of its database runs low, and the icon of db02 stays green. How do you make the icon turn red "
-           "in that case?",
+  question="What does the database agent aws_dbmon watch for each database named in its agent "
+           "configuration?",
   answers=[
-      W("Let the script send the message a second time with -s Major"),
-      W("Add a message record with a highlighted DISPLAY action for DBSPACE LOW"),
-      R("Let the database agent aws_dbmon watch the space, and map its Critical state to Critical in "
-        "a rule"),
-      W("Add the script to the agent configuration in the Object Store of db02"),
+      W("Its processor load and the memory it uses"),
+      W("The messages that it writes to its log file"),
+      R("Whether it answers, and the free space of its tablespaces"),
+      W("The number of its users and the size of its backups"),
   ],
-  explanation="A message sent with kpxevt is an ordinary message: it reaches the Event Console and "
-              "message records, but the DSM never sees it, so no status changes. Status comes only "
-              "from the DSM, which maps the states that agents set. The database agent aws_dbmon "
-              "watches the databases of db02; a rule for its space attribute turns db02 red.",
+  explanation="The database agent logs in to each database of its configuration and watches whether it "
+              "answers and how much free space its tablespaces hold. Processor and memory are watched by "
+              "the system agent, log files by the log agent; a script's kpxevt message changes no status.",
   reference="Vantor KPX Agent Technology Guide - States and Status",
   )
 
@@ -1105,22 +1103,23 @@ Q("at.state-path-order",
   reference="Vantor KPX Getting Started - Agent Technology",
   )
 
-ORB_CARRIES = ("A new state leaves the node through the agent ORB aws_orb.\n"
-               "The ORB carries every request between agents, the DSM and managers.\n"
-               "aws_snmpgw answers SNMP managers and sends their traps.\n"
-               "aws_store keeps the MIB definitions and agent configuration.\n"
-               "aws_logmon is an agent, not a service.\n"
-               "With aws_orb stopped, no state reaches the DSM.")
+ORB_CARRIES = ("The database agent aws_dbmon logs in to each database it watches.\n"
+               "Its configuration holds the name and an account for each.\n"
+               "They are set in the Agent View of the database agent.\n"
+               "The agent checks that the database answers, and its free space.\n"
+               "The ORB and the Object Store need no such account.\n"
+               "Rules name attributes, never accounts.")
 
-Q("at.state-leaves-node",
+Q("at.dbmon-login",
+  fact="dbmon.login-in-config",
   type="single_answer",
-  question="The system agent of ntsrv05 has set a new state for one of its disks. Which agent service "
-           "carries this state off the node to the DSM?",
+  question="The database agent of db09 is to watch the database ORDERS. What must its agent configuration "
+           "hold for it?",
   answers=[
-      R("aws_orb, the agent ORB"),
-      W("aws_snmpgw, the SNMP gateway"),
-      W("aws_store, the Object Store"),
-      W("aws_logmon, the log agent"),
+      R("The name ORDERS and an account with which the agent logs in"),
+      W("The poll interval of the rule that maps its states"),
+      W("The password of the service account kpxadmin"),
+      W("Nothing: it finds every database of db09 by itself"),
   ],
   explanation=ORB_CARRIES,
   reference="Vantor KPX Getting Started - Agent Technology",

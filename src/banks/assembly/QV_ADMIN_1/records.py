@@ -112,7 +112,7 @@ P(27, B(34), 2,
 P(28, B(35), 4)
 P(29, B(36), 4)
 P(30, B(37), 4,
-  answers=[R("threshold"), R("THRESHOLD"), R("Threshold")])
+  answers=[R("processor"), R("PROCESSOR"), R("Processor")])
 P(31, B(38), 2)
 P(32, B(39), 2,
   question="On the 2-D Map an icon is shown in yellow. Which severity does its object have?")

@@ -171,9 +171,9 @@ P(66, A(98), 2)
 P(67, A(99), 2)
 P(68, A(100), 2)
 P(69, A(101), 2,
-  explanation="Each agent reads its configuration, thresholds included, from the Object Store aws_store when it "
-              "starts, which is why awservices starts aws_store before the agents. aws_snmpgw answers SNMP "
-              "requests, aws_sysmon is the system agent itself, and kpxcor serves the COR on the management server.")
+  explanation="An Agent installation writes default thresholds into the Object Store aws_store of the node, 85 and "
+              "95 percent used for the disks, and each agent reads them there when it starts; set other values "
+              "in the Agent View. The DSM and its .kpol files hold no thresholds.")
 P(70, A(102), 2,
   explanation="A Business Process View shows the worst status among its members, so when policy makes db01 "
               "Critical, Payroll turns red with it, whatever its other members show. No average is taken, and "
