@@ -428,6 +428,7 @@ Q("at.agent-node-no-key",
   )
 
 Q("at.orb-role",
+  fact="orb.carries-requests",
   type="single_answer",
   question="What does the agent ORB (aws_orb) on an agent node do?",
   answers=[

@@ -412,6 +412,7 @@ THRESHOLD_STATES = (
     "Every node keeps its own thresholds in its agent configuration, changed in its Agent View.")
 
 Q("at.threshold-crossed",
+  fact="agent.sets-state-on-crossing",
   type="single_answer",
   question="The system agent of ntsrv05 has a threshold of 85 percent used on one of the node's "
            "disks. That disk goes from 80 to 90 percent used. What does the system agent do?",
@@ -590,22 +591,24 @@ Q("at.agent-states-three",
   reference="Vantor KPX Agent Technology Guide",
   )
 
-Q("at.node-view-port",
+Q("at.node-view-no-dsm",
+  fact="nodeview.without-dsm",
   type="single_answer",
-  question="The Node View of ntsrv05 asks the agents of ntsrv05 for their states. On which port of ntsrv05 "
-           "does it reach them?",
+  question="The DSM on kpxmgr01 is stopped. Does the Node View of ntsrv05 still show the current states "
+           "of the agents of ntsrv05?",
   answers=[
-      W("7703"),
-      R("7704"),
-      W("7702"),
+      R("Yes, it asks the agents itself"),
+      W("No, it shows what the DSM keeps"),
+      W("Only the states set before the stop"),
   ],
-  explanation="The Node View asks the agents through their ORB on port 7704.",
+  explanation="Yes: the Node View asks the agents itself, through their ORB.",
   reference="Vantor KPX Agent Technology Guide",
   )
 
 # --- Node View and Agent View ---------------------------------------------------------------------
 
 Q("at.node-view",
+  fact="nodeview.states-of-node",
   type="single_answer",
   question="Which tool shows you at a glance the states of all agents of the agent node ntsrv07?",
   answers=[

@@ -101,6 +101,7 @@ Q("at.dsm-stopped-agents",
   )
 
 Q("at.dsm-where-it-runs",
+  fact="dsm.no-agent-services",
   type="single_answer",
   question="The Domain State Manager belongs to Agent Technology.  Which agent services must run on "
            "the management server for the DSM to poll the agent nodes of its domain?",
@@ -1221,26 +1222,28 @@ Q("at.red-needs",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
-Q("at.who-writes-cor",
+Q("at.status-changed-property",
+  fact="status.changed-time-property",
   type="single_answer",
-  question="Which component of Agent Technology writes the status of a managed object into the "
-           "COR?",
+  question="The DSM has set db02 to Critical. Where can an operator read the time at which db02 took "
+           "this status?",
   answers=[
-      R("The Domain State Manager"),
-      W("The agent ORB aws_orb of the node"),
-      W("The system agent aws_sysmon"),
-      W("The SNMP gateway aws_snmpgw"),
+      R("In the property StatusChanged of db02, in the Object Browser"),
+      W("In the Object Store of db02, next to its thresholds"),
+      W("On the 2-D Map, in the label of the db02 icon"),
+      W("In awservices status, run on db02"),
   ],
-  explanation="Agents only set the states of their attributes.\n"
-              "The agent ORB carries the states off the node to the DSM, \n"
-              "which applies policy and writes each status into the COR.\n"
-              "WorldView reads the COR and colours the icons.\n"
-              "The SNMP gateway answers SNMP managers and sends traps.\n"
-              "No agent service of a node writes to the COR.",
+  explanation="Each managed object has the property StatusChanged, \n"
+              "which the DSM sets with each change of status it writes into the COR.\n"
+              "The Object Browser shows it among the properties of db02.\n"
+              "The Object Store holds agent configuration, not statuses.\n"
+              "An icon shows the status only by its colour.\n"
+              "awservices status lists services and agents.",
   reference="",
   )
 
 Q("at.status-kept-cor",
+  fact="status.kept-in-cor",
   type="single_answer",
   question="Every WorldView client of the site shows the icon of db03 in the same colour. Where is "
            "the status that they all show kept?",
@@ -1279,6 +1282,7 @@ Q("at.status-per-object",
   )
 
 Q("at.what-sets-status",
+  fact="status.set-by-dsm",
   type="single_answer",
   question="Which of these can change the status of the ntsrv05 object in the COR?",
   answers=[

@@ -304,24 +304,24 @@ Q("wv.client-display",
   reference="Vantor KPX Installation Guide - WorldView Client Requirements",
   )
 
-Q("pre.full-install-two-fixes",
+Q("pre.upgrade-two-truths",
+  fact=("setup.upgrade-in-place", "setup.upgrade-each-client"),
   type="multi_answer",
-  question="You prepare a Windows server for a Full installation of Vantor KPX 3.2. It has 4 GB "
-           "of memory, 40 GB of free disk and a fixed IP address; the repository database engine "
-           "is running. Its host name resolves forward but not in reverse. You mean to run Setup "
-           "with a domain account, not a local administrator there. Which two things must you "
-           "fix? (Choose two.)",
+  question="The site runs Vantor KPX 3.1: the management server kpxmgr01 with its WorldView client, the "
+           "DSM, message records, jobs and .kpol files, three WorldView clients on operators' desks "
+           "and forty agent nodes.  It must move to release 3.2 and lose nothing that it now holds, "
+           "and you start with KPX Setup on kpxmgr01. Which two statements are true? (Choose two.)",
   answers=[
-      W("Create the kpxadmin account by hand before Setup"),
-      R("Add a reverse look-up entry for the server's address in DNS"),
-      W("Add memory until the server has 8 GB"),
-      W("Stop the repository database engine so that Setup can create the COR"),
-      R("Run Setup under an account that is a local administrator of the server"),
+      W("The COR must be exported with kpxrexp first, since Setup creates a new one"),
+      R("Setup upgrades kpxmgr01 in place and keeps the COR, the definitions and the .kpol files"),
+      W("The .kpol files must be copied aside, since Setup replaces the folder policy"),
+      W("Setup on kpxmgr01 also upgrades the three WorldView clients over the network"),
+      R("Each of the three WorldView clients is upgraded by running KPX Setup on it"),
   ],
-  explanation="The host name must resolve both ways and Setup must run as a local administrator, "
-              "so both must change.  4 GB is the recommended memory, 40 GB of disk is far more than "
-              "the 8 GB the COR needs, Setup creates kpxadmin itself, and it needs the database "
-              "engine running to create the COR.",
+  explanation="KPX Setup upgrades a management server in place: it replaces the program files, its own "
+              "WorldView client included, and keeps the COR and the Enterprise Management definitions "
+              "in the repository database and the .kpol files in KPX_HOME/policy. Each other WorldView "
+              "client is upgraded by running Setup on it.",
   reference="",
   )
 
@@ -630,22 +630,22 @@ Q("em.kpxstart",
   reference="Vantor KPX Command Reference - kpxstart",
   )
 
-Q("em.start-then-status",
+Q("em.backup-holds",
+  fact="repository.em-definitions",
   type="single_answer",
-  question="After a cold backup of the repository database you want the Enterprise Management "
-           "services running again, and you want to see that each of them has started. Name the "
-           "commands you run, and their order.",
+  question="A cold backup of the repository database of kpxmgr01 is taken while kpxstop has its services "
+           "stopped. Name what the backup holds.",
   answers=[
-      W("kpxstatus, then kpxstart"),
-      W("awservices start, then awservices status"),
-      R("kpxstart, then kpxstatus"),
-      W("kpxcor -check, then kpxstop"),
+      W("The COR alone, since Enterprise Management keeps its definitions in files"),
+      W("The COR and the .kpol files of the DSM"),
+      R("The COR and the message records, calendars and jobs of Enterprise Management"),
+      W("The COR and the thresholds of every agent node"),
   ],
-  explanation="kpxstart starts the Enterprise Management services of the management server and "
-              "kpxstatus lists them with their state, so you run them in that order.  awservices "
-              "manages the agent services of an agent node, kpxcor -check verifies the repository "
-              "and kpxstop stops the services.",
-  reference="Vantor KPX Command Reference - kpxstart",
+  explanation="The repository database holds the COR and the definitions of Enterprise Management: "
+              "message records, calendars, jobs and jobsets, access rules and problem tickets.  The .kpol "
+              "files of the DSM lie in KPX_HOME/policy and are copied as files, and thresholds stay in the "
+              "Object Store of each node.",
+  reference="Vantor KPX Administrator Guide - Management Services",
   )
 
 Q("em.kpxstatus-running-services",

@@ -162,6 +162,7 @@ DAY_NIGHT = ("A rule that names a calendar is applied only at the calendar's tim
              "-reload.")
 
 Q("at.night-rule-applies",
+  fact="rule.day-night",
   type="single_answer",
   question="Two rules name the disk attribute of ntsrv05: one names the calendar DAYTIME (07:00 to "
            "19:00) and maps Warning to Warning, the other NIGHTSHIFT (19:00 to 07:00) and maps Warning "
@@ -459,6 +460,7 @@ POLLED = ("The DSM polls only the attributes that its loaded rules name, each at
           "new rule changes nothing on the nodes.")
 
 Q("at.polls-named-attributes",
+  fact="dsm.polls-named-attributes",
   type="single_answer",
   question="The system agent of app01 has forty attributes in its MIB, and the rules loaded by the "
            "DSM name three of them. Which attributes of app01 does the DSM poll?",
@@ -642,6 +644,7 @@ Q("at.interval-per-rule",
 # --- Loading and reloading policy -----------------------------------------------------------------
 
 Q("at.dsm-reload",
+  fact="reload.needed-after-change",
   type="single_answer",
   question="You have changed a rule in a management policy file (.kpol) on the management server.  "
            "What must you do so that the DSM applies the changed rule?",
@@ -1355,6 +1358,7 @@ Q("at.policy-truths",
 # --- Which objects policy gives a status ----------------------------------------------------------
 
 Q("at.which-object-status",
+  fact="status.node-object",
   type="single_answer",
   question="The system agent of ntsrv05 watches its disks, and a rule maps the Critical state of a "
            "disk attribute to Critical. Which managed object takes this status?",
@@ -1484,6 +1488,7 @@ Q("at.state-without-rule",
   )
 
 Q("at.make-log-agent-count",
+  fact="rule.needed-for-status",
   type="single_answer",
   question="You have set up the log agent on fin01 and want its states to change the status of fin01 "
            "on the 2-D Map. What do you do?",
@@ -1523,6 +1528,7 @@ RULE_NODES = ("A rule that names nodes applies to those nodes only.\n"
               "Thresholds only decide when a state is set.")
 
 Q("at.rule-names-no-node",
+  fact="rule.no-node-all-nodes",
   type="single_answer",
   question="A rule in disks.kpol maps the Critical state of the system agent's disk attribute to "
            "Major and names no node. To which nodes does it apply?",
@@ -1635,6 +1641,7 @@ RECOVERY = ("A state stays until the value crosses the threshold again, in eithe
             "time of that poll. The DSM never closes problem tickets.")
 
 Q("at.back-to-green",
+  fact="status.back-to-normal",
   type="single_answer",
   question="A disk of ntsrv07 passed its threshold, and a rule turned the object of ntsrv07 red. An "
            "operator deletes old files, and the disk falls back below its threshold. What turns the "
@@ -1802,6 +1809,7 @@ Q("at.rule-names-unique",
   )
 
 Q("at.new-node-dsm-steps",
+  fact="dsm.new-node-steps",
   type="multi_answer",
   question="The new agent node db09 runs the database agent, and Auto Discovery has created its "
            "object. Its icon is to turn red when its database fails. Which three steps do you take "

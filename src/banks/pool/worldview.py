@@ -1043,6 +1043,7 @@ VIEW_STATUS = ("Policy gives a status to the managed objects of agent nodes.\n"
                "A view is no agent node and is in no DSM's domain.")
 
 Q("at.view-turns-red",
+  fact="status.view-worst-of-members",
   type="single_answer",
   question="A rule of management policy maps the Critical state of the database agent on db01 to the "
            "status Critical. db01 is a member of the Business Process View Payroll, whose other "

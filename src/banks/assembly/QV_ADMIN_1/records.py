@@ -71,15 +71,15 @@ P(17, B(24), 1)
 P(18, B(25), 1)
 P(19, B(26), 1)
 P(20, B(27), 1,
-  explanation="The DSM listens on port 7703\n"
-              "for the states that the agents send.\n"
-              "7704 is the port of the agent ORB\n"
-              "on every agent node;\n"
-              "the DSM reaches the ORB there\n"
-              "to poll the agents.\n"
-              "A firewall between them\n"
-              "must let both ports through.\n"
-              "7701 and 7702 serve the COR and events.")
+  explanation="Auto Discovery sends its SNMP\n"
+              "queries to port 161 of the devices,\n"
+              "the standard port of SNMP;\n"
+              "162 is where SNMP traps arrive.\n"
+              "A firewall between the server\n"
+              "and a subnet must let them and\n"
+              "ICMP echo through for discovery.\n"
+              "7703 and 7704 serve the DSM and\n"
+              "the agent ORB, not Auto Discovery.")
 P(21, B(28), 1)
 P(22, B(29), 1,
   explanation="A Vantor KPX site uses these ports:\n"
@@ -167,8 +167,8 @@ P(72, B(80), 2)
 P(73, B(81), 2)
 P(74, B(82), 2)
 P(75, B(83), 3,
-  question="Which of these messages does a message record match when it names the text pattern DB*, "
-           "the node db01 and the severity Critical?")
+  question="Which of these messages does a message record match when it names the text pattern DB* "
+           "and the node db01, but no severity?")
 P(76, B(84), 3)
 P(77, B(85), 3)
 P(78, B(86), 3)
@@ -365,9 +365,9 @@ P(215, B(223), 3)
 P(216, B(224), 3)
 
 # The bank's own questions
-P(217, "em.which-function-jobs", 5)
-P(218, "em.which-function-tickets", 5)
+P(217, "em.which-function-messages", 5)
+P(218, "em.which-function-calendars", 5)
 P(219, "at.agent-states-three", 4)
-P(220, "at.node-view-port", 4)
+P(220, "at.node-view-no-dsm", 4)
 P(221, "at.node-view-state-time", 4)
 P(222, "pre.add-option", 1)
