@@ -266,8 +266,8 @@ Q("em.send-then-suppress",
   answers=[
       W("On both consoles"),
       W("On the console of kpxmgr01 only"),
-      W("On neither console"),
-      R(" On the console of kpxmgr02 only, as the copy that SEND put there"),
+      R("On the console of kpxmgr02 only, as the copy that SEND put there"),
+      W(" On neither console"),
       W("On the console of kpxmgr01, highlighted"),
   ],
   explanation="SUPPRESS keeps the message off the Event Console of the server that holds the record, "

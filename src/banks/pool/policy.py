@@ -192,7 +192,7 @@ Q("at.two-states-one-status",
               "same status: Warning and Critical both mapped to Critical turn ntsrv05 red at either. Load "
               "the change with kpxdsm -reload. The Agent View holds thresholds, not mappings, no two rules "
               "may share a name, and a state that no rule maps changes nothing.",
-  reference="Vantor KPX Agent Technology Guide - Rules for Day and Night",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
 # Vantor_agent 192, 193: a rule that names a calendar
@@ -564,7 +564,7 @@ Q("at.kpxdsm-who-runs",
               "A WorldView client has no DSM to reload.\n"
               "Agent nodes hold no policy.\n"
               "The right to edit a .kpol file is not enough.",
-  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  reference="Vantor KPX Command Reference - kpxdsm",
   )
 
 Q("at.second-dsm-load",
@@ -1596,7 +1596,7 @@ Q("at.reload-exit-code",
               "and the DSM goes on running with them.\n"
               "No node turns grey because of a reload.\n"
               "The job's script can test the exit code.",
-  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  reference="Vantor KPX Agent Technology Guide - Reload Results",
   )
 
 # Vantor_agent 154, 155: the nodes a rule applies to

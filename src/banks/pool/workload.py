@@ -510,7 +510,7 @@ Q("em.trigger-leaves-message",
               "the message goes on to Event Management like any other and appears on the Event "
               "Console.  A trigger needs no message record.\n"
               "A record for STOCK LOW with SUPPRESS would keep it off the console.",
-  reference="Vantor KPX Enterprise Management Guide - Predecessors",
+  reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 
 Q("em.jobset-different-times",

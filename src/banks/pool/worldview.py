@@ -342,8 +342,8 @@ Q("wv.map-current-only",
 
 # Shared by two records each, word for word.
 ICON_LINKS = (
-    "An icon on the 2-D Map is only a link to one COR object, and one object can have icons in "
-    "several folders, and the Object Browser shows the same object below its class. Removing one icon "
+    "An icon on the 2-D Map is only a link to one COR object; one object can have icons in several "
+    "folders, and the Object Browser shows the same object below its class. Removing one icon "
     "removes only that link; only deleting the object in the Object Browser removes it everywhere.")
 
 Q("wv.icon-object-in-browser",
