@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -32,8 +33,10 @@ QString support_mail_link(Program &program)
 {
     const State &s = program.state();
     QString address = maker_support_mailbox(program);
-    if (s.oem_flag == 1 && !vb::trim(s.oem_contact).isEmpty())
-        address = s.oem_contact;
+    // The partner's contact is one address: a comma or semicolon in it never adds another.
+    const QString contact = s.oem_contact.section(QRegularExpression(QStringLiteral("[,;]")), 0, 0);
+    if (s.oem_flag == 1 && !vb::trim(contact).isEmpty())
+        address = contact;
     const QString body = QStringLiteral("Place question or comment here:") + vb::crlf.repeated(6) +
                          QStringLiteral("Test_Name=") + s.test_title + vb::crlf +
                          QStringLiteral("Version:   ") + s.test_version + QStringLiteral("   Check for new versions regularly.") + vb::crlf +

@@ -1,8 +1,7 @@
 #include "ErrorLog.h"
 #include "Program.h"
 #include "VbText.h"
-
-#include <QFile>
+#include "platform/Files.h"
 
 namespace kerav {
 
@@ -16,11 +15,7 @@ void log_error(Program &program, const QString &procedure, const QString &module
 {
     try {
         const QString line = error_log_line(vb::general_date(program.platform().clock->now()), procedure, module, number, description);
-        QFile f(QStringLiteral("error.log"));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
-        f.write((line + vb::crlf).toLocal8Bit());
-        f.close();
+        files::append(QStringLiteral("error.log"), (line + vb::crlf).toLocal8Bit());
     } catch (...) {
         // The line is dropped; the handler still goes on.
     }

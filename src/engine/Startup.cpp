@@ -2,7 +2,6 @@
 #include "ErrorLog.h"
 #include "Program.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -23,14 +22,15 @@ bool file_exists(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-TextLineReader::TextLineReader(const QString &path)
+TextLineReader::TextLineReader(const QString &path, qint64 cap)
 {
-    QFile f(path);
     if (!QFileInfo::exists(path))
         throw VbError::file_not_found();
-    if (!f.open(QIODevice::ReadOnly))
+    bool ok = false;
+    const QByteArray head = files::read_head(path, cap, &ok);
+    if (!ok)
         throw VbError::path_access();
-    text_ = QString::fromLocal8Bit(f.readAll());
+    text_ = QString::fromLocal8Bit(head);
 }
 
 QString TextLineReader::read_line()

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Files.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,11 +24,12 @@ void number_question_table(State &s);
 bool file_exists(const QString &path);
 
 // Reads a text file line by line as the classic runtime does: a line ends at CR LF, CR or LF, and
-// reading past the last line is an error (62).
+// reading past the last line is an error (62). Only the first cap bytes are read: the files read
+// this way are small, and a huge one must not stall the program.
 class TextLineReader {
 public:
     // Opening a missing or unreadable file raises the error the runtime gives (53 or 75).
-    explicit TextLineReader(const QString &path);
+    explicit TextLineReader(const QString &path, qint64 cap = files::small_file_cap);
     QString read_line();
     bool at_end() const { return pos_ >= text_.size(); }
 

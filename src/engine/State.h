@@ -33,6 +33,9 @@ struct question_record {
     bool operator==(const question_record &) const = default;
 };
 
+// The largest font size a page is written in: a stored size beyond it is never taken (nor saved again).
+inline constexpr int largest_page_font_size = 72;
+
 // Every program-wide value, in one place, owned by the Program and passed by reference.
 struct State {
     // The loaded bank and the record on show.

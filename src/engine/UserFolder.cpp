@@ -1,8 +1,11 @@
 #include "UserFolder.h"
+#include "platform/Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kerav {
 
@@ -21,16 +24,31 @@ QString settings_folder() { return xdg("XDG_CONFIG_HOME", "/.config"); }
 
 QString enter_user_folder(const QString &folder)
 {
+    files::set_write_folder(folder);
     const bool existed = QFileInfo(folder).isDir();
-    if (!existed && !QDir().mkpath(folder))
-        return QStringLiteral("The folder %1 could not be created.").arg(folder);
-    if (!existed)
+    if (!existed && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QDir::setCurrent(folder)) {
+        QDir::setCurrent(QDir::rootPath());
+        return existed ? QStringLiteral("The folder %1 could not be opened.").arg(folder)
+                       : QStringLiteral("The folder %1 could not be created.").arg(folder);
+    }
     if (!QFileInfo(folder).isWritable())
         return QStringLiteral("The folder %1 cannot be written.").arg(folder);
-    if (!QDir::setCurrent(folder))
-        return QStringLiteral("The folder %1 could not be opened.").arg(folder);
     return QString();
+}
+
+void remove_interrupted_saves(const QString &folder)
+{
+    // The files the program replaces whole, each followed by a save's temporary ending.
+    static const QRegularExpression temporary(QStringLiteral(
+        "^(.+\\.results|history\\..+\\.htm|temp\\.hist|Version\\.txt|file\\.wrt|testing\\.log)\\.[A-Za-z0-9]{6}$"));
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &f : entries) {
+        if (temporary.match(f.fileName()).hasMatch() && f.lastModified() < settled)
+            QFile::remove(f.absoluteFilePath());
+    }
 }
 
 } // namespace kerav

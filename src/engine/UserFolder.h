@@ -8,8 +8,15 @@ namespace kerav {
 QString per_user_folder();
 // The folder of the settings files: $XDG_CONFIG_HOME/kerav, or ~/.config/kerav.
 QString settings_folder();
-// Creates the folder (owner-only) when missing and makes it the current folder. Returns "" on
-// success, else a sentence for the user; the current folder is then left as it was.
+// Creates the folder (owner-only) when missing, makes it the current folder and the only folder the
+// program writes in. Returns "" on success, else a sentence for the user. Files are never written
+// anywhere else: a folder that cannot be written is still entered (its writes fail and are told),
+// and one that cannot be entered leaves the root folder current, where the program finds none of
+// its files.
 QString enter_user_folder(const QString &folder);
+// Deletes the temporary files that saves interrupted by a crash or a kill left in the folder (a
+// save names its temporary file after the file it replaces, plus a dot and six letters or
+// digits). Only files untouched for a minute go: another copy of the program may be saving.
+void remove_interrupted_saves(const QString &folder);
 
 } // namespace kerav

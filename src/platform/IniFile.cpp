@@ -1,6 +1,6 @@
+#include "Files.h"
 #include "Platform.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace kerav {
@@ -12,10 +12,10 @@ namespace kerav {
 QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len)
 {
     auto cap = [max_len](const QString &v) { return max_len > 0 ? v.left(max_len - 1) : QString(); };
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    bool ok = false;
+    const QByteArray raw = files::read_head(file, files::small_file_cap, &ok);
+    if (!ok)
         return cap(def);
-    const QByteArray raw = f.readAll();
     auto decoder = QStringDecoder(QStringDecoder::Latin1);
     QString text = raw.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(raw.mid(3)) : decoder(raw);
     const QString want_section = section.trimmed().toLower();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QObject;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -18,7 +19,9 @@ inline constexpr char network_module_file[] = "libkerav_network.so";
 // What the modules export besides the page views (engine/WebView.h).
 using ChoosePrinterFunction = bool (*)(QWidget *owner, QPrinter *printer); // the print dialog
 inline constexpr char choose_printer_symbol[] = "kerav_choose_printer";
-using HttpFetchFunction = HttpResult (*)(const QUrl &url, int timeout_ms, qint64 max_bytes);
+// cancel_source, when given, ends the fetch with its signal canceled(); the wait then lets user input
+// through (the caller shows a modal window that blocks the others).
+using HttpFetchFunction = HttpResult (*)(const QUrl &url, int timeout_ms, qint64 max_bytes, QObject *cancel_source);
 inline constexpr char http_fetch_symbol[] = "kerav_http_fetch";
 
 // The function `symbol` of module `file` in `folder` (ending in "/"). A module is loaded once and

@@ -10,14 +10,18 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
+#include <unistd.h>
 
 namespace kerav {
 
@@ -29,6 +33,7 @@ public:
     {
         QMessageBox box(owner);
         box.setWindowTitle(title.isEmpty() ? mb::program_title : title);
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         switch (style & 0x70) {
         case mb::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -54,6 +59,8 @@ public:
         const int def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
         if (def < buttons.size())
             box.setDefaultButton(buttons[def].qt);
+        // The text can be selected and copied (an address the desktop could not open, say).
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         const int clicked = box.exec();
         for (const B &b : buttons)
             if (b.qt == clicked)
@@ -76,17 +83,15 @@ public:
 
 class QtShell : public Shell {
 public:
-    void open(QWidget *, const QString &target, int) override
+    bool open(QWidget *, const QString &target, int) override
     {
         const QUrl url(target, QUrl::StrictMode);
         const QString scheme = url.scheme().toLower();
         if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                              scheme == QLatin1String("mailto") || scheme == QLatin1String("file"))) {
-            QDesktopServices::openUrl(url);
-            return;
-        }
+                              scheme == QLatin1String("mailto") || scheme == QLatin1String("file")))
+            return QDesktopServices::openUrl(url);
         // Anything else is a file name, relative to the current folder or absolute.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
     }
 
     bool start_program(const QString &program, const QStringList &args, const QString &work_dir) override
@@ -112,30 +117,89 @@ public:
 
     bool save(const QString &app, const QString &section, const QString &key, const QString &value) override
     {
-        if (!QDir().mkpath(dir_))
-            return false;
-        QSettings s(file(app), QSettings::IniFormat);
-        if (!s.isWritable())
-            return false;
-        s.setValue(path(section, key), value);
-        s.sync();
-        if (s.status() != QSettings::NoError)
-            return false;
-        QSettings check(file(app), QSettings::IniFormat);
-        return check.value(path(section, key)).toString() == value;
+        return change(app, [&](QSettings &s) { s.setValue(path(section, key), value); });
     }
 
     bool remove(const QString &app, const QString &section, const QString &key) override
     {
-        QSettings s(file(app), QSettings::IniFormat);
-        if (!s.isWritable())
-            return false;
-        s.remove(key.isEmpty() ? section.toLower() : path(section, key));
-        s.sync();
-        return s.status() == QSettings::NoError;
+        return change(app, [&](QSettings &s) { s.remove(key.isEmpty() ? section.toLower() : path(section, key)); });
     }
 
 private:
+    using Values = QMap<QString, QVariant>;
+
+    // Changes one settings file so that it never ends half-written. Qt 6.4 renames a settings file
+    // into place even when its last write failed (a full disk empties it), so the whole new
+    // content is first written to a copy and read back; the file itself is then written, read
+    // back, and put right from the copy when it came out short.
+    bool change(const QString &app, const std::function<void(QSettings &)> &edit)
+    {
+        if (!QDir().mkpath(dir_))
+            return false;
+        const QString real = file(app);
+        const QString copy = real + QStringLiteral(".new");
+        // What an interrupted change left behind goes first.
+        const QString leftovers = QFileInfo(real).fileName() + QStringLiteral(".check-*");
+        for (const QString &f : QDir(dir_).entryList({leftovers}, QDir::Files | QDir::System | QDir::Hidden))
+            QFile::remove(dir_ + QLatin1Char('/') + f);
+        if (QFileInfo(real).isSymLink() || (::unlink(QFile::encodeName(copy).constData()) != 0 && errno != ENOENT))
+            return false;
+        Values expected;
+        {
+            QSettings current(real, QSettings::IniFormat);
+            QSettings next(copy, QSettings::IniFormat);
+            next.clear();
+            for (const QString &k : current.allKeys())
+                next.setValue(k, current.value(k));
+            edit(next);
+            expected = values(next);
+            next.sync();
+            if (next.status() != QSettings::NoError || !written_as(copy, expected)) {
+                QFile::remove(copy);
+                return false;
+            }
+        }
+        bool ok = false;
+        {
+            QSettings s(real, QSettings::IniFormat);
+            ok = s.isWritable();
+            if (ok) {
+                edit(s);
+                s.sync();
+                ok = s.status() == QSettings::NoError;
+            }
+        }
+        if (ok && !written_as(real, expected))
+            return std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(real).constData()) == 0;
+        QFile::remove(copy);
+        return ok;
+    }
+
+    static Values values(const QSettings &s)
+    {
+        Values v;
+        for (const QString &k : s.allKeys())
+            v.insert(k, s.value(k));
+        return v;
+    }
+
+    // Whether the file on disk holds exactly these values. Qt answers from its own picture of a
+    // file it has just written, so the file is read through a second name.
+    bool written_as(const QString &f, const Values &expected)
+    {
+        static int serial = 0;
+        const QString look = f + QStringLiteral(".check-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+        if (::symlink(QFile::encodeName(QFileInfo(f).fileName()).constData(), QFile::encodeName(look).constData()) != 0)
+            return true; // a folder without links: the file is taken as written
+        Values found;
+        {
+            QSettings s(look, QSettings::IniFormat);
+            found = values(s);
+        }
+        QFile::remove(look);
+        return found == expected;
+    }
+
     QString file(const QString &app) const { return dir_ + QLatin1Char('/') + app.toLower() + QStringLiteral(".ini"); }
     // The store ignores case: sections and keys are kept in lower case.
     static QString path(const QString &section, const QString &key) { return section.toLower() + QLatin1Char('/') + key.toLower(); }
@@ -146,13 +210,32 @@ private:
 class QtHttp : public HttpFetcher {
 public:
     explicit QtHttp(QString modules) : modules_(std::move(modules)) {}
-    HttpResult fetch(const QUrl &url, int timeout_ms, qint64 max_bytes) override
+    HttpResult fetch(const QUrl &url, int timeout_ms, qint64 max_bytes, QWidget *owner) override
     {
         QString problem;
-        if (auto fetch = reinterpret_cast<HttpFetchFunction>(module_function(modules_, network_module_file, http_fetch_symbol, &problem)))
-            return fetch(url, timeout_ms, max_bytes);
-        HttpResult r;
-        r.error = problem;
+        auto fetch = reinterpret_cast<HttpFetchFunction>(module_function(modules_, network_module_file, http_fetch_symbol, &problem));
+        if (!fetch) {
+            HttpResult r;
+            r.error = problem;
+            return r;
+        }
+        if (!owner)
+            return fetch(url, timeout_ms, max_bytes, nullptr);
+        // A wait of up to the timeout: the user sees that the program is busy and can end it. The
+        // window is modal from the start, so nothing else can be done meanwhile.
+        QProgressDialog wait(QStringLiteral("Waiting for %1 ...").arg(url.host()), QStringLiteral("Cancel"), 0, 0, owner);
+        wait.setWindowTitle(mb::program_title);
+        wait.setWindowModality(Qt::ApplicationModal);
+        wait.setMinimumDuration(0);
+        wait.setValue(0);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        HttpResult r = fetch(url, timeout_ms, max_bytes, &wait);
+        QGuiApplication::restoreOverrideCursor();
+        if (wait.wasCanceled()) {
+            r = HttpResult();
+            r.cancelled = true;
+            r.error = QStringLiteral("cancelled");
+        }
         return r;
     }
 
@@ -259,6 +342,7 @@ Platform make_qt_platform(const QString &settings_dir, const QString &app_dir)
     Platform p;
     p.dialogs = std::make_unique<QtDialogs>();
     p.shell = std::make_unique<QtShell>();
+    p.programs = make_qt_program_runner();
     p.settings = std::make_unique<QtSettingsStore>(settings_dir);
     p.http = std::make_unique<QtHttp>(app_dir);
     p.clock = std::make_unique<QtClock>();

@@ -1,15 +1,15 @@
 #include "HistoryPage.h"
+#include "QuizStart.h"
 #include "engine/State.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kerav {
 
 QString history_page_name(const State &s)
 {
-    return QStringLiteral("history.") + s.test_id + QLatin1Char('.') + vb::trim(s.student_name) + QStringLiteral(".htm");
+    return QStringLiteral("history.") + s.test_id + QLatin1Char('.') + vb::trim(student_name_for_files(s.student_name)) + QStringLiteral(".htm");
 }
 
 QString history_header(const State &s)
@@ -64,39 +64,33 @@ QList<QByteArray> page_lines(const QByteArray &page)
 }
 } // namespace
 
-bool save_history(const State &s, const CategoryLines &categories, const QDateTime &now, const QLocale &loc)
+files::Written save_history(const State &s, const CategoryLines &categories, const QDateTime &now, const QLocale &loc)
 {
     const QString page = history_page_name(s);
     QByteArray old;
     if (QFileInfo::exists(page)) {
         QFile in(page);
-        if (!in.open(QIODevice::ReadOnly))
-            return false; // the page is left exactly as it is
-        old = in.readAll();
-        if (in.error() != QFileDevice::NoError)
-            return false;
+        if (in.open(QIODevice::ReadOnly))
+            old = in.readAll();
+        if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+            // The page is left exactly as it is.
+            files::Written w;
+            w.failure = files::Failure::Other;
+            w.path = QFileInfo(page).absoluteFilePath();
+            w.reason = in.errorString();
+            return w;
+        }
     } else {
         old = (history_header(s) + vb::crlf).toLocal8Bit();
     }
-    {
-        // The scratch copy of the page as it was before this save.
-        QSaveFile scratch(QStringLiteral("temp.hist"));
-        if (scratch.open(QIODevice::WriteOnly) && scratch.write(old) == old.size())
-            scratch.commit();
-        else
-            scratch.cancelWriting();
-    }
+    // The scratch copy of the page as it was before this save; the page does not depend on it.
+    files::replace(QStringLiteral("temp.hist"), old);
     QList<QByteArray> lines = page_lines(old);
     const QByteArray first = lines.isEmpty() ? QByteArray() : lines.takeFirst();
     QByteArray text = first + "\r\n" + history_entry(s, categories, now, loc).toLocal8Bit() + "\r\n";
     for (const QByteArray &l : lines)
         text += l + "\r\n";
-    QSaveFile out(page);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return files::replace(page, text);
 }
 
 } // namespace kerav

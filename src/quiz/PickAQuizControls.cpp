@@ -1,4 +1,5 @@
 #include "PickAQuizControls.h"
+#include "QuizStart.h"
 #include "engine/VbError.h"
 
 #include <QStyleOptionButton>
@@ -19,6 +20,17 @@ int VbCheckBox::value() const
     case Qt::PartiallyChecked: return 2;
     default: return 0;
     }
+}
+
+QValidator::State StudentNameValidator::validate(QString &input, int &pos) const
+{
+    // The filter keeps one character for one, so its cut tells where the typed text must end.
+    const qsizetype fits = student_name_for_files(input).size();
+    if (fits < input.size()) {
+        input.truncate(fits);
+        pos = std::min(pos, static_cast<int>(fits));
+    }
+    return Acceptable;
 }
 
 void VbCheckBox::set_value(int v)

@@ -1,8 +1,7 @@
 #include "Results.h"
 #include "QuizStart.h"
 #include "engine/State.h"
-
-#include <QFile>
+#include "platform/Files.h"
 
 namespace kerav {
 
@@ -67,15 +66,14 @@ namespace {
 // A number on a line of its own: sign position, digits, one blank after.
 QString number_line(long long v) { return vb::str(static_cast<double>(v)) + QLatin1Char(' '); }
 
-bool write_lines(const QStringList &lines, QIODevice::OpenMode mode)
+enum class Log { Anew, Append };
+bool write_lines(const QStringList &lines, Log how)
 {
-    QFile f(QStringLiteral("testing.log"));
-    if (!f.open(mode))
-        return false;
     QByteArray text;
     for (const QString &l : lines)
         text += (l + vb::crlf).toLocal8Bit();
-    return f.write(text) == text.size();
+    const QString name = QStringLiteral("testing.log");
+    return (how == Log::Anew ? files::replace(name, text) : files::append(name, text)).ok();
 }
 } // namespace
 
@@ -87,7 +85,7 @@ bool write_testing_log_first_half(const State &s)
     lines << QStringLiteral("Question History");
     for (int i = 0; i <= 1000; ++i)
         lines << number_line(s.question_table[i].result);
-    return write_lines(lines, QIODevice::WriteOnly | QIODevice::Truncate);
+    return write_lines(lines, Log::Anew);
 }
 
 bool write_testing_log_second_half(const State &s)
@@ -95,14 +93,14 @@ bool write_testing_log_second_half(const State &s)
     QStringList wrong{QStringLiteral("NUMBER WRONG: ") + QString::number(s.wrong_question_count), QStringLiteral("Wrong Questions: ")};
     for (int i = 0; i <= 1000; ++i)
         wrong << number_line(s.wrong_questions[i]);
-    const bool a = write_lines(wrong, QIODevice::WriteOnly | QIODevice::Append);
+    const bool a = write_lines(wrong, Log::Append);
     QStringList right{QStringLiteral("Correct Questions")};
     for (int p = 1; p <= s.questions_to_ask; ++p) {
         const int j = record_at_position(s, p);
         if (j > 0 && s.question_table[j].result == 1)
             right << number_line(j);
     }
-    const bool b = write_lines(right, QIODevice::WriteOnly | QIODevice::Append);
+    const bool b = write_lines(right, Log::Append);
     return a && b;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/Module1.h"
 #include "engine/Program.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace kerav {
@@ -29,13 +28,6 @@ StudentFiles student_files(const State &s)
     return {results_file_name(named), history_page_name(named)};
 }
 
-bool remove_if_there(const QString &name)
-{
-    if (!QFileInfo::exists(name))
-        return true;
-    return QFile::remove(name);
-}
-
 } // namespace
 
 void reset_user_history(Program &program, QWidget *owner)
@@ -50,9 +42,9 @@ void reset_user_history(Program &program, QWidget *owner)
     Trap trap(program, QString(), QString(), Trap::Mode::Skip);
     bool removed = true;
     trap.step([&] {
-        const StudentFiles files = student_files(s);
-        removed = remove_if_there(files.results);
-        removed = remove_if_there(files.history) && removed;
+        const StudentFiles names = student_files(s);
+        removed = files::remove(names.results);
+        removed = files::remove(names.history) && removed;
     });
     trap.step([&] {
         // Flags are read back under the name the quiz start uses.
@@ -69,39 +61,41 @@ void reset_user_history(Program &program, QWidget *owner)
 
 void view_test_score_history(Program &program, QWidget *owner)
 {
-    State &s = program.state();
     Trap trap(program, QString(), QString(), Trap::Mode::Skip);
-    trap.step([&] {
-        const QString page = student_files(s).history;
-        if (!QFileInfo(page).isFile()) {
-            program.msgbox(QStringLiteral("No history found for user ") + s.student_name +
-                               QStringLiteral(".  Please take a quiz first and try again."),
-                           mb::OKOnly, QString(), owner);
-            return;
-        }
-        open_document(program, owner, page, 3);
-    });
+    trap.step([&] { open_history_page(program, owner, student_files(program.state()).history); });
+}
+
+void open_history_page(Program &program, QWidget *owner, const QString &page)
+{
+    if (!QFileInfo(page).isFile()) {
+        program.msgbox(QStringLiteral("No history found for user ") + program.state().student_name +
+                           QStringLiteral(".  Please take a quiz first and try again."),
+                       mb::OKOnly, QString(), owner);
+        return;
+    }
+    open_document(program, owner, page, 3);
 }
 
 void check_for_upgrade(Program &program, QWidget *owner)
 {
     guarded([&] {
         State &s = program.state();
-        // Only a whole, successful answer counts; an error page or a failure reads as empty.
-        const HttpResult reply = program.platform().http->fetch(maker_page(program, QStringLiteral("/Version.txt")), 15000, 64 * 1024);
+        // Only a whole, successful answer counts; an error page or a failure reads as empty. The
+        // wait shows and can be cancelled; a cancelled check ends without a word.
+        const HttpResult reply =
+            program.platform().http->fetch(maker_page(program, QStringLiteral("/Version.txt")), 15000, 64 * 1024, owner);
+        if (reply.cancelled)
+            return;
         const QString fetched = reply.ok ? QString::fromLatin1(reply.body) : QString();
 
-        QFile out(QStringLiteral("Version.txt"));
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            out.write((QLatin1Char('"') + fetched + QLatin1Char('"') + vb::crlf).toLatin1());
-            out.close();
-        }
+        // The version file is kept as before; the answer is taken from the text itself, so a file
+        // that cannot be written or read back is never mistaken for a missing connection.
+        const QString text = QLatin1Char('"') + fetched + QLatin1Char('"') + vb::crlf;
+        files::replace(QStringLiteral("Version.txt"), text.toLatin1());
         QString latest;
-        QFile in(QStringLiteral("Version.txt"));
-        if (in.open(QIODevice::ReadOnly)) {
+        {
             // A line ends at a carriage return, alone or with its line feed; a lone line feed
             // stays part of the line.
-            const QString text = QString::fromLatin1(in.readAll());
             QStringList lines;
             QString line;
             for (int i = 0; i < text.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Results.h"
 #include "engine/Form.h"
+#include "platform/Files.h"
 
 #include <QDialog>
 
@@ -26,8 +27,8 @@ public:
     bool close_box_ends_program() const override { return true; }
 
     void calc_list();
-    // Adds this quiz to the top of the student's history page.
-    void save_history();
+    // Adds this quiz to the top of the student's history page; answers how the write went.
+    files::Written save_history();
     void review_selected_question();
     void retake_click();
     void quit_to_menu_click();

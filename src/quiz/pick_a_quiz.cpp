@@ -11,6 +11,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Maker.h"
 #include "engine/Module1.h"
+#include "engine/OnePress.h"
 #include "engine/Program.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,12 +81,32 @@ QFrame *line(QWidget *parent, int left, int top, int width)
     return l;
 }
 
+// A small vertical scroll bar used as an up-down control; it shows when it has the focus, which a
+// scroll bar of the style does not.
+class Spinner : public QScrollBar {
+public:
+    explicit Spinner(QWidget *parent) : QScrollBar(Qt::Vertical, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 QScrollBar *spinner(QWidget *parent, int left, int top, int width, int height, int max)
 {
-    auto *s = place(new QScrollBar(Qt::Vertical, parent), left, top, width, height);
+    auto *s = place(new Spinner(parent), left, top, width, height);
     s->setRange(0, max);
     s->setSingleStep(1);
     s->setPageStep(1);
+    // An up-down control: it takes the focus (Tab, a click, its label's access key) and the arrow keys.
+    s->setFocusPolicy(Qt::StrongFocus);
     return s;
 }
 
@@ -178,6 +200,7 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     connect_handlers();
     saver_tab_ = std::make_unique<StudySaverTab>(program, *this);
     saver_tab_->connect_handlers();
+    enter_presses_focused_buttons(w);
 
     new EventHook(w, {QEvent::Resize, QEvent::Show}, [this](QEvent *) { guarded([&] { form_resize(); }); });
     w->resize(px(min_width_twips), px(min_height_twips));
@@ -251,6 +274,7 @@ void pick_a_quiz::build_general_tab(QWidget *page)
     txtstudentname->setAlignment(Qt::AlignCenter);
     txtstudentname->setFont(sans_font(9.75));
     txtstudentname->setToolTip(QStringLiteral("Type your name here to keep a record of your scores"));
+    txtstudentname->setValidator(new StudentNameValidator(txtstudentname));
     savesettings = place(new QPushButton(QStringLiteral("Sa&ve Settings"), Frame6), 120, 1680, 1455, 615);
     savesettings->setToolTip(QStringLiteral("This will remember your settings for next time."));
     cmd_reset_user_history = place(new QPushButton(QStringLiteral("Reset &User History"), Frame6), 1680, 1680, 1455, 615);
@@ -628,7 +652,13 @@ void pick_a_quiz::read_saved_settings(Trap &t)
 void pick_a_quiz::restore_saved_settings(Trap &t)
 {
     State &s = program().state();
-    t.step([&] { timeamount->setText(vb::cstr(vb::val(held_.timedminutes))); });
+    t.step([&] {
+        // A stored limit that no quiz could take (not a number, or beyond any count of minutes)
+        // leaves the box as it is.
+        const double minutes = vb::val(held_.timedminutes);
+        if (std::isfinite(minutes) && std::fabs(minutes) <= 32767)
+            timeamount->setText(vb::cstr(minutes));
+    });
     t.step([&] {
         timeron->set_value(vb::cint(vb::val(held_.timedtest)));
         timeron_click();
@@ -742,9 +772,11 @@ void pick_a_quiz::VScroll2_change()
 
 void pick_a_quiz::Command1_click()
 {
-    Trap t(program(), QStringLiteral("Command1_Click"), module_label, Trap::Mode::Skip);
-    t.step([&] { program().state().category_quiz = 0; });
-    t.step([&] { start_the_quiz_from_command1(); });
+    one_press::run_once([&] {
+        Trap t(program(), QStringLiteral("Command1_Click"), module_label, Trap::Mode::Skip);
+        t.step([&] { program().state().category_quiz = 0; });
+        t.step([&] { start_the_quiz_from_command1(); });
+    });
 }
 
 void pick_a_quiz::start_the_quiz_from_command1()
@@ -847,6 +879,11 @@ void pick_a_quiz::cmd_remove_all_cat_click()
 }
 
 void pick_a_quiz::cmd_start_cat_quiz_click()
+{
+    one_press::run_once([&] { start_category_quiz(); });
+}
+
+void pick_a_quiz::start_category_quiz()
 {
     State &s = program().state();
     Trap t(program(), QStringLiteral("cmd_start_cat_quiz_Click"), module_label, Trap::Mode::Skip);
@@ -964,7 +1001,12 @@ void pick_a_quiz::savesettings_click()
     t.step([&] { write(key::show_answers, checkbox_form(showhowmanyanswers->value())); });
     t.step([&] { write(key::radio, checkbox_form(chkRadio->value())); });
     t.step([&] { write(key::embed, embed_form(chkEmbed->value())); });
-    t.step([&] { s.html_font_size = integer_from_text(get(p, key::savedfont, QStringLiteral("12"))); });
+    t.step([&] {
+        const Integer size = integer_from_text(get(p, key::savedfont, QStringLiteral("12")));
+        if (size > largest_page_font_size)
+            throw VbError::type_mismatch();
+        s.html_font_size = size;
+    });
     t.step([&] { write(key::savedfont, s.html_font_size > 0 ? vb::cstr(s.html_font_size) : QStringLiteral("12")); });
     t.step([&] {
         if (stored)

@@ -112,6 +112,9 @@ void TestAbout::support_mail_data()
     QTest::newRow("OEM contact, as stored") << 1 << " help@oem.example.net" << "" << " help@oem.example.net";
     QTest::newRow("OEM contact that tries to add parameters")
         << 1 << "help@oem.example.net?cc=spy@evil.example&body=x#y" << "" << "help@oem.example.net?cc=spy@evil.example&body=x#y";
+    QTest::newRow("OEM contact with a second address") << 1 << "help@oem.example.net,spy@evil.example" << "" << "help@oem.example.net";
+    QTest::newRow("OEM contact with addresses after a semicolon") << 1 << "help@oem.example.net; a@evil.example, b@evil.example" << ""
+                                                                  << "help@oem.example.net";
     QTest::newRow("support mailbox set") << 0 << "" << "help@tests.example.org" << "help@tests.example.org";
     QTest::newRow("support mailbox set to no mailbox") << 0 << "" << "x@y?subject=z" << maker;
 }

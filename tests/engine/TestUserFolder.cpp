@@ -1,4 +1,5 @@
 #include "engine/UserFolder.h"
+#include "platform/Files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,16 +25,46 @@ private slots:
         QCOMPARE(enter_user_folder(folder), QString()); // an existing folder is simply entered
     }
 
-    void blocked_folder_is_reported_not_fatal()
+    // A folder that cannot be made is reported, and the folder the program was started from is
+    // left: the program's files are neither written nor looked for there.
+    void blocked_folder_is_reported_and_the_start_folder_left()
     {
         QTemporaryDir dir;
         QFile blocker(dir.path() + "/data");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
         const QString problem = enter_user_folder(dir.path() + "/data/kerav");
-        QVERIFY(problem.contains("could not be created"));
-        QCOMPARE(QDir::currentPath(), before);
+        QCOMPARE(problem, QStringLiteral("The folder %1 could not be created.").arg(dir.path() + "/data/kerav"));
+        QCOMPARE(QDir::currentPath(), QDir::rootPath());
+        QCOMPARE(files::write_folder(), dir.path() + "/data/kerav");
+        QVERIFY(!files::replace(QStringLiteral("error.log"), "x").ok());
+        files::set_write_folder(QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"data"}));
+    }
+
+    void interrupted_saves_are_cleared_away()
+    {
+        QTemporaryDir dir;
+        const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-3600);
+        auto make = [&](const QString &name, bool old) {
+            QFile f(dir.path() + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("partial");
+            f.flush();
+            if (old)
+                QVERIFY(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
+        };
+        for (const QString &left : {"41392.STUDENT.results.Ab12Cd", "history.41392.ANN.htm.xYz789", "temp.hist.QWERTY",
+                                    "Version.txt.abcdef"})
+            make(left, true);
+        make("41392.STUDENT.results.NOW123", false); // a save of another copy of the program, going on
+        make("41392.STUDENT.results", true);
+        make("notes.backup", true);                  // not a file the program replaces
+        make("out.ini.abcdef", true);
+        remove_interrupted_saves(dir.path());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"41392.STUDENT.results", "41392.STUDENT.results.NOW123", "notes.backup", "out.ini.abcdef"}));
     }
 
     void folders_follow_the_desktop_variables()

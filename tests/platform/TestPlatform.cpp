@@ -1,7 +1,13 @@
 #include "FakePlatform.h"
 #include "platform/Platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -150,6 +156,57 @@ private slots:
         QVERIFY(!r.ok);
     }
 
+    void update_wait_is_busy_and_can_be_cancelled()
+    {
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
+        // Accepts and never answers: without the cancel the wait would outlast the test's own time limit.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QWidget owner;
+        owner.show();
+        bool busy = false, wait_shown = false;
+        // The user presses Cancel once the wait shows.
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *wait = qobject_cast<QProgressDialog *>(w); wait && wait->isVisible()) {
+                    busy = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+                    wait_shown = wait->isModal();
+                    user.stop();
+                    if (QPushButton *cancel = wait->findChild<QPushButton *>())
+                        cancel->click();
+                }
+            }
+        });
+        user.start(50);
+        const HttpResult r = p.http->fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())), 3600 * 1000, 1024, &owner);
+        QVERIFY(busy);
+        QVERIFY(wait_shown);
+        QVERIFY(r.cancelled);
+        QVERIFY(!r.ok);
+        QVERIFY(r.body.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Names and file contents reach message boxes: they must show as typed, never as markup.
+    void message_boxes_show_plain_text()
+    {
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
+        const QString text = QStringLiteral("<h1>Ann</h1> <a href=\"https://evil.example\">history</a> has been cleared.");
+        Qt::TextFormat format = Qt::RichText;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                format = box->textFormat();
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QCOMPARE(p.dialogs->message(nullptr, text, mb::OKOnly, QString()), int(mb::OK));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, text);
+    }
+
     void closes_only_matching_own_windows()
     {
         Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
@@ -167,6 +224,53 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(p.closer->close_titled(""), 0);
         QVERIFY(b.isVisible());
+    }
+
+    void message_text_can_be_copied()
+    {
+        // An address the desktop could not open is shown in a message box: the student copies it.
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
+        Qt::TextInteractionFlags flags;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                flags = label->textInteractionFlags();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(p.dialogs->message(nullptr, QStringLiteral("https://www.example.com/page"), mb::OKOnly, QString()), int(mb::OK));
+        QVERIFY(flags.testFlag(Qt::TextSelectableByMouse));
+    }
+
+    // The exercise programs' runner: a start that fails says why; a started program is known to run
+    // until it ends.
+    void program_runner_starts_and_watches()
+    {
+        std::unique_ptr<ProgramRunner> runner = make_qt_program_runner();
+        QString error;
+        QCOMPARE(runner->start(QStringLiteral("/nonexistent/DragnDrop"), {}, QDir::tempPath(), error), 0);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!runner->running(0));
+
+        QTemporaryDir dir;
+        const int ends = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")}, dir.path(), error);
+        QVERIFY(ends > 0);
+        QTRY_VERIFY(!runner->running(ends));
+        QFile here(dir.path() + QStringLiteral("/here.txt"));
+        QVERIFY(here.open(QIODevice::ReadOnly));
+        QCOMPARE(QDir(QString::fromLocal8Bit(here.readAll()).trimmed()), QDir(dir.path()));
+
+        // A program reading its standard input receives the request to come forward.
+        const int reads = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\" > asked.txt")},
+                                        dir.path(), error);
+        QVERIFY(reads > ends);
+        QVERIFY(runner->running(reads));
+        runner->bring_forward(reads);
+        QTRY_VERIFY(!runner->running(reads));
+        QFile asked(dir.path() + QStringLiteral("/asked.txt"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QCOMPARE(asked.readAll(), QByteArray("raise\n"));
     }
 
     void random_numbers_stay_in_range()

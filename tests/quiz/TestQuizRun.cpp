@@ -1,5 +1,8 @@
+#include "FullDisk.h"
 #include "PickAQuizFixture.h"
+#include "engine/UserFolder.h"
 #include "engine/quest.h"
+#include "platform/Files.h"
 #include "quiz/PickAQuizControls.h"
 #include "quiz/QuizStart.h"
 
@@ -41,6 +44,34 @@ struct Run {
         return out;
     }
 };
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The results file and the history page an earlier quiz of the student left.
+QByteArray earlier_results()
+{
+    QByteArray text;
+    for (int i = 1; i <= 1000; ++i)
+        text += (i % 7 == 0 ? " 1, " : " 0, ") + QByteArray::number(i) + "\r\n";
+    QFile f(QStringLiteral("41392.STUDENT.results"));
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+    return text;
+}
+QByteArray earlier_history_page()
+{
+    QByteArray text = "<html><center><h2> History Report for STUDENT </h2></center></html>\r\n";
+    for (int i = 0; i < 40; ++i)
+        text += "<p><b> Quiz B - Results:</b><br> 85%&nbsp;&nbsp;(17/20)&nbsp;&nbsp;-&nbsp;&nbsp;Date: an earlier day</p>\r\n";
+    QFile f(QStringLiteral("history.41392.STUDENT.htm"));
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+    return text;
+}
 
 } // namespace
 
@@ -135,6 +166,113 @@ private slots:
         // Expiry writes no results file and counts no finished test.
         QVERIFY(!QFile::exists(QStringLiteral("41392.STUDENT.results")));
         QCOMPARE(r.p.settings->get("kerav", "41392", "num_times", "none"), QStringLiteral("none"));
+    }
+
+    // The quiz ends on a disk that is full: the student's earlier results file and history page stay
+    // whole, the student is told once, and each failed file is logged. Cancel leaves them so.
+    void quiz_end_on_a_full_disk_keeps_the_earlier_files()
+    {
+        const QByteArray results = earlier_results(), page = earlier_history_page();
+        Run r;
+        r.start(1);
+        r.p.dialogs->answers = {mb::Cancel};
+        {
+            FileSizeLimit full(4096); // the results file and the page need more
+            r.p->forms().get<quest>().end_the_test();
+        }
+        QCOMPARE(contents(QStringLiteral("41392.STUDENT.results")), results);
+        QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
+        QCOMPARE(r.p.dialogs->messages.size(), 1);
+        const MessageCall &told = r.p.dialogs->messages[0];
+        QVERIFY2(told.text.startsWith(QStringLiteral("Your results could not be saved: the disk is full.")), qPrintable(told.text));
+        QVERIFY(told.text.contains(QStringLiteral("Free some space on the disk")));
+        QCOMPARE(told.style, int(mb::RetryCancel | mb::Exclamation));
+        const QString log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")));
+        QVERIFY2(log.contains(QStringLiteral(" - end_the_test() - quest361 - Disk full: ") + QDir::currentPath() + "/41392.STUDENT.results"),
+                 qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral(" - end_the_test() - quest361 - Disk full: ") + QDir::currentPath() + "/history.41392.STUDENT.htm"));
+        QVERIFY(r.p->forms().is_loaded(QStringLiteral("finalscore"))); // the results are still shown
+        QCOMPARE(QDir().entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("\\.[A-Za-z0-9]{6}$"))), QStringList());
+    }
+
+    // Space is freed while the message is open, and Retry saves both, the history entry once.
+    void retry_saves_once_there_is_room()
+    {
+        earlier_results();
+        earlier_history_page();
+        Run r;
+        r.start(1);
+        auto full = std::make_unique<FileSizeLimit>(4096);
+        r.p.dialogs->answers = {mb::Retry};
+        r.p.dialogs->while_shown = [&] { full.reset(); };
+        r.p->forms().get<quest>().end_the_test();
+        QCOMPARE(r.p.dialogs->messages.size(), 1);
+        const QList<QByteArray> saved = contents(QStringLiteral("41392.STUDENT.results")).split('\n');
+        QCOMPARE(saved.size(), 1001);
+        QCOMPARE(saved[0], QByteArray(" 1, 1\r")); // asked and left unanswered: missed
+        const QStringList lines = QString::fromLocal8Bit(contents(QStringLiteral("history.41392.STUDENT.htm"))).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.filter(QStringLiteral("Quiz A - Results:")).size(), 1);
+        QVERIFY(lines[1].contains(QStringLiteral("Quiz A - Results:")));
+    }
+
+    // A per-user folder that cannot be made: nothing the quiz writes lands anywhere else, and the
+    // student is told why.
+    void unusable_user_folder_sends_no_file_elsewhere()
+    {
+        QFile blocker(QStringLiteral("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString start = QDir::currentPath();
+        const QString user_folder = start + QStringLiteral("/blocker/kerav");
+        Run r;
+        QVERIFY(!enter_user_folder(user_folder).isEmpty());
+        r.start(1);
+        r.p.dialogs->answers = {mb::Cancel};
+        r.p->forms().get<quest>().end_the_test();
+        files::set_write_folder(QString());
+        QCOMPARE(QDir(start).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"blocker"}));
+        for (const QString &f : {QStringLiteral("41392.STUDENT.results"), QStringLiteral("error.log"), QStringLiteral("testing.log"),
+                                 QStringLiteral("temp.hist"), QStringLiteral("history.41392.STUDENT.htm")})
+            QVERIFY2(!QFileInfo::exists(QDir::current().filePath(f)), qPrintable(QDir::current().filePath(f)));
+        QCOMPARE(r.p.dialogs->messages.size(), 1);
+        QCOMPARE(r.p.dialogs->messages[0].text.section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Your results could not be saved: the folder %1 cannot be written.").arg(user_folder));
+    }
+
+    void finished_tests_count_from_a_sound_number_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a count") << "5" << "6";
+        QTest::newRow("too large to count on") << "1e999" << "1";
+        QTest::newRow("infinity") << "inf" << "1";
+        QTest::newRow("negative") << "-3" << "1";
+        QTest::newRow("a fraction") << "2.7" << "3";
+    }
+    void finished_tests_count_from_a_sound_number()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, after);
+        Run r;
+        r.p.settings->save("kerav", "41392", "num_times", stored);
+        r.start(1);
+        r.p->forms().get<quest>().end_the_test();
+        QCOMPARE(r.p.settings->get("kerav", "41392", "num_times", ""), after);
+    }
+
+    // A name of 300 letters used to name files no file system takes, and nothing was saved.
+    void long_typed_name_still_saves_results()
+    {
+        Run r;
+        r.options->txtstudentname->clear();
+        QTest::keyClicks(r.options->txtstudentname, QString(300, QLatin1Char('q')));
+        QCOMPARE(r.options->txtstudentname->text().size(), student_name_max_bytes);
+        r.start(1);
+        r.p->forms().get<quest>().end_the_test();
+        const QString name(student_name_max_bytes, QLatin1Char('Q'));
+        QVERIFY(QFileInfo::exists(QStringLiteral("41392.") + name + QStringLiteral(".results")));
+        QVERIFY(QFileInfo::exists(QStringLiteral("history.41392.") + name + QStringLiteral(".htm")));
+        QCOMPARE(r.p.dialogs->messages.size(), 0);
     }
 
     void quiz_end_leaves_the_results_window_alone()

@@ -218,6 +218,29 @@ private slots:
         QTest::newRow("a size") << QStringLiteral("16") << 16 << QStringLiteral("16");
         QTest::newRow("blank before") << QStringLiteral(" 9") << 9 << QStringLiteral("9");
         QTest::newRow("not a number") << QStringLiteral("big") << 14 << QStringLiteral("14");
+        QTest::newRow("beyond any page size") << QStringLiteral("30000") << 14 << QStringLiteral("14");
+    }
+
+    // A stored limit that no quiz could take is not shown, so the next save does not write it again.
+    void stored_minutes_are_checked_on_load_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a limit") << QStringLiteral(" 45") << QStringLiteral("45");
+        QTest::newRow("too large for any number") << QStringLiteral("1e999") << QStringLiteral("30");
+        QTest::newRow("beyond any count of minutes") << QStringLiteral("99999") << QStringLiteral("30");
+    }
+    void stored_minutes_are_checked_on_load()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        RealStore t;
+        t.store(QStringLiteral("savesettings"), QStringLiteral("saved"));
+        t.store(QStringLiteral("timedminutes"), stored);
+        pick_a_quiz &w = t.load();
+        QCOMPARE(w.timeamount->text(), shown);
+        w.savesettings_click();
+        QCOMPARE(t.stored(QStringLiteral("timedminutes")), QLatin1Char(' ') + shown);
     }
 
     void four_ways_to_save()

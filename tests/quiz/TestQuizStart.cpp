@@ -1,8 +1,13 @@
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
+#include "TempFolder.h"
+#include "engine/Dispatcher.h"
+#include "quiz/HistoryPage.h"
+#include "quiz/PickAQuizControls.h"
 #include "quiz/QuizStart.h"
 #include "quiz/ResultsFile.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,18 +52,89 @@ private slots:
         QTest::newRow("empty") << "" << "STUDENT";
         QTest::newRow("blanks") << "   " << "STUDENT";
         QTest::newRow("kept blanks") << " ann lee " << " ANN LEE ";
-        QTest::newRow("apostrophe hyphen accent") << QString::fromUtf8("o'neil-ren\u00e9e") << "O NEIL REN E";
+        QTest::newRow("apostrophe hyphen accent") << QString::fromUtf8("o'neil-ren\u00e9e") << QString::fromUtf8("O NEIL REN\u00c9E");
         QTest::newRow("three bangs") << "!!!" << "   ";
         QTest::newRow("path tricks") << "../../etc/x" << "      ETC X";
         QTest::newRow("digits") << "Unit 7" << "UNIT 7";
-        QTest::newRow("sharp s") << QString::fromUtf8("stra\u00dfe") << "STRA E";
+        QTest::newRow("tab and control characters") << "a\tb\x01" "c" << "A B C";
+        QTest::newRow("sharp s keeps its length") << QString::fromUtf8("stra\u00dfe") << QString::fromUtf8("STRA\u00dfE");
         QTest::newRow("character outside the BMP") << QString::fromUtf8("a\U0001F600b") << "A B";
+        QTest::newRow("Chinese") << QString::fromUtf8("\u5f20\u4f1f") << QString::fromUtf8("\u5f20\u4f1f");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("\u0430\u043d\u043d\u0430") << QString::fromUtf8("\u0410\u041d\u041d\u0410");
+        QTest::newRow("Hindi keeps its vowel signs") << QString::fromUtf8("\u0938\u0941\u0930\u0947\u0936") << QString::fromUtf8("\u0938\u0941\u0930\u0947\u0936");
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0663\u0664") << QString::fromUtf8("\u0663\u0664");
+        QTest::newRow("slash and dots of other scripts are no letters") << QString::fromUtf8("a\u2215b\uff0fc\u2024") << "A B C ";
     }
     void student_names()
     {
         QFETCH(QString, typed);
         QFETCH(QString, clean);
         QCOMPARE(clean_student_name(typed), clean);
+        QCOMPARE(student_name_for_files(clean), clean); // a stored name names the same files again
+    }
+
+    // Every name the program could store before is made of these characters: each must still map
+    // as it did (a-z raised, A-Z, 0-9 and the blank kept, everything else a blank), so stored names
+    // and their results files and history pages keep meeting.
+    void ascii_names_map_as_they_always_have()
+    {
+        for (char16_t c = 1; c < 128; ++c) {
+            const QString in(QChar{c});
+            QString was = QStringLiteral(" ");
+            if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+                was = in;
+            else if (c >= u'a' && c <= u'z')
+                was = QString(QChar(c - 32));
+            QCOMPARE(student_name_for_files(in), was);
+        }
+        const QString longest(student_name_max_bytes, QLatin1Char('W'));
+        QCOMPARE(student_name_for_files(longest), longest);
+        QCOMPARE(clean_student_name(longest + QStringLiteral("XYZ")), longest);
+    }
+
+    // The file names a student name builds: two names in another script never share files, and the
+    // longest name still gives file names a file system takes, for every test the program has.
+    void file_names_from_student_names()
+    {
+        TempCurrentFolder cwd;
+        auto s = std::make_unique<State>();
+        s->part_number = s->test_id = QStringLiteral("41392");
+        s->student_name = QString::fromUtf8("\u5f20\u4f1f");
+        const QString zhang = results_file_name(*s), zhang_page = history_page_name(*s);
+        s->student_name = QString::fromUtf8("\u674e\u5a1c");
+        QVERIFY(results_file_name(*s) != zhang);
+        QVERIFY(history_page_name(*s) != zhang_page);
+        // The filter works inside the builders: a name as typed cannot reach another folder.
+        s->student_name = QStringLiteral("../../x");
+        QCOMPARE(results_file_name(*s), QStringLiteral("41392.      X.results"));
+
+        for (const BankRoute &route : bank_routes) {
+            s->part_number = s->test_id = QLatin1String(route.test_id);
+            for (const QString &letter : {QStringLiteral("W"), QString::fromUtf8("\u5f20"), QString::fromUtf8("\U00020000")}) {
+                s->student_name = letter.repeated(300);
+                for (int i = 1; i <= 1000; ++i)
+                    s->missed_flags[i] = QStringLiteral("0");
+                QVERIFY2(save_results_file(*s).ok(), qPrintable(results_file_name(*s)));
+                QVERIFY(QFileInfo::exists(results_file_name(*s)));
+                const QString page = history_page_name(*s);
+                QVERIFY(page.toUtf8().size() + 7 <= 255); // with a save's temporary ending
+                QVERIFY(save_history(*s, {}, QDateTime::currentDateTime()).ok());
+                QVERIFY(QFileInfo::exists(page));
+            }
+        }
+    }
+
+    // The name box takes what the file names can carry: more Latin letters than Chinese ones.
+    void name_box_takes_what_file_names_carry()
+    {
+        QLineEdit box;
+        box.setValidator(new StudentNameValidator(&box));
+        QTest::keyClicks(&box, QString(student_name_max_bytes + 20, QLatin1Char('a')));
+        QCOMPARE(box.text(), QString(student_name_max_bytes, QLatin1Char('a')));
+        box.clear();
+        box.insert(QString::fromUtf8("\u5f20").repeated(200)); // a paste
+        QCOMPARE(box.text(), QString::fromUtf8("\u5f20").repeated(student_name_max_bytes / 3));
+        QCOMPARE(student_name_for_files(box.text()), box.text());
     }
 
     void quiz_choices_data()
@@ -241,6 +317,27 @@ private slots:
         QDir::setCurrent(old);
     }
 
+    void damaged_flags_are_not_carried_on()
+    {
+        TempCurrentFolder cwd;
+        QFile f(QStringLiteral("41392.STUDENT.results"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("7, 1\r\ninf, 2\r\n-1, 3\r\n1.0, 4\r\n 1, 5\r\n1e999, 6\r\nabc, 7\r\n");
+        f.close();
+        auto s = std::make_unique<State>();
+        s->part_number = QStringLiteral("41392");
+        s->student_name = QStringLiteral("STUDENT");
+        load_missed_flags(*s);
+        QStringList flags;
+        for (int i = 1; i <= 8; ++i)
+            flags << s->missed_flags[i];
+        QCOMPARE(flags, QStringList({"0", "0", "0", "1", "1", "0", "0", "0"}));
+        QVERIFY(save_results_file(*s).ok());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.mid(0, 7), QList<QByteArray>({" 0, 1\r", " 0, 2\r", " 0, 3\r", " 1, 4\r", " 1, 5\r", " 0, 6\r", " 0, 7\r"}));
+    }
+
     void failed_results_write_is_reported()
     {
         QTemporaryDir dir;
@@ -256,5 +353,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuizStart)
+QTEST_MAIN(TestQuizStart)
 #include "TestQuizStart.moc"

@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QWidget>
 #include "TempFolder.h"
 
 #include <QtTest>
@@ -114,6 +115,53 @@ private slots:
         QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You will need to have an active connection to the Internet to check for updates."));
     }
 
+    // The answer comes from the fetched text: a version file that cannot be written or read back
+    // (here a folder has its name) is never reported as a missing connection.
+    void unreadable_version_file_is_no_missing_connection()
+    {
+        FakeProgram p;
+        QWidget owner;
+        QVERIFY(QDir().mkdir(QStringLiteral("Version.txt")));
+        p.http->reply.ok = true;
+        p.http->reply.status = 200;
+        p.http->reply.body = "5.12";
+        p.s().test_version = QStringLiteral("4.72");
+        p.dialogs->answers = {mb::Cancel};
+        check_for_upgrade(*p, &owner);
+        QCOMPARE(p.http->waits_shown, QList<bool>({true})); // busy, and cancellable
+        QCOMPARE(p.dialogs->messages.size(), 1);
+        QCOMPARE(p.dialogs->messages[0].text, QStringLiteral("There is a update available.  Click OK to download"));
+    }
+
+    void cancelled_update_check_ends_without_a_word()
+    {
+        FakeProgram p;
+        p.http->reply.cancelled = true;
+        check_for_upgrade(*p, nullptr);
+        QVERIFY(p.dialogs->messages.isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("Version.txt")));
+    }
+
+    // Two students whose names are written in Chinese keep apart: clearing one's history leaves
+    // the other's.
+    void names_in_other_scripts_keep_their_own_files()
+    {
+        FakeProgram p;
+        State &s = p.s();
+        s.part_number = s.test_id = QStringLiteral("41392");
+        const QString zhang = QString::fromUtf8("\u5f20\u4f1f"), li = QString::fromUtf8("\u674e\u5a1c");
+        for (const QString &name : {zhang, li}) {
+            touch(QStringLiteral("41392.") + name + QStringLiteral(".results"));
+            touch(QStringLiteral("history.41392.") + name + QStringLiteral(".htm"));
+        }
+        s.student_name = zhang;
+        reset_user_history(*p, nullptr);
+        QCOMPARE(p.dialogs->messages[1].text, zhang + QStringLiteral(" history has been cleared."));
+        QVERIFY(!QFile::exists(QStringLiteral("41392.") + zhang + QStringLiteral(".results")));
+        QVERIFY(QFile::exists(QStringLiteral("41392.") + li + QStringLiteral(".results")));
+        QVERIFY(QFile::exists(QStringLiteral("history.41392.") + li + QStringLiteral(".htm")));
+    }
+
     void reset_removes_the_students_files()
     {
         FakeProgram p;
@@ -171,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserHistory)
+QTEST_MAIN(TestUserHistory)
 #include "TestUserHistory.moc"

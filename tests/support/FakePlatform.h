@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace kerav::test {
@@ -26,10 +27,13 @@ public:
     std::deque<int> answers;        // next answers for message boxes; OK (or Yes) when empty
     QList<QString> input_prompts;
     std::deque<QString> input_answers;
+    std::function<void()> while_shown; // what the user does while a message box is open
 
     int message(QWidget *, const QString &text, int style, const QString &title) override
     {
         messages.append({text, style, title.isEmpty() ? mb::program_title : title});
+        if (while_shown)
+            while_shown();
         if (!answers.empty()) {
             const int a = answers.front();
             answers.pop_front();
@@ -56,13 +60,51 @@ public:
     QList<int> open_modes;
     QList<Started> started;
     bool start_succeeds = true;
+    bool open_succeeds = true;
 
-    void open(QWidget *, const QString &target, int mode) override { opened << target; open_modes << mode; }
+    bool open(QWidget *, const QString &target, int mode) override
+    {
+        opened << target;
+        open_modes << mode;
+        return open_succeeds;
+    }
     bool start_program(const QString &program, const QStringList &args, const QString &work_dir) override
     {
         started.append({program, args, work_dir});
         return start_succeeds;
     }
+};
+
+// Programs that "run" until the test ends them. A started program may act at once (on_start: write
+// its result file, say) and end by itself (ends_at_once).
+class FakeRunner : public ProgramRunner {
+public:
+    struct Started { QString program; QStringList args; QString work_dir; };
+    QList<Started> started;
+    QString start_error;          // when set, every start fails with this reason
+    bool ends_at_once = false;
+    std::function<void(const Started &)> on_start;
+    QList<int> brought_forward;   // handles, in order
+    QList<int> live;              // handles still running
+
+    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
+    {
+        if (!start_error.isEmpty()) {
+            error = start_error;
+            return 0;
+        }
+        started.append({program, args, work_dir});
+        if (on_start)
+            on_start(started.last());
+        const int handle = started.size();
+        if (!ends_at_once)
+            live << handle;
+        return handle;
+    }
+    bool running(int handle) override { return live.contains(handle); }
+    void bring_forward(int handle) override { brought_forward << handle; }
+    // The student closes every program.
+    void end_all() { live.clear(); }
 };
 
 class FakeSettings : public SettingsStore {
@@ -97,8 +139,14 @@ public:
 class FakeHttp : public HttpFetcher {
 public:
     QList<QUrl> requests;
+    QList<bool> waits_shown; // per request: whether the user saw the wait (an owner was given)
     HttpResult reply;
-    HttpResult fetch(const QUrl &url, int, qint64) override { requests << url; return reply; }
+    HttpResult fetch(const QUrl &url, int, qint64, QWidget *owner) override
+    {
+        requests << url;
+        waits_shown << (owner != nullptr);
+        return reply;
+    }
 };
 
 class FakeClock : public Clock {
@@ -157,6 +205,7 @@ public:
 struct FakeProgram {
     FakeDialogs *dialogs;
     FakeShell *shell;
+    FakeRunner *runner;
     FakeSettings *settings;
     FakeHttp *http;
     FakeClock *clock;

@@ -1,0 +1,171 @@
+#include "Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kerav::files {
+
+namespace {
+
+QString &folder_setting()
+{
+    static QString folder;
+    return folder;
+}
+
+Failure failure_of(int error)
+{
+    switch (error) {
+    case ENOSPC: case EDQUOT: case EFBIG: return Failure::DiskFull;
+    case EACCES: case EPERM: case EROFS: case ENOENT: case ENOTDIR: return Failure::NotWritable;
+    case ELOOP: return Failure::SymbolicLink;
+    default: return Failure::Other;
+    }
+}
+
+Written failed(Written w, int error)
+{
+    w.failure = failure_of(error);
+    w.reason = qt_error_string(error);
+    return w;
+}
+
+// Qt reports a file error only as text: match it against the system's texts of the causes.
+Written failed(Written w, const QString &reason)
+{
+    for (const int e : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, ENOENT, ENOTDIR, ELOOP}) {
+        if (reason == qt_error_string(e))
+            return failed(std::move(w), e);
+    }
+    w.failure = Failure::Other;
+    w.reason = reason;
+    return w;
+}
+
+// Writes everything, then (when asked) syncs; the error number of the first failure, else 0.
+int write_all(int fd, const QByteArray &content, bool sync = true)
+{
+    for (qint64 done = 0; done < content.size();) {
+        const ssize_t n = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return sync && ::fsync(fd) != 0 ? errno : 0;
+}
+
+// lstat: the name itself, a link not followed.
+bool is_link(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The file a name stands for in the write folder, or the refusal of a name that leads outside it.
+Written locate(const QString &name)
+{
+    Written w;
+    w.path = path_in_write_folder(name);
+    if (w.path.isEmpty()) {
+        w.failure = Failure::Outside;
+        w.path = name;
+        w.reason = QStringLiteral("outside the folder %1").arg(write_folder());
+    }
+    return w;
+}
+
+} // namespace
+
+void set_write_folder(const QString &folder) { folder_setting() = folder; }
+
+QString write_folder() { return folder_setting().isEmpty() ? QDir::currentPath() : folder_setting(); }
+
+QString path_in_write_folder(const QString &name)
+{
+    const QString base = QDir::cleanPath(QDir(write_folder()).absolutePath());
+    const QString path = QDir::cleanPath(QDir(base).absoluteFilePath(name));
+    return path.startsWith(base + QLatin1Char('/')) && path.size() > base.size() + 1 ? path : QString();
+}
+
+Written replace(const QString &name, const QByteArray &content)
+{
+    Written w = locate(name);
+    if (!w.ok())
+        return w;
+    if (is_link(w.path))
+        return failed(std::move(w), ELOOP);
+    QSaveFile f(w.path);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(std::move(w), f.errorString());
+    // The content goes to the temporary file straight, not through Qt's buffer: Qt 6.4 learns of
+    // a full disk only at the flush inside commit() and then renames the short file into place
+    // all the same. Written and synced here, every failure is seen, with its cause, before the
+    // new file may take the old one's place.
+    const int error = write_all(f.handle(), content);
+    if (error != 0) {
+        f.cancelWriting();
+        return failed(std::move(w), error);
+    }
+    if (!f.commit())
+        return failed(std::move(w), f.errorString());
+    return w;
+}
+
+Written append(const QString &name, const QByteArray &content)
+{
+    Written w = locate(name);
+    if (!w.ok())
+        return w;
+    const QByteArray native = QFile::encodeName(w.path);
+    struct stat st;
+    if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return failed(std::move(w), S_ISLNK(st.st_mode) ? ELOOP : EISDIR);
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return failed(std::move(w), errno);
+    const off_t start = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    int error = write_all(fd, content, false);
+    // Content that did not fit is taken back whole (a failure to do so changes nothing reported).
+    if (error != 0 && start >= 0) {
+        [[maybe_unused]] const int undone = ::ftruncate(fd, start);
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error != 0 ? failed(std::move(w), error) : w;
+}
+
+bool remove(const QString &name)
+{
+    const QString path = path_in_write_folder(name);
+    if (path.isEmpty())
+        return false;
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &st) != 0)
+        return errno == ENOENT;
+    return ::unlink(native.constData()) == 0;
+}
+
+QByteArray read_head(const QString &path, qint64 cap, bool *ok)
+{
+    QFile f(path);
+    QByteArray data;
+    const bool opened = f.open(QIODevice::ReadOnly);
+    if (opened)
+        data = f.read(cap);
+    if (ok)
+        *ok = opened && f.error() == QFileDevice::NoError;
+    return data;
+}
+
+} // namespace kerav::files

@@ -1,0 +1,49 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// The one way the program writes its files. Every file it rewrites is replaced whole or left
+// exactly as it was, nothing is written outside the per-user folder, and a name there that is a
+// symbolic link is never written through.
+namespace kerav::files {
+
+// Why a write did not happen.
+enum class Failure {
+    None,
+    DiskFull,     // no room left: a full disk, a used-up quota or a file-size limit
+    NotWritable,  // the folder is missing, read-only or not ours to write
+    SymbolicLink, // the name is a symbolic link
+    Outside,      // the name leads outside the write folder
+    Other,
+};
+
+struct Written {
+    Failure failure = Failure::None;
+    QString path;   // the file, absolute
+    QString reason; // the system's own words, for the error log
+    bool ok() const { return failure == Failure::None; }
+    explicit operator bool() const { return ok(); }
+};
+
+// The folder that receives every write (the per-user folder); relative names are taken from it.
+// Until it is set, the current folder is that folder.
+void set_write_folder(const QString &folder);
+QString write_folder();
+// The absolute path of a name inside the write folder; "" when the name leads outside it.
+QString path_in_write_folder(const QString &name);
+
+// Replaces the file with the content: the content goes to a temporary file that is flushed,
+// synced and checked before it takes the file's place, so a failure leaves the old file intact.
+Written replace(const QString &name, const QByteArray &content);
+// Adds the content to the end of the file, created when missing; a failure adds nothing.
+Written append(const QString &name, const QByteArray &content);
+// Deletes a file of the write folder (a link itself, never what it points to). True when no file
+// of that name is left.
+bool remove(const QString &name);
+
+// Small files are read up to this many bytes: the program never needs more of them.
+inline constexpr qint64 small_file_cap = 1024 * 1024;
+// At most cap bytes from the start of a file (any path). ok: whether it could be opened and read.
+QByteArray read_head(const QString &path, qint64 cap = small_file_cap, bool *ok = nullptr);
+
+} // namespace kerav::files

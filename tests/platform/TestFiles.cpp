@@ -1,0 +1,200 @@
+#include "FakePlatform.h"
+#include "FullDisk.h"
+#include "TempFolder.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), data.size());
+}
+
+// The names in a folder, whatever they are.
+QStringList names_in(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A check inside the child process of run_on_small_file_system: says what failed and gives its number.
+#define CHILD_CHECK(n, cond)                                                                    \
+    do {                                                                                        \
+        if (!(cond)) {                                                                          \
+            std::fprintf(stderr, "check %d failed: %s\n", n, #cond);                            \
+            return n;                                                                           \
+        }                                                                                       \
+    } while (0)
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { files::set_write_folder(QString()); }
+
+    // The whole contract on a disk that really fills up: the previous file stays, the failure is
+    // named, an append adds nothing, and no temporary file is left behind.
+    void full_file_system_keeps_every_file()
+    {
+        QTemporaryDir dir;
+        const int result = run_on_small_file_system(dir.path(), 64 * 1024, [&] {
+            files::set_write_folder(dir.path());
+            const QByteArray old(20 * 1024, 'o');
+            CHILD_CHECK(1, files::replace(QStringLiteral("41392.STUDENT.results"), old).ok());
+            CHILD_CHECK(2, files::append(QStringLiteral("error.log"), "first line\r\n").ok());
+            // Fill the disk to its last few bytes.
+            {
+                QFile filler(dir.path() + QStringLiteral("/filler"));
+                if (!filler.open(QIODevice::WriteOnly))
+                    return 3;
+                while (filler.write(QByteArray(512, 'f')) == 512 && filler.flush()) {
+                }
+            }
+            const files::Written w = files::replace(QStringLiteral("41392.STUDENT.results"), QByteArray(12 * 1024, 'n'));
+            CHILD_CHECK(4, w.failure == files::Failure::DiskFull);
+            CHILD_CHECK(5, contents(dir.path() + QStringLiteral("/41392.STUDENT.results")) == old);
+            const files::Written a = files::append(QStringLiteral("error.log"), QByteArray(8 * 1024, 'l'));
+            CHILD_CHECK(6, a.failure == files::Failure::DiskFull);
+            CHILD_CHECK(7, contents(dir.path() + QStringLiteral("/error.log")) == "first line\r\n");
+            CHILD_CHECK(8, names_in(dir.path()) == QStringList({"41392.STUDENT.results", "error.log", "filler"}));
+            // Once there is room again, the same write goes through.
+            QFile::remove(dir.path() + QStringLiteral("/filler"));
+            CHILD_CHECK(9, files::replace(QStringLiteral("41392.STUDENT.results"), "new").ok());
+            CHILD_CHECK(10, contents(dir.path() + QStringLiteral("/41392.STUDENT.results")) == "new");
+            return 0;
+        });
+        if (result < 0)
+            QSKIP("this system allows no private file system mount");
+        QCOMPARE(result, 0);
+    }
+
+    // The same failure where it is made in this process: a write that stops after a number of
+    // bytes. Qt 6.4 buffers the write and renames the short file into place unless the flush is
+    // checked, which is what emptied results files on a full disk.
+    void write_that_stops_short_keeps_the_previous_file()
+    {
+        TempCurrentFolder cwd;
+        QVERIFY(files::replace(QStringLiteral("page.htm"), "previous\r\n").ok());
+        QVERIFY(files::append(QStringLiteral("error.log"), "first\r\n").ok());
+        {
+            FileSizeLimit limit(100);
+            const files::Written w = files::replace(QStringLiteral("page.htm"), QByteArray(4000, 'x'));
+            QCOMPARE(w.failure, files::Failure::DiskFull);
+            QCOMPARE(w.path, cwd.path() + QStringLiteral("/page.htm"));
+            QVERIFY(!w.reason.isEmpty());
+            QCOMPARE(files::append(QStringLiteral("error.log"), QByteArray(400, 'y')).failure, files::Failure::DiskFull);
+        }
+        QCOMPARE(contents(QStringLiteral("page.htm")), QByteArray("previous\r\n"));
+        QCOMPARE(contents(QStringLiteral("error.log")), QByteArray("first\r\n"));
+        QCOMPARE(names_in(cwd.path()), QStringList({"error.log", "page.htm"}));
+    }
+
+    void symbolic_links_are_never_written_through()
+    {
+        TempCurrentFolder cwd;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.path() + QStringLiteral("/target");
+        put(target, "target's own text");
+        for (const QString &name : {QStringLiteral("41392.STUDENT.results"), QStringLiteral("error.log")})
+            QVERIFY(QFile::link(target, name));
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/nothing-yet"), QStringLiteral("temp.hist"))); // dangling
+
+        QCOMPARE(files::replace(QStringLiteral("41392.STUDENT.results"), "new").failure, files::Failure::SymbolicLink);
+        QCOMPARE(files::append(QStringLiteral("error.log"), "line\r\n").failure, files::Failure::SymbolicLink);
+        QCOMPARE(files::replace(QStringLiteral("temp.hist"), "new").failure, files::Failure::SymbolicLink);
+        QCOMPARE(contents(target), QByteArray("target's own text"));
+        QVERIFY(!QFile::exists(elsewhere.path() + QStringLiteral("/nothing-yet")));
+        QVERIFY(QFileInfo(QStringLiteral("41392.STUDENT.results")).isSymLink());
+        // Deleting removes the link itself, never what it points to.
+        QVERIFY(files::remove(QStringLiteral("41392.STUDENT.results")));
+        QVERIFY(!QFileInfo(QStringLiteral("41392.STUDENT.results")).isSymLink());
+        QCOMPARE(contents(target), QByteArray("target's own text"));
+    }
+
+    void nothing_is_written_outside_the_write_folder()
+    {
+        TempCurrentFolder start; // where the program was started
+        QVERIFY(QDir().mkdir(QStringLiteral("kerav")));
+        put(QStringLiteral("blocker"), "a file where the per-user folder's parent should be");
+
+        files::set_write_folder(start.path() + QStringLiteral("/kerav"));
+        const files::Written up = files::replace(QStringLiteral("../escaped.txt"), "x");
+        QCOMPARE(up.failure, files::Failure::Outside);
+        QVERIFY(!files::remove(QStringLiteral("../blocker")));
+        QVERIFY(files::replace(QStringLiteral("inside.txt"), "x").ok());
+        QVERIFY(QFile::exists(QStringLiteral("kerav/inside.txt")));
+
+        // A per-user folder that cannot exist: every write fails; nothing lands in the current folder.
+        files::set_write_folder(start.path() + QStringLiteral("/blocker/kerav"));
+        QCOMPARE(files::replace(QStringLiteral("41392.STUDENT.results"), "x").failure, files::Failure::NotWritable);
+        QCOMPARE(files::append(QStringLiteral("error.log"), "x").failure, files::Failure::NotWritable);
+        QCOMPARE(names_in(start.path()), QStringList({"blocker", "kerav"}));
+        QCOMPARE(names_in(start.path() + QStringLiteral("/kerav")), QStringList({"inside.txt"}));
+    }
+
+    void small_files_are_read_up_to_their_cap()
+    {
+        TempCurrentFolder cwd;
+        QFile big(QStringLiteral("oem.oem"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(100LL * 1024 * 1024)); // 100 MB, sparse
+        big.close();
+        bool ok = false;
+        QCOMPARE(files::read_head(QStringLiteral("oem.oem"), files::small_file_cap, &ok).size(), files::small_file_cap);
+        QVERIFY(ok);
+        QVERIFY(files::read_head(QStringLiteral("missing"), files::small_file_cap, &ok).isEmpty());
+        QVERIFY(!ok);
+    }
+
+    // The settings file goes through Qt's own writer, which has the same fault: the previous file
+    // must survive a write that stops short, and the change must not count as saved.
+    void settings_survive_a_write_that_stops_short()
+    {
+        QTemporaryDir dir;
+        Platform p = make_qt_platform(dir.path(), test::app_dir());
+        QVERIFY(p.settings->save("keravtest", "stuff", "studentname", QString(600, 'A')));
+        QVERIFY(p.settings->save("keravtest", "stuff", "backb", " 1"));
+        const QByteArray before = contents(dir.path() + "/keravtest.ini");
+        {
+            FileSizeLimit limit(300);
+            QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 0"));
+            QVERIFY(!p.settings->remove("keravtest", "stuff", "backb"));
+        }
+        QCOMPARE(contents(dir.path() + "/keravtest.ini"), before);
+        Platform fresh = make_qt_platform(dir.path(), test::app_dir());
+        QCOMPARE(fresh.settings->get("keravtest", "stuff", "studentname"), QString(600, 'A'));
+        QCOMPARE(fresh.settings->get("keravtest", "stuff", "backb"), QStringLiteral(" 1"));
+        // With room again the change is made, and no scratch file is left.
+        QVERIFY(p.settings->save("keravtest", "stuff", "backb", " 0"));
+        QCOMPARE(make_qt_platform(dir.path(), test::app_dir()).settings->get("keravtest", "stuff", "backb"), QStringLiteral(" 0"));
+        QCOMPARE(names_in(dir.path()), QStringList({"keravtest.ini"}));
+        // A settings file that is a link is not written through.
+        QVERIFY(QFile::rename(dir.path() + "/keravtest.ini", dir.path() + "/real.ini"));
+        QVERIFY(QFile::link(dir.path() + "/real.ini", dir.path() + "/keravtest.ini"));
+        const QByteArray linked = contents(dir.path() + "/real.ini");
+        QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 1"));
+        QCOMPARE(contents(dir.path() + "/real.ini"), linked);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "TestFiles.moc"
