@@ -226,9 +226,9 @@ Q("at.dsm-domain-3",
 
 DOMAINS = (
     "A DSM polls and applies its management policy only to the agent nodes of its own domain, and "
-    "an agent node is in the domain of at most one DSM: that DSM alone keeps its state and updates its "
-    "status in the COR.\n"
-    "A DSM never acts on the nodes of another domain, and the agents apply no policy themselves.")
+    "an agent node is in the domain of at most one DSM: that DSM alone keeps its state, updates its "
+    "status in the COR and sends each change to the Event Console of its own server.\n"
+    "No DSM acts on another domain's nodes, and agents apply no policy.")
 
 Q("at.two-dsms",
   fact="domain.own-dsm-polls",
@@ -248,14 +248,16 @@ Q("at.two-dsms",
   )
 
 Q("at.node-moves-domain",
+  fact="dsm-message.own-server-console",
   type="single_answer",
   question="The agent node ntsrv07 is moved from the domain of the DSM on kpxmgr01 to the domain of "
-           "the DSM on kpxmgr02. Whose management policy applies to ntsrv07 afterwards?",
+           "the DSM on kpxmgr02. On which Event Console do the DSM's messages about the status "
+           "changes of ntsrv07 appear afterwards?",
   answers=[
-      W("The policy of the DSM on kpxmgr01"),
-      W("The policy of both DSMs together"),
-      W("No policy until ntsrv07 is discovered again"),
-      R("The policy of the DSM on kpxmgr02"),
+      W("On the Event Console of kpxmgr01, where ntsrv07 was first assigned"),
+      W("On both Event Consoles, since each DSM reports on every node"),
+      W("On none, until Auto Discovery finds ntsrv07 again"),
+      R("On the Event Console of kpxmgr02, whose DSM now polls it"),
   ],
   explanation=DOMAINS,
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
@@ -490,11 +492,11 @@ Q("at.grey-node-check",
 # Vantor_agent 190, 191: the domain of a DSM
 DOMAIN = ("The domain of a DSM is the set of agent nodes assigned to it in its configuration on "
           "its own management server, in any subnet or folder; routers and views cannot belong. A "
-          "node is in the domain of at most one DSM, which alone polls it. Auto Discovery, map "
-          "folders and the Agent View do not change domains, and a node in no domain stays grey.")
+          "node is in at most one domain. Auto Discovery, map folders and the Agent View do not "
+          "change domains. A node in no domain stays grey, yet its Node View shows its agents' states.")
 
 Q("at.domain-statements",
-  fact=("domain.any-subnet-or-folder", "domain.agent-nodes-only", "domain.at-most-one-dsm"),
+  fact=("domain.any-subnet-or-folder", "domain.agent-nodes-only", "nodeview.without-domain"),
   type="multi_answer",
   question="Which three statements about the domain of a DSM are true? (Choose three.)",
   answers=[
@@ -503,7 +505,7 @@ Q("at.domain-statements",
       W("A node joins it by itself when Auto Discovery creates its object"),
       R("Only agent nodes, which run agent services, can belong to it"),
       W("Moving an icon into a folder of the 2-D Map adds its node to the domain"),
-      R("An agent node is in the domain of at most one DSM"),
+      R("The Node View of a node outside every domain still shows its agents' states"),
   ],
   explanation=DOMAIN,
   reference="Vantor KPX Agent Technology Guide - DSM Domains",

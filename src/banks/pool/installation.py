@@ -325,20 +325,21 @@ Q("pre.upgrade-two-truths",
   reference="",
   )
 
-Q("pre.agent-node-disk",
+Q("pre.server-memory",
+  fact="server.minimum-memory",
   type="single_answer",
-  question="A server that is to become an agent node has 512 MB of free memory and 200 MB of free "
-           "disk space. Does it meet the minimum requirements of an Agent installation?",
+  question="A server that is to become the management server has 3 GB of memory and 40 GB of free "
+           "disk space. Does it meet the minimum requirements of a Full installation?",
   answers=[
-      W("Yes, it meets them"),
-      R("No, it needs at least 300 MB of free disk space"),
-      W("No, it needs at least 1 GB of memory"),
-      W("No, it needs at least 2 GB of memory and 8 GB of free disk space"),
+      W("No, it needs at least 4 GB of memory"),
+      R("Yes; 2 GB is the minimum and 4 GB the recommended memory"),
+      W("No, it needs at least 64 GB of free disk space for the COR"),
+      W("No, a management server needs 8 GB of memory"),
   ],
-  explanation="An agent node needs 256 MB of free memory and 300 MB of disk.\nThe memory is enough, "
-              "but the disk falls 100 MB short. 1 GB of memory is the minimum of a WorldView client, "
-              "and 2 GB of memory with 8 GB of free disk that of the management server, which holds "
-              "the COR.",
+  explanation="A management server needs at least 2 GB of memory, 4 GB recommended, and 8 GB of free "
+              "disk for the COR.\n3 GB is above the minimum and 40 GB of disk is plenty, so Setup goes "
+              "on. The 8 GB are disk space for the COR, not memory; 1 GB of memory is the minimum of a "
+              "WorldView client.",
   reference="",
   )
 
@@ -751,28 +752,29 @@ Q("em.kpxstatus-starts-nothing",
 
 # Shared by two records each, word for word.
 COMMANDS = (
-    "kpxstart starts the Enterprise Management services.\n"
+    "kpxstart starts the management services;\n"
     "kpxstop stops them.\n"
-    "kpxstatus shows which of them run.\n"
+    "kpxstatus lists them: the event service,\n"
+    "Security and Problem Management too.\n"
     "kpxevt sends a message.\n"
-    "kpxlic adds and lists licence keys.\n"
+    "kpxlic handles licence keys.\n"
     "kpxdisc runs Auto Discovery.\n"
     "kpxcor -check verifies the COR.\n"
     "kpxdsm -reload rereads policy.\n"
-    "awservices works on the agent services\n"
-    "of a node.")
+    "awservices acts on a node's agents.")
 
-Q("em.service-commands",
+Q("em.kpxstatus-lists",
+  fact="kpxstatus.lists-services",
   type="multi_answer",
-  question="Which three of these commands start, stop or check the Enterprise Management services "
-           "of the management server? (Choose three.)",
+  question="Which three of these does kpxstatus list when it is run on the management server? "
+           "(Choose three.)",
   answers=[
-      R("kpxstart"),
-      W("awservices start"),
-      W("kpxdsm -reload"),
-      W("kpxcor -check"),
-      R("kpxstop"),
-      R("kpxstatus"),
+      R("The event service"),
+      W("The agent ORB of each agent node"),
+      W("The repository database engine"),
+      W("The SNMP gateway of each agent node"),
+      R("Security Management"),
+      R("Problem Management"),
   ],
   explanation=COMMANDS,
   reference="Vantor KPX Command Reference - Command Overview",

@@ -377,20 +377,20 @@ Q("em.pattern-ends-with",
             "http://support.halmer.example.com/kpx/kb/kb3107.htm",
   )
 
-Q("em.pattern-star-none",
-  fact="pattern.star-zero-chars",
+Q("em.pattern-blank-in-text",
+  fact="pattern.blank-is-character",
   type="single_answer",
-  question="A message record has the text pattern \"LINK*DOWN\". Which of these message texts does it "
+  question="A message record has the text pattern \"LINK DOWN*\". Which of these message texts does it "
            "match?",
   answers=[
-      W("LINK1 DOWN NOW"),
-      W("LINK-DOWN-2"),
-      R("LINKDOWN"),
-      W("DOWNLINK"),
+      W("LINKDOWN ON PORT 3"),
+      W("LINK-DOWN ON PORT 3"),
+      R("LINK DOWN ON PORT 3"),
+      W("WAN LINK DOWN ON PORT 3"),
   ],
-  explanation="In a text pattern * stands for any number of characters, none included, so LINK*DOWN "
-              "matches LINKDOWN.  The text must still begin with LINK and end with DOWN: LINK1 DOWN NOW "
-              "and LINK-DOWN-2 go on after DOWN, and DOWNLINK begins with DOWN.",
+  explanation="A blank in a text pattern is a character like any other, so LINK DOWN* matches the texts "
+              "that begin with LINK, a blank and DOWN.  LINKDOWN ON PORT 3 lacks the blank, LINK-DOWN ON "
+              "PORT 3 has a dash in its place, and WAN LINK DOWN ON PORT 3 does not begin with LINK.",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
   )
 

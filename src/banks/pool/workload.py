@@ -193,20 +193,22 @@ Q("em.calendar-is",
 
 # --- Triggers -------------------------------------------------------------------------------------
 
-Q("em.trigger-events",
+Q("em.trigger-while-running",
+  fact="trigger.fires-while-running",
   type="single_answer",
-  question="A trigger of Workload Management starts a job when something happens. Which of these "
-           "events can NOT be the event of a trigger?",
+  question="The job IMPORT has a file trigger on /data/in/prices.csv. A new prices.csv arrives at "
+           "02:10, while IMPORT is still running for the file that came at 02:00; that run ends at "
+           "02:25. What does Workload Management do?",
   answers=[
-      W("A file arrives"),
-      W("A message comes in"),
-      W("Another job ends"),
-      W("Another job that an operator started by hand ends"),
-      R("The colour of a folder on the 2-D Map changes"),
+      W("It ignores the second file, since IMPORT was running when it came"),
+      W("It starts a second IMPORT at 02:10, beside the running one"),
+      W("It stops the running IMPORT and starts it again at 02:10"),
+      W("It waits for the next scheduled time of IMPORT"),
+      R("It starts IMPORT again at 02:25, when the running one ends"),
   ],
-  explanation="A trigger waits for one of three kinds of event: a file that arrives, a message that "
-              "comes in, or the end of another job, however that job was started.  The colours of "
-              "the 2-D Map belong to WorldView, and Workload Management does not watch them.",
+  explanation="A job never runs twice at once. When its trigger fires while the job runs, Workload "
+              "Management keeps the event and starts the job again as soon as the running one ends, "
+              "here at 02:25.  No event is lost, and the running job is not stopped for it.",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 

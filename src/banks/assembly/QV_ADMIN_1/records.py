@@ -346,7 +346,7 @@ P(201, B(209), 4)
 P(202, B(210), 4)
 P(203, B(211), 4)
 P(204, B(212), 4,
-  answers=lambda a: [W("The policy that ntsrv07 keeps in its Object Store") if i == 2 else x for i, x in enumerate(a)])
+  answers=lambda a: [W("On a console that ntsrv07 keeps itself") if i == 2 else x for i, x in enumerate(a)])
 P(205, B(213), 4,
   answers=lambda a: [W(x.text) if i == 1 else x for i, x in enumerate(a)],
   explanation="An agent node needs 256 MB of free memory, and KPX Setup needs an installing account that is a "

@@ -19,7 +19,7 @@ P(14, "pre.setup-log-2", 1)
 P(15, "pre.kpx-home", 1)
 P(16, "pre.licence-add", 1)
 P(17, "at.threshold-agent-view", 1)
-P(18, "pre.agent-node-disk", 1)
+P(18, "pre.server-memory", 1)
 P(19, "at.dsm-domain-3", 1)
 P(20, "at.three-agent-services", 1)
 P(21, "pre.no-key-yet", 1)
@@ -96,7 +96,7 @@ P(88, "em.services-where", 3)
 P(89, "em.kpxstatus-starts-nothing", 3)
 P(90, "em.jobset-different-times", 3)
 P(91, "em.pattern-ends-with-2", 3)
-P(92, "em.service-commands", 3)
+P(92, "em.kpxstatus-lists", 3)
 P(93, "em.commands-outside-services", 3)
 P(94, "em.alert-argument", 3)
 P(95, "em.calendar-three-truths", 3)
@@ -188,7 +188,7 @@ P(158, "em.kpxstart", 3)
 P(159, "em.three-records-match", 3)
 P(160, "em.token-severity", 3)
 P(161, "em.token-second-word", 3)
-P(162, "em.trigger-events", 3)
+P(162, "em.trigger-while-running", 3)
 P(163, "em.severity-mismatch", 3)
 P(164, "em.licence-grace", 3)
 P(165, "em.pattern-begins", 3)
@@ -261,7 +261,8 @@ P(211, "at.two-dsms", 4,
 
 P(212, "at.node-moves-domain", 4,
   question="You move the agent node ntsrv07 from the domain of the DSM on kpxmgr01 into the domain "
-           "of the DSM on kpxmgr02. Which management policy applies to ntsrv07 from then on?",
+           "of the DSM on kpxmgr02. On which Event Console do the DSM's messages about its status "
+           "changes appear from then on?",
   explanation=lambda t: t.replace("its management policy", "its Management Policy"))
 
 P(213, "at.agent-install-needs", 4,
