@@ -613,6 +613,33 @@ class ContentRules(unittest.TestCase):
             content.ENFORCED.update(saved)
 
 
+    def test_example_addresses_of_the_networking_sets(self):
+        def bank(form, *texts):
+            recs = [html_record(question_text=t, exhibits=[""], diagrams=[""]) for t in texts]
+            return kbank.BuiltBank({"module": "_Net", "count": len(recs), "categories": ["One"], "generation": "B",
+                                    "form": form}, dict(enumerate(recs, 1)), {})
+        net = bank("exam-option", "Give e0 the address 10.1.1.1/24.", "Give e0 the address 192.0.2.1/24.",
+                   "Which host of 172.16.0.0/12 is meant?", "Is 172.32.0.1 or 192.169.1.1 private?")
+        # an address that only serves as an example must come from the documentation ranges ...
+        self.assertEqual([r for r, _m in content.example_addresses(net)], [1, 3])
+        self.assertIn(("example addresses", 1), {(f.rule, f.record) for f in content.content_findings(net)})
+        # ... unless the question teaches addressing, when the private ranges are its subject
+        self.assertEqual([r for r, _m in content.example_addresses(net, teaching={1, 3})], [])
+        # the other forms refuse them in every record through the generic record rules instead
+        self.assertEqual(content.example_addresses(bank("second", "Give e0 the address 10.1.1.1/24.")), [])
+
+    def test_only_questions_that_name_private_addresses_claim_to_teach_addressing(self):
+        source = kbank.Source()
+        all_banks, _source = cli.load_banks(source=source)
+        naming = set()
+        for module in ("TELV_801_1", "SORVEL_6_1"):
+            b = all_banks[module]
+            naming |= {b.pool_ids[r] for r, rec in b.records.items()
+                       if any(common.private_addresses(t) for _f, t in common.texts(rec))}
+        claimed = {qid for qid, q in source.pool.items() if q.teaches_addressing}
+        self.assertEqual(claimed - naming, set())
+
+
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
         expectations = cli.load_expectations()
