@@ -503,21 +503,21 @@ Q("at.parts-of-agent-technology",
   reference="Vantor KPX Getting Started - Agent Technology",
   )
 
-Q("at.agent-node-memory",
+Q("at.agent-services-first-start",
+  fact="agent-install.starts-services",
   type="single_answer",
-  question="A spare server is to become an agent node.  How much free memory must it have at least "
-           "for the agent services and the agents?",
+  question="KPX Setup has just finished an Agent installation on the spare server app09.  When do the "
+           "agent services of app09 start for the first time?",
   answers=[
-      W("64 MB"),
-      W("1 GB"),
-      R("256 MB"),
-      W("2 GB"),
+      W("When the DSM polls app09 for the first time"),
+      W("At the next reboot of app09"),
+      R("At the end of Setup, with no reboot"),
+      W("When kpxstart runs on the management server"),
   ],
-  explanation="An agent node needs 256 MB of free memory and 300 MB of disk, and the Agent "
-              "installation type of KPX Setup puts only the agent services on it.\n"
-              "1 GB is the minimum of a WorldView client, and 2 GB that of the management server, "
-              "which is better given 4 GB.",
-  reference="Vantor KPX Installation Guide - Agent Node Requirements",
+  explanation="The Agent installation starts the agent services and the agents of app09 at its end, so "
+              "no reboot is needed before Auto Discovery and the DSM can reach the node.\n"
+              "The DSM only polls nodes, and kpxstart acts on the services of the management server.",
+  reference="Vantor KPX Installation Guide - After the Agent Installation",
   )
 
 Q("em.kpxstop-agent-nodes",
