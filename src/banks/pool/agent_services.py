@@ -373,39 +373,41 @@ Q("at.snmp-community-config",
   reference="Vantor KPX Agent Technology Guide - The Object Store",
   )
 
-Q("at.on-agent-node",
+Q("at.agent-install-choices",
+  fact="agent-install.choices",
   type="multi_answer",
-  question="Which four of these are found on an agent node? (Choose four.)",
+  question="Which four of these does KPX Setup let you choose in an Agent installation on the new node "
+           "ntsrv09? (Choose four.)",
   answers=[
-      R("The agent ORB aws_orb"),
-      W("The .kpol files of management policy"),
-      R("The Object Store aws_store"),
-      R("The thresholds of its agents"),
-      W("The Domain State Manager"),
-      R("The MIB definitions of its agents"),
+      R("The folder KPX_HOME to install into"),
+      W("Whether to leave out the agent ORB aws_orb"),
+      R("Whether to install the system agent aws_sysmon"),
+      R("Whether to install the log agent aws_logmon"),
+      W("The licence key of ntsrv09"),
+      R("Whether to install the database agent aws_dbmon"),
   ],
-  explanation="An Agent installation puts the agent services and the agents on the node: aws_orb, "
-              "aws_store, aws_snmpgw and agents such as aws_sysmon. The Object Store keeps the MIB "
-              "definitions and the agent configuration, thresholds included. The DSM runs, and its "
-              ".kpol policy files are kept, on the management server.",
+  explanation="An Agent installation always installs aws_orb, aws_store and aws_snmpgw, which every "
+              "agent needs, and asks for the install folder KPX_HOME and for the agents to install: "
+              "the system, log and database agents. Agent nodes need no licence key, and the domain of "
+              "a DSM is assigned on the management server.",
   reference="VA310 2",
   )
 
-Q("at.store-vs-cor",
+Q("at.object-store-files",
+  fact="object-store.files",
   type="single_answer",
-  question="How do the Object Store of an agent node and the COR differ?",
+  question="Where does the Object Store aws_store of the agent node ntsrv05 keep its data on disk?",
   answers=[
-      W("The Object Store is a copy of the COR that every agent node keeps"),
-      W("The Object Store keeps the statuses of the objects, the COR the thresholds"),
-      W("Both keep the .kpol files, the COR as a backup"),
-      W("None: Object Store is the name of the COR on an agent node"),
-      R("The Object Store keeps one node's MIB definitions and agent configuration; the COR, the "
-        "site's managed objects"),
+      W("In the COR, in the repository database of the management server"),
+      W("In the folder policy under KPX_HOME on the management server"),
+      W("In the memory of aws_store, filled again by the DSM at each start"),
+      W("In the temporary folder of ntsrv05, beside kpxsetup.log"),
+      R("In the folder store under KPX_HOME on ntsrv05"),
   ],
-  explanation="The Object Store aws_store is an agent service of each agent node: it keeps the MIB "
-              "definitions and the configuration of that node's agents, thresholds among them. The "
-              "COR, in the repository database of the management server, keeps the managed objects "
-              "of the whole site with their properties and statuses. Neither holds policy.",
+  explanation="aws_store keeps its data in files in the folder store under KPX_HOME on its own node, so "
+              "thresholds raised in the Agent View survive a reboot and are lost only with the disk. "
+              "The COR holds the site's managed objects, the folder policy of the management server "
+              "the .kpol files, and the temporary folder Setup's log.",
   reference="VA310 2",
   )
 

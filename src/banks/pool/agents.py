@@ -646,8 +646,8 @@ Q("at.agent-view-tasks",
 
 VIEWS = (
     "The Node View (kpxnodeview) shows the state of every agent of one node, each the worst state "
-    "among its attributes; the Agent View (kpxagtview) shows one agent's attributes and thresholds, "
-    "which you edit there.\n"
+    "among its attributes, or Unknown for one that does not answer; the Agent View (kpxagtview) "
+    "shows one agent's attributes and thresholds, which you edit there.\n"
     "Both ask the agents through the agent ORB of the node, on port 7704, from wherever they run.")
 
 Q("at.node-view-2",
@@ -680,16 +680,16 @@ Q("at.which-agent-complains",
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",
   )
 
-Q("at.node-vs-agent-view",
+Q("at.node-view-stopped-agent",
+  fact="nodeview.stopped-agent-unknown",
   type="single_answer",
-  question="What is the difference between the Node View and the Agent View?",
+  question="awservices stop aws_logmon has stopped the log agent of ntsrv05, while its system agent "
+           "runs on. What does the Node View of ntsrv05 show for the log agent?",
   answers=[
-      W("The Node View shows one agent's attributes and thresholds; the Agent View the states of "
-        "all agents of a node"),
-      W("The Node View edits management policy; the Agent View edits the classes of the COR"),
-      W("None: they are two names for the same window"),
-      R("The Node View shows the states of all agents of a node; the Agent View one agent's "
-        "attributes and thresholds"),
+      W("Its last state, until the agent starts again"),
+      W("Critical, since a stopped agent is a fault"),
+      W("Nothing: a stopped agent is left out of the Node View"),
+      R("Unknown, since the log agent does not answer"),
   ],
   explanation=VIEWS,
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",

@@ -116,11 +116,11 @@ Q("at.dsm-where-it-runs",
   )
 
 # Vantor_agent 106, 107: what the configuration of a DSM holds
-DSM_CONFIG = ("A DSM is configured on the management server: its domain, the agent nodes assigned to "
-              "it, and its management policy, the .kpol rules with their poll intervals. "
-              "Thresholds, MIB definitions and the start order of awservices belong to the agent "
-              "nodes; message records, map backgrounds, discovery settings and licence keys to "
-              "other parts of Vantor KPX.")
+DSM_CONFIG = ("A DSM is configured on the management server: its domain of agent nodes, the COR into "
+              "which it writes statuses, and its .kpol policy rules with their poll intervals. "
+              "Thresholds, MIB definitions and the awservices start order belong to the agent nodes; "
+              "message records, map backgrounds, discovery settings and licence keys to other parts "
+              "of KPX.")
 
 # Vantor_agent 106 asks it as a single answer, 107 as a multi answer with other answers.
 DSM_CONFIG_QUESTION = ("Which of these belong to the configuration of a Domain State Manager? (Choose all "
@@ -134,7 +134,7 @@ Q("at.dsm-config-single",
       W("The MIB definitions of an agent node"),
       W("The message records of Event Management"),
       W("The order in which awservices starts the agent services"),
-      R("Its management policy files (.kpol)"),
+      R("The COR into which it writes the statuses of its objects"),
   ],
   explanation=DSM_CONFIG,
   reference="Vantor KPX Agent Technology Guide - Configuring the DSM",
@@ -554,14 +554,13 @@ Q("at.lower-dsm-load",
       R("Give longer poll intervals to the rules where a fast status is not needed"),
       W("Raise the thresholds of the system agents in the Agent View"),
       W("Stop the SNMP gateway aws_snmpgw on every agent node"),
-      R("Move part of the agent nodes into the domain of a DSM on a second management server"),
+      R("Join the rules that poll one agent at one interval into a single rule"),
       R("Delete the rules for attributes whose status nobody needs"),
   ],
-  explanation="On the nodes of its domain, the DSM polls each attribute that a rule names, at the "
-              "rule's interval. Longer intervals, fewer rules and fewer nodes in its domain "
-              "therefore mean fewer polls; a second DSM takes over the nodes moved to its domain. "
-              "Thresholds only decide when an agent sets a state, and the SNMP gateway takes no "
-              "part in polling.",
+  explanation="At each interval of a rule, the DSM asks every node of its domain to which the rule "
+              "applies for all the attributes that the rule names, in one request. Longer intervals "
+              "and fewer rules, joined or deleted, therefore mean fewer polls. Thresholds only decide "
+              "when an agent sets a state, and the SNMP gateway takes no part in polling.",
   reference="Vantor KPX Agent Technology Guide - Polling",
   )
 

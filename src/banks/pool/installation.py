@@ -252,6 +252,7 @@ Q("pre.database-stopped",
   )
 
 Q("pre.requirement-failures",
+  fact="server.setup-stops-on",
   type="single_answer",
   question="Setup stops on a new management server, saying that the server does not meet the "
            "requirements.\n"
@@ -260,14 +261,14 @@ Q("pre.requirement-failures",
       W("The server has 4 GB of memory"),
       R("The server has 1 GB of memory"),
       W("The server has 20 GB of free disk space"),
-      R("The server gets its IP address from DHCP"),
+      R("The server runs a 32-bit edition of its operating system"),
       W("The repository database engine is running"),
-      R("The server's host name does not resolve in a reverse look-up"),
+      R("Another program already listens on port 7702 of the server"),
   ],
-  explanation="A management server needs at least 2 GB of memory (4 GB recommended), a fixed IP "
-              "address and a host name that resolves both forward and reverse.  1 GB of memory, an "
-              "address from DHCP and a failing reverse look-up each break one of these "
-              "requirements.\n"
+  explanation="A management server needs at least 2 GB of memory (4 GB recommended) and a 64-bit "
+              "edition of its operating system, and the ports of its services, 7701 to 7703, must be "
+              "free.  1 GB of memory, a 32-bit system and a program that holds the port of the event "
+              "service each break one of these requirements.\n"
               "\n"
               "4 GB of memory and 20 GB of free disk are more than enough, since the COR needs 8 GB, "
               "and a running database engine is exactly what Setup expects to find.",

@@ -938,10 +938,11 @@ Q("at.reload-wrong-server",
   )
 
 # Vantor_agent 186-189: a log text that turns a node orange, a full disk that turns one red
-AGENT_TO_STATUS = ("An agent sets a state when a disk passes its threshold or a new line of a watched log "
-                   "file holds a watched text, each text an attribute of its own. The DSM of the node's "
-                   "domain polls it via aws_orb and maps it by a rule loaded with kpxdsm -reload. Agents "
-                   "write nothing to the COR; aws_snmpgw, discovery and message records take no part.")
+AGENT_TO_STATUS = ("An agent sets a state as a disk passes its threshold or a watched text (an attribute "
+                   "of its own) turns up in a log; the log agent reads only lines added after it began "
+                   "watching. The DSM polls the state via aws_orb, maps it by a rule loaded with "
+                   "kpxdsm -reload. Agents write nothing to the COR; aws_snmpgw, discovery and message "
+                   "records take no part.")
 
 # Vantor_agent 186-189 cite the same section
 STATE_TO_STATUS_REF = ("Vantor KPX Agent Technology Guide - Implementing Agent Policy - From an Agent "
@@ -1156,10 +1157,10 @@ Q("at.policy-maps-status",
   )
 
 POLICY_FILES = (
-    "Management policy is a set of .kpol files kept on the management server. The DSM loads them and "
-    "polls each attribute that a rule names at the rule's interval, so a new state counts at its next "
-    "poll; it applies the rules and updates the status of the managed objects in the COR. Agent nodes "
-    "keep only their thresholds, not policy.")
+    "Management policy is a set of .kpol files on the management server. The DSM loads them (a file of "
+    "only # lines loads without error and adds no rule), polls each attribute that a rule names at its "
+    "interval, so a new state counts at the next poll, and applies the rules to the statuses in the "
+    "COR. Agent nodes keep only their thresholds, not policy.")
 
 Q("at.who-loads-policy",
   type="single_answer",
@@ -1175,14 +1176,16 @@ Q("at.who-loads-policy",
   reference="Vantor KPX Agent Technology Guide - Management Policy",
   )
 
-Q("at.where-policy-kept",
+Q("at.policy-file-no-rules",
+  fact="policy.file-without-rules",
   type="single_answer",
-  question="Where are the .kpol files of management policy kept?",
+  question="The file lab.kpol in the folder policy holds only lines that begin with #. What does "
+           "kpxdsm -reload do with it?",
   answers=[
-      W("On every agent node, in its Object Store"),
-      W("In the COR, as objects of the class BusinessView"),
-      R("On the management server, where the DSM loads them"),
-      W("On each WorldView client"),
+      W("It reports an error, since a .kpol file needs at least one rule"),
+      W("It stops, and loads none of the other .kpol files"),
+      R("It loads the file without error, and it adds no rule"),
+      W("It deletes the file from the folder policy"),
   ],
   explanation=POLICY_FILES,
   reference="Vantor KPX Agent Technology Guide - Management Policy",

@@ -145,8 +145,10 @@ P(55, A(84), 2,
   explanation=FIELD_OF("Vantor_agent", 85, "explanation"))
 P(56, A(85), 2)
 P(57, A(86), 2,
-  question="On which machine are the .kpol files of management policy kept?",
-  answers=lambda a: [W("On the machine of each operator's Event Console") if i == 3 else x for i, x in enumerate(a)])
+  question="kpxdsm -reload finds lab.kpol in the folder policy, a file of comment lines only. What does "
+           "it do with the file?",
+  answers=lambda a: [W("It moves the file into a subfolder of the folder policy") if i == 3 else x
+                     for i, x in enumerate(a)])
 P(58, A(87), 2)
 P(59, A(88), 2,
   explanation=lambda t: t.replace("Event Console", "event console", 1))

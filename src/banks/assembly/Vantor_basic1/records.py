@@ -247,11 +247,11 @@ P(200, "at.node-view-2", 4,
 
 P(201, "at.state-stays", 4)
 P(202, "at.which-agent-complains", 4)
-P(203, "at.node-vs-agent-view", 4)
+P(203, "at.node-view-stopped-agent", 4)
 P(204, "at.snmp-gateway-stopped", 4)
 P(205, "at.poll-wait", 4)
 P(206, "at.who-loads-policy", 4)
-P(207, "at.where-policy-kept", 4)
+P(207, "at.policy-file-no-rules", 4)
 P(208, "at.worst-rule-wins", 4)
 P(209, "at.make-it-red", 4)
 P(210, "at.threshold-no-reload", 4)
