@@ -996,7 +996,7 @@ Q("at.dsm-state-change",
            "Critical.  Which two of these stay as they were? (Choose two.)",
   answers=[
       W("The status of the ntsrv05 object in the COR"),
-      R("The disk thresholds kept in the Object Store of ntsrv05"),
+      R("The disk thresholds of the system agent on ntsrv05"),
       W("The colour of the ntsrv05 icon on the 2-D Map"),
       R("The agent services running on ntsrv05"),
   ],

@@ -1679,7 +1679,7 @@ Q("at.message-poll-time",
 # Vantor_agent 165, 166: a state that should not change the colour
 QUIET_WARNING = ("Policy decides what a state means for the status, not which states the agent sets. "
                  "With Warning mapped to Normal, the system agent of lab05 still sets Warning and the "
-                 "Node View shows it, but the status does not change and the DSM sends no message; "
+                 "DSM still polls the attribute, but the status does not change and the DSM sends no message; "
                  "Critical, mapped to Critical, still turns lab05 red. SUPPRESS would not stop the "
                  "colour.")
 
@@ -1705,7 +1705,7 @@ Q("at.warning-mapped-normal",
   question="A rule that names lab05 now maps the Warning state of its processor attribute to Normal. "
            "Which three statements are true? (Choose three.)",
   answers=[
-      R("The Node View of lab05 still shows the Warning state"),
+      R("The DSM still polls the processor attribute of lab05"),
       W("The system agent of lab05 no longer sets Warning states"),
       R("The processor's Warning state no longer changes the colour of lab05"),
       R("A Critical state of the processor can still turn lab05 red"),
