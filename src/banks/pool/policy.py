@@ -1179,8 +1179,8 @@ Q("at.who-loads-policy",
 Q("at.policy-file-no-rules",
   fact="policy.file-without-rules",
   type="single_answer",
-  question="The file lab.kpol in the folder policy holds only lines that begin with #. What does "
-           "kpxdsm -reload do with it?",
+  question="The file lab.kpol in the folder policy holds only comment lines, each beginning with #. "
+           "What does kpxdsm -reload do with it?",
   answers=[
       W("It reports an error, since a .kpol file needs at least one rule"),
       W("It stops, and loads none of the other .kpol files"),
