@@ -386,8 +386,8 @@ Q("at.agent-install-choices",
       W("The licence key of ntsrv09"),
       R("Whether to install the database agent aws_dbmon"),
   ],
-  explanation="An Agent installation always installs aws_orb, aws_store and aws_snmpgw, which every "
-              "agent needs, and asks for the install folder KPX_HOME and for the agents to install: "
+  explanation="An Agent installation always installs the agent services aws_orb, aws_store and "
+              "aws_snmpgw, and asks for the install folder KPX_HOME and for the agents to install: "
               "the system, log and database agents. Agent nodes need no licence key, and the domain of "
               "a DSM is assigned on the management server.",
   reference="VA310 2",
