@@ -225,6 +225,7 @@ public:
         // window is modal from the start, so nothing else can be done meanwhile.
         QProgressDialog wait(QStringLiteral("Waiting for %1 ...").arg(url.host()), QStringLiteral("Cancel"), 0, 0, owner);
         wait.setWindowTitle(mb::program_title);
+        wait.setMinimumWidth(360); // wide enough to show its title whole
         wait.setWindowModality(Qt::ApplicationModal);
         wait.setMinimumDuration(0);
         wait.setValue(0);
