@@ -181,6 +181,8 @@ private slots:
             FileSizeLimit limit(300);
             QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 0"));
             QVERIFY(!p.settings->remove("keravtest", "stuff", "backb"));
+            // A first file that cannot be written whole is not left at all.
+            QVERIFY(!p.settings->save("kerav", "41392", "num_times", QString(600, '9')));
         }
         QCOMPARE(contents(dir.path() + "/keravtest.ini"), before);
         Platform fresh = make_qt_platform(dir.path(), test::app_dir());
