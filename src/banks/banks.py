@@ -1,11 +1,11 @@
-"""The five question banks: header values, categories and record counts.
+"""The question banks: header values, categories and record counts.
 
 A bank's records come from its assembly list (assembly/<module>/); a bank is embedded in the
 program only when every one of its records is placed.
 """
 
 # The question author's mailbox, shown in the About box and used for feedback on a question.
-MAILBOX = "questions@kerav-practice.example.net"
+MAILBOX = "questions@kerav.example.com"
 
 BANKS = [
     {
@@ -67,6 +67,32 @@ BANKS = [
         "count": 222,
     },
 ]
+
+# The banks of the exam-option frame of the quiz options window: the two sets of the networking
+# certification TELV and their combination (NETWORK_GLOSSARY.md). No test id routes to them; the
+# frame loads them by module name. All three run under the id that the first one writes, so the
+# other two leave test_id and part_number as they are. Their records take the "exam-option" form
+# (examoption.py): HTML texts, plain clues, pictures, exhibits and lessons.
+TELV_FIRST, TELV_SECOND = "INTRONET", "SORVEL"
+_TELV = {"generation": "B", "form": "exam-option", "test_id": "39126", "mailbox": MAILBOX,
+         "prod_name": "TELV: TX0-801 Test #1"}
+BANKS += [
+    dict(_TELV, module="TELV_801_1", version="5.12", count=204,
+         description="Covers the objectives of the TELV certification exam TX0-801, including its two component "
+                     "exams INTRONET (TX0-811) and SORVEL (TX0-816).",
+         categories=[c + " " + TELV_FIRST for c in
+                     ("Design and Support", "Implementation and Operarion", "Technology", "Simulator Question")]),
+    dict(_TELV, module="SORVEL_6_1", writes_test_id=False, version="5.11", count=188,
+         description="Database for SORVEL.",
+         categories=[c + " " + TELV_SECOND for c in
+                     ("Planning and Design", "Implementation and Operations", "Troubleshooting", "Technology",
+                      "Simulator Question")]),
+    # the first set's records as they are, then the second set's with their categories raised by 4
+    dict(_TELV, module="TELV_COMBO_1", writes_test_id=False, version="5.11", count=392,
+         description="Combo database of 39126 and 39172 databases for the TELV exam.",
+         compose=[("TELV_801_1", 0), ("SORVEL_6_1", 4)]),
+]
+BANKS[-1]["categories"] = BANKS[-3]["categories"] + BANKS[-2]["categories"]
 
 BY_MODULE = {b["module"]: b for b in BANKS}
 

@@ -17,6 +17,8 @@ import json
 import os
 import re
 
+import examoption
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 POOL_DIR = os.path.join(HERE, "pool")
 ASSEMBLY_DIR = os.path.join(HERE, "assembly")
@@ -60,20 +62,51 @@ def W(text):
 
 
 class Question:
-    FIELDS = ("question", "answers", "explanation", "type", "reference", "clue", "exhibit")
+    FIELDS = ("question", "answers", "explanation", "type", "reference", "clue", "exhibit",
+              "diagram", "exhibits", "tutor")     # the last three: exam-option banks only
 
-    def __init__(self, qid, source, **fields):
+    def __init__(self, qid, source, fact=None, **fields):
         self.id = qid
         self.source = source
+        # What the question tests, for the checker's rule against asking one fact twice in a bank:
+        # a short key ("poll-interval.default") or a tuple of keys; never part of the bank data.
+        facts = (fact,) if isinstance(fact, str) else tuple(fact or ())
+        if not all(isinstance(f, str) and re.fullmatch(r"[a-z0-9][a-z0-9.\-]*", f) for f in facts):
+            raise AuthoringError("%s: a fact is a key of lower-case letters, digits, '.' and '-'" % qid)
+        self.facts = facts
         unknown = set(fields) - set(self.FIELDS)
         if unknown:
             raise AuthoringError("%s: unknown field(s) %s" % (qid, ", ".join(sorted(unknown))))
         for name in ("question", "answers", "explanation", "type", "reference"):
             if name not in fields:
                 raise AuthoringError("%s: missing field %r" % (qid, name))
-        self.fields = {"clue": None, "exhibit": None}
+        self.fields = {"clue": None, "exhibit": None, "diagram": None, "exhibits": None, "tutor": None}
         self.fields.update(fields)
         validate_fields(qid, self.fields)
+
+
+class SameAs:
+    """Names, in place of a pool id, the record of another bank whose question a record asks: the
+    placement takes that record's pool question and overrides, and adds its own on top."""
+
+    def __init__(self, module, record):
+        self.module, self.record = module, record
+
+    def __repr__(self):
+        return "SAME_AS(%r, %d)" % (self.module, self.record)
+
+
+class FieldOf:
+    """Names, as an override value, a field of another placed record: the record takes that record's
+    text (after its own overrides), so that two records share it without writing it twice."""
+
+    def __init__(self, module, record, field):
+        if field not in Question.FIELDS:
+            raise AuthoringError("FIELD_OF: unknown field %r" % field)
+        self.module, self.record, self.field = module, record, field
+
+    def __repr__(self):
+        return "FIELD_OF(%r, %d, %r)" % (self.module, self.record, self.field)
 
 
 class Placement:
@@ -91,6 +124,20 @@ class Placement:
         self.source = source
         self.overrides = overrides
 
+    def take_twin(self, twin):
+        """Becomes a placement of the twin's pool question with the twin's overrides, then its own:
+        an own value replaces the twin's, an own function applies to the twin's result."""
+        merged = dict(twin.overrides)
+        for name, own in self.overrides.items():
+            if callable(own) and name in twin.overrides:
+                before = twin.overrides[name]
+                merged[name] = (lambda t, own=own, before=before:
+                                own(before(t) if callable(before) else before))
+            else:
+                merged[name] = own
+        self.pool_id = twin.pool_id
+        self.overrides = merged
+
 
 def validate_fields(where, f):
     for name in ("question", "explanation", "reference"):
@@ -106,6 +153,11 @@ def validate_fields(where, f):
         raise AuthoringError("%s: clue must be a text or None" % where)
     if f["exhibit"] is not None and not isinstance(f["exhibit"], str):
         raise AuthoringError("%s: exhibit must be a file name or None" % where)
+    if any(f.get(k) is not None for k in ("diagram", "exhibits", "tutor")):
+        try:
+            examoption.validate(where, f)
+        except examoption.FormError as e:
+            raise AuthoringError(str(e))
 
 
 # --------------------------------------------------------------------------------------------
@@ -129,17 +181,62 @@ class Source:
                 if os.path.isdir(mdir):
                     for path in sorted(python_files(mdir)):
                         self._run(path, module)
+        self._resolve_twins()
+        self._resolve_fields_of()
         for module, recs in self.placements.items():
             for rec, p in recs.items():
                 if p.pool_id not in self.pool:
                     raise AuthoringError("%s: %s record %d names unknown pool question %r"
                                          % (p.source, module, rec, p.pool_id))
 
+    def _resolve_twins(self):
+        pending = {(m, r): p for m, recs in self.placements.items() for r, p in recs.items()
+                   if isinstance(p.pool_id, SameAs)}
+        while pending:
+            done = []
+            for (m, r), p in pending.items():
+                ref = p.pool_id
+                twin = self.placements.get(ref.module, {}).get(ref.record)
+                if twin is None:
+                    raise AuthoringError("%s: %s record %d names %r, which is not placed"
+                                         % (p.source, m, r, ref))
+                if (ref.module, ref.record) in pending:
+                    continue        # its twin takes its own twin first
+                p.take_twin(twin)
+                done.append((m, r))
+            if not done:
+                raise AuthoringError("records name each other as twins: %s"
+                                     % ", ".join("%s %d" % k for k in sorted(pending)))
+            for k in done:
+                del pending[k]
+
+    def _resolve_fields_of(self):
+        def refs(p):
+            return [(n, v) for n, v in p.overrides.items() if isinstance(v, FieldOf)]
+        pending = [p for recs in self.placements.values() for p in recs.values() if refs(p)]
+        while pending:
+            progress = []
+            for p in pending:
+                for name, ref in refs(p):
+                    other = self.placements.get(ref.module, {}).get(ref.record)
+                    if other is None or other.pool_id not in self.pool:
+                        raise AuthoringError("%s: %s record %d names %r, which is not placed"
+                                             % (p.source, p.module, p.record, ref))
+                    if refs(other):
+                        continue    # that record takes a field from another one first
+                    p.overrides[name] = resolve(self.pool[other.pool_id], other)[ref.field]
+                if not refs(p):
+                    progress.append(p)
+            if not progress:
+                raise AuthoringError("records take fields from each other in a circle: %s"
+                                     % ", ".join("%s %d" % (p.module, p.record) for p in pending))
+            pending = [p for p in pending if p not in progress]
+
     def _run(self, path, module):
         self.files.append(path)
         self._current = os.path.relpath(path, HERE)
         self._current_module = module
-        env = {"Q": self._q, "P": self._p, "R": R, "W": W, "NBSP": "\u00a0", "RSQUO": "\u2019",
+        env = {"Q": self._q, "P": self._p, "R": R, "W": W, "SAME_AS": SameAs, "FIELD_OF": FieldOf, "NBSP": "\u00a0", "RSQUO": "\u2019",
                "NDASH": "\u2013", "__file__": path, "__name__": "bank_source"}
         with open(path, encoding="utf-8") as fh:
             code = compile(fh.read(), path, "exec")
@@ -225,7 +322,11 @@ def resolve(question, placement):
     return fields
 
 
-def render_record(fields, generation, category):
+def render_record(fields, generation, category, form=None):
+    if form == examoption.FORM:
+        return examoption.render_record(fields, category)
+    if any(fields.get(k) is not None for k in ("diagram", "exhibits", "tutor")):
+        raise AuthoringError("a picture, exhibits list or lesson belongs in an exam-option bank only")
     gen = generation
     rec = {
         "question_text": render_text(fields["question"], gen),
@@ -280,7 +381,7 @@ class BuiltBank:
             h["part_number"] = d["test_id"]
             h["test_id"] = d["test_id"]
         h["prod_name"] = d["prod_name"]
-        h["test_version"] = VERSION[d["generation"]]
+        h["test_version"] = d.get("version") or VERSION[d["generation"]]
         h["test_title"] = d["prod_name"]
         h["category_names"] = list(d["categories"])
         h["use_categories"] = -1
@@ -301,6 +402,11 @@ class BuiltBank:
 
 def build_bank(definition, source):
     module = definition["module"]
+    if "compose" in definition:      # a bank made of other banks: [(module, category offset)]
+        import banks
+        records, ids = examoption.compose([(build_bank(banks.BY_MODULE[m], source), offset)
+                                           for m, offset in definition["compose"]])
+        return BuiltBank(definition, records, ids)
     records, ids = {}, {}
     for rec, p in sorted(source.placements.get(module, {}).items()):
         if rec > definition["count"]:
@@ -310,7 +416,10 @@ def build_bank(definition, source):
             raise AuthoringError("%s: %s record %d: category %d is not 1 to %d"
                                  % (p.source, module, rec, p.category, len(definition["categories"])))
         fields = resolve(source.pool[p.pool_id], p)
-        records[rec] = render_record(fields, definition["generation"], p.category)
+        try:
+            records[rec] = render_record(fields, definition["generation"], p.category, definition.get("form"))
+        except AuthoringError as e:
+            raise AuthoringError("%s: %s record %d: %s" % (p.source, module, rec, e))
         ids[rec] = p.pool_id
     return BuiltBank(definition, records, ids)
 

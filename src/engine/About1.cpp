@@ -57,9 +57,7 @@ About1::About1(Program &program) : Form(program, name), window_(std::make_unique
     w->setObjectName(name);
     w->setWindowTitle(QStringLiteral("About"));
     w->setFixedSize(px(5010), px(4875));
-    QFont base = QApplication::font();
-    base.setPointSizeF(8.25);
-    w->setFont(base);
+    w->setFont(sans_font(8.25));
 
     Image1 = new QLabel(w);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -77,9 +75,8 @@ About1::About1(Program &program) : Form(program, name), window_(std::make_unique
     tp.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     tp.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
     Text1->setPalette(tp);
-    QFont mono(QStringLiteral("Courier New"));
+    QFont mono = design_font(QStringLiteral("Courier New"), 8.25);
     mono.setStyleHint(QFont::TypeWriter);
-    mono.setPointSizeF(8.25);
     Text1->setFont(mono);
 
     Command3 = new QPushButton(QStringLiteral("&E-Mail Support"), w);
@@ -96,10 +93,7 @@ About1::About1(Program &program) : Form(program, name), window_(std::make_unique
     Label1->setGeometry(px(120), px(4605), px(4695), px(255));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setTextFormat(Qt::PlainText);
-    QFont small(QStringLiteral("Small Fonts"));
-    small.setFamilies({QStringLiteral("Small Fonts"), QApplication::font().family()});
-    small.setPointSizeF(6.75);
-    Label1->setFont(small);
+    Label1->setFont(design_font(QStringLiteral("Small Fonts"), 6.75));
     Label1->setText(QStringLiteral("Kerav Practice Tests - for exam practice only"));
 
     Frame1 = new QFrame(w);

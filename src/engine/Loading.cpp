@@ -18,10 +18,7 @@ Loading::Loading(Program &program) : Form(program, name)
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(1);
     frame->setFixedSize(px(3810), px(2205));
-    QFont f = QApplication::font();
-    f.setPointSizeF(18);
-    f.setBold(true);
-    frame->setFont(f);
+    frame->setFont(sans_font(18, true));
 
     auto line = [&](const char *object, const QString &text, int top) {
         auto *l = new QLabel(text, frame);

@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "WebView.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLayout>
 #include <QTime>
@@ -315,11 +316,62 @@ void PageHost::apply_font_size()
 void PageHost::prepare()
 {
     State &s = program_.state();
+    if (blank_ahead_ == Ahead::Loaded) {
+        // Loaded while the window was put away, and nothing written since: the browser is where
+        // the navigation would take it.
+        blank_ahead_ = Ahead::None;
+        s.page_loaded = -1;
+        return;
+    }
     s.page_loaded = 0;
     // Ends at the first load, or once the clock's whole second has moved on twice.
     const int bound = 2000 - QTime::currentTime().msec();
+    if (blank_ahead_ == Ahead::Loading) {
+        // Under way already: its end is the end of the wait.
+        blank_ahead_ = Ahead::None;
+        QEventLoop loop;
+        connect(this, &PageHost::view_load_finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(std::max(bound, 0), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
     const QUrl blank = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
     wait_for_load([&] { view_->load(blank); }, bound);
+}
+
+void PageHost::prepare_ahead()
+{
+    guarded([&] {
+        if (!view() || printing_)
+            return;
+        blank_ahead_ = Ahead::Loading;
+        // Marked loaded only by the end of this navigation; a page written meanwhile cancels it.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(this, &PageHost::view_load_finished, this, [this, once](bool) {
+            QObject::disconnect(*once);
+            if (blank_ahead_ == Ahead::Loading)
+                blank_ahead_ = Ahead::Loaded;
+        });
+        page_written_ = false;
+        view_->load(QUrl::fromLocalFile(program_.state().media_folder + QStringLiteral("blank.htm")));
+    });
+}
+
+void PageHost::wait_for_frame()
+{
+    // Two animation frames after the load the page's first picture has been made.
+    view_->run_script(QStringLiteral("window.keravPainted = false; requestAnimationFrame(function () {"
+                                     " requestAnimationFrame(function () { window.keravPainted = true; }); });"),
+                      WebView::host_world);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < frame_bound_ms) {
+        if (run_in_host_world(QStringLiteral("window.keravPainted === true"), frame_bound_ms).toBool())
+            return;
+        QEventLoop pause;
+        QTimer::singleShot(4, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void PageHost::write_page(const QString &page)
@@ -345,6 +397,16 @@ void PageHost::write_page(const QString &page)
         apply_font_size();
         new_channel();
         page_written_ = true;
+        blank_ahead_ = Ahead::None;
+        // A window that is not on the screen gets its page painted before it comes: it is put up
+        // where the screen does not show it (the engine paints only what is shown) until the page
+        // has made its first picture, and taken down again. Its showing then has the page at once.
+        QWidget *window = view_widget_->window();
+        const bool off_screen = paint_before_show_ && !window->isVisible();
+        if (off_screen) {
+            window->setAttribute(Qt::WA_DontShowOnScreen, true);
+            window->show();
+        }
         wait_for_load([&] { view_->set_html(document, base); }, write_bound_ms);
         // After the load, in page order: the page's focus step, then the exhibit hooks (a page
         // without any exhibit link needs none). Nothing waits for them; later calls into the
@@ -352,6 +414,11 @@ void PageHost::write_page(const QString &page)
         view_->run_script(QString::fromUtf8(focus_script), WebView::page_world);
         if (document.contains(QLatin1String("Exhibit")))
             view_->run_script(QString::fromUtf8(hook_script), WebView::host_world);
+        if (off_screen) {
+            wait_for_frame();
+            window->hide();
+            window->setAttribute(Qt::WA_DontShowOnScreen, false);
+        }
     });
 }
 

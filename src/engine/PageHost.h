@@ -106,6 +106,7 @@ public:
     static constexpr int write_bound_ms = 10000; // the "Busy" wait after writing a page
     static constexpr int read_bound_ms = 3000;   // reading the form back
     static constexpr int print_bound_ms = 120000;
+    static constexpr int frame_bound_ms = 500;  // a page written off the screen: its first picture
 
     // target and method_name: the window and its method that exhibit links call.
     // parent: the parent of widget() (the window).
@@ -138,7 +139,16 @@ public:
     //   carry the word "Exhibit", right after the load (nothing waits for it).
     // Form submissions and back/forward never replace the page; a link click or a new window to a
     // web or mail address opens through the shell instead of the browser, anything else is refused.
+    // With set_paint_before_show, a page written while the window is not on the screen is painted
+    // first (the window is put up where the screen does not show it, then taken down again).
     void write_page(const QString &page);
+    // A window that shows its page: a page written while it is not on the screen is painted
+    // before the window comes, so it never shows a blank or stale page.
+    void set_paint_before_show(bool on) { paint_before_show_ = on; }
+    // Loads "blank.htm" now, without waiting, for the next page's preparation (a window that is
+    // put away, or about to be needed): that page then finds it loaded and does not wait again.
+    // Writing a page meanwhile cancels it.
+    void prepare_ahead();
     // Whether a page has been written into the browser.
     bool page_written() const { return page_written_; }
     // The exhibit links hooked on the page on show (those of "Exhibit1".."Exhibit3" found there),
@@ -165,6 +175,7 @@ signals:
 
 private:
     void prepare();
+    void wait_for_frame();
     bool wait_for_load(const std::function<void()> &start, int bound_ms);
     WebView *view();
     void new_channel();
@@ -183,6 +194,9 @@ private:
     Integer page_host_ready_ = 0;
     bool page_written_ = false;
     bool printing_ = false;
+    enum class Ahead { None, Loading, Loaded };
+    Ahead blank_ahead_ = Ahead::None;
+    bool paint_before_show_ = false;
     std::shared_ptr<QPrinter> pending_printer_; // kept until a print that outlived its wait finishes
 };
 

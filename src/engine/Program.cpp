@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "Module1.h"
 #include "Windows.h"
 
 namespace kerav {
@@ -10,6 +11,7 @@ Program::Program(Platform platform, QString command_line, QString app_dir)
     if (!app_dir_.endsWith(QLatin1Char('/')))
         app_dir_ += QLatin1Char('/');
     register_windows(*forms_);
+    use_design_fonts();
 }
 
 Program::~Program() = default;

@@ -12,7 +12,9 @@ namespace kerav {
 void Main(Program &program)
 {
     program.forms().load(QStringLiteral("Welcome"));
-    program.forms().show(QStringLiteral("Welcome"));
+    // A running study saver shows the start screen behind itself once it is on the screen.
+    if (program.state().saver_mode != 1 || !program.forms().is_loaded(QStringLiteral("Security")))
+        program.forms().show(QStringLiteral("Welcome"));
 }
 
 bool file_exists(const QString &path)

@@ -169,11 +169,7 @@ QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, Qt:
 
 void set_font(QWidget *w, double points, bool bold, bool underline = false, const QString &family = QString())
 {
-    QFont f = w->font();
-    if (!family.isEmpty())
-        f.setFamilies({family, QApplication::font().family()});
-    f.setPointSizeF(points);
-    f.setBold(bold);
+    QFont f = family.isEmpty() ? sans_font(points, bold) : design_font(family, points, bold);
     f.setUnderline(underline);
     w->setFont(f);
 }
@@ -197,8 +193,8 @@ protected:
     {
         QWidget::paintEvent(e);
         // Start-up probe for benchmarks and smoke runs: report the first paint and end.
-        if (!probed_ && qEnvironmentVariableIsSet("KERAV_STARTUP_PROBE")) {
-            probed_ = true;
+        if (!probed && qEnvironmentVariableIsSet("KERAV_STARTUP_PROBE")) {
+            probed = true;
             QTimer::singleShot(0, [] {
                 std::fputs("kerav: start screen shown\n", stdout);
                 std::fflush(stdout);
@@ -207,8 +203,8 @@ protected:
         }
     }
 
-private:
-    bool probed_ = false;
+public:
+    bool probed = false;
 };
 
 void Welcome::prefetch_design_pictures(const QString &app_dir)
@@ -234,9 +230,7 @@ Welcome::Welcome(Program &program) : Form(program, name), window_(std::make_uniq
     pal.setColor(QPalette::Window, Qt::white);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-    QFont base = QApplication::font();
-    base.setPointSizeF(8.25);
-    w->setFont(base);
+    w->setFont(sans_font(8.25));
 
     // Back to front, as the design stacks them.
     Image1 = new ClickLabel(w);
@@ -511,12 +505,9 @@ void Welcome::form_load()
     if (p.command_line().left(4) == QLatin1String("aaaa")) {
         t.step([&] { s.saver_mode = 1; });
         t.step([&] { w->hide(); });
+        // The saver's first paint, not the start screen's, is what a start-up probe reports.
+        t.step([&] { static_cast<Window *>(w)->probed = true; });
         t.step([&] {
-            if (!forms.exists(QStringLiteral("Security"))) {
-                p.msgbox(QStringLiteral("The study screensaver is not yet built in this version of the program."), mb::Information,
-                         QString(), w);
-                return;
-            }
             forms.load(QStringLiteral("Security"));
             forms.show(QStringLiteral("Security"));
         });

@@ -8,6 +8,7 @@
 #include "quest.h"
 #include "quiz/Diagram.h"
 #include "quiz/Exhibit.h"
+#include "quiz/Security.h"
 #include "quiz/theanswer.h"
 
 namespace kerav {
@@ -23,6 +24,7 @@ void register_windows(FormRegistry &forms)
     forms.add_factory(theanswer::name, [](Program &p) { return std::make_unique<theanswer>(p); });
     forms.add_factory(Diagram::name, [](Program &p) { return std::make_unique<Diagram>(p); });
     forms.add_factory(Exhibit::name, [](Program &p) { return std::make_unique<Exhibit>(p); });
+    forms.add_factory(Security::name, [](Program &p) { return std::make_unique<Security>(p); });
 }
 
 } // namespace kerav

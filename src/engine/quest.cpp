@@ -36,13 +36,7 @@ namespace {
 const QString keravtest = QStringLiteral("keravtest");
 const QString stuff = QStringLiteral("stuff");
 
-QFont arial(double points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont arial(double points, bool bold) { return design_font(QStringLiteral("Arial"), points, bold); }
 
 void fill(QWidget *w, const QColor &c)
 {
@@ -86,6 +80,7 @@ void quest::build_controls()
 
     WebBrowser1 = new PageHost(program(), this, QStringLiteral("HTML_Click"), PageHost::Sequence::Question, client);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->set_paint_before_show(true);
     WebBrowser1->widget()->setObjectName(QStringLiteral("WebBrowser1_view"));
     place(WebBrowser1->widget(), 0, 0, 9375, 5775);
 
@@ -498,7 +493,9 @@ void quest::show_quest(ShowMode mode)
         guarded([&] { set_wow_question_html(unbuildable_page); });
     if (!quiz_alive(serial))
         return;
-    t.step([&] { cmd_buttons[0]->setFocus(); });
+    // The keyboard goes to the page, where its focus step put the first answer: the student types
+    // or moves among the options at once; Enter there still presses Next (the default button).
+    t.step([&] { WebBrowser1->focus(); });
 }
 
 void quest::go_next()
@@ -520,6 +517,12 @@ void quest::go_next()
 void quest::set_wow_question_html(const QString &page)
 {
     WebBrowser1->write_page(page);
+}
+
+void quest::warm_up()
+{
+    if (!WebBrowser1->has_browser() && WebBrowser1->browser())
+        WebBrowser1->prepare_ahead();
 }
 
 void quest::HTML_Click(const QString &which)

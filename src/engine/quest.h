@@ -48,6 +48,8 @@ public:
     void end_the_test();
     // Writes a question page (template and generated part) into the browser and hooks its exhibit links.
     void set_wow_question_html(const QString &page);
+    // Starts the browser and loads "blank.htm" for the first page, ahead of the quiz.
+    void warm_up();
     // An exhibit link of the page was clicked: "1".."3" opens that exhibit. Reached by name.
     Q_INVOKABLE void HTML_Click(const QString &which);
 

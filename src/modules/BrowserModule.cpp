@@ -76,6 +76,10 @@ public:
             if (events_.print_finished)
                 events_.print_finished(ok);
         });
+        connect(page(), &QWebEnginePage::pdfPrintingFinished, this, [this](const QString &, bool ok) {
+            if (events_.print_finished)
+                events_.print_finished(ok);
+        });
     }
 
     QWidget *widget() override { return this; }
@@ -113,12 +117,37 @@ public:
     }
 
     std::shared_ptr<QPrinter> new_printer() override { return std::make_shared<QPrinter>(QPrinter::HighResolution); }
-    void print(QPrinter *printer) override { QWebEngineView::print(printer); }
+    void print(QPrinter *printer) override
+    {
+        // A PDF file is written by the engine itself, so it keeps the page's text; the view's
+        // own printing sends pictures of the pages, which suits a printer but makes a PDF of
+        // one large image per page.
+        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+            page()->printToPdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges());
+        else
+            QWebEngineView::print(printer);
+    }
 
 private:
     Events events_;
     QPointer<QWebChannel> channel_;
 };
+
+// Set before the engine starts (with the first view). The program's pages are its own: the
+// question and answer pages are written with a file address as their base, and the answer page
+// goes to "blank.htm" before each page it writes. By default the engine moves a page to a new
+// renderer process whenever it goes between a file and a written page, which costs a process
+// start (a quarter of a second and more) each time; one renderer for all pages never does.
+void configure_engine()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--renderer-process-limit"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+}
 
 } // namespace
 
@@ -126,6 +155,7 @@ private:
 
 extern "C" Q_DECL_EXPORT kerav::WebView *kerav_make_web_view(QWidget *parent, kerav::WebViewKind kind, kerav::WebView::Events events)
 {
+    kerav::configure_engine();
     return new kerav::EngineView(parent, kind, std::move(events));
 }
 

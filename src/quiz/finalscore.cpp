@@ -46,9 +46,8 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
     per = label(QString(), 3360, 960, 975, 375, 13.5, false);
 
     list_cat = place(new QListWidget(this), 240, 1440, 5415, 1950);
-    QFont mono(QStringLiteral("Courier New"));
+    QFont mono = design_font(QStringLiteral("Courier New"), 8.25);
     mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(8.25);
     list_cat->setFont(mono);
 
     Command2 = place(new QPushButton(QStringLiteral("View/Print Your Score History"), this), 6000, 1440, 3015, 495);

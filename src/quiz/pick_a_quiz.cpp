@@ -2,7 +2,10 @@
 #include "QuizSettings.h"
 #include "QuizStart.h"
 #include "ResultsFile.h"
+#include "Security.h"
+#include "StudySaverTab.h"
 #include "UserHistory.h"
+#include "theanswer.h"
 #include "engine/quest.h"
 #include "engine/Dispatcher.h"
 #include "engine/ErrorLog.h"
@@ -29,6 +32,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -141,48 +145,6 @@ void wrap_button_caption(QPushButton *button)
     button->setStyleSheet(QStringLiteral("QPushButton { color: transparent; }"));
 }
 
-// The original font's metrics are narrower than most sans fonts of a Linux desktop: a caption that
-// does not fit its control at the design size is set a little smaller rather than cut off.
-void shrink_captions_to_fit(QWidget *root)
-{
-    auto needed = [](QWidget *c) -> int {
-        if (c->property("wrapped_caption").toBool())
-            return 0;
-        if (auto *g = qobject_cast<QGroupBox *>(c))
-            return g->title().isEmpty() ? 0 : g->minimumSizeHint().width();
-        if (qobject_cast<QAbstractButton *>(c) && !dynamic_cast<VbCheckBox *>(c))
-            return c->sizeHint().width();
-        if (auto *b = dynamic_cast<VbCheckBox *>(c))
-            return b->property("word_wrap").toBool() ? 0 : b->QCheckBox::sizeHint().width();
-        if (auto *l = qobject_cast<QLabel *>(c))
-            return (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) ? 0 : l->sizeHint().width();
-        return 0;
-    };
-    const QList<QWidget *> all = root->findChildren<QWidget *>();
-    auto shrink = [&](QWidget *c) {
-        QFont f = c->font();
-        while (needed(c) > c->width() && f.pointSizeF() > 6.0) {
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-            c->setFont(f);
-        }
-    };
-    for (QWidget *c : all)
-        if (!qobject_cast<QGroupBox *>(c))
-            shrink(c);
-    for (QWidget *c : all) {
-        auto *g = qobject_cast<QGroupBox *>(c);
-        if (!g || needed(g) <= g->width())
-            continue;
-        // A frame's font would pass on to its controls: they keep their own.
-        for (QWidget *d : g->findChildren<QWidget *>()) {
-            QFont own = d->font();
-            own.setResolveMask(QFont::AllPropertiesResolved);
-            d->setFont(own);
-        }
-        shrink(g);
-    }
-}
-
 } // namespace
 
 pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::make_unique<QMainWindow>())
@@ -214,8 +176,8 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     build_saver_tab(pages[3]);
     build_menus();
     connect_handlers();
-
-    shrink_captions_to_fit(w);
+    saver_tab_ = std::make_unique<StudySaverTab>(program, *this);
+    saver_tab_->connect_handlers();
 
     new EventHook(w, {QEvent::Resize, QEvent::Show}, [this](QEvent *) { guarded([&] { form_resize(); }); });
     w->resize(px(min_width_twips), px(min_height_twips));
@@ -264,9 +226,9 @@ void pick_a_quiz::build_general_tab(QWidget *page)
 
     // The exam-option frame covers the quiz choice at the same place and size.
     frmTELVSelect = frame(Frame2, QStringLiteral("Select an Exam Option"), 240, 240, 8415, 2175);
-    const QStringList exam_captions = {QStringLiteral("Network Foundations (Exam TN-801)"),
-                                       QStringLiteral("Network Services (Exam TN-806)"),
-                                       QStringLiteral("Full Certification (TN-801 + TN-806)")};
+    // Each names its exam and the exam's number, short enough for the designed width at 13.5 pt.
+    const QStringList exam_captions = {QStringLiteral("Foundations (TN-801)"), QStringLiteral("Services (TN-806)"),
+                                       QStringLiteral("Both (TN-801 + TN-806)")};
     const int exam_widths[] = {3795, 3915, 3855};
     for (int k = 1; k <= 3; ++k) {
         TELV_Select[k] = place(new QRadioButton(exam_captions[k - 1], frmTELVSelect), 480, 300 + (k - 1) * 540,
@@ -489,16 +451,10 @@ void pick_a_quiz::connect_handlers()
     on(mnu_resetuserhistory, &QAction::triggered, [this] { reset_user_history(program(), window_.get()); });
     on(mnu_viewtestscorehistory, &QAction::triggered, [this] { view_test_score_history(program(), window_.get()); });
     on(mnu_check_for_upgrade123, &QAction::triggered, [this] { check_for_upgrade(program(), window_.get()); });
-    on(cmd_flashcards, &QPushButton::clicked, [this] { not_yet_built(QStringLiteral("Flash cards are not yet built.")); });
-    const QString saver_set = QStringLiteral("Setting the study saver as screen saver is not yet built.");
-    on(cmdSet, &QPushButton::clicked, [this, saver_set] { not_yet_built(saver_set); });
-    new EventHook(Label12, {QEvent::MouseButtonRelease}, [this, saver_set](QEvent *) {
-        guarded([&] { not_yet_built(saver_set); });
+    // The notice box opens once the press is over.
+    on(cmd_flashcards, &QPushButton::clicked, [this] {
+        QTimer::singleShot(0, window_.get(), [this] { guarded([&] { open_flash_cards(program()); }); });
     });
-    const QString saver_config = QStringLiteral("The study saver configuration is not yet built.");
-    on(cmdok, &QPushButton::clicked, [this, saver_config] { not_yet_built(saver_config); });
-    on(VScroll4, &QScrollBar::actionTriggered, [this, saver_config] { not_yet_built(saver_config); });
-    on(VScroll3, &QScrollBar::actionTriggered, [this, saver_config] { not_yet_built(saver_config); });
     const QString exams = QStringLiteral("The exam options are not yet built.");
     for (int k = 1; k <= 3; ++k)
         on(TELV_Select[k], &QRadioButton::clicked, [this, exams] { not_yet_built(exams); });
@@ -570,17 +526,8 @@ void pick_a_quiz::form_load()
     State &s = p.state();
     Trap t(p, load_label, module_label);
 
-    // 1. Study-saver spinners and their window-level values.
-    t.step([&] {
-        VScroll4->setValue(3);
-        saver_answer_seconds = 3;
-        saver_answer_prev = 3;
-    });
-    t.step([&] {
-        VScroll3->setValue(6);
-        saver_correct_seconds = 6;
-        saver_correct_prev = 6;
-    });
+    // 1. Study-saver spinners and their window-level values, from what was saved.
+    saver_tab_->load(t);
     // 2. The installation's logo.
     t.step([&] { load_picture(Kerav_P_A_Q, folder_with_separator(s.app_dir) + QStringLiteral("oemsplash.gif")); });
     // 3. The exam-option frame comes first for the test that has exam options.
@@ -709,6 +656,15 @@ void pick_a_quiz::form_activate()
     t.step([&] { lst_cats_not_to_ask->clear(); });
     t.step([&] { fill_category_lists(); });
     t.step([&] { Command1->setFocus(); });
+    // While the user chooses, the page views of the quiz start, once this window is on the screen.
+    QTimer::singleShot(warm_up_delay_ms, window_.get(), [this] {
+        guarded([&] {
+            if (program().forms().is_loaded(name) && window_->isVisible()) {
+                program().forms().get<quest>().warm_up();
+                program().forms().get<theanswer>().warm_up();
+            }
+        });
+    });
 }
 
 void pick_a_quiz::fill_category_lists()
@@ -843,15 +799,14 @@ void pick_a_quiz::start_the_quiz_from_command1()
         s.back_button_allowed = vb::to_integer(backb->value());
         s.live_scoring = vb::to_integer(scoregraph->value());
     });
-    t.step([&] {
-        p.forms().show(quest::name);
-        p.forms().get<quest>().repaint();
-    });
+    // The test window is loaded here and comes on the screen with its first question painted.
+    t.step([&] { p.forms().load(quest::name); });
     t.step([&] { s.ask_wrong_mode = askwrong->value() == 1 ? 1 : 99; });
     bool go_on = true;
     t.step([&] { go_on = build_quiz_order(p); });
     if (!go_on) {
         // A retake with nothing missed: the start ends here.
+        t.step([&] { p.forms().show(quest::name); });
         t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
         return;
     }
@@ -861,6 +816,10 @@ void pick_a_quiz::start_the_quiz_from_command1()
         s.right_count = 0;
     });
     t.step([&] { p.forms().get<quest>().show_quest(); });
+    t.step([&] {
+        if (p.forms().is_loaded(quest::name))
+            p.forms().show(quest::name);
+    });
     t.step([&] { s.wrong_question_count = 0; });
     t.step([&] { p.platform().screen->set_busy(window_.get(), false); });
     t.step([&] { p.forms().hide(name); });

@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace kerav {
 
+class StudySaverTab;
 class Trap;
 
 // The quiz options window: quiz choice and student name, answer/timer/display options, categories
@@ -29,6 +30,9 @@ class Trap;
 class pick_a_quiz : public Form {
 public:
     static inline const QString name = QStringLiteral("pick_a_quiz");
+    // After the window has come, the quiz's page views start (the web engine's start is the
+    // slow part of the first question), so Start Quiz finds them ready.
+    static constexpr int warm_up_delay_ms = 150;
 
     explicit pick_a_quiz(Program &program);
     ~pick_a_quiz() override;
@@ -148,6 +152,7 @@ private:
     } held_;
 
     std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<StudySaverTab> saver_tab_;
 };
 
 } // namespace kerav

@@ -155,6 +155,7 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
     connect(Closeb, &QPushButton::clicked, this, [this] { guarded([&] { Closeb_Click(); }); });
 
     host_ = new PageHost(program, this, QStringLiteral("HTML_Click1"), PageHost::Sequence::Explanation, this);
+    host_->set_paint_before_show(true);
     text1 = host_->widget();
     text1->setObjectName(QStringLiteral("text1"));
     text1->setGeometry(px_rect(120, 120, 9255, 5415));
@@ -165,6 +166,12 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
 }
 
 QWidget *theanswer::browser() { return host_->browser(); }
+
+void theanswer::warm_up()
+{
+    if (!host_->has_browser() && host_->browser())
+        host_->prepare_ahead();
+}
 
 void theanswer::reset_design_state()
 {
@@ -192,6 +199,9 @@ void theanswer::form_unload()
 {
     // However the window goes, Next must not stay disabled behind it.
     program().state().answer_from_next = 0;
+    // The next answer's page starts from "blank.htm": loaded now, while the user reads on, it is
+    // there when that page is written.
+    host_->prepare_ahead();
 }
 
 void theanswer::set_wow_explanation_html(const QString &body)

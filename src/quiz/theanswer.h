@@ -55,6 +55,8 @@ public:
     void Command2_Click();
     // Shows the web-link button when the body holds a web address.
     void show_web_link_button(bool visible);
+    // Starts the browser and loads "blank.htm" for the first page, ahead of the first answer.
+    void warm_up();
     // The browser that shows the explanation page.
     QWidget *browser();
 

@@ -8,6 +8,7 @@ import json
 import os
 import sys
 import tempfile
+import types
 import unittest
 
 SRC = os.environ.get("KERAV_BANKS_SRC") or os.path.join(
@@ -16,8 +17,11 @@ sys.path.insert(0, SRC)
 sys.path.insert(0, os.path.join(SRC, "expect"))
 
 import banks  # noqa: E402
-import check  # noqa: E402
 import kbank  # noqa: E402
+from checker import cli, common, content, twins  # noqa: E402
+from checker import expectation  # noqa: E402
+from checker.expectation import Expectation  # noqa: E402
+import QV_CUE_1  # noqa: E402
 import Vantor_agent  # noqa: E402
 import Vantor_basic1  # noqa: E402
 
@@ -28,8 +32,8 @@ def build_all():
 
 
 def failures(bank, all_banks, records=None):
-    exp = check.Expectation(bank.module)
-    return [f for f in check.check_bank(bank, all_banks, exp, records) if f.status == "fail"]
+    exp = Expectation(bank.module)
+    return [f for f in cli.check_bank(bank, all_banks, exp, records) if f.status == "fail"]
 
 
 class CheckerCatchesFaults(unittest.TestCase):
@@ -143,12 +147,12 @@ class CheckerCatchesFaults(unittest.TestCase):
         for r in range(1, 207):
             bank.records[r] = copy.deepcopy(self.private1.records[8])
         self.assertTrue(bank.complete)
-        totals = check.Expectation("private1").bank_checks(bank)
+        totals = Expectation("private1").bank_checks(bank)
         self.assertTrue(any("flags in all" in t for t in totals))
         self.assertTrue(any("empty answer slots" in t for t in totals))
 
         bank.file_header = dict(bank.header(), test_version="5.12")
-        found = [f.rule for f in check.check_bank(bank, self.banks, None) if f.record is None]
+        found = [f.rule for f in cli.check_bank(bank, self.banks, None) if f.record is None]
         self.assertIn("header", found)
 
 
@@ -160,7 +164,7 @@ def updated(d, key, value):
 
 def rule_result(module, record, rule, rec, bank_records=None):
     """The verdict of one constraint of a record on a record dict (None when it is met)."""
-    exp = check.Expectation(module)
+    exp = Expectation(module)
     bank = kbank.BuiltBank(banks.BY_MODULE[module], bank_records or {record: rec}, {})
     ctx = {"bank": bank, "banks": {module: bank}, "pending": []}
     found = [c for c in exp.constraints(record) if c.rule == rule]
@@ -325,16 +329,22 @@ class TwinBanks(unittest.TestCase):
             ("one-replaced", ["a", "b", "c"], ["a", "x", "c"], True),
             ("one-replaced", ["a", "b", "c"], ["a", "c", "b"], False),
             ("slots:4/3", [4], [3], True), ("slots:4/3", [3], [4], False),
+            ("punctuation", "Which port?", "Which port.", True), ("punctuation", "Which port?", "Which ports?", False),
+            ("appended:1", ["a", "b", "c"], ["a", "b"], True), ("appended:1", ["a", "c", "b"], ["a", "b"], False),
+            ("appended-there:2", ["a"], ["a", "b", "c"], True),
+            ("appended:1+one-replaced", ["a", "x", "c"], ["a", "b"], True),
+            ("appended:1+one-replaced", ["a", "b", "c"], ["a", "b"], False),
+            ("emptied", "", "VA320", True), ("emptied", "VA320", "", False), ("emptied-there", "VA320", "", True),
         ]
         for how, here, there, ok in cases:
             with self.subTest(how=how, here=here):
-                self.assertEqual(check.differs_as(here, there, how), ok)
+                self.assertEqual(twins.differs_as(here, there, how), ok)
 
     def test_complete_bank_totals(self):
         basic = copy.deepcopy(self.banks["Vantor_basic1"])
         for r in range(1, 225):
             basic.records[r] = copy.deepcopy(self.private1.records[13])
-        totals = check.Expectation("Vantor_basic1").bank_checks(basic)
+        totals = Expectation("Vantor_basic1").bank_checks(basic)
         self.assertTrue(any("equal in every field" in t for t in totals))
         self.assertTrue(any("different explanations, expected 185" in t for t in totals))
         self.assertTrue(any("different references, expected 95" in t for t in totals))
@@ -342,46 +352,259 @@ class TwinBanks(unittest.TestCase):
         agent = copy.deepcopy(self.banks["Vantor_agent"])
         for r in range(1, 246):
             agent.records[r] = copy.deepcopy(self.private1.records[13])    # answers of 5 characters and more
-        totals = check.Expectation("Vantor_agent").bank_checks(agent)
+        totals = Expectation("Vantor_agent").bank_checks(agent)
         self.assertTrue(any("shortest answer has 5 characters, expected 2" in t for t in totals))
         self.assertTrue(any("line breaks in the explanations, expected 456" in t for t in totals))
         self.assertFalse(any("equal in every field" in t for t in totals))   # its block repeats records
 
     def test_media_files_named_by_banks(self):
-        self.assertEqual(check.media_faults("DedivEzEvez.gif"), [])
-        self.assertEqual(check.media_faults("awservices.txt"), [])
-        saved = check.MEDIA_DIR
+        self.assertEqual(common.media_faults("DedivEzEvez.gif"), [])
+        self.assertEqual(common.media_faults("awservices.txt"), [])
+        saved = common.MEDIA_DIR
         with tempfile.TemporaryDirectory() as d:
             with open(os.path.join(d, "fake.gif"), "w") as fh:
                 fh.write("not a picture")
             try:
-                check.MEDIA_DIR = d
-                self.assertEqual(check.media_faults("fake.gif"), ["is not a GIF picture"])
-                self.assertEqual(check.media_faults("none.gif"), ["missing from assets/qv/"])
-                self.assertEqual(check.media_faults("../fake.gif"), ["is not a plain file name"])
+                common.MEDIA_DIR = d
+                self.assertEqual(common.media_faults("fake.gif"), ["is not a GIF picture"])
+                self.assertEqual(common.media_faults("none.gif"), ["missing from assets/qv/"])
+                self.assertEqual(common.media_faults("../fake.gif"), ["is not a plain file name"])
             finally:
-                check.MEDIA_DIR = saved
+                common.MEDIA_DIR = saved
 
     def test_explain_record_lists_the_twins_constraints(self):
         out = io.StringIO()
-        check.main(["--explain-record", "private1", "123"], out=out)
+        cli.main(["--explain-record", "private1", "123"], out=out)
         text = out.getvalue()
         self.assertIn("through Vantor_agent record 26", text)
         self.assertIn("exactly 857 characters", text)            # Vantor_agent 26/58's explanation
         self.assertIn("through Vantor_basic1 record 178", text)
         out = io.StringIO()
-        check.main(["--explain-record", "Vantor_basic1", "38"], out=out)
+        cli.main(["--explain-record", "Vantor_basic1", "38"], out=out)
         self.assertIn("through private1 record 12 (placed: pool question wv.bpv-red)", out.getvalue())
+
+
+def fake_expectation(name, **names):
+    """An expectation of a small bank of four records, registered as an importable module."""
+    m = types.ModuleType(name)
+    vars(m).update(dict(
+        MODULE=name, GENERATION="B", COUNT=4, HEADER={}, CATEGORIES={1: ("One", 4, "1-4")},
+        TYPE_FLAGS={"single_answer": {1: 4}, "multi_answer": {}, "fill_in_the_blank": {}}, TOTAL_FLAGS=4,
+        EXPLANATION_BREAKS_MAX=3, BLANK_RUN_MAX=3,
+        LONGEST={"question": (300, ""), "explanation": (900, ""), "answer": (120, []), "reference": (100, ""),
+                 "clue": (50, "")},
+        SHORTEST={"question": (5, ""), "explanation": (5, ""), "reference": (5, ""), "answer": (1, None)}))
+    vars(m).update(names)
+    sys.modules[name] = m
+    return Expectation(name)
+
+
+def verdict(x, record, rule, rec):
+    bank = kbank.BuiltBank({"module": x.module, "count": x.count, "categories": ["One"], "generation": "B"},
+                           {record: rec}, {})
+    ctx = {"bank": bank, "banks": {x.module: bank}, "pending": []}
+    found = [c for c in x.constraints(record) if c.rule == rule]
+    assert len(found) == 1, (record, rule)
+    return found[0].test(rec, ctx)
+
+
+def html_record(**fields):
+    rec = {"question_text": "Which router prompt is meant?", "explanation": "Because it is.", "clue": "",
+           "question_type": "single_answer", "reference": "", "answers": ["Alpha", "Beta"], "correct": [1],
+           "category": 1}
+    rec.update(fields)
+    return rec
+
+
+class ExpectationFormat(unittest.TestCase):
+    """The format the banks to come will be transcribed in: its names are documented, a name it does
+    not know fails, and the names for second-generation and exam-option banks are enforced."""
+
+    def test_every_name_is_documented(self):
+        with open(os.path.join(SRC, "AUTHORING.md"), encoding="utf-8") as fh:
+            doc = fh.read()
+        for name in list(expectation.FORMAT) + list(expectation.PLAN_FORMAT):
+            with self.subTest(name=name):
+                self.assertIn("`%s`" % name, doc)
+
+    def test_unknown_and_missing_names_fail_the_self_test(self):
+        x = fake_expectation("_FakeNames", EXPLANATIONS_WITH_BREAK=3)
+        del sys.modules["_FakeNames"].BLANK_RUN_MAX
+        errs = x.self_test()
+        self.assertIn("expectation names EXPLANATIONS_WITH_BREAK, which the format does not know", errs)
+        self.assertIn("expectation lacks BLANK_RUN_MAX", errs)
+
+    def test_record_forms_of_the_other_banks(self):
+        exercise = html_record(diagrams=["xxsim"], correct=[], clue="Router>enable\r\nRouter#", tutor_file="12")
+        cases = [
+            ("second", html_record(), []),
+            ("second", html_record(question_text="Is a < b?"), ["question"]),
+            ("second", {k: v for k, v in html_record().items() if k != "clue"}, ["clue"]),
+            ("second", html_record(exhibits=["a.txt"]), ["exhibits"]),
+            ("second", exercise, ["diagrams", "tutor_file", "flags", "clue"]),
+            ("exam-option", exercise, []),
+            ("exam-option", html_record(exhibits=["a.txt", "b.txt", "c.txt", "d.txt"]), ["exhibits"]),
+            ("exam-option", html_record(correct=[]), ["flags"]),
+            ("A", html_record(answers=["Alpha", "Beta"]), ["answers"]),
+        ]
+        for form, rec, fields in cases:
+            with self.subTest(form=form, fields=fields):
+                found = sorted({f for f, _m in common.generic_record_faults(rec, form, 1)})
+                self.assertEqual(found, sorted(fields))
+
+    def test_names_for_the_banks_to_come(self):
+        x = fake_expectation(
+            "_FakeExamOption", RECORD_FORM="exam-option", FILL_IN="1", FILL_IN_FLAGS={1: [1, 2, 3]},
+            MULTI_ANSWER_FLAGS={4: "3"}, MULTI_ANSWER_SLOTS={3: [1, 3, 4, 6]}, SINGLE_WITH_FLAGS={2: []},
+            DIAGRAMS={2: "xxsim"}, TUTOR_FILES={3: "number"}, EXHIBITS={4: ["", "basicip"]},
+            REFERENCE_FORMS={2: "url-words", 4: "url"}, QUESTION_BREAKS={3: 1},
+            ANGLE={(1, "explanation"): "gt"}, AMP={(1, "answer1"): (1, "spaced")}, AMP_TOTAL=1)
+        fill = html_record(question_type="fill_in_the_blank", answers=["ping", "PING", "Ping"], correct=[1, 2, 3])
+        multi = html_record(question_type="multi_answer", answers=list("abcdef"), correct=[1, 3, 4, 6],
+                            question_text="Which four?<br>Choose four.", tutor_file="12")
+        cases = [
+            # (record, rule, record that meets the rule, record that breaks it)
+            (1, "type and flags", fill, dict(fill, correct=[1])),
+            (3, "type and flags", multi, dict(multi, correct=[1, 2, 3, 4])),
+            (2, "type and flags", html_record(correct=[]), html_record(correct=[1])),
+            (2, "diagram", html_record(diagrams=["xxsim"]), html_record()),
+            (3, "lesson", multi, dict(multi, tutor_file="12.htm")),
+            (4, "exhibit", html_record(exhibits=["", "basicip"]), html_record(exhibits=["basicip"])),
+            (2, "reference", html_record(reference="http://www.example.com/a.htm    see the guide"),
+             html_record(reference="http://www.example.com/a.htm see the guide")),
+            (4, "reference", html_record(reference="http://www.example.com/a.htm"), html_record(reference="www.example.com")),
+            (3, "line breaks", multi, dict(multi, question_text="Which four?\r\nChoose four.")),
+            (1, "characters", dict(fill, explanation="Type a &gt; b.", answers=["A & B", "PING", "Ping"]),
+             dict(fill, explanation="Type a&gt;b.", answers=["A & B", "PING", "Ping"])),
+            (1, "characters", dict(fill, explanation="Type a &gt; b.", answers=["A & B", "PING", "Ping"]),
+             dict(fill, explanation="Type a &gt; b.", answers=["A &B", "PING", "Ping"])),
+        ]
+        for record, rule, good, bad in cases:
+            with self.subTest(record=record, rule=rule):
+                self.assertIsNone(verdict(x, record, rule, good))
+                self.assertIsNotNone(verdict(x, record, rule, bad))
+
+
+def choice(question, answers, key, qtype="single_answer"):
+    """A first-generation record whose flags are the slots in key (a slot or a list of slots)."""
+    keys = key if isinstance(key, list) else [key]
+    return {"question_text": question, "explanation": "Because.", "question_type": qtype, "reference": "",
+            "answers": answers + [""] * (6 - len(answers)), "correct": keys, "category": 1}
+
+
+def small_bank(records, pool_ids=None):
+    return kbank.BuiltBank({"module": "_Small", "count": len(records), "categories": ["One"], "generation": "A"},
+                           dict(enumerate(records, 1)), pool_ids or {})
+
+
+def rules_found(bank, expectation=None, facts=None):
+    return sorted({(f.rule, f.record) for f in content.content_findings(bank, expectation, facts)})
+
+
+class ContentRules(unittest.TestCase):
+    """Each content rule catches a fault planted in a small bank, and lets its sound form pass."""
+
+    OPTIONS = ["The agent ORB aws_orb", "The Object Store aws_store", "The SNMP gateway aws_snmpgw",
+               "The system agent aws_sysmon"]
+
+    def spread_bank(self, slots, multi_keys=()):
+        recs = [choice("Which service number %d is meant here?" % i, list(self.OPTIONS), s)
+                for i, s in enumerate(slots)]
+        recs += [choice("Which two services of set %d run?" % i, list(self.OPTIONS), k, "multi_answer")
+                 for i, k in enumerate(multi_keys)]
+        return small_bank(recs)
+
+    def test_slot_spread(self):
+        even = self.spread_bank([1, 2, 3, 4] * 5, [[1, 2], [2, 4], [1, 3], [3, 4]])
+        self.assertEqual([r for r in rules_found(even) if r[0] == "slot spread"], [])
+        piled = self.spread_bank([1] * 8 + [2, 3, 4] * 4)      # 8 of 20 keys in slot 1: 40 %
+        self.assertIn(("slot spread", None), rules_found(piled))
+        first_k = self.spread_bank([1, 2, 3, 4] * 5, [[1, 2], [1, 2, 3], [1, 2], [2, 4]])
+        msgs = content.slot_spread(first_k)[1]
+        self.assertTrue(any("answers 1..k in 3 of 4" in m for m in msgs), msgs)
+        # True/False questions and fill-in records are not single-answer records here
+        two = small_bank([choice("True or false: the ORB starts first?", ["True", "False"], 1)] * 10)
+        self.assertEqual(content.slot_spread(two)[0]["single"], 0)
+
+    def test_longest_option(self):
+        def bank(longest_key_records):
+            recs = []
+            for i in range(10):
+                answers = ["Port 7701", "Port 7702", "Port 7703", "Port 7704"]
+                if i < longest_key_records:
+                    answers[(i % 4)] = "Port 7703 of the management server"
+                recs.append(choice("Which port does service %d use?" % i, answers, (i % 4) + 1))
+            return small_bank(recs)
+        self.assertNotIn(("longest option", None), rules_found(bank(3)))
+        self.assertIn(("longest option", None), rules_found(bank(4)))
+        # a tie for the longest option gives nothing away
+        tie = small_bank([choice("Which port does service %d use?" % i, ["Port 7701", "Port 7702", "Port 7703 and 7704",
+                                                                         "Port 7704 and 7705"], 3) for i in range(6)])
+        self.assertEqual(content.longest_option(tie)[0]["longest"], 0)
+
+    def test_absolute_words(self):
+        def bank(key_text, distractor_text, third="It is kept in the COR %d"):
+            return small_bank([choice("Which statement about rule %d is true?" % i,
+                                      [key_text % i, distractor_text % i, third % i,
+                                       "It names a node %d" % i], 1) for i in range(12)])
+        self.assertIn(("absolute words", None), rules_found(bank("It maps a state %d", "It must run on every node %d")))
+        # such words in a key as often as in two of its three distractors tell nothing
+        self.assertNotIn(("absolute words", None),
+                         rules_found(bank("It only maps a state %d", "It must run on every node %d",
+                                          "It is never kept in the COR %d")))
+        # the other way round: such words mark the key
+        self.assertIn(("absolute words", None), rules_found(bank("It only maps a state %d", "It runs on a node %d")))
+
+    def test_same_fact(self):
+        q1 = choice("A rule of management policy names no poll interval. How often does the DSM poll?",
+                    ["Every 60 seconds", "Every 5 minutes", "Once an hour", "Only on kpxdsm -reload"], 1)
+        q2 = choice("A management policy rule names no poll interval of its own. How often is its attribute polled?",
+                    ["Every 10 seconds", "Every 60 seconds", "Every 120 seconds", "Never"], 2)
+        q3 = choice("Which command lists the Enterprise Management services and shows whether each one runs?",
+                    ["kpxstart", "kpxstatus", "kpxstop", "kpxevt"], 2)
+        q4 = choice("Which port does the agent ORB listen on?", ["7701", "7702", "7703", "7704"], 4)
+        bank = small_bank([q1, q2, q3, q4])
+        self.assertEqual([r for r in rules_found(bank) if r[0] == "same fact"], [("same fact", 2)])
+        # declared facts: different facts dismiss a likeness of wording, one fact joins unlike wordings
+        self.assertEqual(content.same_facts(bank, None, {1: ("poll.default",), 2: ("poll.other",)}), [])
+        found = content.same_facts(bank, None, {3: ("services.list",), 4: ("services.list",)})
+        self.assertIn((4, 3, "both declare the fact services.list"), found)
+        # what the tables require may repeat: two placements of one pool question, a repeated block
+        placed_twice = small_bank([q1, q2], {1: "at.poll", 2: "at.poll"})
+        self.assertEqual(content.same_facts(placed_twice, None, {}), [])
+        block = types.SimpleNamespace(block={1: (2, True), 2: (1, False)}, q_groups={})
+        self.assertEqual(content.same_facts(bank, block, {}), [])
+
+    def test_number_of_keys(self):
+        options = list(self.OPTIONS)
+        bank = small_bank([choice("Which of these services run on every agent node?", options, [1, 2]),
+                           choice("Which two of these services run on every node? (Choose two.)", options, [1, 2, 3]),
+                           choice("Which two of these services run first? (Choose two.)", options, [1, 2]),
+                           choice("Which of these run first? (Choose all that apply.)", options, [2, 3]),
+                           choice("Which service starts first?", options, 3)])
+        self.assertEqual([r for r, _m in content.key_count(bank)], [1, 2])
+
+    def test_enforced_rule_fails_the_bank(self):
+        piled = self.spread_bank([1] * 20)
+        saved = dict(content.ENFORCED)
+        try:
+            content.ENFORCED["slot spread"] = False
+            self.assertEqual({f.status for f in content.content_findings(piled) if f.rule == "slot spread"}, {"advice"})
+            content.ENFORCED["slot spread"] = {"_Small"}
+            self.assertEqual({f.status for f in content.content_findings(piled) if f.rule == "slot spread"}, {"fail"})
+        finally:
+            content.ENFORCED.update(saved)
 
 
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
-        expectations = check.load_expectations()
-        self.assertEqual(sorted(expectations), ["Vantor_agent", "Vantor_basic1", "private1"])
+        expectations = cli.load_expectations()
+        self.assertLessEqual({"QV_ADMIN_1", "QV_CUE_1", "Vantor_agent", "Vantor_basic1", "private1", "TELV_801_1"},
+                             set(expectations))
         for module, x in expectations.items():
             with self.subTest(module=module):
                 self.assertEqual(x.self_test(), [])
-        self.assertEqual(check.cross_self_test(expectations), [])
+        self.assertEqual(twins.cross_self_test(expectations), [])
 
     def test_twins_disagreeing_in_their_data_are_reported(self):
         cases = [
@@ -395,28 +618,168 @@ class ExpectationData(unittest.TestCase):
             (Vantor_basic1, "SAME_EXPLANATION",
              [g for g in Vantor_basic1.SAME_EXPLANATION if g != "172, 191, 192, 193"] + ["172, 191", "192, 193"],
              "private1 117 and 137 share their explanation; their twins Vantor_basic1 172 and 192 do not"),
+            # across the generations lengths are compared as plain text: 383 characters with 15 "<br>"
+            # are 353 with CR LF, too long for the one piece of the twin
+            (QV_CUE_1, "EXPLANATION_LENGTH", updated(QV_CUE_1.EXPLANATION_LENGTH, 88, 383),
+             "Vantor_agent 156 / QV_CUE_1 88: explanation length 57-350 cannot meet 353-353"),
         ]
         for module, name, value, message in cases:
             with self.subTest(name=name):
                 saved = getattr(module, name)
                 try:
                     setattr(module, name, value)
-                    errs = check.cross_self_test(check.load_expectations())
+                    errs = twins.cross_self_test(cli.load_expectations())
                 finally:
                     setattr(module, name, saved)
                 self.assertIn(message, errs)
 
     def test_inconsistent_transcription_is_reported(self):
-        e = check.Expectation("private1").e
+        e = Expectation("private1").e
         saved = e.CATEGORIES
         try:
             e.CATEGORIES = dict(saved)
             e.CATEGORIES[1] = ("Pre-Installation", 11, "1-4, 9, 10, 92, 93, 177, 182")
-            errs = check.Expectation("private1").self_test()
+            errs = Expectation("private1").self_test()
         finally:
             e.CATEGORIES = saved
         self.assertTrue(any("category 1" in x for x in errs))
         self.assertTrue(any("cover every record" in x for x in errs))
+
+
+class SecondGeneration(unittest.TestCase):
+    """The banks of tests 43852 and 43857: their records meet their tables, their twins in the first
+    generation are compared across the two text forms, and the names added for their tables work."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.banks = build_all()
+
+    def test_both_banks_are_complete_and_meet_their_tables(self):
+        for module in ("QV_CUE_1", "QV_ADMIN_1"):
+            with self.subTest(module=module):
+                bank = self.banks[module]
+                self.assertTrue(bank.complete)
+                self.assertEqual([str(f) for f in failures(bank, self.banks)], [])
+                self.assertEqual(Expectation(module).bank_checks(bank), [])
+
+    def test_a_first_generation_constraint_is_tested_on_the_plain_form(self):
+        # 41507 record 3's explanation has exactly 1014 characters with CR LF; its twin, 43857
+        # record 3, has 1028 with "<br>": the same text in the other form.
+        rec = self.banks["QV_ADMIN_1"].records[3]
+        ctx = {"bank": self.banks["Vantor_basic1"], "banks": self.banks, "pending": []}
+        [c] = [c for c in Expectation("Vantor_basic1").constraints(3, only={"explanation"})
+               if c.rule == "explanation length"]
+        self.assertIsNotNone(c.test(rec, ctx))
+        self.assertIsNone(cli.test_constraint(c, rec, "B", "A", ctx))
+        plain = common.in_generation(rec, "B", "A")
+        self.assertEqual(plain["explanation"], self.banks["Vantor_basic1"].records[3]["explanation"])
+        self.assertEqual(len(plain["answers"]), 6)
+        self.assertEqual(common.in_generation(plain, "A", "B"), dict(rec))
+
+    def test_a_changed_shared_text_fails_both_twins(self):
+        bank = copy.deepcopy(self.banks["QV_CUE_1"])
+        bank.records[43]["explanation"] = bank.records[43]["explanation"][:-1] + "."    # no closing quote
+        bank.records[50]["answers"][0] += "s"                                          # 116 characters
+        found = {(f.record, f.rule) for f in failures(bank, dict(self.banks, QV_CUE_1=bank))}
+        self.assertIn((43, "characters"), found)
+        self.assertIn((43, "twin Vantor_agent"), found)
+        self.assertIn((50, "answer lengths"), found)
+        self.assertIn((50, "twin Vantor_agent"), found)
+
+    def test_character_references_on_the_pages(self):
+        cases = [
+            # (form, text, refused)
+            ("A", "&NODE sent &TEXT", False), ("A", "A & B", False), ("A", "&1 and &2", False),
+            ("A", "&REGION", True), ("A", "&ETHERNET", True), ("A", "&#38", True), ("A", "&amp;", True),
+            ("A", "a &gt; b", True), ("second", "a &gt; b &lt;c d&gt;", False), ("second", "&notice", True),
+        ]
+        for form, text, refused in cases:
+            with self.subTest(text=text, form=form):
+                rec = html_record(explanation=text) if form == "second" else small_record(explanation=text)
+                found = [f for f, m in common.generic_record_faults(rec, form, 1) if "character reference" in m]
+                self.assertEqual(bool(found), refused)
+
+    def test_names_added_for_these_tables(self):
+        x = fake_expectation(
+            "_FakeSecond", FILL_IN="1", FILL_IN_FLAGS={1: [1, 2, 3]}, FILL_IN_FORM={1: "upper-lower-initial"},
+            MULTI_ANSWER_FLAGS={2: "2"}, MULTI_ANSWER_NOT_ALL=True, REFERENCE_FORMS={3: "title-command"},
+            REFERENCE_LENGTH={4: 19}, QUOTES={(3, "explanation"): 2}, QUOTES_TOTAL=2, FILL_IN_ANSWERS={1: (3, 4, 4)},
+            QUOTE_AT_END=[(3, "explanation")], AMP={(4, "answer1"): (2, "word-caps")}, AMP_TOTAL=2,
+            TYPE_FLAGS={"single_answer": {1: 2}, "multi_answer": {2: 1}, "fill_in_the_blank": {3: 1}}, TOTAL_FLAGS=7)
+        fill = html_record(question_type="fill_in_the_blank", answers=["SNMP", "snmp", "Snmp"], correct=[1, 2, 3])
+        multi = html_record(question_type="multi_answer", answers=["a", "b", "c"], correct=[1, 2])
+        ref = "Vantor KPX Command Reference - kpxdsm -- loads policy"
+        cases = [
+            (1, "fill-in answers", fill, dict(fill, answers=["SNMP", "Snmp", "snmp"])),
+            (2, "type and flags", multi, dict(multi, answers=["a", "b"])),
+            (3, "reference", html_record(reference=ref), html_record(reference="Vantor KPX Command Reference - kpxdsm")),
+            (4, "reference length", html_record(reference="Vantor KPX Glossary"), html_record(reference="Vantor KPX Glossary - Terms")),
+            (3, "characters", html_record(explanation='Run "kpxdsm -reload"', reference=ref),
+             html_record(explanation='Run "kpxdsm -reload" now.', reference=ref)),
+            (4, "characters", html_record(answers=["&NODE and &TEXT", "b"]), html_record(answers=["&NODE and &1", "b"])),
+        ]
+        for record, rule, good, bad in cases:
+            with self.subTest(record=record, rule=rule):
+                self.assertIsNone(verdict(x, record, rule, good))
+                self.assertIsNotNone(verdict(x, record, rule, bad))
+        # the plan names the records that the totals of the tables leave open
+        x = fake_expectation("_FakeTotals", ANSWER_COUNTS={2: "1"}, ANSWER_COUNT_TOTALS={2: 1, 4: 2, 5: 1})
+        self.assertIn("records per number of answers derived {2: 1, 4: 3} differ from the table {2: 1, 4: 2, 5: 1}",
+                      x.self_test())
+        plan = types.ModuleType("_FakeTotals_plan")
+        plan.ANSWER_COUNTS = {5: "4"}
+        sys.modules["_FakeTotals_plan"] = plan
+        try:
+            self.assertEqual([e for e in fake_expectation("_FakeTotals", ANSWER_COUNTS={2: "1"},
+                                                          ANSWER_COUNT_TOTALS={2: 1, 4: 2, 5: 1}).self_test()
+                              if "answers" in e], [])
+        finally:
+            del sys.modules["_FakeTotals_plan"]
+
+    def test_equal_questions_that_differ_as_declared(self):
+        # 43852 records 30 and 46 ask one question; their explanations differ by one comma.
+        bank = self.banks["QV_CUE_1"]
+        r30, r46 = copy.deepcopy(bank.records[30]), copy.deepcopy(bank.records[46])
+        self.assertIsNone(rule_result("QV_CUE_1", 46, "same-question detail", r46, {30: r30, 46: r46}))
+        r46["explanation"] = r30["explanation"]
+        self.assertIsNotNone(rule_result("QV_CUE_1", 46, "same-question detail", r46, {30: r30, 46: r46}))
+
+
+class AssemblyOfSecondEditions(unittest.TestCase):
+    """SAME_AS places another bank's record with its overrides; FIELD_OF takes a field of a record."""
+
+    def source(self, assembly):
+        d = tempfile.mkdtemp()
+        os.makedirs(os.path.join(d, "pool"))
+        with open(os.path.join(d, "pool", "p.py"), "w") as fh:
+            fh.write('Q("x.one", type="single_answer", question="Which one?", answers=[R("A"), W("B")], '
+                     'explanation="Because.", reference="")\n'
+                     'Q("x.two", type="single_answer", question="Which two?", answers=[R("C"), W("D")], '
+                     'explanation="Two.", reference="")\n')
+        for module, text in assembly.items():
+            os.makedirs(os.path.join(d, "assembly", module))
+            with open(os.path.join(d, "assembly", module, "records.py"), "w") as fh:
+                fh.write(text)
+        return kbank.Source(os.path.join(d, "pool"), os.path.join(d, "assembly"))
+
+    def test_twin_overrides_then_own(self):
+        src = self.source({
+            "First": 'P(1, "x.one", 1, question=lambda t: t + " Really?")\n'
+                     'P(2, "x.two", 1)\n',
+            "Second": 'P(1, SAME_AS("First", 1), 2, question=lambda t: t.upper(), answers=lambda a: a + [W("E")])\n'
+                      'P(2, SAME_AS("First", 2), 2, explanation=FIELD_OF("First", 1, "explanation"))\n'})
+        p1, p2 = src.placements["Second"][1], src.placements["Second"][2]
+        f1 = kbank.resolve(src.pool[p1.pool_id], p1)
+        self.assertEqual(f1["question"], "WHICH ONE? REALLY?")
+        self.assertEqual([a.text for a in f1["answers"]], ["A", "B", "E"])
+        self.assertEqual(kbank.resolve(src.pool[p2.pool_id], p2)["explanation"], "Because.")
+        self.assertEqual(src.uses("x.one"), [("First", 1), ("Second", 1)])
+
+    def test_unplaced_twin_is_an_error(self):
+        with self.assertRaises(kbank.AuthoringError):
+            self.source({"Second": 'P(1, SAME_AS("First", 7), 2)\n'})
+        with self.assertRaises(kbank.AuthoringError):
+            self.source({"Second": 'P(1, "x.one", 2, explanation=FIELD_OF("Second", 1, "explanation"))\n'})
 
 
 class Rendering(unittest.TestCase):
@@ -459,12 +822,16 @@ class Rendering(unittest.TestCase):
 
     def test_explain_record_marks_unmet_constraints(self):
         out = io.StringIO()
-        check.main(["--explain-record", "private1", "5"], out=out)
+        cli.main(["--explain-record", "private1", "5"], out=out)
         self.assertIn("[ ok ] category", out.getvalue())
         # A record of a bank still being written shows its constraints unmarked.
+        all_banks = build_all()
+        bank = copy.deepcopy(all_banks["QV_CUE_1"])
+        del bank.records[211], bank.pool_ids[211]
         out = io.StringIO()
-        check.main(["--explain-record", "QV_CUE_1", "211"], out=out)
+        cli.explain("QV_CUE_1", 211, dict(all_banks, QV_CUE_1=bank), cli.load_expectations(), out)
         self.assertIn("not placed yet", out.getvalue())
+        self.assertIn("[    ] category", out.getvalue())
 
 
 if __name__ == "__main__":

@@ -8,8 +8,8 @@
 
 using namespace kerav;
 
-// One load of a 250-record bank, the operation that runs twice before every quiz, after the first
-// parse has been cached.
+// One load of a bank, the operation that runs twice before every quiz, after the first parse has been
+// cached: fixture banks of 250 records of either generation, and the embedded banks.
 class BenchBankLoader : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +23,21 @@ private slots:
     {
         auto s = std::make_unique<State>();
         const BankData bank = test::fixture_bank(QStringLiteral("bench"), BankData::Reset::B, 250, 6, QStringLiteral("43852"));
+        QBENCHMARK { load_bank(*s, bank); }
+    }
+    // The embedded banks themselves, as the dispatcher (or, for the networking set, the exam-option
+    // frame) loads them; the parse is cached by the first call.
+    void load_real_bank_data()
+    {
+        QTest::addColumn<QString>("module");
+        for (const char *module : {"private1", "Vantor_basic1", "Vantor_agent", "QV_CUE_1", "QV_ADMIN_1", "TELV_801_1"})
+            QTest::newRow(module) << QString::fromLatin1(module);
+    }
+    void load_real_bank()
+    {
+        QFETCH(QString, module);
+        auto s = std::make_unique<State>();
+        const BankData &bank = bank_data(module);
         QBENCHMARK { load_bank(*s, bank); }
     }
 };

@@ -8,6 +8,7 @@
 #include "quiz/MediaViewer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -576,6 +577,67 @@ private slots:
         w.cmd_buttons[1]->setFocus();
         QTest::keyClick(w.cmd_buttons[1], Qt::Key_Return);
         QCOMPARE(q.s().quiz_position, Integer(2));
+    }
+
+    // Once a question has loaded, the keyboard is in the page on its first answer: the arrow keys
+    // move among the options, typing goes into the fill-in box, and Enter presses Next once without
+    // the page's form ever being sent.
+    void keyboard_starts_on_the_first_answer()
+    {
+        Quiz q;
+        quest &w = q.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget *browser = w.WebBrowser1->browser();
+        auto in_page = [&] {
+            QWidget *f = QApplication::focusWidget();
+            return f && (f == browser || browser->isAncestorOf(f));
+        };
+        QTRY_VERIFY(in_page());
+        QCOMPARE(run_in_page(w, "document.activeElement.name + '=' + document.activeElement.value").toString(), QString("radio1=V1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_COMPARE(run_in_page(w, "document.activeElement.value + (document.activeElement.checked ? ' checked' : '')").toString(),
+                     QString("V2 checked"));
+        const QUrl page = web_view(browser)->url();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(q.s().quiz_position, Integer(2));
+        QCOMPARE(q.s().question_table[1].selected[2], Integer(1));
+        QCOMPARE(web_view(browser)->url(), page);
+
+        // Question 2 (check boxes), then question 3: a fill-in box that takes the typing at once.
+        press_next(w);
+        QCOMPARE(q.s().question_kind, QStringLiteral("Fill_In"));
+        QTRY_VERIFY(in_page());
+        QTRY_COMPARE(run_in_page(w, "document.activeElement.name").toString(), QString("txt_fill"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("router"));
+        QTRY_COMPARE(run_in_page(w, "document.activeElement.value").toString(), QString("router"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(q.s().quiz_position, Integer(4));
+        QCOMPARE(q.s().question_table[3].typed_answer, QStringLiteral("router"));
+    }
+
+    // The page fits its view: a short question has no scroll bar, and the tab picture holds its
+    // size before it has come (here it never comes), so nothing on the page moves when it does.
+    void page_fits_the_view()
+    {
+        Quiz q;
+        QTemporaryDir media;
+        QVERIFY(QFile::copy(app_dir() + QStringLiteral("qv/blank.htm"), media.filePath(QStringLiteral("blank.htm"))));
+        for (const QString &folder : {app_dir() + QStringLiteral("qv/"), media.path() + QLatin1Char('/')}) {
+            q.s().media_folder = folder;
+            quest &w = q.start();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const QVariantList m = run_in_page(w, "(function () { var e = document.scrollingElement;"
+                                                  " var r = document.querySelector('img[onclick]').getBoundingClientRect();"
+                                                  " return [e.scrollHeight - e.clientHeight, r.width, r.height]; })()")
+                                       .toList();
+            QCOMPARE(m.size(), 3);
+            QCOMPARE(m[0].toInt(), 0);
+            QCOMPARE(m[1].toInt(), 96);
+            QCOMPARE(m[2].toInt(), 24);
+            w.menu_quittest_Click();
+        }
     }
 
     void window_keeps_its_minimum_size()

@@ -390,44 +390,37 @@ void TestStartup::write_probe()
 void TestStartup::screensaver_mode_data()
 {
     QTest::addColumn<QString>("command_line");
-    QTest::addColumn<bool>("saver_built");
     QTest::addColumn<bool>("saver");
 
-    QTest::newRow("aaaa and the id, saver built") << "aaaa43749" << true << true;
-    QTest::newRow("aaaa and the id, saver not yet built") << "aaaa43749" << false << true;
-    QTest::newRow("a leading blank: the bank, no saver") << " aaaa43749" << true << false;
-    QTest::newRow("three a: no saver") << "aaa43749" << true << false;
+    QTest::newRow("aaaa and the id") << "aaaa43749" << true;
+    QTest::newRow("a leading blank: the bank, no saver") << " aaaa43749" << false;
+    QTest::newRow("three a: no saver") << "aaa43749" << false;
 }
 
 void TestStartup::screensaver_mode()
 {
     QFETCH(QString, command_line);
-    QFETCH(bool, saver_built);
     QFETCH(bool, saver);
 
     CurrentFolder cwd;
     FakeProgram fp(command_line);
-    if (!saver_built && fp->forms().exists(QStringLiteral("Security")))
-        QSKIP("the study screensaver is part of this build");
     QStringList events;
-    if (saver_built)
-        add_recording_form(*fp, QStringLiteral("Security"), &events);
+    add_recording_form(*fp, QStringLiteral("Security"), &events);
     Main(*fp);
 
     QCOMPARE(fp.s().test_id, QStringLiteral("43749"));
     QCOMPARE(fp.s().saver_mode, Integer(saver ? 1 : 0));
-    if (saver && saver_built) {
+    if (saver) {
         QCOMPARE(events, QStringList{QStringLiteral("Security load")});
         QVERIFY(fp->forms().form(QStringLiteral("Security"))->widget()->isVisible());
     } else {
         QVERIFY(events.isEmpty());
     }
-    // Not built: said plainly, and the program goes on with the start screen.
-    QCOMPARE(fp.dialogs->messages.size(), saver && !saver_built ? 1 : 0);
-    if (saver && !saver_built)
-        QVERIFY(fp.dialogs->messages[0].text.contains(QStringLiteral("not yet built")));
-    // Main shows the start screen after the saver in every case.
-    QVERIFY(fp->forms().get<Welcome>().widget()->isVisible());
+    QVERIFY(fp.dialogs->messages.isEmpty());
+    // The start screen stays loaded; a running saver shows it behind itself once it is on the
+    // screen, otherwise Main shows it.
+    QVERIFY(fp->forms().is_loaded(QStringLiteral("Welcome")));
+    QCOMPARE(fp->forms().get<Welcome>().widget()->isVisible(), !saver);
 }
 
 void TestStartup::unknown_test_id_ends_before_anything_else()

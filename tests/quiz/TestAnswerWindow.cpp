@@ -107,7 +107,8 @@ struct Review {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             theanswer &w = window();
-            if (!w.isVisible() || ran)
+            // On the screen: not while its page is painted where the screen does not show it.
+            if (!w.isVisible() || w.testAttribute(Qt::WA_DontShowOnScreen) || ran)
                 return;
             ran = true;
             poll.stop();
@@ -473,6 +474,16 @@ void TestAnswerWindow::print()
     QVERIFY(r.p->forms().is_loaded(QStringLiteral("theanswer")));
     QVERIFY(!r.window().isVisible());
     QCOMPARE(QFileInfo(pdf).exists() && QFileInfo(pdf).size() > 0, printed);
+    if (printed) {
+        // A document with the page's text in its fonts, not a picture of the page.
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("/FontFile") || bytes.contains("/Font"));
+        QVERIFY2(!bytes.contains("/Subtype /Image") && !bytes.contains("/Subtype/Image"), "the page was printed as a picture");
+        QVERIFY2(bytes.size() < 200 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(bytes.size())));
+    }
     QStringList shown;
     for (const MessageCall &m : r.p.dialogs->messages)
         shown << m.text << m.title;

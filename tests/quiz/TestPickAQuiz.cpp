@@ -117,8 +117,9 @@ private slots:
         QCOMPARE(w.timeamount->text(), QStringLiteral("30"));
         QCOMPARE(w.VScroll1->value(), 170);
         QCOMPARE(w.Frame1->title(), QStringLiteral("50+ Questions per Quiz"));
-        QCOMPARE(w.VScroll4->value(), 3);
-        QCOMPARE(w.VScroll3->value(), 6);
+        QCOMPARE(w.lbldisplayans->text(), QStringLiteral("3"));
+        QCOMPARE(w.lbldisplaycorr->text(), QStringLiteral("6"));
+        QCOMPARE(w.chkRandom->value(), 0);
         QCOMPARE(s.use_radio_buttons, Integer(-1));
         QCOMPARE(s.retake_mode, Integer(0));
         QVERIFY(!w.Kerav_P_A_Q->pixmap().isNull());

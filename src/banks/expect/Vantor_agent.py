@@ -103,7 +103,9 @@ REFERENCE_TITLE_COUNT = None
 REFERENCE_FORMS = dict(
     [(50, "host"), (146, "file-word"), (194, "course-dash-lesson2"), (215, "course-lesson2")]
     + [(r, "course") for r in (174, 175, 176, 177, 198, 199, 200, 201)]
-    + [(r, "course-lesson1") for r in (241, 242, 243, 244, 245)])
+    + [(r, "course-lesson1") for r in (241, 242, 243, 244, 245)]
+    # (twin) a title, " - ", a command name, " -- " and what the command does, as QV_CUE_1 states
+    + [(r, "title-command") for r in (97, 102, 234, 235, 236)])
 REFERENCE_SECOND_DASH = None              # not stated for this bank
 REFERENCE_DISTINCT = (81, False)          # different non-empty reference texts
 
@@ -124,16 +126,16 @@ SAME_QUESTION = ([("%d, %d" % (i, i + 32), None) for i in range(20, 45) if i != 
                  + [("106, 107", None), ("198, 199", None), ("200, 201", None), ("219, 220", None)])
 # the neighbour pairs: the same question, explanation, reference and category, their own answers
 # ("common": answer texts in common) and flags
-SAME3 = ("explanation", "reference", "category")
+_SAME3 = ("explanation", "reference", "category")
 SAME_QUESTION_DETAIL = {
-    106: {"flags": [5], "answers": 5, "common": 0, "same": SAME3},
-    107: {"flags": [1, 5], "answers": 5, "common": 0, "same": SAME3},
-    198: {"flags": [1, 2, 3, 5], "answers": 6, "common": 1, "same": SAME3},
-    199: {"flags": [2, 3, 5], "answers": 5, "common": 1, "same": SAME3},
-    200: {"flags": [1, 3], "answers": 5, "common": 1, "same": SAME3},
-    201: {"flags": [2, 4], "answers": 4, "common": 1, "same": SAME3},
-    219: {"flags": [2], "answers": 4, "common": 0, "same": SAME3},
-    220: {"flags": [3], "answers": 4, "common": 0, "same": SAME3},
+    106: {"flags": [5], "answers": 5, "common": 0, "same": _SAME3},
+    107: {"flags": [1, 5], "answers": 5, "common": 0, "same": _SAME3},
+    198: {"flags": [1, 2, 3, 5], "answers": 6, "common": 1, "same": _SAME3},
+    199: {"flags": [2, 3, 5], "answers": 5, "common": 1, "same": _SAME3},
+    200: {"flags": [1, 3], "answers": 5, "common": 1, "same": _SAME3},
+    201: {"flags": [2, 4], "answers": 4, "common": 1, "same": _SAME3},
+    219: {"flags": [2], "answers": 4, "common": 0, "same": _SAME3},
+    220: {"flags": [3], "answers": 4, "common": 0, "same": _SAME3},
 }
 # explanations that must be shared (block pairs, neighbour pairs); the plan gives every group
 SAME_EXPLANATION_REQUIRED = (["%d, %d" % (i, i + 32) for i in range(20, 45)]
@@ -220,7 +222,75 @@ TWINS = {
         },
         "same_category": False,
     },
+    # the second edition of this bank: 130 of its questions are records 1-41 and 43-131 there (see
+    # QV_CUE_1.py, which states the differences from its side)
+    "QV_CUE_1": {
+        "pairs": ["1-5: 1-5", "7-17: 6-16", "19-21: 17-19", "23-28: 20-25", "34: 26", "38-47: 27-36", "49: 37",
+                  "54-55: 38-39", "63-64: 40-41", "67-68: 43-44", "72-75: 45-48", "77-80: 49-52", "82-88: 53-59",
+                  "91-92: 60-61", "94-102: 62-70", "105: 71", "108-114: 72-78", "116-117: 79-80", "131: 81",
+                  "141-142: 82-83", "144-145: 84-85", "154-156: 86-88", "162: 89", "167-168: 90-91", "170: 92",
+                  "172-183: 93-104", "185: 105", "190-191: 106-107", "195-199: 108-112", "202-204: 113-115",
+                  "206-207: 116-117", "214-216: 118-120", "228: 121", "232: 122", "234-236: 123-125",
+                  "238-240: 126-128", "243-245: 129-131"],
+        "differences": {
+            3: {"question": "differs", "explanation": "differs"},
+            7: {"question": "differs"},
+            8: {"explanation": "differs"},
+            12: {"explanation": "differs"},
+            14: {"question": "differs"},
+            15: {"explanation": "differs"},
+            16: {"question": "differs", "answers": "appended-there:2", "flags": "slots:1/1,2,3", "explanation": "differs"},
+            17: {"question": "differs"},
+            19: {"explanation": "differs"},
+            23: {"explanation": "differs"},
+            24: {"explanation": "differs"},
+            26: {"explanation": "differs"},
+            28: {"explanation": "differs"},
+            34: {"explanation": "differs"},
+            39: {"answers": "appended-there:1"},
+            45: {"explanation": "differs"},
+            46: {"explanation": "differs"},
+            54: {"explanation": "differs"},
+            72: {"explanation": "differs"},
+            73: {"explanation": "one-char"},
+            77: {"explanation": "differs"},
+            78: {"explanation": "differs"},
+            79: {"question": "differs"},
+            80: {"explanation": "differs"},
+            84: {"explanation": "differs"},
+            86: {"question": "differs", "answers": "one-replaced"},
+            88: {"explanation": "case"},
+            91: {"question": "differs", "explanation": "differs"},
+            92: {"type": "differs", "answers": "one-replaced", "explanation": "differs"},
+            101: {"explanation": "differs"},
+            102: {"explanation": "differs"},
+            109: {"question": "differs", "explanation": "differs"},
+            112: {"question": "differs"},
+            117: {"explanation": "differs"},
+            154: {"explanation": "differs"},
+            173: {"explanation": "differs"},
+            174: {"reference": "emptied-there"},
+            175: {"reference": "emptied-there"},
+            176: {"question": "differs", "reference": "emptied-there"},
+            177: {"question": "differs", "reference": "emptied-there"},
+            180: {"question": "differs"},
+            183: {"question": "differs"},
+            185: {"explanation": "differs"},
+            197: {"question": "differs"},
+            198: {"reference": "emptied-there"},
+            199: {"reference": "emptied-there"},
+            202: {"question": "differs"},
+            203: {"question": "differs"},
+            215: {"reference": "emptied-there"},
+            232: {"explanation": "differs"},
+            239: {"question": "differs"},
+            243: {"reference": "emptied-there"},
+            244: {"reference": "emptied-there"},
+            245: {"reference": "emptied-there"},
+        },
+        "same_category": False,
+    },
 }
-# records whose question no other first-generation bank asks (record 26 asks 58's question with a
-# blank to fill in)
-NO_TWIN = "26, 94-245"
+# records whose question no other bank asks
+NO_TWIN = ("103-104, 106-107, 115, 118-130, 132-140, 143, 146-153, 157-161, 163-166, 169, 171, 184, 186-189, "
+           "192-194, 200-201, 205, 208-213, 217-227, 229-231, 233, 237, 241-242")

@@ -106,14 +106,14 @@ SAME_QUESTION = [("26, 29", None), ("108, 109", None), ("110, 111", None)]
 # record -> its flags, its number of non-blank answers, the answer texts it has in common with the
 # other record of its group ("some": at least one, the lists differing) and the fields equal in
 # the group
-SAME4 = ("type", "explanation", "reference", "category")
+_SAME4 = ("type", "explanation", "reference", "category")
 SAME_QUESTION_DETAIL = {
-    26: {"flags": [1, 2, 5, 6], "answers": 6, "common": "some", "same": SAME4},
-    29: {"flags": [1, 2, 3, 6], "answers": 6, "common": "some", "same": SAME4},
-    108: {"flags": [1, 3, 4, 5], "answers": 6, "common": "some", "same": SAME4},
-    109: {"flags": [1, 3, 4], "answers": 6, "common": "some", "same": SAME4},
-    110: {"flags": [2, 4, 5], "answers": 6, "common": "some", "same": SAME4},
-    111: {"flags": [2, 3, 4], "answers": 6, "common": "some", "same": SAME4},
+    26: {"flags": [1, 2, 5, 6], "answers": 6, "common": "some", "same": _SAME4},
+    29: {"flags": [1, 2, 3, 6], "answers": 6, "common": "some", "same": _SAME4},
+    108: {"flags": [1, 3, 4, 5], "answers": 6, "common": "some", "same": _SAME4},
+    109: {"flags": [1, 3, 4], "answers": 6, "common": "some", "same": _SAME4},
+    110: {"flags": [2, 4, 5], "answers": 6, "common": "some", "same": _SAME4},
+    111: {"flags": [2, 3, 4], "answers": 6, "common": "some", "same": _SAME4},
 }
 # explanations equal in exactly these groups
 SAME_EXPLANATION = ["26, 27, 29", "30, 31", "54, 55", "58, 59, 60", "66, 67", "74, 75", "81, 82", "83, 84",
@@ -222,9 +222,64 @@ TWINS = {
         },
         "same_category": False,
     },
+    # the second edition of this bank: records 1-10, 14-15, 20-42 and 44-224 are its 1-216 (see
+    # QV_ADMIN_1.py, which states the differences from its side)
+    "QV_ADMIN_1": {
+        "pairs": ["1-10: 1-10", "14-15: 11-12", "20-42: 13-35", "44-224: 36-216"],
+        "differences": {
+            1: {"answers": "appended-there:1"},
+            7: {"question": "differs"},
+            8: {"explanation": "differs"},
+            9: {"answers": "appended-there:1"},
+            10: {"question": "punctuation", "answers": "one-replaced", "reference": "emptied-there"},
+            20: {"question": "differs", "answers": "one-replaced", "flags": "slots:1,4,6/2,5,6",
+                 "explanation": "differs"},
+            22: {"question": "differs", "explanation": "differs"},
+            23: {"explanation": "differs"},
+            27: {"explanation": "differs"},
+            29: {"explanation": "differs"},
+            34: {"answers": "appended-there:1", "explanation": "differs"},
+            37: {"answers": "appended-there:2", "flags": "slots:1/1,2,3"},
+            39: {"question": "differs"},
+            53: {"answers": "appended-there:1", "explanation": "differs"},
+            62: {"explanation": "differs"},
+            83: {"question": "differs"},
+            96: {"answers": "appended-there:1"},
+            98: {"answers": "appended-there:1"},
+            112: {"question": "punctuation"},
+            113: {"answers": "appended-there:1"},
+            119: {"answers": "appended-there:2"},
+            121: {"answers": "appended-there:2"},
+            125: {"answers": "appended-there:2"},
+            128: {"question": "punctuation"},
+            131: {"question": "punctuation", "flags": "slots:1,4/4"},
+            135: {"type": "differs"},
+            136: {"question": "punctuation", "answers": "appended-there:1", "explanation": "differs"},
+            137: {"answers": "appended-there:1+one-replaced"},
+            147: {"answers": "appended-there:1"},
+            151: {"question": "differs"},
+            154: {"question": "punctuation"},
+            159: {"answers": "appended-there:1"},
+            160: {"question": "punctuation"},
+            170: {"type": "differs"},
+            171: {"answers": "appended-there:1"},
+            178: {"explanation": "differs"},
+            182: {"answers": "appended-there:1"},
+            184: {"answers": "appended-there:1"},
+            187: {"question": "punctuation"},
+            189: {"answers": "appended-there:1"},
+            193: {"question": "punctuation"},
+            195: {"question": "punctuation"},
+            199: {"question": "punctuation"},
+            201: {"answers": "one-replaced"},
+            206: {"question": "punctuation"},
+            212: {"answers": "one-replaced"},
+            213: {"flags": "slots:1,2,3/1,3", "explanation": "differs"},
+        },
+        "same_category": True,
+        "category_differences": {8: (1, 5)},
+    },
 }
-# records whose question no other first-generation bank asks
-NO_TWIN = "10-34, 44-58, 60, 63-118, 122-123, 130-141, 149-152, 165-171, 220-224"
-# of them, the questions that no bank at all asks (the second-generation bank of test 43857 asks
-# the others again)
+# records whose question no other bank asks
+NO_TWIN = "11-13, 16-19"
 NO_TWIN_ANYWHERE = "11-13, 16-19"

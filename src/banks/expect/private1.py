@@ -118,8 +118,6 @@ AMP = {
 AMP_TOTAL = 26
 # record 58's explanation: six lines; lines 1-4 and 6 begin with "&" and capitals, line 5 empty
 AMP_LINES = {58: {"lines": 6, "amp_lines": [1, 2, 3, 4, 6], "empty_lines": [5]}}
-# record 55: answers 1-5 are one character each
-ONE_CHARACTER_ANSWERS = {55: [1, 2, 3, 4, 5], 72: [1, 2]}
 
 # double quotes: (record, field) -> count
 QUOTES = {

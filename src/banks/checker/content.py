@@ -1,0 +1,311 @@
+"""Content rules: what no bank may give away, whatever its tables. They look at the built bank as a
+student meets it with answer shuffling off (and in the flash cards and the study screensaver, which
+always show bank order):
+
+  slot spread      single-answer keys spread over the answer slots: no slot holds more than
+                   SLOT_SHARE_MAX of them; multi-answer keys are answers 1..k in at most
+                   FIRST_K_SHARE_MAX of their records
+  longest option   the key is the unique longest option in at most LONGEST_SHARE_MAX of the
+                   single-answer records
+  absolute words   an option holding "only", "never", "always" or "must" is a key at least
+                   ABSOLUTE_KEY_RATIO and at most ABSOLUTE_KEY_RATIO_MAX times as often as options
+                   in general, so that such words neither strike an option out nor pick it
+  same fact        no two records of a bank ask the same fact, by wording (question and keys) or
+                   by the facts their pool questions declare
+  number of keys   a question with several keys says how many ("Which three ...", "Choose two")
+                   or asks for "all that apply"; a number it names is the number of keys
+
+A single-answer record here is a choice record (not fill-in, no exercise) with one flag and at
+least three answers; a multi-answer record one with two flags or more. What the bank's tables
+require is allowed: flags on the slots they fix count like any other, and the repeated block and the
+groups of equal question texts may ask one fact more than once.
+"""
+
+import itertools
+import re
+
+from .common import Finding, exercise_marker, fmt_ranges, nonblank
+
+SLOT_SHARE_MAX = 0.35
+FIRST_K_SHARE_MAX = 0.5
+LONGEST_SHARE_MAX = 0.35
+ABSOLUTE_WORDS = re.compile(r"\b(only|never|always|must)\b", re.I)
+ABSOLUTE_KEY_RATIO = 2 / 3
+ABSOLUTE_KEY_RATIO_MAX = 3 / 2
+ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
+
+# Which rules fail the build: True, False or the set of banks where they do. A rule that is off
+# is still reported (check.py --content).
+ENFORCED = {"slot spread": True, "longest option": True, "absolute words": True, "same fact": True,
+            "number of keys": True}
+
+
+def enforced(rule, module):
+    on = ENFORCED[rule]
+    return on if isinstance(on, bool) else module in on
+
+# ---- the records each rule looks at ----------------------------------------------------------
+
+
+def choice_records(bank):
+    """{record: (answers, flags)} of the records answered by choosing."""
+    out = {}
+    for r, rec in sorted(bank.records.items()):
+        answers = nonblank(rec)
+        if rec["question_type"] == "fill_in_the_blank" or exercise_marker(rec) or not rec["correct"]:
+            continue
+        if max(rec["correct"]) > len(answers):
+            continue        # a flag on an empty slot: the record's own rules report it
+        out[r] = (answers, list(rec["correct"]))
+    return out
+
+
+def single_answer(bank):
+    return {r: (a, f) for r, (a, f) in choice_records(bank).items() if len(f) == 1 and len(a) >= 3}
+
+
+def multi_answer(bank):
+    return {r: (a, f) for r, (a, f) in choice_records(bank).items() if len(f) >= 2}
+
+
+def pct(n, d):
+    return "%d of %d (%d %%)" % (n, d, round(100.0 * n / d) if d else 0)
+
+
+# ---- slot spread -----------------------------------------------------------------------------
+
+def slot_spread(bank):
+    """(figures, [message]) for the spread of keys over the slots."""
+    single = single_answer(bank)
+    by_slot = {}
+    for r, (_a, f) in single.items():
+        by_slot.setdefault(f[0], []).append(r)
+    multi = multi_answer(bank)
+    first_k = [r for r, (_a, f) in multi.items() if f == list(range(1, len(f) + 1))]
+    figures = {"single": len(single), "slots": {s: len(rs) for s, rs in sorted(by_slot.items())},
+               "multi": len(multi), "first_k": len(first_k)}
+    msgs = []
+    for s, rs in sorted(by_slot.items()):
+        if len(rs) > SLOT_SHARE_MAX * len(single):
+            msgs.append("slot %d holds the key of %s single-answer records, more than %d %%: %s"
+                        % (s, pct(len(rs), len(single)), round(100 * SLOT_SHARE_MAX), fmt_ranges(rs)))
+    if len(first_k) > FIRST_K_SHARE_MAX * len(multi):
+        msgs.append("the keys are answers 1..k in %s multi-answer records, more than %d %%: %s"
+                    % (pct(len(first_k), len(multi)), round(100 * FIRST_K_SHARE_MAX), fmt_ranges(first_k)))
+    return figures, msgs
+
+
+# ---- longest option --------------------------------------------------------------------------
+
+def longest_key_records(bank):
+    out = []
+    for r, (answers, f) in single_answer(bank).items():
+        lengths = [len(a) for a in answers]
+        key = lengths[f[0] - 1]
+        if key == max(lengths) and lengths.count(key) == 1:
+            out.append(r)
+    return out
+
+
+def longest_option(bank):
+    single = single_answer(bank)
+    rs = longest_key_records(bank)
+    figures = {"single": len(single), "longest": len(rs)}
+    msgs = []
+    if len(rs) > LONGEST_SHARE_MAX * len(single):
+        msgs.append("the key is the unique longest option in %s single-answer records, more than %d %%: %s"
+                    % (pct(len(rs), len(single)), round(100 * LONGEST_SHARE_MAX), fmt_ranges(rs)))
+    return figures, msgs
+
+
+# ---- absolute words --------------------------------------------------------------------------
+
+def absolute_options(bank):
+    """([(record, slot)] of keys, [(record, slot)] of distractors) holding an absolute word, and
+    the numbers of keys and distractors."""
+    keys, dis, nk, nd = [], [], 0, 0
+    for r, (answers, f) in choice_records(bank).items():
+        for s, a in enumerate(answers, 1):
+            hit = bool(ABSOLUTE_WORDS.search(a))
+            if s in f:
+                nk += 1
+                if hit:
+                    keys.append((r, s))
+            else:
+                nd += 1
+                if hit:
+                    dis.append((r, s))
+    return keys, dis, nk, nd
+
+
+def absolute_words(bank):
+    keys, dis, nk, nd = absolute_options(bank)
+    hits = len(keys) + len(dis)
+    base = nk / float(nk + nd) if nk + nd else 0.0
+    rate = len(keys) / float(hits) if hits else 0.0
+    figures = {"keys": len(keys), "key_options": nk, "distractors": len(dis), "distractor_options": nd,
+               "key_rate": rate, "base_rate": base}
+    msgs = []
+    if hits >= ABSOLUTE_MIN_OPTIONS and rate < ABSOLUTE_KEY_RATIO * base:
+        msgs.append("an option holding only/never/always/must is a key in %s cases, against %d %% of all "
+                    "options: a student who strikes them out gains; distractors holding them: %s"
+                    % (pct(len(keys), hits), round(100 * base),
+                       ", ".join("%d/%d" % rs for rs in dis)))
+    elif hits >= ABSOLUTE_MIN_OPTIONS and rate > ABSOLUTE_KEY_RATIO_MAX * base:
+        msgs.append("an option holding only/never/always/must is a key in %s cases, against %d %% of all "
+                    "options: a student who picks them gains; keys holding them: %s"
+                    % (pct(len(keys), hits), round(100 * base),
+                       ", ".join("%d/%d" % rs for rs in keys)))
+    return figures, msgs
+
+
+# ---- same fact -------------------------------------------------------------------------------
+
+STOP = set("""a an the of to in on and or is are be it its this that these those which what who whom how when
+where why does do did can could will would should there their they them you your for with by as at from not
+no yes into than then so if but all any each every one two three four five six true false following
+statement statements choose about has have had was were been being he she we our us i me my""".split())
+# Example host names stand for any node: two questions on one fact often differ only in the node.
+NODE_NAMES = re.compile(r"\b(ntsrv|unxsrv|db|app|fs|lab|fin|pay|kpxmgr|rt|prn|ups|sql|web|mail|old|wvclient)\d+\b")
+SAME_QUESTION_MIN = 0.75     # wording of the questions alone
+SAME_KEY_MIN = 0.6           # wording of the keys, with the questions at least QUESTION_FLOOR alike
+QUESTION_FLOOR = 0.3
+SHORT_KEY_FLOOR = 0.4        # questions alike at least this much when the keys are one word
+SAME_TEXT_MIN = 0.65         # questions and keys together
+
+
+def words(text):
+    t = NODE_NAMES.sub("node", text.lower().replace("\r\n", " ").replace("<br>", " "))
+    out = set()
+    for w in re.findall(r"[a-z0-9_.\-]+", t):
+        w = w.strip(".-")
+        if not w or w in STOP:
+            continue
+        for suffix in ("ing", "es", "s", "ed"):
+            if len(w) > 4 and w.endswith(suffix):
+                w = w[:-len(suffix)]
+                break
+        out.add(w)
+    return out
+
+
+def wording(rec):
+    answers = nonblank(rec)
+    keys = " ".join(answers[i - 1] for i in rec["correct"] if i <= len(answers))
+    return words(rec["question_text"]), words(keys)
+
+
+def jaccard(a, b):
+    return len(a & b) / float(len(a | b)) if a | b else 0.0
+
+
+def alike(wa, wb):
+    """(same fact?, question, key and overall likeness) of two records by their wording."""
+    q, k = jaccard(wa[0], wb[0]), jaccard(wa[1], wb[1])
+    both = jaccard(wa[0] | wa[1], wb[0] | wb[1])
+    short_key = len(wa[1] | wb[1]) < 2
+    same = (q >= SAME_QUESTION_MIN or both >= SAME_TEXT_MIN
+            or (k >= SAME_KEY_MIN and q >= (SHORT_KEY_FLOOR if short_key else QUESTION_FLOOR)))
+    return same, q, k, both
+
+
+def allowed_pairs(bank, expectation, extra=()):
+    """Pairs of records the bank's tables let ask one fact: the repeated block, the groups of equal
+    question texts, two placements of one pool question, and the extra pairs given (those a
+    composed bank takes over from its parts)."""
+    ok = set(extra)
+    if expectation is not None:
+        for r, (p, _first) in expectation.block.items():
+            ok.add(frozenset((r, p)))
+        for g in expectation.q_groups.values():
+            ok |= {frozenset(pair) for pair in itertools.combinations(g, 2)}
+    by_pool = {}
+    for r, pid in bank.pool_ids.items():
+        by_pool.setdefault(pid, []).append(r)
+    for rs in by_pool.values():
+        ok |= {frozenset(pair) for pair in itertools.combinations(rs, 2)}
+    return ok
+
+
+def composed_allowed(definition, all_banks, expectations):
+    """The pairs that the parts of a composed bank allow, at their places in the composed bank."""
+    ok, offset = set(), 0
+    for module, _raise in definition.get("compose", ()):
+        part = all_banks.get(module)
+        if part is None:
+            break
+        for pair in allowed_pairs(part, expectations.get(module)):
+            ok.add(frozenset(r + offset for r in pair))
+        offset += part.definition["count"]
+    return ok
+
+
+def same_facts(bank, expectation, facts, extra=()):
+    """[(record, earlier record, why)]: records asking a fact that an earlier record of the bank
+    asks. facts: {record: declared facts of its pool question}. Two records whose pool questions
+    declare facts and share none test different facts, however alike their wording."""
+    ok = allowed_pairs(bank, expectation, extra)
+    w = {r: wording(rec) for r, rec in bank.records.items()}
+    out = []
+    for a, b in itertools.combinations(sorted(bank.records), 2):
+        if frozenset((a, b)) in ok:
+            continue
+        fa, fb = set(facts.get(a, ())), set(facts.get(b, ()))
+        if fa & fb:
+            out.append((b, a, "both declare the fact %s" % ", ".join(sorted(fa & fb))))
+            continue
+        if fa and fb:
+            continue
+        same, q, k, both = alike(w[a], w[b])
+        if same:
+            out.append((b, a, "alike in wording (question %.2f, keys %.2f, together %.2f)" % (q, k, both)))
+    return out
+
+
+# ---- number of keys --------------------------------------------------------------------------
+
+COUNT_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
+COUNT_IN_STEM = re.compile(r"\b(?:[Cc]hoose|[Ww]hich) (two|three|four|five|six)\b")
+
+
+def key_count(bank):
+    """[(record, message)]: stems that say another number of keys than the record has."""
+    out = []
+    for r, (_answers, f) in choice_records(bank).items():
+        q = bank.records[r]["question_text"]
+        said = {COUNT_WORDS[w] for w in COUNT_IN_STEM.findall(q)}
+        every = "all that apply" in q
+        if len(f) > 1 and not said and not every:
+            out.append((r, "%d keys, but the question does not say how many to mark" % len(f)))
+        elif said and said != {len(f)}:
+            out.append((r, "the question asks for %s, the record has %d keys"
+                        % (" or ".join(str(n) for n in sorted(said)), len(f))))
+    return out
+
+
+# ---- running them ----------------------------------------------------------------------------
+
+def content_findings(bank, expectation=None, facts=None, allowed=()):
+    """[Finding]: status "fail" for an enforced rule, "advice" for one not yet enforced. The shares
+    are judged on complete banks only."""
+    module = bank.module
+    F = []
+
+    def add(rule, record, msg):
+        F.append(Finding(module, record, rule, msg, "fail" if enforced(rule, module) else "advice"))
+    if bank.complete:
+        for rule, fn in (("slot spread", slot_spread), ("longest option", longest_option),
+                         ("absolute words", absolute_words)):
+            for msg in fn(bank)[1]:
+                add(rule, None, msg)
+    for r, earlier, why in same_facts(bank, expectation, facts or {}, allowed):
+        add("same fact", r, "asks the fact of record %d: %s" % (earlier, why))
+    for r, msg in key_count(bank):
+        add("number of keys", r, msg)
+    return F
+
+
+def figures(bank):
+    """The measures of a bank, for the report of check.py --content."""
+    return {"slot spread": slot_spread(bank)[0], "longest option": longest_option(bank)[0],
+            "absolute words": absolute_words(bank)[0]}

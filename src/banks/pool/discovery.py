@@ -1,0 +1,485 @@
+# Auto Discovery
+#
+# What kpxdisc finds, what it creates in the COR and on the 2-D Map, and what it never does.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+Q("wv.discover-one-subnet",
+  type="single_answer",
+  question="You want Auto Discovery to search only the subnet 10.20.30.0. Which command do you run?",
+  answers=[
+      W("kpxdisc 10.20.30.0 -all"),
+      W("kpxcor -check 10.20.30.0"),
+      R("kpxdisc -s 10.20.30.0"),
+      W("awservices start 10.20.30.0"),
+  ],
+  explanation="kpxdisc is the Auto Discovery program of WorldView, and its -s option limits a run to "
+              "the subnet named after it.  kpxdisc has no -all option.\n"
+              "kpxcor -check verifies the repository and awservices manages the agent services of a "
+              "node; neither discovers anything.",
+  reference="Vantor KPX Command Reference - kpxdisc",
+  )
+
+Q("wv.routers-as-hosts",
+  type="single_answer",
+  question="Auto Discovery found the routers of a subnet but created them as objects of the class "
+           "Host. What is the most likely cause?",
+  answers=[
+      R("The SNMP community name configured for discovery is not the one the routers use"),
+      W("The routers do not answer ping"),
+      W("The COR has run out of disk space"),
+      W("The DSM has no policy for routers"),
+  ],
+  explanation="Auto Discovery works in two steps. A ping sweep finds every address that answers; "
+              "then kpxdisc queries each device with SNMP, using the community name configured for "
+              "discovery, to learn what kind of device it is and choose the class of its object.\n"
+              "When the SNMP query fails, for instance because the routers use another community "
+              "name, kpxdisc knows that something answers at the address but not what it is, so it "
+              "creates a plain Host. Routers that did not answer ping would not have been found at "
+              "all, a full COR stops discovery with an error, and DSM policy plays no part in "
+              "discovery.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+Q("wv.discovery-snmp-step",
+  type="single_answer",
+  question="After its ping sweep, Auto Discovery has to learn what kind of device answers at each "
+           "address it found. What does kpxdisc use for that?",
+  answers=[
+      W("A second ping, with a larger packet"),
+      W("The agent ORB of each device, on port 7704"),
+      W("The COR service, on port 7701"),
+      R("SNMP queries, with the community name configured for discovery"),
+  ],
+  explanation="kpxdisc works in two steps.  A ping sweep finds every address of the subnet that "
+              "answers.\n"
+              "Then kpxdisc queries each device found with SNMP, using the configured community name, "
+              "to learn what it is and choose the class of its object, such as Host or Router.\n"
+              "Discovery needs no agent ORB, and the COR service only stores the objects.",
+  clue="Ping tells you only that an address answers; a second protocol tells you what answers there.",
+  reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
+  )
+
+Q("wv.ping-only-device",
+  type="single_answer",
+  question="During Auto Discovery a network printer answers the ping sweep but not the SNMP query. "
+           "Does kpxdisc create an object for the printer in the COR?",
+  answers=[
+      W("No, a device that does not answer SNMP is skipped"),
+      R("Yes, an object of the class Host"),
+  ],
+  explanation="Yes.  The ping sweep shows that a device answers at the address, so kpxdisc creates "
+              "an object for it. Without an SNMP answer it cannot tell what the device is, so it uses "
+              "the general class Host, as it does for routers queried with the wrong community name.",
+  clue="A ping sweep sends a ping to each address of a subnet and notes which answer it.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+Q("wv.discovery-firewall",
+  type="single_answer",
+  question="Auto Discovery of the subnet 10.8.1.0 ends without finding a single device, although the "
+           "hosts of that subnet are running. A firewall stands between the management server and "
+           "the subnet. What is the most likely cause?",
+  answers=[
+      W("The SNMP community name configured for discovery is wrong"),
+      R("The firewall blocks the ping (ICMP echo) of the ping sweep"),
+      W("The hosts of the subnet have no agent services installed"),
+      W("The WorldView client has a display smaller than 1024 x 768"),
+  ],
+  explanation="Auto Discovery begins with a ping sweep: kpxdisc pings every address of the subnet, "
+              "and only the addresses that answer go on to the second step, the SNMP query that "
+              "decides the class of each object. If a firewall drops ICMP echo, no address answers, "
+              "so discovery finds nothing at all.\n"
+              "A wrong community name gives another symptom: the devices are found by ping and "
+              "created as plain Host objects. Agents play no part in discovery, and the display of "
+              "the client only affects how WorldView is shown.\n"
+              "Let ICMP echo from the management server through the firewall, then run "
+              "kpxdisc -s 10.8.1.0 again.",
+  reference="Vantor KPX WorldView User Guide - Troubleshooting Auto Discovery",
+  )
+
+Q("wv.discovery-folder-per-subnet",
+  type="single_answer",
+  question="Auto Discovery has just scanned the subnets 10.1.1.0, 10.1.2.0 and 10.1.3.0 for the "
+           "first time. How does the 2-D Map show the devices it found?",
+  answers=[
+      W("In one Business Process View per subnet"),
+      W("In a single folder named after the management server"),
+      W("In one folder per class, such as Host and Router"),
+      W("Nowhere, until you drag each object from the Object Browser onto the map"),
+      R("In one folder per subnet, with an icon for each device found"),
+  ],
+  explanation="For each device that answers its ping sweep, kpxdisc creates an object of the right "
+              "class in the COR and an icon on the 2-D Map, and it draws one folder per subnet to "
+              "hold those icons.  Each folder shows the worst status of its members.\n"
+              "Discovery never creates Business Process Views: you fill them yourself.",
+  reference="Vantor KPX WorldView User Guide - Discovered Devices on the Map",
+  )
+
+Q("wv.discovery-community-option",
+  type="single_answer",
+  question="The routers of the subnet 10.4.0.0 answer SNMP queries only for the community name "
+           "netmon4, not for the one configured for Auto Discovery. Following the syntax in the "
+           "clue, which command discovers them as routers?",
+  answers=[
+      W("kpxdisc -c 10.4.0.0 -s netmon4"),
+      R("kpxdisc -s 10.4.0.0 -c netmon4"),
+      W("kpxdisc -s netmon4 10.4.0.0"),
+      W("kpxdisc -s 10.4.0.0"),
+  ],
+  explanation="The option -s names the subnet to search, and -c the community name that the SNMP "
+              "queries of this run use instead of the configured one.\n"
+              "With the configured name the routers answer the ping sweep but not SNMP, so "
+              "kpxdisc -s 10.4.0.0 alone would create them as plain Host objects.",
+  reference="Vantor KPX Command Reference - kpxdisc",
+  clue="kpxdisc -s a.b.c.d [-c community_name]",
+  )
+
+Q("wv.discovery-creates",
+  type="single_answer",
+  question="What does Auto Discovery create?",
+  answers=[
+      W("A Business Process View for each subnet it searches"),
+      W("The agent services and a system agent on each device it finds"),
+      R("An object of the right class in the COR and an icon on the 2-D Map for each new device"),
+      W("A management policy file for each new agent node"),
+  ],
+  explanation="kpxdisc sends a ping sweep over each subnet you name and queries every address that "
+              "answers with SNMP, using the configured community name, to learn what kind of "
+              "device it is.  For each device that has no object in the COR yet, it creates an "
+              "object of the right class, such as Router or Host, and an icon on the 2-D Map, in "
+              "one folder per subnet.\n"
+              "Auto Discovery installs nothing on the devices: the agent services come from an "
+              "Agent installation of KPX Setup. It adds no members to Business Process Views, "
+              "which the user fills, and it writes no policy, which is kept in the .kpol files "
+              "that the DSM loads.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+Q("wv.rediscover-deleted-host",
+  type="single_answer",
+  question="An operator deleted the host web07 in the Object Browser by mistake. The host is still "
+           "running. Will a new Auto Discovery run on its subnet put an object for web07 back into "
+           "the COR?",
+  answers=[
+      W("No"),
+      R("Yes"),
+  ],
+  explanation="Yes.  Auto Discovery creates an object for every device it finds that has none in the "
+              "COR, so kpxdisc -s with the subnet of web07 finds the running host by ping, learns "
+              "its kind by SNMP and creates a new object with an icon on the map.\n"
+              "The new object is not the old one, though. Property values typed by hand, such as its "
+              "description, and its membership in Business Process Views are lost, since discovery "
+              "knows nothing of them; set them again in the Object Browser and the views.\n"
+              "An export of the COR made regularly with kpxrexp keeps a copy of such values.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery \u2013 Objects Deleted from the COR and "
+            "Found Once More by a Later Discovery Run",
+  )
+
+Q("wv.discovery-no-ping",
+  type="single_answer",
+  question="Auto Discovery scanned a subnet but did not find a server on it that is switched on and "
+           "working. The server's firewall blocks ping but allows SNMP. What is the most likely "
+           "reason?",
+  answers=[
+      W("The class of the server is missing from the COR"),
+      W("The DSM of the domain was stopped during the scan"),
+      W("Auto Discovery finds routers, not servers"),
+      R("The ping sweep got no answer from the server, so discovery never queried it with SNMP"),
+  ],
+  explanation="Auto Discovery first sweeps the subnet with ping, and then queries only the addresses "
+              "that answered, with SNMP and the configured community name.\n"
+              "A server that does not answer ping is never queried, so no object and no icon are "
+              "created for it, although SNMP would have answered. Discovery needs no DSM, and it "
+              "creates hosts as well as routers.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+# Shared word for word by the two discovery questions that follow.
+DISCOVERY_STEPS = (
+    "Auto Discovery (kpxdisc) handles each subnet it is given, all configured subnets or only the "
+    "one named after -s, in three steps.\n"
+    "First comes a ping sweep: every address of the subnet is pinged, and only the addresses that "
+    "answer go on to the next step. A device that does not answer, for instance because its "
+    "firewall drops ICMP echo requests, is never queried and gets no object.\n"
+    "Then each device that answered is queried with SNMP, using the community name configured for "
+    "discovery, to learn what kind of device it is. If the query fails, the device still gets an "
+    "object, but of the plain class Host.\n"
+    "Last, kpxdisc creates the object of the chosen class in the COR and its icon on the 2-D Map."
+)
+
+Q("wv.discovery-firewall-servers",
+  type="single_answer",
+  question="You run kpxdisc -s 192.168.40.0 to discover the subnet of a new office. When the run "
+           "ends, the 2-D Map shows the switches and the printers of the subnet as objects of "
+           "their own classes, but none of the six file servers, although they are running and "
+           "the users reach their shares. The firewall of the file servers drops ICMP echo "
+           "requests. Why are the file servers missing?",
+  answers=[
+      W("Their SNMP community name differs, so they were discarded after the SNMP query"),
+      R("They did not answer the ping sweep, so Auto Discovery never queried them with SNMP"),
+      W("The -s option limits Auto Discovery to switches and printers"),
+      W("The COR has no class for file servers, so no object could be created"),
+  ],
+  explanation=DISCOVERY_STEPS,
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+Q("wv.discovery-step-order",
+  type="single_answer",
+  question="Auto Discovery has been started for the subnet 10.12.0.0.  In which order does it do "
+           "its work there?",
+  answers=[
+      W("SNMP queries, then ping sweep, then objects in the COR and icons on the 2-D Map"),
+      W("Icons on the 2-D Map, then ping sweep, then objects in the COR"),
+      R("Ping sweep, then SNMP queries, then objects in the COR and icons on the 2-D Map"),
+      W("Installing the agent services, then SNMP queries, then objects in the COR"),
+  ],
+  explanation=DISCOVERY_STEPS,
+  reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
+  )
+
+Q("wv.kpxcor-check-after-discovery",
+  type="single_answer",
+  question="An administrator runs kpxdisc -s 10.8.0.0 and then types the following command:\n"
+           "kpxcor -check\n"
+           "What does it do?",
+  answers=[
+      R("It verifies the repository"),
+      W("It runs discovery on 10.8.0.0 again to check the objects found"),
+      W("It exports the content of the COR to a text file"),
+      W("It deletes the objects that the discovery run could not classify"),
+  ],
+  explanation="kpxcor -check verifies the repository, a sensible step after a discovery run has "
+              "added many objects.  It neither discovers nor deletes anything: discovery is the work "
+              "of kpxdisc, and repository content is exported to a text file with kpxrexp.",
+  reference="Vantor KPX Command Reference - kpxcor",
+  )
+
+Q("wv.discovery-folder-per-subnet-2",
+  type="single_answer",
+  question="Auto Discovery has just scanned the subnets 10.1.0.0, 10.2.0.0 and 10.3.0.0. How does it "
+           "arrange the icons of the devices it found on the 2-D Map?",
+  answers=[
+      W("All in one folder for the whole run"),
+      W("In one folder per class, such as Router and Host"),
+      R("In one folder per subnet"),
+      W("It places no icons: you drag each one onto the map"),
+  ],
+  explanation="Auto Discovery creates an object of the right class in the COR for each new device and "
+              "puts its icon on the 2-D Map in a folder of its subnet, one folder per subnet scanned. "
+              "The class shows in the icon, not in the folder, and you can move icons or link them "
+              "into other folders afterwards.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+Q("wv.discovery-installs-nothing",
+  type="single_answer",
+  question="True or false: Auto Discovery installs the agent services on every device that it "
+           "finds.",
+  answers=[
+      R("False"),
+      W("True"),
+  ],
+  explanation="False. Auto Discovery only pings devices and queries them with SNMP, then creates "
+              "their objects in the COR and their icons on the map. Agent services come with an "
+              "Agent installation of KPX Setup on the node, and only such agent nodes report the "
+              "state of their resources.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+Q("wv.new-agent-node-missing",
+  type="single_answer",
+  question="The server fin09 has just received an Agent installation, and its agent services are "
+           "running. The operators cannot find fin09 on the 2-D Map or in the Object Browser. What "
+           "must you do so that fin09 appears in WorldView?",
+  answers=[
+      W("Restart the agent services of fin09 with awservices"),
+      W("Run kpxdsm -reload on the management server"),
+      W("Run kpxcor -check on the management server"),
+      R("Run Auto Discovery on the subnet of fin09"),
+  ],
+  explanation="WorldView shows what the COR holds, and devices come into the COR through Auto "
+              "Discovery: kpxdisc sweeps the subnets you name with ping, queries the devices that "
+              "answer with SNMP and creates an object of the right class, with an icon on the 2-D "
+              "Map, for every device that has none yet. An Agent installation puts agent services "
+              "on the node but creates no COR object, so run kpxdisc -s with the subnet of fin09.\n"
+              "Restarting the agent services changes nothing in the COR, kpxdsm -reload only reads "
+              "changed management policy, and kpxcor -check only verifies the repository.\n"
+              "Once the object exists, its icon stays grey until fin09 is in the domain of a DSM and "
+              "that DSM has polled it.",
+  reference="Vantor KPX WorldView User Guide - Adding Devices to the COR",
+  )
+
+Q("wv.rediscover-same-subnet",
+  type="single_answer",
+  question="Auto Discovery ran on the subnet 10.3.0.0 last week. Nothing has changed on the subnet "
+           "since then, and you run kpxdisc -s 10.3.0.0 again. What happens to the objects of that "
+           "subnet in the COR?",
+  answers=[
+      W("They are deleted and created again, losing the values typed by hand"),
+      R("They stay as they are, with the values typed by hand"),
+      W("A second object is created for every device"),
+      W("Their class is reset to Host"),
+  ],
+  explanation="Auto Discovery creates objects only for devices that have no object in the COR yet. A "
+              "second run over an unchanged subnet finds every device already there and leaves the "
+              "objects, their property values and their view memberships as they are.",
+  reference="Vantor KPX WorldView User Guide - Running Auto Discovery Again",
+  )
+
+Q("wv.export-keeps-values",
+  type="single_answer",
+  question="An operator deleted the host web07 by mistake, and the next Auto Discovery run created "
+           "it again. The description typed by hand is gone. Which regular task would have kept a "
+           "copy of it?",
+  answers=[
+      R("Exporting the COR with kpxrexp"),
+      W("Running kpxcor -check every night"),
+      W("Placing the icon of web07 in a second folder"),
+      W("Running kpxdisc -s on its subnet every night"),
+  ],
+  explanation="An object created again after a deletion is a new object, without the hand-typed "
+              "values and view memberships of the old one. A regular kpxrexp export keeps them in a "
+              "text file. kpxcor -check only verifies the repository, a second icon is one more link "
+              "to the same object, and discovery never restores values.",
+  reference="",
+  )
+
+Q("wv.subnet-folder",
+  type="multi_answer",
+  question="Auto Discovery of the subnet 10.4.2.0 drew a folder of the same name on the 2-D Map. Which "
+           "two statements about this folder are true? (Choose two.)",
+  answers=[
+      W("\"10.4.2.0\" is a Business Process View of the class BusinessView"),
+      R("\"10.4.2.0\" holds the icons of the devices found on that subnet"),
+      W("\"10.4.2.0\" turns grey as soon as one of its devices has the status Unknown"),
+      R("The icon of \"10.4.2.0\" shows the worst status among the devices in it"),
+  ],
+  explanation="Auto Discovery draws one folder per subnet and puts there the icons of the devices it "
+              "found, so \"10.4.2.0\" holds that subnet's devices and, like every folder, shows their "
+              "worst status. It is no Business Process View, since users fill those, and Unknown "
+              "ranks below Normal.",
+  reference="Vantor KPX WorldView User Guide - Subnet Folders",
+  )
+
+Q("wv.discovery-no-view-members",
+  type="single_answer",
+  question="True or false: when Auto Discovery finds a new web server on the subnet of the web "
+           "shop, it adds the server to the Business Process View Web Shop.",
+  answers=[
+      R("False"),
+      W("True"),
+  ],
+  explanation="Business Process Views are filled by the user: Auto Discovery creates the object and "
+              "an icon in the folder of its subnet, but never adds members to a view. Add the new "
+              "server to \"Web Shop\" yourself, or the view will not reflect its status.",
+  reference="Vantor KPX WorldView User Guide - Members of a Business Process View",
+  )
+
+# Auto Discovery as a whole: shared by Vantor_basic1 58, 59 and 60.
+DISCOVERY_EXPLANATION = (
+    "Auto Discovery works on the subnets you name:\n"
+    "1. a ping sweep finds the addresses that answer\n"
+    "2. SNMP queries, with the configured community name, tell what each device is\n"
+    "3. each device without an object gets one of the right class in the COR and an icon in its subnet's folder\n"
+    "A device that answers ping but not SNMP is a plain Host.")
+
+Q("wv.router-found",
+  type="single_answer",
+  question="Auto Discovery finds a router that answers both the ping sweep and the SNMP query. What "
+           "does kpxdisc create for it?",
+  answers=[
+      W("An object of the class Host, as for every device it finds"),
+      W("An object of the class Router, but no icon until you place one by hand"),
+      W("A member of every Business Process View that covers its subnet"),
+      W("Nothing, until agent services are installed on the router"),
+      R("An object of the class Router in the COR, with an icon in the folder of its subnet"),
+  ],
+  explanation=DISCOVERY_EXPLANATION,
+  reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
+  )
+
+# The same subject as asked by Vantor_basic1 59: a question of its own, sharing two answers with
+# the one above.
+Q("wv.discovery-subnet-folder-basic",
+  type="single_answer",
+  question="Auto Discovery has just found twelve new devices on the subnet 10.2.0.0. Where does "
+           "WorldView show their icons?",
+  answers=[
+      W("In one folder per class, such as Router and Host"),
+      W("It places no icons: you drag each one onto the map"),
+      W("In a new Business Process View named after the subnet"),
+      R("In the folder of the 2-D Map that stands for the subnet 10.2.0.0"),
+      W("In the Object Browser, with no icon on the 2-D Map"),
+  ],
+  explanation=DISCOVERY_EXPLANATION,
+  reference="Vantor KPX WorldView User Guide - Discovered Devices",
+  )
+
+Q("wv.discovery-known-and-ping-only",
+  type="single_answer",
+  question="Auto Discovery runs on the subnet 10.6.0.0. The server app01 on that subnet already has "
+           "an object in the COR. A new network printer there answers the ping sweep but none of "
+           "the SNMP queries. What does kpxdisc add to the COR?",
+  answers=[
+      W("A second object for app01 and an object of the class Host for the printer"),
+      W("Nothing for either device, since the printer gives no SNMP answers"),
+      W("An object of the class Router for the printer, since its class cannot be told"),
+      W("A Host object for the printer, and a new object for app01 that replaces the old one"),
+      R("An object of the class Host for the printer, and nothing for app01"),
+  ],
+  explanation=DISCOVERY_EXPLANATION,
+  reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
+  )
+
+Q("wv.router-discovery-needs",
+  type="multi_answer",
+  question="Auto Discovery is to create an object of the class Router for a new router on the "
+           "subnet 10.7.0.0. Which two of these must be true? (Choose two.)",
+  answers=[
+      W("The agent services run on the router"),
+      W("The router belongs to the domain of a DSM"),
+      W("A folder for 10.7.0.0 exists on the 2-D Map before the run"),
+      W("The router is a member of a Business Process View"),
+      R("The router answers the ping sweep"),
+      R("The router answers SNMP queries with the community name configured for Auto Discovery"),
+  ],
+  explanation="A device that does not answer the ping sweep is never queried with SNMP, and only "
+              "the SNMP answers tell kpxdisc that the device is a router; without them it becomes a "
+              "plain Host. "
+              "Discovery needs no agents, DSM domain or view, and it draws the subnet folder itself.",
+  reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
+  )
+
+Q("wv.router-object-needs",
+  type="multi_answer",
+  question="Which two things must a router do for Auto Discovery to create a Router object for it? (Choose "
+           "two.)",
+  answers=[
+      W("Run the agent services"),
+      R("Answer the ping sweep"),
+      W("Belong to the domain of a DSM"),
+      R("Answer SNMP queries with the configured community name"),
+  ],
+  explanation="Auto Discovery pings the subnet and queries the devices that answer with SNMP, using the "
+              "configured community name; the SNMP answers tell it that a device is a router.  A device "
+              "that answers ping but not SNMP becomes a plain Host.",
+  reference="",
+  )
+
+Q("wv.rediscovery-truths",
+  type="multi_answer",
+  question="Auto Discovery runs again on the subnet 10.4.2.0, where nothing has changed since its last run.  "
+           "Which two statements are true? (Choose two.)",
+  answers=[
+      W("It resets the property values typed in by hand"),
+      W("It draws a second folder for the subnet"),
+      R("It creates no object for a device that already has one"),
+      W("It removes the objects of devices that answer slowly"),
+      R("It deletes no object"),
+  ],
+  explanation="Auto Discovery creates objects only for devices that have none in the COR and never deletes "
+              "any, so a second run on an unchanged subnet changes nothing: no new folder, no lost values.",
+  reference="",
+  )

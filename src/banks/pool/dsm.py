@@ -1,0 +1,1272 @@
+# The Domain State Manager (DSM) and status
+#
+# Where the DSM runs and what it does, its domain and the kpxdsm commands, how a state becomes a
+# status in the COR, and the state-change messages it sends to Event Management.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+# --- What the DSM is and where it runs ------------------------------------------------------------
+
+Q("at.dsm-two-truths",
+  fact=("dsm.runs-on-management-server", "dsm.applies-policy"),
+  type="multi_answer",
+  question="Which two statements about the Domain State Manager (DSM) are true? (Choose two.)",
+  answers=[
+      W("It runs on every agent node and watches the resources of that node"),
+      R("It runs on the management server"),
+      W("It creates COR objects for the devices it finds on the network"),
+      R("It applies management policy to the states that agents report"),
+  ],
+  explanation="The DSM runs on the management server, keeps the state of every managed object of "
+              "its domain and applies management policy to the states the agents report.\n"
+              "The resources of a node are watched by the agents on that node, and objects for new "
+              "devices are created by Auto Discovery.",
+  reference="Vantor KPX Agent Technology Guide - The Domain State Manager",
+  )
+
+Q("pre.where-dsm-installed",
+  type="single_answer",
+  question="You plan to write management policy for a new site. Where does KPX Setup install the "
+           "component that loads the policy files, and with which installation type?",
+  answers=[
+      W("On every agent node, with an Agent installation"),
+      R("On the management server, with a Full installation"),
+      W("On a WorldView workstation, with a Client installation"),
+      W("On the management server, with a Client installation"),
+  ],
+  explanation="The DSM loads the .kpol policy files and runs on the management server; a Full "
+              "installation puts it there with the management server and a WorldView client.  An "
+              "Agent installation brings only the agent services, and a Client installation only "
+              "WorldView and the consoles.",
+  reference="Vantor KPX Installation Guide - Installation Types",
+  )
+
+Q("at.dsm-not-on-nodes",
+  type="single_answer",
+  question="True or false: every agent node runs a Domain State Manager of its own, which keeps "
+           "the state of that node's managed objects.",
+  answers=[
+      R("False"),
+      W("True"),
+  ],
+  explanation="False.  The DSM runs on the management server, not on the agent nodes, and keeps "
+              "the state of every managed object of its domain, the agent nodes assigned to it.\n"
+              "An agent node runs only the agent services (aws_orb, aws_store, aws_snmpgw) and its "
+              "agents, which report their states through the agent ORB to the DSM.",
+  reference="Vantor KPX Agent Technology Guide - Domain State Manager",
+  )
+
+# private1 117, 136, 137, 138: what the DSM does, and what it leaves to the agents
+DSM_ROLE = ("The DSM runs on the management server with no agent services of its own and keeps the "
+            "state of its domain, the agent nodes assigned to it: it polls their agent ORBs, applies "
+            "policy to the states they report, sets each status in the COR and sends each change to "
+            "Event Management as a message.\n"
+            "The agents compare their attributes with thresholds.")
+
+Q("at.dsm-not-its-task",
+  fact="agent.compares-thresholds",
+  type="single_answer",
+  question="Which of these is NOT a task of the Domain State Manager (DSM)?",
+  answers=[
+      W("Applying management policy to the states that agents report"),
+      W("Setting the status of managed objects in the COR"),
+      R("Comparing the attributes of an agent's MIB with their thresholds"),
+      W("Sending state changes to Event Management as messages"),
+  ],
+  explanation=DSM_ROLE,
+  reference="Vantor KPX Agent Technology Guide - Domain State Manager",
+  )
+
+Q("at.dsm-stopped-agents",
+  type="single_answer",
+  question="The DSM on kpxmgr01 is stopped for an hour of maintenance. What do the agents on the "
+           "agent nodes of its domain do meanwhile?",
+  answers=[
+      W("They stop, because awservices stops them together with the DSM"),
+      W("They write their states straight into the COR"),
+      R("They go on watching their resources against their thresholds"),
+      W("They send their states to the Event Console directly"),
+  ],
+  explanation="The agents run on their agent nodes under awservices, not under the DSM, so they go "
+              "on comparing the attributes of their MIB with the thresholds kept in the Object Store "
+              "while the DSM is down.\n"
+              "What stops is the use of their findings: no policy is applied, no status changes in "
+              "the COR, so WorldView icons keep their last colour, and no state change reaches Event "
+              "Management.\n"
+              "Agents never write into the COR or to the Event Console themselves; when the DSM runs "
+              "again, it polls all the nodes of its domain and brings each status in the COR up to date.",
+  reference="Vantor KPX Agent Technology Guide - Agents and the DSM",
+  )
+
+Q("at.dsm-where-it-runs",
+  type="single_answer",
+  question="The Domain State Manager belongs to Agent Technology.  Which agent services must run on "
+           "the management server for the DSM to poll the agent nodes of its domain?",
+  answers=[
+      R("None: the DSM sends its polls to the agent ORB of each node itself"),
+      W("aws_orb, which carries the DSM's polls to the nodes"),
+      W("aws_store, which holds the policy that the DSM applies"),
+      W("All three agent services, started on the management server with awservices"),
+  ],
+  explanation=DSM_ROLE,
+  reference="Vantor KPX Getting Started - Agent Technology",
+  )
+
+# Vantor_agent 106, 107: what the configuration of a DSM holds
+DSM_CONFIG = ("A DSM is configured on the management server: its domain, the agent nodes assigned to "
+              "it, and its management policy, the .kpol rules with their poll intervals. "
+              "Thresholds, MIB definitions and the start order of awservices belong to the agent "
+              "nodes; message records, map backgrounds, discovery settings and licence keys to "
+              "other parts of Vantor KPX.")
+
+# Vantor_agent 106 asks it as a single answer, 107 as a multi answer with other answers.
+DSM_CONFIG_QUESTION = ("Which of these belong to the configuration of a Domain State Manager? (Choose all "
+                       "that apply.)")
+
+Q("at.dsm-config-single",
+  type="single_answer",
+  question=DSM_CONFIG_QUESTION,
+  answers=[
+      W("The thresholds of the system agent of a node"),
+      W("The MIB definitions of an agent node"),
+      W("The message records of Event Management"),
+      W("The order in which awservices starts the agent services"),
+      R("Its management policy files (.kpol)"),
+  ],
+  explanation=DSM_CONFIG,
+  reference="Vantor KPX Agent Technology Guide - Configuring the DSM",
+  )
+
+Q("at.dsm-config-multi",
+  type="multi_answer",
+  question=DSM_CONFIG_QUESTION,
+  answers=[
+      R("The list of agent nodes of its domain"),
+      W("The background maps of the 2-D Map folders"),
+      W("The licence keys that kpxlic -list shows"),
+      W("The SNMP community name of Auto Discovery"),
+      R("The poll interval named by each policy rule"),
+  ],
+  explanation=DSM_CONFIG,
+  reference="Vantor KPX Agent Technology Guide - Configuring the DSM",
+  )
+
+# --- The domain -----------------------------------------------------------------------------------
+
+Q("at.node-outside-domain",
+  type="single_answer",
+  question="Auto Discovery created an object for the server ntsrv07, and its agent services are "
+           "running, but ntsrv07 has not been assigned to the domain of any DSM. Which status does "
+           "its icon show?",
+  answers=[
+      W("Normal (green)"),
+      R("Unknown (grey)"),
+      W("Critical (red)"),
+      W("The status its agents last found, updated at every poll"),
+  ],
+  explanation="A DSM keeps the states of the agent nodes of its own domain only.  No DSM polls the "
+              "agents of ntsrv07 or applies policy to their states, so no status is written to its "
+              "object, and WorldView shows it as Unknown.\n"
+              "\n"
+              "Grey does not mean that the server is down: once ntsrv07 is in a DSM's domain, its "
+              "icon shows the status that policy gives it.",
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.dsm-domain",
+  type="single_answer",
+  question="In Agent Technology, what makes up the domain of a Domain State Manager?",
+  answers=[
+      W("The subnets that Auto Discovery has searched"),
+      W("The Windows domain of the management server"),
+      R("The agent nodes assigned to it"),
+      W("The folders of the 2-D Map"),
+  ],
+  explanation="The domain of a DSM is the set of agent nodes assigned to it.  The DSM keeps the "
+              "state of every managed object of those nodes, applies management policy to the "
+              "states their agents report and updates the status in the COR; a node outside its "
+              "domain is not watched by it.",
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.dsm-domain-2",
+  type="single_answer",
+  question="Of which managed objects does a DSM keep the state?",
+  answers=[
+      W("Every object in the COR, whether an agent reports on it or not"),
+      W("The objects that belong to a Business Process View"),
+      R("Those of its domain, the agent nodes assigned to it"),
+      W("The objects that Auto Discovery created in its last run"),
+  ],
+  explanation=DSM_ROLE,
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.dsm-domain-3",
+  type="single_answer",
+  question="Which command puts the agent node app04 into the domain of the DSM on kpxmgr01?",
+  answers=[
+      W("kpxdisc -s app04, run on kpxmgr01"),
+      W("awservices start, run on app04"),
+      W("kpxdsm -reload app04, run on kpxmgr01"),
+      R("kpxdsm -add app04, run on kpxmgr01"),
+  ],
+  explanation="The domain of a DSM is the agent nodes assigned to it in its configuration: kpxdsm "
+              "-add with the node's name assigns one, kpxdsm -remove takes it out and kpxdsm -list "
+              "shows them, none of them needing kpxdsm -reload.\nkpxdisc discovers devices, and "
+              "awservices starts the agent services of the node itself.",
+  reference="",
+  )
+
+DOMAINS = (
+    "A DSM polls and applies its management policy only to the agent nodes of its own domain, and "
+    "an agent node is in the domain of at most one DSM: that DSM alone keeps its state and updates its "
+    "status in the COR.\n"
+    "A DSM never acts on the nodes of another domain, and the agents apply no policy themselves.")
+
+Q("at.two-dsms",
+  type="single_answer",
+  question="The management servers kpxmgr01 and kpxmgr02 each run a DSM. The agent node ntsrv05 is "
+           "in the domain of the DSM on kpxmgr02. Which DSM polls ntsrv05 and applies policy to "
+           "its states?",
+  answers=[
+      W("The DSM on kpxmgr01 only"),
+      W("Both DSMs, each with its own policy"),
+      W("Whichever DSM answers first on port 7703"),
+      W("Neither: the agents of ntsrv05 apply the policy themselves"),
+      R("The DSM on kpxmgr02 only"),
+  ],
+  explanation=DOMAINS,
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.node-moves-domain",
+  type="single_answer",
+  question="The agent node ntsrv07 is moved from the domain of the DSM on kpxmgr01 to the domain of "
+           "the DSM on kpxmgr02. Whose management policy applies to ntsrv07 afterwards?",
+  answers=[
+      W("The policy of the DSM on kpxmgr01"),
+      W("The policy of both DSMs together"),
+      W("No policy until ntsrv07 is discovered again"),
+      R("The policy of the DSM on kpxmgr02"),
+  ],
+  explanation=DOMAINS,
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+# Vantor_agent 108, 109: a new agent node, from Setup to its first status
+NEW_NODE = ("An Agent installation creates no object in the COR.\n"
+            "Auto Discovery finds the node and creates its object and icon.\n"
+            "The icon stays grey until the node is in a DSM's domain.\n"
+            "Once the DSM has polled its agents, policy sets its status.\n"
+            "The DSM never creates objects.\n"
+            "A view or a COR check does not make a node watched.")
+
+Q("at.new-node-no-icon",
+  type="single_answer",
+  question="The new agent node unxsrv03 was installed with the Agent installation type, and "
+           "awservices status shows all its services running. What must happen before unxsrv03 "
+           "has an icon on the 2-D Map?",
+  answers=[
+      W("The DSM creates its object at its first poll"),
+      W("KPX Setup is run on it again with the Client type"),
+      W("kpxrimp imports its MIB definitions into the COR"),
+      W("Nothing: the Agent installation has created the object already"),
+      R("Auto Discovery must find it and create its object in the COR"),
+  ],
+  explanation=NEW_NODE,
+  reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
+  )
+
+Q("at.new-node-grey",
+  type="single_answer",
+  question="Auto Discovery has created the object of the new agent node unxsrv03, whose agents run, "
+           "but its icon stays grey. What is still to be done on the side of the DSM?",
+  answers=[
+      W("Run kpxcor -check on the management server"),
+      W("Put unxsrv03 into a Business Process View"),
+      W("Run Auto Discovery again on the subnet of unxsrv03"),
+      R("Assign unxsrv03 to the domain of the DSM"),
+  ],
+  explanation=NEW_NODE,
+  reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
+  )
+
+Q("at.share-load-two-dsms",
+  type="single_answer",
+  question="The DSM on kpxmgr01 has 600 agent nodes in its domain and can no longer keep up with its "
+           "polls. A second management server, kpxmgr02, now runs a DSM as well. How do you share "
+           "the load?",
+  answers=[
+      W("Put every node into the domains of both DSMs, so that each of the two DSMs polls it half as often"),
+      R("Move part of the nodes from the domain of the DSM on kpxmgr01 into that of the DSM on "
+        "kpxmgr02"),
+      W("Copy the .kpol files of kpxmgr01 to every agent node"),
+      W("Raise the thresholds of the agents on every node"),
+  ],
+  explanation="Each agent node is in the domain of one DSM.\n"
+              "Only that DSM polls it and applies policy to it: \n"
+              "two DSMs never share a node.\n"
+              "To share the load, move part of the nodes into the domain of the DSM on kpxmgr02.\n"
+              "That DSM loads .kpol files of its own on kpxmgr02.\n"
+              "Agent nodes hold no policy files.\n"
+              "Raising thresholds saves no poll.",
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.folder-no-domain",
+  type="single_answer",
+  question="On the 2-D Map you drag the icon of app04 into the folder Production, whose other nodes "
+           "are all in the domain of the DSM. Does the DSM now poll the agents of app04?",
+  answers=[
+      W("Yes: a node in a folder of watched nodes joins their domain"),
+      R("No: only assigning app04 to the DSM's domain makes the DSM poll it"),
+      W("Yes, but only after kpxdsm -reload"),
+      W("No: the DSM polls only the nodes that Auto Discovery found in its last run"),
+  ],
+  explanation="A DSM polls the agent nodes of its domain and no others.\n"
+              "The domain is part of the DSM's configuration on the management server.\n"
+              "Folders of the 2-D Map only group icons for the operators.\n"
+              "Moving an icon changes only which folders count the object.\n"
+              "It assigns the node to no domain and changes no policy.\n"
+              "kpxdsm -reload reads the .kpol files and adds no node either.\n"
+              "Auto Discovery creates objects and icons, but it fills no domain.\n"
+              "Assign app04 to the domain of the DSM, and the DSM polls it.\n"
+              "Until then its icon stays grey, in whatever folder it lies.",
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.domain-members",
+  type="multi_answer",
+  question="Which two of these can you assign to the domain of a DSM? (Choose two.)",
+  answers=[
+      R("The agent node ntsrv05, which runs the agent services and the system agent"),
+      W("The router rt01, which Auto Discovery found through SNMP"),
+      W("The Business Process View Payroll"),
+      R("The agent node unxsrv02, which runs the log agent"),
+  ],
+  explanation=" A DSM's domain is made of agent nodes, the nodes assigned to it.\n"
+              "An agent node runs the agent services and at least one agent.\n"
+              "ntsrv05 and unxsrv02 are such nodes, whatever agents they run.\n"
+              "The DSM polls their agents through the agent ORB on port 7704.\n"
+              "The router rt01 runs no agent services and no agents.\n"
+              "The DSM has nothing to poll there, so it cannot be in a domain.\n"
+              "Auto Discovery found it through SNMP and gave it an object, no more.\n"
+              "Payroll is a Business Process View, a COR object that groups others.\n"
+              "Its status is the worst status of its members; it needs no domain.",
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+# Vantor_agent 172, 173: taking a node out of the domain
+REMOVE_NODE = ("kpxdsm -remove takes a node out of the domain of the DSM of that server: the DSM stops "
+               "polling it and keeps no state for it, so its icon turns grey (Unknown). Its object "
+               "stays in the COR and its agent services keep running. kpxdsm -add puts it back; no "
+               "discovery, installation or reload is needed.")
+
+Q("at.remove-from-domain",
+  type="single_answer",
+  question="The test node lab05 is to leave monitoring for a month. On kpxmgr01 you run kpxdsm "
+           "-remove lab05. What happens?",
+  answers=[
+      W("The object of lab05 is deleted from the COR"),
+      W("The agent services of lab05 stop"),
+      W("lab05 moves into the domain of the DSM on kpxmgr02, which goes on polling its agents"),
+      W("Nothing until kpxdsm -reload is run"),
+      R("The DSM stops polling lab05; its object stays in the COR and its icon turns grey"),
+  ],
+  explanation=REMOVE_NODE,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.back-into-domain",
+  type="single_answer",
+  question="A month after kpxdsm -remove lab05, the test node lab05 is to be watched again by the DSM "
+           "on kpxmgr01. What do you do?",
+  answers=[
+      W("Run Auto Discovery, so that it creates the object of lab05 again"),
+      R("Run kpxdsm -add lab05 on kpxmgr01"),
+      W("Install lab05 again with the Agent installation type"),
+      W("Run kpxdsm -reload on kpxmgr01"),
+  ],
+  explanation=REMOVE_NODE,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+# Vantor_agent 174-177: two DSMs share the agent nodes of a site, and kpxdsm sets up their domains
+TWO_DOMAINS = ("Each agent node is in the domain of one DSM, which alone polls it with its own .kpol rules: "
+               "nodes moved to kpxmgr02 need their rules there too, and no DSM takes over another's nodes. "
+               "kpxdsm acts on the DSM of its own server: -add and -remove put a node into its domain or "
+               "take it out, -list shows the domain, -reload reads changed .kpol files.")
+
+Q("at.two-dsms-truths",
+  type="multi_answer",
+  question="Which two statements about the domains of two DSMs are true? (Choose two.)",
+  answers=[
+      R("An agent node is in the domain of one DSM at a time"),
+      W("When one DSM stops, the other polls its nodes until it runs again"),
+      R("Each DSM applies its own policy to the nodes of its own domain"),
+      W("The two domains hold the same number of agent nodes"),
+  ],
+  explanation=TWO_DOMAINS,
+  reference="VA320",
+  )
+
+Q("at.split-site",
+  type="multi_answer",
+  question="The agent nodes of a site are to be split between the DSMs on kpxmgr01 and kpxmgr02. "
+           "Which two steps belong to the plan? (Choose two.)",
+  answers=[
+      W("Install a DSM on every agent node"),
+      R("Put each node into the domain of exactly one of the two DSMs"),
+      R("Give the DSM on kpxmgr02 the .kpol rules that its nodes need"),
+      W("Run kpxdsm -reload on every agent node"),
+  ],
+  explanation=TWO_DOMAINS,
+  reference="VA320",
+  )
+
+Q("at.list-domain",
+  type="single_answer",
+  question="Which command shows the agent nodes in the domain of the DSM on kpxmgr01?",
+  answers=[
+      W("kpxdsm -reload"),
+      W("kpxstatus"),
+      W("awservices status"),
+      W("kpxnodeview"),
+      W("kpxlic -list"),
+      R("kpxdsm -list"),
+  ],
+  explanation=TWO_DOMAINS,
+  reference="VA320",
+  )
+
+Q("at.add-to-domain",
+  type="single_answer",
+  question="On kpxmgr02, which command puts the agent node app04 into the domain of the DSM there?",
+  answers=[
+      W("kpxdsm -reload app04"),
+      W("awservices start app04"),
+      W("kpxdisc -s app04"),
+      W("kpxagtview app04"),
+      W("kpxdsm -list app04"),
+      R("kpxdsm -add app04"),
+  ],
+  explanation=TWO_DOMAINS,
+  reference="VA320",
+  )
+
+Q("at.grey-node-check",
+  type="single_answer",
+  question="The icon of ntsrv07 has turned grey, though ntsrv07 is in the domain of the DSM and the "
+           "firewall lets ports 7703 and 7704 through. What do you check first on ntsrv07?",
+  answers=[
+      R("Run \"awservices status\" to see whether aws_orb and the agents run"),
+      W("Run kpxdsm -reload on ntsrv07"),
+      W("Run Auto Discovery on the subnet of ntsrv07 again, so that its object is created anew"),
+      W("Raise the thresholds in the Agent View of ntsrv07"),
+  ],
+  explanation="Grey (Unknown) means no status is known for ntsrv07.\n"
+              "It is in the domain and the ports are open, \n"
+              "so look at the node: the DSM polls it through aws_orb.\n"
+              "awservices status shows which services and agents run;\n"
+              "awservices start restarts the stopped ones.\n"
+              "kpxdsm runs on the management server.\n"
+              "Discovery and thresholds give no status.",
+  reference="Vantor KPX Agent Technology Guide - Troubleshooting Agent Nodes",
+  )
+
+# Vantor_agent 190, 191: the domain of a DSM
+DOMAIN = ("The domain of a DSM is the set of agent nodes assigned to it in its configuration on "
+          "its own management server. An agent node is in the domain of at most one DSM, which "
+          "alone polls it and applies its policy. Auto Discovery, 2-D Map folders and the Agent "
+          "View do not change domains, and a node in no domain stays grey.")
+
+Q("at.domain-statements",
+  type="multi_answer",
+  question="Which three statements about the domain of a DSM are true? (Choose three.)",
+  answers=[
+      R("It is the set of agent nodes assigned to that DSM"),
+      W("It is the subnet that Auto Discovery searched last"),
+      W("A node joins it by itself when Auto Discovery creates its object"),
+      R("The DSM polls only the agent nodes of its domain"),
+      W("Moving an icon into a folder of the 2-D Map adds its node to the domain"),
+      R("An agent node is in the domain of at most one DSM"),
+  ],
+  explanation=DOMAIN,
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.domain-where-assign",
+  type="single_answer",
+  question="The management servers kpxmgr01 and kpxmgr02 each run a DSM. The new agent node app04 "
+           "must be watched by the DSM on kpxmgr02. Where do you assign it?",
+  answers=[
+      W("In the Agent View of app04"),
+      W("In the configurations of both DSMs, so that either can poll it"),
+      W("On the 2-D Map, by moving the icon of app04 into a folder of kpxmgr02"),
+      R("In the configuration of the DSM on kpxmgr02"),
+  ],
+  explanation=DOMAIN,
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.moved-node-grey",
+  type="single_answer",
+  question="ntsrv07 has been moved into the domain of the DSM on kpxmgr02. Its agents run and ports "
+           "7703 and 7704 are open, but its icon has stayed grey since. What is the most likely "
+           "cause?",
+  answers=[
+      W("ntsrv07 has not been found again by Auto Discovery yet"),
+      W("The thresholds of ntsrv07 are still kept on kpxmgr01 and have not been copied to kpxmgr02 yet"),
+      R("No rule of the policy of the DSM on kpxmgr02 names an attribute of the agents of ntsrv07"),
+      W("The SNMP gateway of ntsrv07 is stopped"),
+  ],
+  explanation="A DSM polls only the attributes that its rules name.\n"
+              "The policy of kpxmgr02 is its own; \n"
+              "the rules of kpxmgr01 do not move with the node.\n"
+              "With no rule for its agents, ntsrv07 is never polled\n"
+              "and keeps no status: its icon stays grey.\n"
+              "Thresholds stay on the node, the object exists,\n"
+              "and the SNMP gateway serves only SNMP managers.",
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.lower-dsm-load",
+  type="multi_answer",
+  question="The DSM on kpxmgr01 polls 400 agent nodes, and the management server is overloaded. "
+           "Which three changes lower the polling load of this DSM? (Choose three.)",
+  answers=[
+      R("Give longer poll intervals to the rules where a fast status is not needed"),
+      W("Raise the thresholds of the system agents in the Agent View"),
+      W("Stop the SNMP gateway aws_snmpgw on every agent node"),
+      R("Move part of the agent nodes into the domain of a DSM on a second management server"),
+      R("Delete the rules for attributes whose status nobody needs"),
+  ],
+  explanation="On the nodes of its domain, the DSM polls each attribute that a rule names, at the "
+              "rule's interval. Longer intervals, fewer rules and fewer nodes in its domain "
+              "therefore mean fewer polls; a second DSM takes over the nodes moved to its domain. "
+              "Thresholds only decide when an agent sets a state, and the SNMP gateway takes no "
+              "part in polling.",
+  reference="Vantor KPX Agent Technology Guide - Polling",
+  )
+
+Q("at.node-leaves-domain",
+  type="single_answer",
+  question="The agent node lab05 is taken out of the domain of the DSM to serve as a test machine, "
+           "and its agent services keep running. What does the Node View of lab05 show from then on?",
+  answers=[
+      W("Unknown for every agent, as its icon on the 2-D Map does"),
+      W("Nothing, since the Node View reads the states that the DSM keeps"),
+      W("The states that the DSM polled last, before lab05 left the domain"),
+      R("The current states of its agents, asked through its agent ORB"),
+  ],
+  explanation="The Node View asks the agents of lab05 for their states itself, through the node's "
+              "agent ORB on port 7704, so it needs no DSM. Outside every domain no DSM polls lab05 "
+              "and no status is known, so its icon on the 2-D Map turns grey, while its agents go on "
+              "watching the node and the Node View shows what they find.",
+  reference="",
+  )
+
+# Vantor_agent 235, 236: the status of a node whose agents all stop, and of one whose one agent stops
+NO_ANSWER_WORST = ("With awservices stop the agents and, last, the ORB of ntsrv07 stop, so no poll of the DSM "
+                   "gets an answer: it sets Unknown (grey), though the node still runs. When one agent "
+                   "stops, its rule yields no status, and the node takes the worst status of the rules "
+                   "that still yield one: ntsrv05 stays green while its system agent answers Normal.")
+
+Q("at.agents-stopped-unknown",
+  type="single_answer",
+  question="ntsrv07 is in the domain of the DSM and is Normal. An administrator runs awservices stop "
+           "on ntsrv07 for maintenance. Which status does the DSM give the ntsrv07 object at its next "
+           "poll?",
+  answers=[
+      W("Critical (red), since the node is down"),
+      W("Normal (green) until an agent reports a problem"),
+      R("Unknown (grey), since no agent answers"),
+      W("Major (orange), the status of stopped services"),
+  ],
+  explanation=NO_ANSWER_WORST,
+  reference="Vantor KPX Command Reference - awservices -- starts, stops and lists the agent services",
+  )
+
+Q("at.worst-remaining",
+  type="single_answer",
+  question="Two rules apply to ntsrv05, one for its system agent and one for its log agent. The log "
+           "agent aws_logmon stops, while the system agent answers every poll with the state Normal. "
+           "Which status does ntsrv05 show after the next poll?",
+  answers=[
+      W("Unknown (grey), since one of its agents no longer answers"),
+      W("Critical (red), since an agent of ntsrv05 is down"),
+      W("The status it had before, until aws_logmon runs again"),
+      R("Normal (green)"),
+  ],
+  explanation=NO_ANSWER_WORST,
+  reference="Vantor KPX Command Reference - kpxdsm -- loads and applies the rules of management policy",
+  )
+
+# --- The DSM's messages and what acts on them -----------------------------------------------------
+
+Q("em.dsm-messages-matched",
+  type="single_answer",
+  question="An hour ago the DSM set ntsrv05 to Critical. The disk has been cleaned up since, and at its "
+           "next poll the DSM sets ntsrv05 back to Normal. True or false: the DSM sends a message to "
+           "Event Management about this change as well.",
+  answers=[
+      R("True"),
+      W("False"),
+  ],
+  explanation="True. The DSM sends a message for every change of status, back to Normal included, "
+              "with the new status as its severity, so a message record for ntsrv05 can tell the "
+              "person on call that the fault is over. A poll that finds the status unchanged sends "
+              "no message.",
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("at.state-change-command",
+  type="single_answer",
+  question="Whenever the DSM sets the status of the database server db02 to Critical, the script "
+           "failover.sh must run on the management server.  What do you set up?",
+  answers=[
+      W("A management policy rule with a COMMAND action"),
+      W("A threshold in Agent View that names the script"),
+      W("A Workload Management trigger on the object db02 in the COR"),
+      R("A message record that matches the DSM's message for the change, with a COMMAND action"),
+  ],
+  explanation="The DSM sends every state change to Event Management as a message, so a message record "
+              "that matches it can run any message action, COMMAND included.\n"
+              "Policy rules only map states to status, thresholds decide when an agent reports, and "
+              "a trigger waits for a file, a message or a job's end, not for a COR object.",
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  )
+
+Q("em.dsm-message-command",
+  type="single_answer",
+  question="The DSM on kpxmgr01 has set the object of ntsrv05 to Critical and sent the state change to "
+           "Event Management.\n"
+           "Which node does the message name?",
+  answers=[
+      R("ntsrv05, the node whose status changed"),
+      W("kpxmgr01, the management server where the DSM runs"),
+  ],
+  explanation="The DSM's message about a change of status names the node of the object that changed, "
+              "here ntsrv05, and carries the new status as its severity. A message record for such "
+              "changes therefore names ntsrv05, or no node at all; one that names kpxmgr01 never "
+              "matches it.",
+  reference="Vantor KPX Agent Technology Guide - The DSM and Event Management",
+  )
+
+Q("em.suppress-keeps-colour",
+  type="single_answer",
+  question="True or false: a message record that suppresses the DSM's state-change messages about "
+           "ntsrv05 also keeps the icon of ntsrv05 from changing colour on the 2-D Map.",
+  answers=[
+      R("False"),
+      W("True"),
+  ],
+  explanation="False. The DSM updates the status of the object in the COR, which WorldView shows, "
+              "and sends the state change to Event Management as a message. SUPPRESS only keeps "
+              "that message off the Event Console; the icon changes colour all the same.",
+  reference="Vantor KPX Enterprise Management Guide - Suppressing Messages",
+  )
+
+# Vantor_agent 118, 119: one message for each change of status
+ONE_MESSAGE = ("The DSM sends a message to Event Management when a status changes.\n"
+               "A poll that finds the same state sends none.\n"
+               "A node that stays Critical for hours gives one message.\n"
+               "A message record with an ALERT action can match it.\n"
+               "Policy rules and the Agent View have no message actions.\n"
+               "Colour changes on the 2-D Map are no trigger events.")
+
+Q("at.messages-per-change",
+  type="single_answer",
+  question="A disk has kept the object of ntsrv05 Critical for three hours, and its rule polls every "
+           "60 seconds. How many messages about this status has the DSM sent to Event Management?",
+  answers=[
+      W("About 180, one for each poll"),
+      W("Three, one for each hour"),
+      R("One, when the status changed to Critical"),
+      W("None, since the DSM reports only by SNMP trap"),
+  ],
+  explanation=ONE_MESSAGE,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("at.alert-once",
+  type="single_answer",
+  question="The operators want a person notified once when the DSM sets ntsrv05 to Critical, and not "
+           "again for as long as it stays Critical. What do you set up?",
+  answers=[
+      W("A rule of management policy with an ALERT action"),
+      W("An ALERT action on the disk threshold in the Agent View of ntsrv05, which fires when it is crossed"),
+      R("A message record with an ALERT action that matches the DSM's state-change message"),
+      W("A Workload Management trigger on the red icon of ntsrv05"),
+  ],
+  explanation=ONE_MESSAGE,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+# Vantor_agent 136, 137: the DSM's messages and what can act on them
+DSM_MESSAGES = ("The DSM sends a message to Event Management each time a status changes.\n"
+                "A poll that finds the same state sends none, and the messages are no SNMP traps.\n"
+                "The DSM has written the new status into the COR before it sends the message.\n"
+                "So SUPPRESS keeps the message off the console, but the icon changes all the same.\n"
+                "The message names the node and carries a severity, like any other message.\n"
+                "Message records match it by text, node and severity and run their actions.\n"
+                "A COMMAND action can run a script such as restart_db.\n"
+                "A message trigger of Workload Management can start a job on the same message.\n"
+                "Policy rules, thresholds and map colours start nothing by themselves.")
+
+Q("at.act-on-critical",
+  type="multi_answer",
+  question="When the DSM sets db02 to Critical, the script restart_db must run on the management "
+           "server and the job REPORT must start. Which two do you set up? (Choose two.)",
+  answers=[
+      W("A policy rule with a COMMAND action for restart_db"),
+      R("A message record that matches the DSM's message, with a COMMAND action for restart_db"),
+      W("A threshold in the Agent View of db02 that names the job REPORT"),
+      W("A trigger on the change of colour of the db02 icon"),
+      R("A message trigger of Workload Management that starts REPORT on the same message"),
+  ],
+  explanation=DSM_MESSAGES,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("at.message-truths",
+  type="multi_answer",
+  question="The DSM sets ntsrv05 to Critical, and a message record on the management server "
+           "suppresses the DSM's messages about ntsrv05. Which two of these happen? (Choose two.)",
+  answers=[
+      R("The DSM writes Critical into the COR before it sends the message"),
+      W("The message reaches Event Management as an SNMP trap on port 162"),
+      W("The icon of ntsrv05 keeps its old colour, since its message was suppressed"),
+      W("The DSM sends the message again at every poll until it is shown"),
+      R("The icon of ntsrv05 turns red, while the message stays off the Event Console"),
+  ],
+  explanation=DSM_MESSAGES,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("at.kpxevt-no-status",
+  type="single_answer",
+  question="To try out a new rule that maps the Critical state of the database agent on db02 to "
+           "Critical, an operator runs kpxevt -n db02 -s Critical DBDOWN. What happens to the icon "
+           "of db02?",
+  answers=[
+      W("It turns red, since the message names db02 and Critical"),
+      R("Nothing: the message reaches the Event Console, but the DSM never sees it"),
+      W("It turns red, but only if kpxdsm -reload was run before"),
+      W("It turns grey until the database agent confirms the state"),
+  ],
+  explanation="kpxevt sends an ordinary message to the event service on port 7702.\n"
+              "It reaches the Event Console, and matching message records act on it.\n"
+              "The DSM never sees such a message, and no status changes.\n"
+              "The DSM sets a status only from the states that agents report to it.\n"
+              "So a rule is tried out by making the agent set the state.\n"
+              "For a short test, lower the threshold in the Agent View of db02.\n"
+              "The agent sets the state, and the DSM applies the rule at its next poll.\n"
+              "Put the threshold back after the test.\n"
+              "Check first that the rule was loaded with kpxdsm -reload.",
+  reference="Vantor KPX Agent Technology Guide - Testing Policy",
+  )
+
+# Vantor_agent 149, 150: the node and severity of the DSM's message
+MESSAGE_SEVERITY = ("The DSM's message about a change of status names the managed node, not the "
+                    "management server, and its severity is the new status that policy gave, not "
+                    "the state that the agent set; a record naming that node and that severity "
+                    "matches it. Fatal is no severity at all.")
+
+Q("at.message-severity",
+  type="single_answer",
+  question="The log agent of fin01 sets a Warning state, and a rule maps this state to Major. Which "
+           "severity does the DSM's message about the change of fin01 carry?",
+  answers=[
+      W("Warning"),
+      W("Critical"),
+      W("Normal"),
+      R("Major"),
+  ],
+  explanation=MESSAGE_SEVERITY,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("at.alert-record-criteria",
+  type="single_answer",
+  question="Whenever the DSM sets db02 to Critical, a person must be alerted. Which match criteria "
+           "should the message record with the ALERT action name?",
+  answers=[
+      W("Node kpxmgr01, where the DSM runs, and severity Critical"),
+      W("Node db02 and severity Fatal"),
+      W("Node db02 and severity Warning"),
+      W("Node db02 and severity Unknown"),
+      W("No node and severity Major"),
+      R("Node db02 and severity Critical"),
+  ],
+  explanation=MESSAGE_SEVERITY,
+  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  )
+
+# Vantor_agent 151, 152: where past changes of status can be seen
+STATUS_HISTORY = ("The 2-D Map and the Object Browser show only the current status in the COR, and "
+                  "the Node View only the current states of one node's agents. Each change of "
+                  "status that the DSM makes is also sent to Event Management as a message, so the "
+                  "Event Console shows when db02 turned Critical and when it turned Normal again.")
+
+Q("at.where-past-changes",
+  type="single_answer",
+  question="db02 turned Critical at 02:10 last night and Normal again at 02:25. Where can the "
+           "morning operator see these two changes?",
+  answers=[
+      W("On the 2-D Map, in the colour of the db02 icon"),
+      W("In the Node View of db02"),
+      W("In the Object Browser, in the properties of db02"),
+      R("On the Event Console, in the DSM's messages about the changes"),
+  ],
+  explanation=STATUS_HISTORY,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("at.map-shows-now",
+  type="single_answer",
+  question="Why does the 2-D Map not show the operators that db02 was Critical for a quarter of an "
+           "hour during the night?",
+  answers=[
+      W("The DSM writes no status into the COR at night"),
+      W("The icon went back to green because nobody watched the map"),
+      R("The map shows only the current status kept in the COR"),
+      W("The DSM reports changes at night only as SNMP traps"),
+  ],
+  explanation=STATUS_HISTORY,
+  reference="Vantor KPX WorldView User Guide - 2-D Map",
+  )
+
+# Vantor_agent 161, 162: the severity of the DSM's state-change message
+MESSAGE_SEVERITY_MAPPED = ("The DSM sends a message for each change of status, to Unknown as well when no "
+                           "agent answers. It carries the node and the new status as its severity, not the "
+                           "state that the agent set. A record naming node db01 and severity Critical "
+                           "matches only the changes to Critical; naming only the node, every change of "
+                           "db01, back to Normal included.")
+
+Q("at.message-severity-2",
+  type="single_answer",
+  question="The agent services of db01 stop, and at its next poll the DSM sets db01 to Unknown. Does "
+           "the DSM send a message about this change?",
+  answers=[
+      R("Yes, with the severity Unknown, as for any change of status"),
+      W("No: a node whose agents have stopped can send no message"),
+      W("Yes, with the severity Critical, since db01 no longer answers"),
+      W("No: Unknown is no status that a rule gives, so no message follows"),
+  ],
+  explanation=MESSAGE_SEVERITY_MAPPED,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("at.alert-on-critical",
+  type="single_answer",
+  question="A message record with an ALERT action names the node db01 but no severity. For which of "
+           "the DSM's messages about db01 does it alert?",
+  answers=[
+      W("For the changes of db01 to Critical, the worst severity"),
+      W("For none of them: a record for DSM messages must also name a severity"),
+      W("For the changes that the agent reports as Warning"),
+      W("For the first change of db01 after kpxdsm -reload"),
+      R("For every change of status of db01, back to Normal included"),
+  ],
+  explanation=MESSAGE_SEVERITY_MAPPED,
+  reference="Vantor KPX Enterprise Management Guide - Matching State-Change Messages of the DSM by "
+            "Node and Severity",
+  )
+
+DSM_MESSAGES_NO_TICKETS = ("The DSM sends a message each time it changes the status of an object, not at "
+                           "every poll. The message carries the object's node and a severity, so message "
+                           "records match it like any other message. SUPPRESS keeps it off the console but "
+                           "does not stop the status change in the COR. The DSM opens no tickets, and no "
+                           "agent service sends these messages.")
+
+# Vantor_agent 200, 201: one question, two sets of answers
+DSM_MESSAGES_QUESTION = ("Which two statements about the messages that the DSM sends to Event "
+                         "Management are true? (Choose two.)")
+
+# Vantor_agent 200 and 201 ask the same question with different answers.
+Q("at.dsm-messages-a",
+  type="multi_answer",
+  question=DSM_MESSAGES_QUESTION,
+  answers=[
+      R("Message records can match them like any other message"),
+      W("The DSM sends one at every poll of an attribute"),
+      R("Each carries the node of the object and a severity"),
+      W("They open a problem ticket by themselves"),
+      W("The agent ORB of the node sends them"),
+  ],
+  explanation=DSM_MESSAGES_NO_TICKETS,
+  reference="VA310",
+  )
+
+Q("at.dsm-messages-b",
+  type="multi_answer",
+  question=DSM_MESSAGES_QUESTION,
+  answers=[
+      W("A SUPPRESS action on them keeps the icon from changing colour"),
+      R("Message records can match them like any other message"),
+      W("They are kept in the Object Store of the node"),
+      R("The DSM sends one each time the status of an object changes"),
+  ],
+  explanation=DSM_MESSAGES_NO_TICKETS,
+  reference="VA310",
+  )
+
+Q("at.kpxevt-no-status-2",
+  type="single_answer",
+  question="Today a script on db02 sends the message DBSPACE LOW with kpxevt, node db02 and severity "
+           "Critical, when the space of its database runs low, and the icon of db02 stays green. How do you make the icon turn red "
+           "in that case?",
+  answers=[
+      W("Let the script send the message a second time with -s Major"),
+      W("Add a message record with a highlighted DISPLAY action for DBSPACE LOW"),
+      R("Let the database agent aws_dbmon watch the space, and map its Critical state to Critical in "
+        "a rule"),
+      W("Add the script to the agent configuration in the Object Store of db02"),
+  ],
+  explanation="A message sent with kpxevt is an ordinary message: it reaches the Event Console and "
+              "message records, but the DSM never sees it, so no status changes. Status comes only "
+              "from the DSM, which maps the states that agents set. The database agent aws_dbmon "
+              "watches the databases of db02; a rule for its space attribute turns db02 red.",
+  reference="Vantor KPX Agent Technology Guide - States and Status",
+  )
+
+Q("at.dsm-message-node",
+  type="single_answer",
+  question="A message record on kpxmgr01 names the node kpxmgr01 and the severity Critical. It is "
+           "meant to act when the DSM on kpxmgr01 sets ntsrv05 to Critical, but it never does. Why?",
+  answers=[
+      R("The DSM's message names ntsrv05, the node whose status changed, not kpxmgr01"),
+      W("The DSM sends each of its state changes to port 162 as an SNMP trap, not as a message"),
+      W("Message records cannot match messages of severity Critical"),
+      W("The DSM sends its messages only to the Event Console of a WorldView client"),
+  ],
+  explanation="The DSM sends each change of status to Event Management as a message that carries "
+              "the node of the changed object, here ntsrv05, and the new status as its severity. A "
+              "record acts only when a message meets all its criteria, so one that names kpxmgr01 "
+              "never matches. Name ntsrv05, or no node at all.",
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+# --- From a state to a status in the COR ----------------------------------------------------------
+
+Q("wv.dsm-stopped-worldview",
+  type="single_answer",
+  question="The DSM has been stopped for maintenance, while the COR service kpxcor keeps running. "
+           "Can WorldView clients still open the 2-D Map and the Object Browser?",
+  answers=[
+      W("No, WorldView cannot read any object while the DSM is stopped"),
+      R("Yes, but the statuses of the objects are no longer brought up to date"),
+  ],
+  explanation="Yes. WorldView reads objects and properties from the COR, so the maps and the Object "
+              "Browser work as long as the COR service runs.\n"
+              "The DSM is what turns the states that agents report into object statuses in the COR. "
+              "While it is stopped no new status arrives: every icon keeps the status it last had "
+              "until the DSM runs again.",
+  reference="Vantor KPX WorldView User Guide - WorldView and the COR",
+  )
+
+Q("at.dsm-state-change",
+  type="multi_answer",
+  question="The DSM finds that the state reported for the disks of ntsrv05 now makes its object "
+           "Critical.  Which two things does the DSM do? (Choose two.)",
+  answers=[
+      R("It updates the status of the object in the COR, so that its icon turns red"),
+      W("It opens a problem ticket in Problem Management by itself"),
+      R("It sends the state change to Event Management as a message"),
+      W("It stops the agent services of ntsrv05 until the disk is cleaned up"),
+  ],
+  explanation="The DSM updates the status of the managed object in the COR, which WorldView shows "
+              "at once, and sends the state change to Event Management as a message that reaches "
+              "the Event Console. A ticket is opened only by hand or by the ALERT action of a "
+              "message record that matches that message, and the DSM never stops agent services.",
+  reference="Vantor KPX Agent Technology Guide -State Changes",
+  )
+
+Q("wv.status-path",
+  type="single_answer",
+  question="The system agent of the agent node fin02 finds that a disk of the node is full. How does "
+           "the icon of fin02 on the 2-D Map come to change colour?",
+  answers=[
+      R("The DSM receives the agent's state, applies policy and updates the object's status in the COR"),
+      W("The agent writes the new status into the COR itself"),
+      W("WorldView polls the agent through the SNMP gateway every 60 seconds"),
+      W("Auto Discovery notices the full disk on its next run"),
+  ],
+  explanation="The system agent aws_sysmon compares the disk attributes of its MIB with their "
+              "thresholds and reports the new state through the agent ORB to the DSM of its "
+              "domain.\n"
+              "The DSM applies management policy: a rule maps the state of the attribute to a status "
+              "of the managed object, Critical for instance. The DSM updates that status in the COR, "
+              "and WorldView, which shows the COR, changes the colour of the icon. The DSM also "
+              "sends the state change to Event Management as a message.\n"
+              "Agents never write to the COR, WorldView does not poll agents, and Auto Discovery "
+              "only finds devices; it does not watch them.",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
+  )
+
+Q("at.state-change-form",
+  type="single_answer",
+  question="The DSM has set a database server to Critical.  Name the form in which Event Management "
+           "learns of this state change.",
+  answers=[
+      W("As an SNMP trap sent to port 162"),
+      R("As a message, which message records can match like any other"),
+      W("As a problem ticket that the DSM opens"),
+      W("As a new object in the COR"),
+  ],
+  explanation=DSM_ROLE,
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  )
+
+Q("em.agent-state-message",
+  type="single_answer",
+  question="On an agent node the system agent finds that a disk has passed its threshold. How does "
+           "this reach the Event Console?",
+  answers=[
+      R("The agent reports the new state to the DSM, which sends the state change to Event "
+        "Management as a message"),
+      W("Auto Discovery notices the full disk at its next scan and writes a message"),
+      W("WorldView writes a message when the icon of the node changes colour"),
+      W("The Object Store of the node writes the message straight into the COR"),
+  ],
+  explanation="The system agent aws_sysmon compares the disk attributes of its MIB with their "
+              "thresholds and reports the new state through the agent ORB to the DSM of its "
+              "domain.  The DSM applies its management policy, updates the object's status in the "
+              "COR, so that WorldView shows the change, and sends the state change to Event "
+              "Management as a message. From there it reaches the Event Console like every message, "
+              "and message records can act on it.\n"
+              "Auto Discovery only finds devices, WorldView only shows the COR, and the Object Store "
+              "keeps the MIB definitions and agent configuration of its node.",
+  reference="Vantor KPX Agent Technology Guide - The DSM and Event Management",
+  )
+
+Q("wv.dsm-stopped-disk-full",
+  type="single_answer",
+  question="The DSM was stopped for an hour. During that hour a disk of the agent node ntsrv05 "
+           "filled up, and its system agent noticed it. What did the icon of ntsrv05 on the 2-D Map "
+           "show during that hour?",
+  answers=[
+      R("The status it had before the DSM was stopped"),
+      W("Critical, as soon as the agent noticed the full disk"),
+      W("Unknown, in grey, from the moment the DSM stopped"),
+      W("No icon at all, until the DSM was started again"),
+  ],
+  explanation="The DSM applies policy to what the agents report and updates the status in the COR. "
+              "While it is stopped, WorldView still reads the COR, but no status changes there, so "
+              "every icon keeps its last status. "
+              "Once the DSM runs again, it polls the agent, applies policy, and the icon takes the "
+              "status that the full disk calls for.",
+  reference="",
+  )
+
+# Vantor_agent 98: the way of a state from the agent to the 2-D Map; 99: the ORB's part in it
+STATE_PATH = ("The agent sets the state of its attribute on the node.\n"
+              "The agent ORB aws_orb carries it off the node to the DSM.\n"
+              "The DSM applies policy and writes the status into the COR.\n"
+              "WorldView reads the COR and colours the icon on the 2-D Map.\n"
+              "The SNMP gateway serves only SNMP managers.\n"
+              "The Object Store keeps definitions and configuration.")
+
+Q("at.state-path-order",
+  type="single_answer",
+  question="A disk of ntsrv05 crosses its threshold. In which order does this news pass the "
+           "components of Vantor KPX until the icon of ntsrv05 changes colour on the 2-D Map?",
+  answers=[
+      W("System agent, SNMP gateway, Event Console, WorldView"),
+      W("System agent, Object Store, COR, DSM, WorldView"),
+      W("DSM, system agent, agent ORB, WorldView, COR"),
+      R("System agent, agent ORB, DSM, COR, WorldView"),
+  ],
+  explanation=STATE_PATH,
+  reference="Vantor KPX Getting Started - Agent Technology",
+  )
+
+ORB_CARRIES = ("A new state leaves the node through the agent ORB aws_orb.\n"
+               "The ORB carries every request between agents, the DSM and managers.\n"
+               "aws_snmpgw answers SNMP managers and sends their traps.\n"
+               "aws_store keeps the MIB definitions and agent configuration.\n"
+               "aws_logmon is an agent, not a service.\n"
+               "With aws_orb stopped, no state reaches the DSM.")
+
+Q("at.state-leaves-node",
+  type="single_answer",
+  question="The system agent of ntsrv05 has set a new state for one of its disks. Which agent service "
+           "carries this state off the node to the DSM?",
+  answers=[
+      R("aws_orb, the agent ORB"),
+      W("aws_snmpgw, the SNMP gateway"),
+      W("aws_store, the Object Store"),
+      W("aws_logmon, the log agent"),
+  ],
+  explanation=ORB_CARRIES,
+  reference="Vantor KPX Getting Started - Agent Technology",
+  )
+
+# Vantor_agent 112, 113: the state of an attribute and the status of an object
+STATE_STATUS = ("An agent compares an attribute with its threshold and sets a state.\n"
+                "The Node View shows the states of the agents of one node.\n"
+                "The DSM polls a state and maps it through policy to a status.\n"
+                "The object's status is kept in the COR.\n"
+                "The 2-D Map shows that status as a colour.\n"
+                "So Warning in the Node View can be Major (orange) on the map.")
+
+Q("at.state-vs-status",
+  type="single_answer",
+  question="In Agent Technology, how do the state of an agent attribute and the status of a managed "
+           "object differ?",
+  answers=[
+      W("The DSM sets the state; the agent derives the status from it"),
+      R("The agent sets the state; the DSM derives the status from it through policy"),
+      W("They are one value, copied from the node into the COR"),
+      W("The state is kept in the COR, and the status in the Object Store of the agent node"),
+  ],
+  explanation=STATE_STATUS,
+  reference="Vantor KPX Agent Technology Guide - States and Status",
+  )
+
+Q("at.node-view-vs-map",
+  type="single_answer",
+  question="The system agent of db03 sets a disk attribute to Warning, and a rule of management policy "
+           "maps this state to Major. What do the Node View of db03 and the 2-D Map show?",
+  answers=[
+      W("Major in both"),
+      W("Warning (yellow) in both"),
+      W("Major in the Node View, Warning on the 2-D Map"),
+      W("Unknown in the Node View until someone opens the Agent View"),
+      R("Warning in the Node View, Major (orange) on the 2-D Map"),
+  ],
+  explanation=STATE_STATUS,
+  reference="Vantor KPX Agent Technology Guide - States and Status",
+  )
+
+# Vantor_agent 116, 117: the DSM while the COR service is stopped
+COR_STOPPED = ("The DSM writes each status into the COR through kpxcor.\n"
+               "WorldView reads the status from the COR.\n"
+               "With kpxcor stopped, no status is written or shown.\n"
+               "The DSM still keeps the states of its domain.\n"
+               "Its state changes still reach the Event Console.\n"
+               "It updates the COR once kpxcor runs again.")
+
+Q("at.dsm-needs-kpxcor",
+  type="single_answer",
+  question="What must run on the management server for the DSM to update the statuses that WorldView "
+           "shows?",
+  answers=[
+      W("kpxdisc, Auto Discovery"),
+      W("kpxlic, the License Manager"),
+      W("aws_snmpgw, the SNMP gateway"),
+      W("The event service on port 7702"),
+      R("kpxcor, the COR service"),
+  ],
+  explanation=COR_STOPPED,
+  reference="Vantor KPX Agent Technology Guide - The DSM and the COR",
+  )
+
+Q("at.cor-backup",
+  type="single_answer",
+  question="For a backup, kpxcor on kpxmgr01 is stopped for ten minutes while the DSM and the event "
+           "service keep running. Meanwhile policy makes ntsrv05 Critical. What happens in those "
+           "ten minutes?",
+  answers=[
+      W("The icon of ntsrv05 turns red on the 2-D Map"),
+      W("The DSM writes the status into the Object Store of ntsrv05 instead"),
+      R("The DSM's message about the state change reaches the Event Console"),
+      W("The DSM drops the state change for good"),
+  ],
+  explanation=COR_STOPPED,
+  reference="Vantor KPX Agent Technology Guide - The DSM and the COR",
+  )
+
+Q("at.red-needs",
+  type="multi_answer",
+  question="Which three of these must be running for a new Critical disk state on ntsrv05 to turn its "
+           "icon red on the 2-D Map? (Choose three.)",
+  answers=[
+      W("The SNMP gateway aws_snmpgw on ntsrv05"),
+      R("The agent ORB aws_orb on ntsrv05"),
+      W("The event service on port 7702"),
+      R("The DSM"),
+      R("The COR service kpxcor"),
+  ],
+  explanation="The system agent sets the new state on ntsrv05.\n"
+              "The DSM polls it through the agent ORB aws_orb. \n"
+              "It maps it to a status and writes it to the COR via kpxcor.\n"
+              "WorldView reads the COR and turns the icon red.\n"
+              "So aws_orb, the DSM and kpxcor must run.\n"
+              "aws_snmpgw only serves SNMP managers.\n"
+              "The colour does not wait for the event service.",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
+  )
+
+Q("at.who-writes-cor",
+  type="single_answer",
+  question="Which component of Agent Technology writes the status of a managed object into the "
+           "COR?",
+  answers=[
+      R("The Domain State Manager"),
+      W("The agent ORB aws_orb of the node"),
+      W("The system agent aws_sysmon"),
+      W("The SNMP gateway aws_snmpgw"),
+  ],
+  explanation="Agents only set the states of their attributes.\n"
+              "The agent ORB carries the states off the node to the DSM, \n"
+              "which applies policy and writes each status into the COR.\n"
+              "WorldView reads the COR and colours the icons.\n"
+              "The SNMP gateway answers SNMP managers and sends traps.\n"
+              "No agent service of a node writes to the COR.",
+  reference="",
+  )
+
+Q("at.status-kept-cor",
+  type="single_answer",
+  question="Every WorldView client of the site shows the icon of db03 in the same colour. Where is "
+           "the status that they all show kept?",
+  answers=[
+      W("In the Object Store of db03"),
+      W("In the memory of each WorldView client"),
+      W("In the .kpol files of the DSM"),
+      W("In the MIB of the system agent of db03"),
+      R("In the COR on the management server"),
+  ],
+  explanation="The DSM applies policy to the states of the agents and writes the resulting status of "
+              "each object into the COR. Every WorldView client reads the objects from the COR "
+              "through kpxcor and keeps no copy of its own, so all show the same colour. The Object "
+              "Store, the MIB and the .kpol files hold definitions, configuration and rules.",
+  reference="",
+  )
+
+# Vantor_agent 238, 240: where the status of an object comes from
+STATUS_SOURCE = ("A class defines properties but holds no values: each object keeps its own status, which "
+                 "only the DSM sets. It maps the states of an object's agents through rules of policy and "
+                 "writes the result into that object in the COR, so ntsrv07 keeps its status when ntsrv05 "
+                 "turns Critical. kpxevt messages, message records, discovery and SNMP traps set none.")
+
+Q("at.status-per-object",
+  type="single_answer",
+  question="ntsrv05 and ntsrv07 are both objects of the class Host. A rule for the disks of ntsrv05 "
+           "sets ntsrv05 to Critical. What happens to the status of ntsrv07?",
+  answers=[
+      W("It turns Critical too, since both belong to the class Host"),
+      W("It turns Unknown until a rule names it"),
+      W("It takes the worst status of the class Host"),
+      R("Nothing: the status is a value of each object"),
+  ],
+  explanation=STATUS_SOURCE,
+  reference="Vantor KPX Agent Technology Guide - The DSM and the COR",
+  )
+
+Q("at.what-sets-status",
+  type="single_answer",
+  question="Which of these can change the status of the ntsrv05 object in the COR?",
+  answers=[
+      W("A message sent with kpxevt -n ntsrv05 -s Critical"),
+      W("A message record with a DISPLAY action for messages from ntsrv05"),
+      W("Running Auto Discovery again on the subnet of ntsrv05"),
+      W("An SNMP trap that the SNMP gateway of ntsrv05 sends to port 162 of kpxmgr01"),
+      R("The DSM, when it maps a state of an agent of ntsrv05 through a rule"),
+  ],
+  explanation=STATUS_SOURCE,
+  reference="Vantor KPX Agent Technology Guide - The DSM and the COR",
+  )

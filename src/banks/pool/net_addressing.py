@@ -1,0 +1,420 @@
+# Networking: IPv4 addresses and their classes, private ranges, subnetting and summarising, the
+# IPv4 header, ARP's job, and IPv6 addresses. Subnetting questions may use the private ranges; every
+# other address comes from the documentation ranges. Terms: NETWORK_GLOSSARY.md.
+
+# --- classes, masks and special ranges ------------------------------------------------------------
+
+Q("net.ip.private-addresses",
+  type="multi_answer",
+  question="Which three of these IPv4 addresses are private addresses, never routed on the internet? "
+           "(Choose three.)",
+  answers=[R("10.250.1.7"),
+           W("172.32.0.5"),
+           R("172.20.14.3"),
+           W("192.169.1.1"),
+           R("192.168.200.9"),
+           W("198.51.100.7")],
+  explanation="\n"
+              "The private ranges are:\n"
+              "10.0.0.0/8: 10.0.0.0 to 10.255.255.255;\n"
+              "172.16.0.0/12: 172.16.0.0 to 172.31.255.255;\n"
+              "192.168.0.0/16: 192.168.0.0 to 192.168.255.255.\n"
+              "\n"
+              "172.32.0.5 lies just above the second range and 192.169.1.1 just above the third, so both are public.\n"
+              "\n"
+              "198.51.100.7 belongs to a range kept for documentation, like the examples of this bank, and is not "
+              "private either.",
+  reference="http://www.subnetting.example.net/drills/private-ranges.htm#check")
+
+Q("net.ip.class-b-range",
+  type="single_answer",
+  question="Which first octets mark an address of class B?",
+  answers=[W("1 to 126"),
+           R("128 to 191"),
+           W("192 to 223"),
+           W("224 to 239"),
+           W("240 to 255")],
+  explanation="Class B addresses begin with the bits 10, which gives first octets from 128 to 191; class A "
+              "runs from 1 to 126 and class C from 192 to 223.",
+  reference="http://www.subnetting.example.net/drills/classes.htm",
+  tutor="318")
+
+Q("net.ip.default-mask-b",
+  type="single_answer",
+  question="What is the default mask of the address 172.20.5.9?",
+  answers=[W("255.0.0.0"),
+           W("255.255.255.0"),
+           R("255.255.0.0"),
+           W("255.255.255.255"),
+           W("255.240.0.0")],
+  explanation="172 lies between 128 and 191, so the address is of class B, whose default mask is 255.255.0.0 "
+              "(/16).",
+  reference="http://www.subnetting.example.net/drills/classes.htm#masks",
+  tutor="321")
+
+Q("net.ip.class-d",
+  type="multi_answer",
+  question="Which three statements about the addresses from 224.0.0.0 to 239.255.255.255 are true? "
+           "(Choose three.)",
+  answers=[W("They are the private addresses of class C"),
+           R("They are the class D range"),
+           W("A host uses one as the source address of its packets"),
+           R("They are used for multicast, one sender to a group of receivers"),
+           W("Routers hand them out with DHCP"),
+           R("A packet sent to one reaches only the hosts that joined its group")],
+  explanation="\nClass D, from 224 to 239 in the first octet, holds the multicast addresses:\n"
+              "a multicast address names a group, not a host;\n"
+              "a packet sent to the group reaches every host that joined it, and only those;\n"
+              "a multicast address appears as a destination, never as a source.\n\n"
+              "The private ranges are 10.0.0.0/8, 172.16.0.0/12 and 192.168.0.0/16, and DHCP hands out "
+              "ordinary unicast addresses.",
+  reference="http://www.subnetting.example.net/drills/classes.htm#classd")
+
+Q("net.ip.valid-masks",
+  type="multi_answer",
+  question="Which two of these are valid subnet masks? (Choose two.)",
+  answers=[R("255.255.255.224"),
+           W("255.255.255.226"),
+           W("255.0.255.0"),
+           R("255.255.240.0")],
+  explanation="\nA mask is a run of ones followed by a run of zeros, so every octet is one of 0, 128, 192, "
+              "224, 240, 248, 252, 254 or 255, and no octet after a value below 255 may hold a one:\n"
+              "255.255.255.224 is /27;\n"
+              "255.255.240.0 is /20;\n"
+              "226 is 11100010 in binary, ones after zeros;\n"
+              "255.0.255.0 has ones after a zero octet.",
+  reference="http://www.subnetting.example.net/drills/masks.htm")
+
+# --- subnetting ----------------------------------------------------------------------------------
+
+Q("net.ip.hosts-per-28",
+  type="single_answer",
+  question="How many usable host addresses does a /28 subnet hold?",
+  answers=[W("16"),
+           W("28"),
+           W("30"),
+           R("14"),
+           W("6"),
+           W("254")],
+  explanation="A /28 leaves 4 host bits: 2 to the power of 4 is 16 addresses, minus the subnet number and the "
+              "broadcast address, 14 usable.",
+  reference="")
+
+Q("net.ip.valid-hosts-27",
+  type="multi_answer",
+  question="Which three of these addresses can be given to hosts in the subnet 192.168.10.96/27? "
+           "(Choose three.)",
+  answers=[W("192.168.10.96"),
+           R("192.168.10.97"),
+           W("192.168.10.127"),
+           R("192.168.10.110"),
+           W("192.168.10.128"),
+           R("192.168.10.126")],
+  explanation="\nA /27 has 32 addresses. The subnet that begins at 192.168.10.96 ends at 192.168.10.127:\n"
+              "192.168.10.96 is the subnet's own number;\n"
+              "192.168.10.97 to 192.168.10.126 are the host addresses;\n"
+              "192.168.10.127 is the broadcast address;\n"
+              "192.168.10.128 begins the next subnet.\n\n"
+              "So 192.168.10.97, 192.168.10.110 and 192.168.10.126 are host addresses.",
+  reference="http://www.subnetting.example.net/drills/ranges.htm")
+
+Q("net.ip.same-subnet-29",
+  type="multi_answer",
+  question="A host has the address 10.1.1.77/29. Which two of these addresses are in its subnet? "
+           "(Choose two.)",
+  answers=[W("10.1.1.70"),
+           R("10.1.1.73"),
+           W("10.1.1.80"),
+           W("10.1.1.85"),
+           R("10.1.1.78"),
+           W("10.1.1.65")],
+  explanation="\nA /29 has 8 addresses, so its subnets begin at multiples of 8 in the last octet: 64, 72, "
+              "80 and so on. 77 lies between 72 and 79:\n"
+              "subnet 10.1.1.72;\n"
+              "hosts 10.1.1.73 to 10.1.1.78;\n"
+              "broadcast 10.1.1.79.\n\n"
+              "10.1.1.65 and 10.1.1.70 belong to the subnet 10.1.1.64, and 10.1.1.80 and 10.1.1.85 to "
+              "10.1.1.80.",
+  reference="http://www.subnetting.example.net/drills/ranges.htm#same")
+
+Q("net.ip.network-of-20",
+  type="single_answer",
+  question="Which network does the host 172.16.45.130/20 belong to?",
+  answers=[W("172.16.0.0"),
+           R("172.16.32.0"),
+           W("172.16.45.0"),
+           W("172.16.45.128"),
+           W("172.16.44.0"),
+           W("172.16.40.0")],
+  explanation="\n"
+              "A /20 has the mask 255.255.240.0. The third octet is where the mask ends: 240 leaves blocks of 16, so "
+              "the networks begin at 0, 16, 32, 48 and so on in the third octet.\n"
+              "\n"
+              "45 lies in the block from 32 to 47, so the network is 172.16.32.0, and it runs to 172.16.47.255.\n"
+              "\n"
+              "The last octet plays no part: with a /20 it is all host bits.",
+  reference="http://www.subnetting.example.net/drills/network-numbers.htm",
+  tutor="323")
+
+Q("net.ip.broadcast-26",
+  type="single_answer",
+  question="What is the broadcast address of the subnet that holds 192.168.30.100/26?",
+  answers=[W("192.168.30.255"),
+           W("192.168.30.64"),
+           R("192.168.30.127"),
+           W("192.168.30.128"),
+           W("192.168.30.101"),
+           W("192.168.30.191")],
+  explanation="\n"
+              "A /26 has blocks of 64: 0, 64, 128, 192 in the last octet.\n"
+              "\n"
+              "100 lies in the block from 64 to 127, so the subnet is 192.168.30.64 and its broadcast address the "
+              "last address of the block, 192.168.30.127.\n"
+              "\n"
+              "192.168.30.255 would be the broadcast address of the whole /24.\n"
+              "\n"
+              "Written out: subnet 192.168.30.64, hosts 192.168.30.65 to 192.168.30.126, broadcast 192.168.30.127.",
+  reference="")
+
+Q("net.ip.mask-for-500",
+  type="single_answer",
+  question="A subnet must hold 500 hosts, and no more addresses should be wasted than needed. Which mask "
+           "does it take?",
+  answers=[W("255.255.255.0"),
+           W("255.255.252.0"),
+           W("255.255.255.128"),
+           R("255.255.254.0"),
+           W("255.255.248.0")],
+  explanation="\n"
+              "500 hosts need 9 host bits: 2 to the power of 9 is 512, less 2, gives 510 usable addresses; 8 bits "
+              "would give only 254 (254 < 500).\n"
+              "\n"
+              "9 host bits leave 23 network bits, the mask 255.255.254.0.\n"
+              "\n"
+              "A /22 (255.255.252.0) would also hold them, with twice the addresses needed.\n"
+              "\n"
+              "In prefix notation the subnet is written with /23, for example 10.20.4.0/23, which runs from 10.20.4.0"
+              " to 10.20.5.255.",
+  reference="http://www.subnetting.example.net/drills/sizing.htm",
+  tutor="326")
+
+Q("net.ip.summarise",
+  type="single_answer",
+  question="A router has the networks 172.16.0.0/24, 172.16.1.0/24, 172.16.2.0/24 and 172.16.3.0/24 behind "
+           "it. Which single route summarises all four and nothing else?",
+  answers=[W("172.16.0.0/16"),
+           W("172.16.0.0/23"),
+           W("172.16.0.0/24"),
+           W("172.16.4.0/22"),
+           R("172.16.0.0/22"),
+           W("172.16.3.0/22")],
+  explanation="\n"
+              "The four networks differ only in the last two bits of the third octet (0, 1, 2, 3 are 000000 followed "
+              "by 00, 01, 10, 11).\n"
+              "\n"
+              "Keeping the 22 bits they share gives 172.16.0.0/22, which covers 172.16.0.0 to 172.16.3.255 exactly.\n"
+              "\n"
+              "A /23 covers only two of them, a /16 far more, and 172.16.3.0 or 172.16.4.0 are no /22 boundaries that"
+              " start the block.",
+  reference="")
+
+Q("net.ip.borrow-three",
+  type="single_answer",
+  question="An administrator borrows 3 host bits of a class C network for subnets. How many subnets does "
+           "that give?",
+  answers=[W("3"),
+           W("6"),
+           R("8"),
+           W("16"),
+           W("32")],
+  explanation="\n"
+              "Each borrowed bit doubles the number of subnets: 3 bits give 2 to the power of 3, that is 8 subnets, "
+              "each a /27 with 30 usable host addresses.\n"
+              "\n"
+              "Old practice left out the first and the last subnet, which gave 6; today all 8 are used. The mask of "
+              "each subnet is then 255.255.255.224: the 24 network bits of class C and the 3 borrowed bits.",
+  reference="http://www.subnetting.example.net/drills/borrowing.htm",
+  tutor="328")
+
+Q("net.ip.plan-lan-b",
+  type="single_answer",
+  question="Look at the exhibit. LAN B must hold 50 hosts. Which mask gives it a subnet with the fewest "
+           "addresses left unused?",
+  answers=[W("255.255.255.0"),
+           W("255.255.255.128"),
+           W("255.255.255.224"),
+           W("255.255.255.240"),
+           W("255.255.255.252"),
+           R("255.255.255.192")],
+  explanation="\n"
+              "With variable-length masks each network of the exhibit gets its own size:\n"
+              "LAN A, 100 hosts: /25 (126 usable);\n"
+              "LAN B, 50 hosts: /26 (62 usable), the mask 255.255.255.192;\n"
+              "LAN C, 20 hosts: /27 (30 usable);\n"
+              "the link to the provider, 2 addresses: /30.\n"
+              "\n"
+              "A /27 holds only 30 hosts (30 < 50), too few for LAN B, and a /25 would leave 76 addresses unused.\n"
+              "\n"
+              "Handing out the largest subnets first keeps the block free of gaps: 192.168.20.0/25 for A, .128/26 for"
+              " B, .192/27 for C, .224/30 for the link.",
+  reference="http://www.subnetting.example.net/drills/vlsm.htm",
+  diagram="39126_TELV_subnets.jpg")
+
+# --- the IPv4 packet and ARP ---------------------------------------------------------------------
+
+Q("net.ip.header-fields",
+  type="multi_answer",
+  question="Which five of these are fields of the IPv4 header? (Choose five.)",
+  answers=[R("Source address"),
+           R("Destination address"),
+           R("Time to live"),
+           W("Source port"),
+           R("Protocol"),
+           R("Header checksum")],
+  explanation="\nThe IPv4 header carries, among others:\n"
+              "the source and destination addresses;\n"
+              "the time to live, lowered by each router;\n"
+              "the protocol of the payload (6 for TCP, 17 for UDP);\n"
+              "a checksum of the header itself.\n\n"
+              "Ports belong to the TCP and UDP headers, one layer up, inside the payload of the packet.",
+  reference="http://netprimer.example.com/topics/ipv4-header.html")
+
+Q("net.ip.protocol-field",
+  type="single_answer",
+  question="What does the protocol field of an IPv4 header tell the receiving host?",
+  answers=[W("Which application the data is for"),
+           W("Which version of IP the sender uses"),
+           R("Which protocol the payload belongs to, such as TCP or UDP"),
+           W("Which routing protocol carried the packet")],
+  explanation="\n"
+              "The protocol field names the protocol whose data the packet carries: 1 for ICMP, 6 for TCP, 17 for "
+              "UDP. The receiving host hands the payload to that protocol.\n"
+              "\n"
+              "The application is found one layer up, by the port number; the version of IP has a field of its own.\n"
+              "\n"
+              "In IPv6 the same job is done by the \"next header\" field.",
+  reference="http://netprimer.example.com/topics/ipv4-header.html#protocol")
+
+Q("net.ip.mtu",
+  type="single_answer",
+  question="A router must forward an IPv4 packet of 4000 bytes onto an Ethernet link whose MTU is 1500 bytes. "
+           "The packet does not forbid fragmenting. What does the router do?",
+  answers=[W("It drops the packet at once"),
+           W("It sends the packet whole, since Ethernet takes any size"),
+           W("It compresses the packet to 1500 bytes"),
+           W("It asks the sender for smaller segments and waits"),
+           W("It forwards only the first 1500 bytes"),
+           R("It splits the packet into fragments that fit the MTU")],
+  explanation="\n"
+              "The MTU is the largest packet a link carries; 1500 bytes is the usual value for Ethernet.\n"
+              "\n"
+              "A larger IPv4 packet is cut into fragments, each with its own IP header, and the destination host puts"
+              " them together again.\n"
+              "\n"
+              "A packet that forbids fragmenting would be dropped instead, with an ICMP message to the sender.",
+  reference="http://netprimer.example.com/topics/ipv4-header.html#fragments")
+
+Q("net.ip.arp-resolves",
+  type="single_answer",
+  question="What does ARP resolve?",
+  answers=[W("A host name to an IP address"),
+           W("An IP address to a host name"),
+           W("A MAC address to an IP address"),
+           R("An IP address to a MAC address"),
+           W("A port number to an application"),
+           W("A private address to a public one")],
+  explanation="ARP finds the MAC address that belongs to an IPv4 address on the local link.",
+  reference="http://netprimer.example.com/topics/arp.html#purpose")
+
+# --- IPv6 ---------------------------------------------------------------------------------------------
+
+Q("net.ip.v6-shortening",
+  type="multi_answer",
+  question="Which three are correct ways of writing the IPv6 address "
+           "2001:0db8:0000:0000:0008:0800:200c:417a? (Choose three.)",
+  answers=[R("2001:db8::8:800:200c:417a"),
+           W("2001:db8::8::800:200c:417a"),
+           R("2001:db8:0:0:8:800:200c:417a"),
+           W("2001:db8:8:800:200c:417a"),
+           R("2001:0db8::0008:0800:200c:417a"),
+           W("2001:db8::8:8:200c:417a")],
+  explanation="\nTwo rules shorten an IPv6 address:\n"
+              "leading zeros of a group may be dropped (0db8 becomes db8, 0008 becomes 8, 0800 becomes 800, "
+              "but never 8);\n"
+              "one run of all-zero groups may be written :: once in the address.\n\n"
+              "So 2001:db8::8:800:200c:417a and 2001:db8:0:0:8:800:200c:417a are right, and so is the form "
+              "that keeps the leading zeros but writes the zero groups as ::.\n\n"
+              "Two :: (2001:db8::8::…) are not allowed, since nobody could tell how many zero groups each "
+              "one hides; leaving the zero groups out without :: (2001:db8:8:…) changes the address.",
+  reference="http://netprimer.example.com/topics/ipv6.html#notation")
+
+Q("net.ip.v6-facts",
+  type="multi_answer",
+  question="Which two statements about IPv6 are true? (Choose two.)",
+  answers=[W("An address has 64 bits"),
+           R("An address has 128 bits"),
+           W("Hosts find one another with broadcasts, as in IPv4"),
+           R("It has no broadcast addresses; multicast takes their place"),
+           W("Every address must be written in full, without shortening")],
+  explanation="\nIPv6 addresses are 128 bits long, written as eight groups of four hexadecimal digits that "
+              "may be shortened.\n\n"
+              "IPv6 has no broadcast: what IPv4 does with broadcasts, such as finding a neighbour's link "
+              "address, IPv6 does with multicast to the group of hosts concerned.\n\n"
+              "64 bits is the usual length of the interface part of an address.",
+  reference="http://netprimer.example.com/topics/ipv6.html")
+
+Q("net.ip.v6-link-local",
+  type="single_answer",
+  question="With which prefix do IPv6 link-local addresses begin?",
+  answers=[W("2001:db8::/32"),
+           R("fe80::/10"),
+           W("ff00::/8"),
+           W("::1/128")],
+  explanation="Link-local addresses begin with fe80::/10; every IPv6 interface has one, and routers never "
+              "forward packets sent to one.",
+  reference="http://netprimer.example.com/topics/ipv6.html#link-local",
+  tutor="331")
+
+Q("net.ip.v6-eui64",
+  type="single_answer",
+  question="A host builds the interface part of its IPv6 address from its MAC address by the EUI-64 method. "
+           "What does it insert in the middle of the 48-bit MAC address?",
+  answers=[W("0000"),
+           W("ffff"),
+           R("fffe"),
+           W("fe80"),
+           W("The host's IPv4 address")],
+  explanation="EUI-64 splits the MAC address in two, puts fffe between the halves to make 64 bits, and flips "
+              "the seventh bit of the first byte.",
+  reference="")
+
+Q("net.ip.v6-loopback",
+  type="single_answer",
+  question="Which IPv6 address is the loopback address, the counterpart of 127.0.0.1?",
+  answers=[W("::"),
+           W("fe80::1"),
+           W("ff02::1"),
+           W("2001:db8::1"),
+           R("::1")],
+  explanation="The loopback address ::1 is 127 zero bits and a one; :: alone is the unspecified address.",
+  reference="",
+  tutor="376")
+
+Q("net.ip.v6-global",
+  type="single_answer",
+  question="Within which prefix are the global unicast addresses of IPv6 handed out today?",
+  answers=[W("fe80::/10"),
+           W("fc00::/7"),
+           R("2000::/3"),
+           W("ff00::/8"),
+           W("::/128")],
+  explanation="\n"
+              "Global unicast addresses, routed on the internet, come from 2000::/3: every address whose first "
+              "hexadecimal digit is 2 or 3.\n"
+              "\n"
+              "The documentation prefix 2001:db8::/32 lies inside it.\n"
+              "\n"
+              "fe80::/10 is link-local, fc00::/7 holds the unique local (private) addresses, ff00::/8 the multicast "
+              "addresses.",
+  reference="",
+  tutor="378")

@@ -1,0 +1,379 @@
+# Networking: TCP and UDP, ports and sockets, the application services that hosts use (DNS, mail,
+# the web), ICMP's echo, access lists, and summarising routes. Terms: NETWORK_GLOSSARY.md.
+
+# --- TCP and UDP ----------------------------------------------------------------------------------------
+
+Q("net.tx.udp-facts",
+  type="multi_answer",
+  question="Which two statements about UDP are true? (Choose two.)",
+  answers=[W("It sets up a connection with a three-way handshake"),
+           R("It sends each datagram without setting up a connection"),
+           W("It numbers its segments so that the receiver can reorder them"),
+           W("It resends data that was not acknowledged"),
+           R("Its header is smaller than TCP's"),
+           W("It controls the sender's rate with a window")],
+  explanation="\nUDP is connectionless and keeps out of the way:\n"
+              "no handshake, no acknowledgements, no retransmission;\n"
+              "no sequence numbers and no window;\n"
+              "a header of 8 bytes (ports, length, checksum), against at least 20 for TCP.\n\n"
+              "An application that needs reliability on top of UDP must provide it itself; one that prefers "
+              "speed to completeness, such as voice or a name look-up, gains from the small overhead.",
+  reference="")
+
+Q("net.tx.tcp-only-fields",
+  type="multi_answer",
+  question="Which two fields does a TCP header have that a UDP header lacks? (Choose two.)",
+  answers=[W("Source port"),
+           W("Destination port"),
+           R("Sequence number"),
+           W("Checksum"),
+           R("Acknowledgement number"),
+           W("Source IP address")],
+  explanation="\nBoth headers carry the source and destination ports and a checksum. TCP adds what it needs "
+              "for reliable, ordered delivery:\n"
+              "the sequence number, which places each byte in the stream;\n"
+              "the acknowledgement number, which says what has arrived;\n"
+              "the window and the flags (SYN, ACK, FIN ...).\n\n"
+              "IP addresses are in the IP header, not in either transport header.",
+  reference="http://netprimer.example.com/topics/tcp.html#header")
+
+Q("net.tx.handshake",
+  type="multi_answer",
+  question="Which two statements about the TCP three-way handshake are true? (Choose two.)",
+  answers=[R("The client begins with a segment whose SYN flag is set"),
+           W("The server begins by sending the first data segment"),
+           W("It is repeated before every data segment"),
+           R("The server answers with a segment that has both SYN and ACK set"),
+           W("It runs between the two routers of the path"),
+           W("UDP uses the same handshake")],
+  explanation="\n"
+              "A TCP connection begins with three segments between the two hosts:\n"
+              "1. SYN from the client, with its first sequence number;\n"
+              "2. SYN and ACK from the server, with its own sequence number and the acknowledgement of the client's;\n"
+              "3. ACK from the client.\n"
+              "\n"
+              "Then data flows in both directions until the connection is closed.\n"
+              "\n"
+              "The routers of the path only forward these segments, and UDP has no handshake at all.",
+  reference="http://netprimer.example.com/topics/tcp.html#handshake")
+
+Q("net.tx.voice-udp",
+  type="single_answer",
+  question="Why does the voice of a telephone call over IP travel over UDP rather than TCP?",
+  answers=[W("Because UDP encrypts the voice"),
+           W("Because UDP guarantees the order of the samples"),
+           R("Because a sample resent late is useless, so retransmission would only add delay"),
+           W("Because TCP cannot carry more than one call at a time")],
+  explanation="A conversation cannot wait for a lost sample to be resent, so voice takes UDP's small delay and "
+              "simply lives with an occasional loss.",
+  reference="http://netprimer.example.com/topics/udp.html#voice",
+  tutor="333")
+
+Q("net.tx.window",
+  type="single_answer",
+  question="What does the window size in TCP control?",
+  answers=[W("The number of hops a segment may cross"),
+           R("How much data may be sent before an acknowledgement must arrive"),
+           W("The time a connection may stay idle"),
+           W("The number of connections a host may open"),
+           W("The port range the connection may use"),
+           W("The size of the IP packet")],
+  explanation="\n"
+              "The receiver announces a \"window\": the amount of data it is ready to take.\n"
+              "\n"
+              "The sender may have that much unacknowledged data on its way, and must then wait for an "
+              "acknowledgement.\n"
+              "\n"
+              "A large window keeps a fast link busy; a receiver that falls behind shrinks the window, and the sender"
+              " slows down.\n"
+              "\n"
+              "This is TCP's flow control.",
+  reference="http://netprimer.example.com/topics/tcp.html#window")
+
+Q("net.tx.sequence-numbers",
+  type="single_answer",
+  question="What do TCP's sequence numbers let the receiver do?",
+  answers=[W("Find the sender's MAC address"),
+           W("Choose the route of the segments"),
+           R("Put the data back in order and notice what is missing"),
+           W("Decrypt the data"),
+           W("Tell the router which queue to use")],
+  explanation="Each segment carries the position of its first byte in the stream, so the receiver can "
+              "reorder segments and acknowledge exactly what it has.",
+  reference="http://netprimer.example.com/topics/tcp.html#sequence",
+  tutor="336")
+
+Q("net.tx.closing",
+  type="single_answer",
+  question="How does a host end its side of a TCP connection?",
+  answers=[W("It stops sending and waits for the connection to time out"),
+           W("It sends a segment with the SYN flag set"),
+           W("It sends an ICMP echo request"),
+           R("It sends a segment with the FIN flag set, which the other side acknowledges"),
+           W("It asks the router to drop the connection")],
+  explanation="\n"
+              "Each side closes its direction of the connection on its own: it sends a segment with FIN set, and the "
+              "other side acknowledges it.\n"
+              "\n"
+              "When both directions are closed, the connection is over.\n"
+              "\n"
+              "SYN opens a connection; an abrupt end uses the RST flag.\n"
+              "\n"
+              "Because each direction closes on its own, a connection can stay \"half-closed\" for a while: one side "
+              "has finished sending while the other still sends.",
+  reference="",
+  tutor="381")
+
+Q("net.tx.well-known-range",
+  type="single_answer",
+  question="Which port numbers are the well-known ports, kept for standard services?",
+  answers=[W("1 to 255"),
+           R("0 to 1023"),
+           W("1024 to 49151"),
+           W("49152 to 65535"),
+           W("0 to 65535")],
+  explanation="Ports 0 to 1023 are the well-known ports of standard services, such as 25 for SMTP and 80 for HTTP. "
+              "Ports from 1024 to 49151 are registered for other applications, and clients take short-lived ports "
+              "from the range above for their side of a connection.",
+  reference="",
+  tutor="383")
+
+Q("net.tx.ports",
+  type="multi_answer",
+  question="Which three of these services are given with their right well-known port? (Choose three.)",
+  answers=[R("SMTP: TCP port 25"),
+           W("SSH: TCP port 23"),
+           R("DNS: port 53"),
+           W("POP3: TCP port 143"),
+           R("HTTPS: TCP port 443"),
+           W("TFTP: TCP port 69")],
+  explanation="\n"
+              "The well-known ports of these services:\n"
+              "SMTP 25 (TCP), DNS 53 (UDP for most queries, TCP for large answers), HTTPS 443 (TCP);\n"
+              "SSH is 22, Telnet 23;\n"
+              "POP3 is 110;\n"
+              "TFTP is 69, but over UDP, not TCP. A client uses a short-lived port of its own for its side of each "
+              "connection, so many sessions to port 25 or 443 can run at once.",
+  reference="")
+
+Q("net.tx.socket",
+  type="single_answer",
+  question="What does a socket consist of?",
+  answers=[W("A MAC address and a port"),
+           W("Two MAC addresses"),
+           W("A host name and a domain"),
+           W("A port and a protocol number"),
+           R("An IP address, a transport protocol and a port")],
+  explanation="A socket is an IP address with a TCP or UDP port; a connection is identified by the sockets of "
+              "its two ends.",
+  reference="")
+
+# --- services -------------------------------------------------------------------------------------
+
+Q("net.tx.ping-icmp",
+  type="single_answer",
+  question="Which protocol, and which of its messages, does ping use?",
+  answers=[W("TCP, with a SYN segment and its acknowledgement"),
+           W("UDP, with a datagram sent to port 7"),
+           W("ARP, with a request and a reply"),
+           R("ICMP, with an echo request and an echo reply")],
+  explanation="\n"
+              "Ping sends ICMP echo requests \u2013 small packets that ask the target to answer \u2013 and counts the"
+              " echo replies and the time each one took.\n"
+              "\n"
+              "ICMP travels inside IP packets; no TCP connection or port is involved, which is why a host whose "
+              "services are all stopped can still answer a ping.\n"
+              "\n"
+              "A reply proves that the path works in both directions; a firewall that drops ICMP can make a working "
+              "host look dead.",
+  reference="")
+
+Q("net.tx.dns-facts",
+  type="multi_answer",
+  question="Which two statements about DNS are true? (Choose two.)",
+  answers=[W("It finds the MAC address that belongs to an IP address"),
+           R("It turns host names into IP addresses"),
+           W("It hands out IP addresses to hosts"),
+           W("Its servers listen on port 80"),
+           R("Its servers listen on port 53"),
+           W("Each host must keep a copy of every name in the world")],
+  explanation="\n"
+              "DNS resolves names to addresses (and, the other way, addresses to names).\n"
+              "\n"
+              "Hosts ask their name server on port 53, which answers from its own zones, from its cache, or by asking"
+              " other servers of the hierarchy in turn.\n"
+              "\n"
+              "MAC addresses are ARP's business, addresses are handed out by DHCP, and port 80 is HTTP's.",
+  reference="http://netprimer.example.com/topics/dns.html")
+
+Q("net.tx.pop3",
+  type="single_answer",
+  question="Which protocol does a mail program use to fetch new messages from the user's mailbox on the mail "
+           "server?",
+  answers=[W("SMTP"),
+           W("SNMP"),
+           W("FTP"),
+           R("POP3"),
+           W("DNS"),
+           W("HTTP")],
+  explanation="POP3 (port 110) lets a mail program download the messages waiting in the mailbox. SMTP (port 25) does "
+              "the other half: it sends mail from the program to the server and between mail servers. SNMP manages "
+              "network devices, and DNS finds the mail server's address from the domain.",
+  reference="")
+
+Q("net.tx.https-port",
+  type="single_answer",
+  question="Which port does a web browser connect to for a page whose address begins with https?",
+  answers=[W("TCP 80"),
+           W("TCP 8080"),
+           W("UDP 443"),
+           W("TCP 25"),
+           R("TCP 443"),
+           W("TCP 21")],
+  explanation="HTTPS, the web over an encrypted session, listens on TCP port 443; plain HTTP uses port 80.",
+  reference="http://netprimer.example.com/topics/web.html#ports",
+  tutor="373")
+
+# --- access lists ------------------------------------------------------------------------------------
+
+Q("net.tx.standard-acl",
+  type="multi_answer",
+  question="Which two statements about a standard access list are true? (Choose two.)",
+  answers=[W("It can match destination ports"),
+           R("It matches packets by their source address only"),
+           W("It should be placed as close to the source as possible"),
+           R("It should be placed as close to the destination as possible"),
+           W("It can match the protocol of a packet"),
+           W("It needs no deny statement to block anything")],
+  explanation="\n"
+              "A standard access list looks only at the source address.\n"
+              "\n"
+              "Placed near the source, it would block that source from every destination behind the router, so it "
+              "goes near the destination, where it affects only the traffic meant to be filtered.\n"
+              "\n"
+              "Destination addresses, protocols and ports are matched by extended access lists.\n"
+              "\n"
+              "Every list ends with an implicit deny, but something must be permitted for the list to let anything "
+              "through.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#standard")
+
+Q("net.tx.implicit-deny",
+  type="single_answer",
+  question="A packet matches none of the statements of the access list on an interface. What happens to it?",
+  answers=[W("It is permitted, since nothing denied it"),
+           W("It is sent back to its source"),
+           R("It is denied by the implicit deny at the end of every list"),
+           W("It is forwarded to the default route")],
+  explanation="Every access list ends with an unwritten deny of everything, so a packet that matches no "
+              "statement is dropped.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#implicit",
+  tutor="363")
+
+Q("net.tx.extended-placement",
+  type="single_answer",
+  question="Where should an extended access list be placed that keeps one workstation from reaching one "
+           "server?",
+  answers=[W("As close to the server as possible"),
+           W("On the core routers, in the middle of the path"),
+           W("On every interface of every router of the path"),
+           W("On the server's switch port"),
+           W("On the interface towards the internet"),
+           R("As close to the workstation as possible")],
+  explanation="\n"
+              "An extended list can match source and destination together, so it can sit near the source without "
+              "blocking anything else: the unwanted packets are dropped before they use any link of the path.\n"
+              "\n"
+              "A standard list, which sees only the source, has to go near the destination instead.\n"
+              "\n"
+              "The list is applied inbound on the interface that faces the workstation, so the router drops the "
+              "packets as they arrive.",
+  reference="")
+
+Q("net.tx.extended-match",
+  type="multi_answer",
+  question="Which three can an extended access list match that a standard access list cannot? "
+           "(Choose three.)",
+  answers=[R("The destination address"),
+           W("The source address"),
+           R("The protocol, such as TCP or UDP"),
+           W("The source MAC address"),
+           R("The destination port")],
+  explanation="\nBoth kinds match the source address. An extended list also looks at:\n"
+              "the destination address;\n"
+              "the protocol (IP, TCP, UDP, ICMP ...);\n"
+              "the source and destination ports, so it can tell web traffic from mail.\n\n"
+              "Neither kind of IP access list looks at MAC addresses, which do not cross the router.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#extended")
+
+Q("net.tx.wildcard",
+  type="single_answer",
+  question="An access list statement names 192.168.5.0 with the wildcard mask 0.0.0.255. Which addresses "
+           "does it match?",
+  answers=[W("192.168.5.0 only"),
+           W("192.168.5.255 only"),
+           W("Every address except 192.168.5.0 to 192.168.5.255"),
+           W("192.168.0.0 to 192.168.255.255"),
+           R("192.168.5.0 to 192.168.5.255")],
+  explanation="In a wildcard mask a 0 bit must match and a 1 bit may be anything, so 0.0.0.255 matches every "
+              "address whose first three octets are 192.168.5.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#wildcards",
+  tutor="366")
+
+Q("net.tx.acl-order",
+  type="single_answer",
+  question="In which order does a router test a packet against the statements of an access list?",
+  answers=[W("The most specific statement first, wherever it stands"),
+           W("All deny statements first, then the permit statements"),
+           W("All statements, and the last match decides"),
+           W("The statement added most recently first"),
+           R("From the top down, and the first match decides")],
+  explanation="Statements are tested in their order from the top, and the first one that matches decides; "
+              "the rest are not looked at, so the order of the statements matters.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#order")
+
+# --- summarising routes ----------------------------------------------------------------------------------
+
+Q("net.tx.summary-benefits",
+  type="multi_answer",
+  question="A company's routers announce each site's subnets to the core as one summary route per site. "
+           "Which four benefits does that bring? (Choose four.)",
+  answers=[R("The core routers keep smaller routing tables"),
+           R("A link that fails inside a site does not send updates through the whole network"),
+           W("Every host needs a default gateway of its own in each site"),
+           R("Routing updates across the core are smaller"),
+           R("The core routers spend less memory and processor time on routing, and reconverge faster after "
+             "a change, because the many subnets of each site hide behind one stable route"),
+           W("Packets for the subnets of a site may now take any path")],
+  explanation="\n"
+              "A \"summary route\" stands for many subnets:\n"
+              "the core routers hold one route per site instead of dozens;\n"
+              "updates across the core carry fewer routes;\n"
+              "a change inside a site stays inside it, since the summary stays the same as long as any of its subnets"
+              " is reachable;\n"
+              "less to compute means faster convergence.\n"
+              "\n"
+              "Summaries only work when each site's subnets form a block of addresses, which is why the address plan "
+              "hands out one block per site.\n"
+              "\n"
+              "Hosts and the paths of packets are not affected.",
+  reference="http://www.subnetting.example.net/drills/summaries.htm")
+
+# --- the practice router's prompt -------------------------------------------------------------------------
+
+Q("net.tx.prompt-changing-commands",
+  type="multi_answer",
+  question="Which two of these commands of the practice router change the prompt that it shows? "
+           "(Choose two.)",
+  answers=[W("set description Office LAN"),
+           R("set name Harbor"),
+           W("set address 192.0.2.1 255.255.255.0"),
+           W("show config"),
+           R("interface s0"),
+           W("up")],
+  explanation="\nThe prompt shows the host name and where you are:\n"
+              "set name changes the host name, so Router/config# becomes Harbor/config#;\n"
+              "interface s0 enters the serial interface's mode, so Router/config# becomes "
+              "Router/config/s0#.\n\n"
+              "A description, an address, show config and up change settings or show them, but leave the "
+              "prompt as it was.",
+  reference="http://study.telvane.example.org/notes/console-modes.htm#prompt")

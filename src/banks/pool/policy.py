@@ -1,0 +1,1821 @@
+# Management policy
+#
+# Rules in .kpol files: what a rule names, poll intervals, loading and reloading, calendars, and
+# how rules turn states into statuses.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+# --- Calendars in policy --------------------------------------------------------------------------
+
+Q("at.policy-calendar",
+  type="single_answer",
+  question="A management policy names the calendar WORKDAYS (Monday to Friday, 07:00 to 19:00). "
+           "When does the DSM apply this policy?",
+  answers=[
+      W("At all times, because calendars limit message records and jobs, not policy"),
+      W("Each time kpxdsm -reload is run on a day of WORKDAYS"),
+      W("Only outside the hours of WORKDAYS"),
+      R("Only on the days and at the hours of WORKDAYS"),
+  ],
+  explanation="A management policy that names a calendar is applied by the DSM only at the "
+              "calendar's times, just as a message record or a job that names a calendar is active "
+              "only then. Outside Monday to Friday, 07:00 to 19:00, the DSM does not apply this "
+              "policy; kpxdsm -reload only makes it read changed policy files.",
+  reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
+  )
+
+Q("em.policy-calendar-night",
+  type="single_answer",
+  question="A management policy rule for the disks of the backup server names the calendar "
+           "DAYTIME, which covers every day from 07:00 to 19:00. At 23:00 a disk of that server "
+           "passes its threshold. Does the DSM apply the rule at 23:00?",
+  answers=[
+      W("Yes; calendars limit message records and jobs, but not policy"),
+      W("Yes, but the DSM holds the new status back until 07:00"),
+      W("No; the system agent stops watching the disk outside DAYTIME"),
+      R("No; a policy that names a calendar applies only at the calendar's times"),
+  ],
+  explanation="Message records, jobs and management policy can all name a calendar, and each is "
+              "active only at its calendar's times.  At 23:00 DAYTIME is closed, so the DSM does "
+              "not apply the rule; the calendar limits the policy, not the system agent, which "
+              "goes on watching the disk.",
+  reference="Vantor KPX Enterprise Management Guide - Calendars and Policy",
+  )
+
+Q("at.policy-calendar-sunday",
+  type="single_answer",
+  question="A management policy rule for the disk attributes of ntsrv05 names the calendar WORKDAYS, "
+           "Monday to Friday.\n"
+           "On Sunday a disk of ntsrv05 passes its threshold.\n"
+           "Does the DSM apply this rule to the new state on Sunday?",
+  answers=[
+      W("Yes"),
+      R("No"),
+  ],
+  explanation="No.  A management policy that names a calendar is applied by the DSM only at the "
+              "calendar's times, and Sunday lies outside WORKDAYS. The agent still watches the disk "
+              "and reports it; a rule without a calendar, or with a weekend calendar, can handle "
+              "the weekend.",
+  reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
+  )
+
+# Vantor_agent 123 and 124: why a state reported on the node does not show.
+STATUS_CHECKLIST = ("A state that an agent sets changes a status only through a rule of the DSM.\n"
+                    "When the Node View shows a state that the 2-D Map does not, check the DSM.\n"
+                    "The node must be in the DSM's domain, or its icon stays grey.\n"
+                    "A loaded rule must name the attribute: after editing a .kpol file, run "
+                    "kpxdsm -reload.\n"
+                    "A calendar that the rule names must cover the time.\n"
+                    "Ports 7703 and 7704 must be open between the DSM and the node.\n"
+                    "The SNMP gateway, the event service and Auto Discovery take no part.\n"
+                    "They do not set the status of a node that is already known.\n"
+                    "Thresholds only decide when the agent sets a state.")
+
+Q("at.calendar-saturday",
+  type="single_answer",
+  question="The rule that maps the Critical state of the system agent on app04 to Critical names the "
+           "calendar WEEKDAYS (Monday to Friday, all day). app04 is in the DSM's domain and the rule "
+           "is loaded. On Saturday the Node View of app04 shows a Critical state, yet app04 stays "
+           "green on the 2-D Map. Which of these explains it?",
+  answers=[
+      W("The SNMP gateway aws_snmpgw of app04 is stopped"),
+      W("Auto Discovery has not run again on the subnet of app04 since Friday"),
+      R("The rule names WEEKDAYS, so the DSM does not apply it on Saturday"),
+      W("The threshold of the system agent on app04 is set too high"),
+  ],
+  explanation=STATUS_CHECKLIST,
+  reference="Vantor KPX Agent Technology Guide - Troubleshooting the DSM",
+  )
+
+# Vantor_agent 125, 126: what a rule of management policy holds
+RULE_PARTS = ("A rule of management policy is written in a .kpol file on the management server.\n"
+              "It names an agent attribute and maps each state of it to a status.\n"
+              "It may name a poll interval; without one the DSM polls every 60 seconds.\n"
+              "It may name a calendar; then the DSM applies it only at the calendar's times.\n"
+              "After a change, kpxdsm -reload makes the DSM read the file again.\n"
+              "A rule holds no threshold: thresholds belong to the agent configuration of a node.\n"
+              "They are set in the Agent View and kept in the Object Store of the node.\n"
+              "A rule holds no message actions either: they belong to message records.\n"
+              "Such a record can match the DSM's message about the change of status.")
+
+Q("at.rule-calendar-interval",
+  type="single_answer",
+  question="The disk rule for the node lab05 must apply only at night, using the calendar NIGHTS, "
+           "and must poll every 300 seconds instead of every 60. Where do you set both?",
+  answers=[
+      W("NIGHTS in the rule, and the poll interval of 300 seconds next to the thresholds in the Agent View of lab05"),
+      W("Both in a message record that names the node lab05"),
+      W("Both in the Object Store of lab05, through awservices"),
+      R("In the rule itself: name NIGHTS and an interval of 300 seconds, then run kpxdsm -reload"),
+  ],
+  explanation=RULE_PARTS,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+# Vantor_agent 163, 164: a changed rule and a changed calendar
+RULE_OR_CALENDAR = ("A changed .kpol file counts only after kpxdsm -reload, since the DSM does not "
+                    "reread its policy files by itself. A calendar is no part of those files: "
+                    "Calendar Management keeps it, and a change to it counts at once for every "
+                    "message record, job and policy rule that names it. Neither change needs a step "
+                    "on the agent nodes.")
+
+Q("at.calendar-change",
+  type="single_answer",
+  question="The rule for the disks of ntsrv05 names the calendar WORKDAYS. You add Saturdays to "
+           "WORKDAYS in Calendar Management. From when does the DSM apply the rule on Saturdays?",
+  answers=[
+      W("After kpxdsm -reload on the management server"),
+      W("After awservices stop and awservices start on ntsrv05"),
+      R("At once, with no further step"),
+      W("Never, since the DSM copies a calendar only when it first loads the rule"),
+  ],
+  explanation=RULE_OR_CALENDAR,
+  reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
+  )
+
+Q("at.rule-and-calendar",
+  type="single_answer",
+  question="On the same day you change a rule in disks.kpol and the calendar NIGHTS that another rule "
+           "names. What makes the DSM use both changes?",
+  answers=[
+      W("kpxdsm -reload twice, once for each change"),
+      R("kpxdsm -reload once, for the rule; the calendar needs nothing"),
+      W("Nothing, since the DSM reads both at its next poll"),
+      W("kpxdsm -reload for the calendar, while the rule counts at once"),
+  ],
+  explanation=RULE_OR_CALENDAR,
+  reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
+  )
+
+# Vantor_agent 167: one rule for the day and one for the night; 168 sets them up
+DAY_NIGHT = ("A rule that names a calendar is applied only at the calendar's times. With one rule "
+             "per calendar, the same state can give a different status by day and by night: at "
+             "23:00 only the NIGHTSHIFT rule is applied, so Warning gives Critical, and no average "
+             "is taken. The thresholds on the node stay the same; new rules count after kpxdsm "
+             "-reload.")
+
+Q("at.night-rule-applies",
+  type="single_answer",
+  question="Two rules name the disk attribute of ntsrv05: one names the calendar DAYTIME (07:00 to "
+           "19:00) and maps Warning to Warning, the other NIGHTSHIFT (19:00 to 07:00) and maps Warning "
+           "to Critical. At 23:00 a disk reaches Warning. Which status does ntsrv05 get?",
+  answers=[
+      R("Critical"),
+      W("Warning"),
+      W("Major, between the two"),
+      W("None until 07:00"),
+  ],
+  explanation=DAY_NIGHT,
+  reference="Vantor KPX Agent Technology Guide - Rules for Day and Night",
+  )
+
+Q("at.night-rule-setup",
+  type="single_answer",
+  question="The operators want a disk Warning on ntsrv05 to count as Critical at night only. How do "
+           "you set this up?",
+  answers=[
+      R("A NIGHTSHIFT rule mapping Warning to Critical and a DAYTIME rule mapping it to Warning, "
+        "then kpxdsm -reload"),
+      W("A message record that names NIGHTSHIFT and matches the DSM's Warning messages, with a highlighted DISPLAY action"),
+      W("NIGHTSHIFT named in the Node View of ntsrv05"),
+      W("A poll interval of 12 hours in the rule for the disk attribute"),
+  ],
+  explanation="One state can give different statuses by day and by night with one rule per calendar: a "
+              "NIGHTSHIFT rule that maps Warning to Critical and a DAYTIME rule that maps it to Warning, "
+              "loaded with kpxdsm -reload. A message record acts on messages and sets no status, the Node "
+              "View names no calendar, and a poll interval of 12 hours only delays the status.",
+  reference="Vantor KPX Agent Technology Guide - Rules for Day and Night",
+  )
+
+# Vantor_agent 192, 193: a rule that names a calendar
+RULE_CALENDAR = ("A rule that names a calendar is applied only at the calendar's times; outside "
+                 "them the agent still sets its states, but the DSM does not map them. A change to "
+                 "a calendar counts at once for every rule, record and job that names it; "
+                 "kpxdsm -reload is needed only when a .kpol file changes. SUPPRESS never stops a "
+                 "status change.")
+
+Q("at.backup-window",
+  type="single_answer",
+  question="Every night from 01:00 to 03:00 a backup fills a disk of db02 beyond its threshold, and "
+           "db02 turns red although nothing is wrong. The operators want the disk rule of db02 to "
+           "count only in the daytime. What do you do?",
+  answers=[
+      W("Add a SUPPRESS action for the DSM's messages about db02 to a message record"),
+      W("Lower the disk threshold of db02 for the night in its Agent View"),
+      W("Set a poll interval of 7200 seconds in the disk rule of db02"),
+      W("Run kpxdsm -reload at 01:00 and again at 03:00"),
+      R("Name the calendar DAYTIME in the disk rule of db02 and run kpxdsm -reload"),
+  ],
+  explanation=RULE_CALENDAR,
+  reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
+  )
+
+Q("at.calendar-extended",
+  type="single_answer",
+  question="The disk rule of db02 names the calendar DAYTIME, which ends at 19:00. You change "
+           "DAYTIME in Calendar Management so that it ends at 22:00. What must you do so that the "
+           "DSM applies the rule until 22:00?",
+  answers=[
+      W("Run kpxdsm -reload on the management server"),
+      W("Restart the agent services of db02 with awservices"),
+      W("Edit the rule so that it names DAYTIME once more"),
+      R("Nothing: the change counts at once for every rule that names DAYTIME"),
+  ],
+  explanation=RULE_CALENDAR,
+  reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
+  )
+
+Q("at.calendar-late-state",
+  type="single_answer",
+  question="A rule maps the Critical state of the database agent on db07 to Critical and names the "
+           "calendar NIGHTSHIFT, whose times begin at 22:00. The database of db07 fails at 15:00 and "
+           "is still down at 22:00. What happens to the status of db07?",
+  answers=[
+      W("Nothing: a state set outside the calendar's times is lost for good"),
+      W("db07 turned Critical at 15:00, since the agent watches at all times"),
+      R("At the first poll after 22:00 the DSM applies the rule, and db07 turns Critical"),
+      W("db07 turns Unknown until the database is started again"),
+  ],
+  explanation="Outside the times of its calendar the DSM does not apply the rule, but the database "
+              "agent keeps watching db07, and its Critical state stays set while the database is "
+              "down. From 22:00 the rule applies: at its first poll the DSM finds the Critical "
+              "state, and db07 turns red. A state stays set until the value crosses back.",
+  reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
+  )
+
+Q("at.calendar-changed",
+  type="single_answer",
+  question="A rule of the DSM names the calendar NIGHTS. In Calendar Management you change NIGHTS so "
+           "that it starts at 20:00 instead of 22:00. What must you do so that the DSM applies the "
+           "rule from 20:00?",
+  answers=[
+      W("Run kpxdsm -reload"),
+      R("Nothing: a change to a calendar counts at once wherever it is named"),
+      W("Copy the new hours of NIGHTS into the .kpol file"),
+      W("Restart the agent services of the nodes with awservices"),
+  ],
+  explanation="The rule only names the calendar; its days and hours are kept in Calendar "
+              "Management. A change to a calendar counts at once for every record, job and policy "
+              "that names it, so the DSM applies the rule from 20:00 without a reload. kpxdsm "
+              "-reload is for changed .kpol files, and the agent services of the nodes know "
+              "nothing of calendars.",
+  reference="Vantor KPX Enterprise Management Guide - Calendars and Policy",
+  )
+
+# --- Poll intervals -------------------------------------------------------------------------------
+
+# Shared by two records each, word for word.
+POLICY_RULES = (
+    "Management policy is kept in .kpol files of rules that the DSM loads. Each rule maps the "
+    "state of an agent attribute to the status of a managed object and says how often the "
+    "attribute is polled: every 60 seconds unless the rule names another interval. After you "
+    "change a policy file, run kpxdsm -reload so that the DSM reads it again.")
+
+Q("at.default-poll-interval",
+  type="single_answer",
+  question="A rule of management policy names no poll interval. How often does the DSM poll the "
+           "agent attribute of that rule?",
+  answers=[
+      R("Every 60 seconds"),
+      W("Every 30 seconds"),
+      W("Every 5 minutes"),
+      W("Each time kpxdsm -reload is run"),
+  ],
+  explanation=POLICY_RULES,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.default-poll-interval-2",
+  type="single_answer",
+  question="A rule with a poll interval of 60 seconds names no node, and 50 nodes of the DSM's "
+           "domain run the agent that it names. How many polls does the rule cost the DSM each "
+           "minute?",
+  answers=[
+      W("1, since one rule makes one poll"),
+      W("60, one for each second"),
+      W("None: the agents send their states without being polled"),
+      R("50, one request to the agent ORB of each node"),
+  ],
+  explanation="A poll is a request from the DSM to the agent ORB of one node, on port 7704, answered "
+              "to the DSM on 7703.  A rule that names no node applies to every node of the domain "
+              "that runs the agent, so the DSM sends a request to each of the 50 nodes every 60 "
+              "seconds. Short intervals on large domains load the DSM.",
+  reference="Vantor KPX Agent Technology Guide - Management Policy",
+  )
+
+# private1 140, 141: management policy files, poll interval and kpxdsm -reload
+POLICY = ("Management policy is a set of .kpol files of rules that the DSM loads: each rule maps the "
+          "state of an agent attribute to the status of a managed object and names its poll "
+          "interval in seconds, 60 by default. kpxdsm -reload makes the DSM read changed files; a "
+          "file in which it finds an error keeps the rules it had before.")
+
+Q("at.poll-interval",
+  type="single_answer",
+  question="A rule of management policy is to poll the memory attribute of db01 every two minutes. "
+           "Which poll interval does the rule name?",
+  answers=[
+      R("120, in seconds"),
+      W("2, in minutes"),
+      W("0.5, in polls per minute"),
+      W("2:00, in hours and minutes"),
+  ],
+  explanation=POLICY,
+  reference="Vantor KPX Agent Technology Guide - Management Policy",
+  )
+
+Q("at.default-poll",
+  type="single_answer",
+  question="A rule of management policy names no poll interval. How often is the agent attribute "
+           "of that rule polled?",
+  answers=[
+      W("Every 5 seconds"),
+      W("Every 15 minutes"),
+      R("Every 60 seconds"),
+      W("Each time the agent sends a trap"),
+  ],
+  explanation="A rule of management policy maps the state of an agent attribute to the status of a "
+              "managed object and names the poll interval; when it names none, the default of 60 "
+              "seconds applies. Set a shorter interval in the rule only where a faster status is "
+              "worth the extra polling.",
+  reference="",
+  )
+
+Q("at.poll-wait",
+  type="single_answer",
+  question="A rule of management policy for the disks of ntsrv05 names a poll interval of 300 "
+           "seconds. Ten seconds after a poll, a disk of ntsrv05 crosses its threshold. When can "
+           "the status of the ntsrv05 object change?",
+  answers=[
+      W("At once, because the agent sends every new state to the COR itself"),
+      R(" At the DSM's next poll, about 290 seconds later"),
+      W("After 60 seconds, the default poll interval"),
+      W("After someone runs kpxdsm -reload"),
+  ],
+  explanation="The status of a managed object changes only when the DSM learns the new state, and "
+              "it learns it by polling the agent attribute at the interval that the rule names. "
+              "The agent sets the new state at once, but the DSM last polled ten seconds before, "
+              "so it sees the state at its next poll, 300 seconds after the last one.\n"
+              "\n"
+              "The default of 60 seconds counts only for rules that name no interval. kpxdsm "
+              "-reload reads changed policy files and is not needed for a new state, and the agent "
+              "never writes to the COR: the DSM updates the status there after applying the rule.",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+# Vantor_agent 94-96: what a rule makes count, and how soon
+UNMAPPED = ("The DSM polls only the attributes that a policy rule names.\n"
+            "A state no rule maps is still watched but changes no status.\n"
+            "To make it count, add a rule for it to a .kpol file.\n"
+            "A rule may name a poll interval; the default is 60 seconds.\n"
+            "A shorter interval shows a new state sooner.\n"
+            "Changes to .kpol files count after kpxdsm -reload.")
+
+# Vantor_agent 97: the cost of short poll intervals
+POLL_INTERVAL = ("A rule may name a poll interval; the default is 60 seconds.\n"
+                 "The agent keeps watching; the DSM sees a new state when it polls.\n"
+                 "A shorter interval shows a change sooner.\n"
+                 "Thresholds set no interval.\n"
+                 "Each poll is a request to the agent ORB of a node.\n"
+                 "Short intervals everywhere load the DSM and the network.")
+
+Q("at.faster-status",
+  type="single_answer",
+  question="The rule for the database agent on db07 names no poll interval. The operators want a "
+           "stopped database to show on the 2-D Map within about 15 seconds. What do you do?",
+  answers=[
+      W("Lower the threshold of the database agent in the Agent View of db07, then restart it"),
+      R("Set a poll interval of 15 seconds in the rule and run kpxdsm -reload"),
+      W("Run kpxdsm -reload every 15 seconds"),
+      W("Nothing: a rule without an interval is polled every 10 seconds"),
+  ],
+  explanation=UNMAPPED,
+  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  )
+
+Q("at.short-interval-cost",
+  type="single_answer",
+  question="Why is it unwise to give every rule of management policy a poll interval of a few "
+           "seconds?",
+  answers=[
+      W("The agents stop watching their resources between two polls"),
+      W("A short interval lowers the thresholds of the agents"),
+      R("Each poll is a request from the DSM to an agent ORB, so the DSM and the network carry far "
+        "more load"),
+      W("The DSM ignores every interval shorter than 60 seconds and polls the attributes of such rules at the default"),
+  ],
+  explanation=POLL_INTERVAL,
+  reference="Vantor KPX Command Reference - kpxdsm -- loads and applies the rules of management policy",
+  )
+
+# Vantor_agent 121, 122: who polls an agent, and how
+POLLING = ("In Agent Technology, only the DSM whose domain holds a node polls its agents.\n"
+           "It polls each attribute that a rule names, at the rule's interval, 60 seconds when "
+           "the rule names none.\n"
+           "Each poll is a request to the agent ORB aws_orb of the node, on port 7704.\n"
+           "The agent answers with the state of the attribute, on port 7703 of the DSM.\n"
+           "A node that is in no DSM's domain is never polled, and its icon stays grey.\n"
+           "The SNMP gateway aws_snmpgw only answers SNMP managers and sends traps to port 162.\n"
+           "The Object Store aws_store keeps definitions and configuration.\n"
+           "The Event Console receives the DSM's messages but polls nothing.\n"
+           "Auto Discovery only finds devices and creates their objects.")
+
+Q("at.what-polls",
+  type="single_answer",
+  question="What polls an agent?",
+  answers=[
+      W("The SNMP gateway aws_snmpgw of its node"),
+      W("The Event Console"),
+      W("Auto Discovery"),
+      R("The DSM whose domain holds its node"),
+  ],
+  explanation=POLLING,
+  reference="Vantor KPX Agent Technology Guide - Polling",
+  )
+
+Q("at.poll-port",
+  type="single_answer",
+  question="The DSM on kpxmgr01 polls the disk attribute of the system agent of ntsrv07 every 60 "
+           "seconds. What does the answer to each poll carry back to the DSM?",
+  answers=[
+      W("The percentage of the disk in use, which the DSM compares with a threshold"),
+      W("The threshold of the attribute, so that the DSM can check it"),
+      W("The whole MIB of the system agent, with the value of every attribute"),
+      R("The state that the system agent has set for the disk attribute"),
+  ],
+  explanation=POLLING,
+  reference="Vantor KPX Agent Technology Guide - Polling",
+  )
+
+# Vantor_agent 129, 130: which attributes the DSM polls
+POLLED = ("The DSM polls only the attributes that its loaded rules name, each at its rule's "
+          "interval, on the nodes of its domain. The agents watch all their attributes against "
+          "their thresholds in any case, and a new rule changes nothing on the nodes: no "
+          "threshold is written and no agent is restarted.")
+
+Q("at.polls-named-attributes",
+  type="single_answer",
+  question="The system agent of app01 has forty attributes in its MIB, and the rules loaded by the "
+           "DSM name three of them. Which attributes of app01 does the DSM poll?",
+  answers=[
+      W("All forty, every 60 seconds"),
+      W("Only those whose state is not Normal"),
+      W("None: the system agent sends all forty by itself"),
+      R("Only the three that the rules name"),
+  ],
+  explanation=POLLED,
+  reference="Vantor KPX Agent Technology Guide - Polling",
+  )
+
+# Vantor_agent 141, 142: each rule has its own poll interval; 144: a reload keeps the states
+INTERVAL_PER_RULE = ("Each rule names its own poll interval, and one that names none is polled "
+                     "every 60 seconds; when two rules name the same attribute of a node, the DSM polls it at the "
+                     "shorter interval, never at an average. kpxdsm -reload only rereads the .kpol files: the states "
+                     "the DSM keeps stay, and a changed rule counts from the next poll of its attribute.")
+
+Q("at.interval-of-rule",
+  type="single_answer",
+  question="In disks.kpol the disk rule names a poll interval of 300 seconds. Another rule, for the "
+           "database agent of db01, names 30 seconds. How often does the DSM poll the database "
+           "agent attribute of db01?",
+  answers=[
+      R("Every 30 seconds"),
+      W("Every 300 seconds, the longest interval named for the node"),
+      W("Every 60 seconds, the default"),
+      W("Every 165 seconds, the average of the two"),
+  ],
+  explanation=INTERVAL_PER_RULE,
+  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  )
+
+Q("at.interval-none-named",
+  type="single_answer",
+  question="Two rules name the disk attribute of db02: one names db02 and a poll interval of 20 "
+           "seconds, the other names no node and 600 seconds. How often does the DSM poll the disk "
+           "attribute of db02?",
+  answers=[
+      W("Every 600 seconds, the interval of the rule for the whole domain"),
+      R("Every 20 seconds"),
+      W("Every 60 seconds, the default when two rules disagree"),
+      W("Twice in every 600 seconds, once for each rule"),
+  ],
+  explanation=INTERVAL_PER_RULE,
+  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  )
+
+# Vantor_agent 159, 160: the poll interval belongs to a rule
+RULE_INTERVAL = ("A poll interval belongs to one rule of management policy: each rule names its own, "
+                 "or gets 60 seconds if it names none. So the disks of ntsrv05 can "
+                 "be polled every 300 seconds and its processor every 60, side by side. The Agent "
+                 "View and the Object Store hold thresholds, not intervals, and a calendar only says "
+                 "when a rule applies.")
+
+Q("at.two-intervals",
+  type="single_answer",
+  question="The rule for the disk attributes of ntsrv05 names a poll interval of 300 seconds, and the "
+           "rule for its processor load names none. How often does the DSM poll these attributes?",
+  answers=[
+      W("Both every 300 seconds, since a node has one poll interval"),
+      R("The disks every 300 seconds, the processor every 60 seconds"),
+      W("Both every 60 seconds, since the default counts for the whole node"),
+      W("The disks every 300 seconds, the processor only when the agent reports a change"),
+  ],
+  explanation=RULE_INTERVAL,
+  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  )
+
+Q("at.where-interval-set",
+  type="single_answer",
+  question="Where is the poll interval of an agent attribute set?",
+  answers=[
+      W("In the Agent View of the agent, next to its thresholds for the attribute"),
+      W("In the Object Store of each agent node"),
+      W("Once for the whole domain of the DSM"),
+      W("In the calendar that the rule names"),
+      R("In the rule of management policy that names the attribute"),
+  ],
+  explanation=RULE_INTERVAL,
+  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  )
+
+Q("at.slow-lab-node",
+  type="single_answer",
+  question="The test lab node lab05 needs less attention: its disks should be polled every 10 "
+           "minutes instead of every 60 seconds, while the other nodes stay as they are. What do "
+           "you do?",
+  answers=[
+      R("Name a poll interval of 600 seconds in the disk rule for lab05 and run kpxdsm -reload"),
+      W("Raise the disk thresholds of lab05 in its Agent View"),
+      W("Set the interval in the Node View of lab05"),
+      W("Give every rule of the policy a poll interval of 600 seconds"),
+  ],
+  explanation="Each rule of policy names its own poll interval.\n"
+              "A rule that names none is polled every 60 seconds.\n"
+              "Name 600 seconds in the disk rule of lab05, \n"
+              "then run kpxdsm -reload; other rules keep their intervals.\n"
+              "Thresholds only decide when the agent sets a state.\n"
+              "The Node View shows states and sets no interval.",
+  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  )
+
+Q("at.second-dsm-load",
+  type="single_answer",
+  question="The DSM on kpxmgr01 polls 400 agent nodes and can no longer keep up. The disk rules of its "
+           "150 test nodes matter only at night, at the times of the calendar NIGHTS (22:00 to 06:00). "
+           "Which change saves their polls by day without polling them less often at night?",
+  answers=[
+      R("Let those rules name the calendar NIGHTS, then run kpxdsm -reload"),
+      W("Raise the disk thresholds of the test nodes in each of their Agent Views"),
+      W("Give those rules a poll interval of 28800 seconds"),
+      W("Stop the SNMP gateway on the test nodes during the day"),
+  ],
+  explanation="Outside the times of the calendar that a rule names, \n"
+              "the DSM neither applies the rule nor polls its attribute.\n"
+              "With NIGHTS in those disk rules, their polls stop by day,\n"
+              "while at night they are polled as often as before.\n"
+              "A longer interval would poll them less often at night too.\n"
+              "Thresholds and the SNMP gateway play no part in polls.",
+  reference="Vantor KPX Agent Technology Guide - Configuring the DSM",
+  )
+
+Q("at.red-sooner",
+  type="multi_answer",
+  question="The disk rule of ntsrv05 maps the state of its disk attribute to Critical and names a "
+           "poll interval of 300 seconds; the disk threshold is 95 percent used. Which two changes "
+           "make ntsrv05 turn red earlier as a disk fills up? (Choose two.)",
+  answers=[
+      W("Run Auto Discovery on the subnet of ntsrv05 more often"),
+      R("Lower the disk threshold to 85 percent in the Agent View of ntsrv05"),
+      W("Put ntsrv05 into the Business Process View Orders"),
+      R("Shorten the poll interval of the rule and run kpxdsm -reload"),
+  ],
+  explanation="A filling disk turns the node red in two steps.\n"
+              "The agent sets a state when the disk passes its threshold: \n"
+              "a lower threshold sets it at a lower fill level.\n"
+              "The DSM sees the state at its next poll: \n"
+              "a shorter interval lets it see the state sooner.\n"
+              "Discovery and views set no status of a node.",
+  reference="",
+  )
+
+Q("at.peak-between-polls",
+  type="single_answer",
+  question="The processor rule of app01 maps the state of the processor attribute to Critical and "
+           "polls every 60 seconds. The processor load passes its threshold for 20 seconds between "
+           "two polls and then falls back. What does the app01 object show?",
+  answers=[
+      R("No change, since the state is back to normal before the next poll"),
+      W("Critical for one poll interval"),
+      W("Critical until an operator resets it"),
+      W("Warning for a poll interval, since the load passed the threshold briefly"),
+  ],
+  explanation="The agent sets a new state when the value crosses the threshold \n"
+              "and sets it back when the value crosses back.\n"
+              "The DSM sees only the state it finds at each poll.\n"
+              "Here both changes fall between two polls,\n"
+              "so the DSM never sees Critical and the status stays.\n"
+              "A shorter poll interval would catch briefer peaks.",
+  reference="Vantor KPX Agent Technology Guide - Polling",
+  )
+
+Q("at.interval-per-rule",
+  type="single_answer",
+  question="What is the shortest poll interval that a rule of management policy may name?",
+  answers=[
+      W("1 second"),
+      R("5 seconds"),
+      W("30 seconds"),
+      W("60 seconds, the default"),
+  ],
+  explanation="Rules may name 5 seconds or more; a reload rejects less.",
+  reference="VA310 4.2",
+  )
+
+# --- Loading and reloading policy -----------------------------------------------------------------
+
+Q("at.dsm-reload",
+  type="single_answer",
+  question="You have changed a rule in a management policy file (.kpol) on the management server.  "
+           "What must you do so that the DSM applies the changed rule?",
+  answers=[
+      R("Run kpxdsm -reload"),
+      W("Run awservices stop and awservices start on every agent node"),
+      W("Run kpxcor -check"),
+      W("Nothing, since the DSM reads the file again at every poll"),
+  ],
+  explanation=POLICY_RULES,
+  reference="Vantor KPX Agent Technology Guide - Loading Management Policy",
+  )
+
+Q("at.dsm-reload-policy",
+  type="single_answer",
+  question="You have changed a rule in disks.kpol on the management server; procs.kpol, the other "
+           "policy file of the DSM, is unchanged. Which files does kpxdsm -reload make the DSM read?",
+  answers=[
+      R("All its .kpol files, disks.kpol and procs.kpol"),
+      W("disks.kpol, the file that changed"),
+      W("The files named after -reload on the command line"),
+      W("None until the DSM itself is restarted"),
+  ],
+  explanation="kpxdsm -reload makes the DSM read all its .kpol files again, the changed ones and the "
+              "others, just as it loads them all when it starts; it takes no file name. The agent "
+              "services of the nodes hold no policy, and a restart of the DSM is not needed.",
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.policy-reload",
+  type="single_answer",
+  question=" You edit disks.kpol and run kpxdsm -reload, which reports an error in one of the rules "
+           "of the file.  Name the rules the DSM applies to the disks from then on.",
+  answers=[
+      W("None: it stops polling the disks until the file is mended"),
+      W("The new rules of the file, without the faulty one"),
+      R("The rules that disks.kpol held before the edit"),
+      W("A default rule with a poll interval of 60 seconds"),
+  ],
+  explanation=POLICY,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.policy-reload-2",
+  type="single_answer",
+  question="You have changed a management policy file (.kpol) on the management server. How do you "
+           "make the DSM use the new rules?",
+  answers=[
+      W("Run awservices stop and awservices start on every agent node"),
+      W("Run kpxcor -check"),
+      R("Run kpxdsm -reload"),
+      W("Nothing: the DSM reads the file again at its next poll"),
+  ],
+  explanation="The DSM loads its policy files and works from what it has loaded; kpxdsm -reload "
+              "makes it read changed policy. Restarting the agent services of the nodes does not "
+              "touch the DSM, kpxcor -check only verifies the repository, and the poll interval "
+              "says how often states are polled, not when policy is read.",
+  reference="",
+  )
+
+STATE_AND_STATUS = (
+    "Each agent compares its MIB attribute with the threshold, set in the node's Agent View, where a "
+    "change counts at once, and sets a state.\n"
+    "The DSM maps that state to the object's status by a rule of a .kpol file on the management server; "
+    "the status sets the colour on the 2-D Map.\n"
+    "A changed rule counts after kpxdsm -reload; message records decide what the Event Console shows.")
+
+Q("at.threshold-no-reload",
+  type="single_answer",
+  question="You lower a disk threshold of the system agent on ntsrv07 in its Agent View. Must you "
+           "run kpxdsm -reload on the management server for the new threshold to count?",
+  answers=[
+      W("Yes: the DSM reads every threshold from the policy files"),
+      R("No: the threshold belongs to the node's agent configuration and counts on the node"),
+      W("Yes, followed by awservices stop and start on ntsrv07"),
+      W("No, but it counts after the next Auto Discovery run"),
+  ],
+  explanation=STATE_AND_STATUS,
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+Q("at.reload-leaves-nodes",
+  type="single_answer",
+  question=" You have changed a rule in disks.kpol and run kpxdsm -reload. What happens to the agent "
+           "services and agents of the nodes in the DSM's domain?",
+  answers=[
+      R("Nothing: they keep running, and the DSM applies the changed rule from its next poll"),
+      W("awservices restarts them one node after the other"),
+      W("Their thresholds are reset to the values of the policy"),
+      W("They stop polling their resources until the DSM has read every policy file of the server again"),
+  ],
+  explanation="kpxdsm -reload makes the DSM read its .kpol files again.\n"
+              "It touches nothing on the agent nodes: \n"
+              "their services and agents keep running.\n"
+              "Their thresholds stay in their Object Stores,\n"
+              "since policy holds no thresholds.\n"
+              "The DSM applies the changed rule from its next poll on,\n"
+              "so statuses follow the new rule within one poll interval.",
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.new-rule-polls",
+  type="single_answer",
+  question="kpxdsm -reload has loaded a new rule for the memory attribute of the system agent. What "
+           "does the DSM do from now on that it did not do before?",
+  answers=[
+      W("It writes a memory threshold into the Object Store of each node"),
+      W("It restarts the system agent of every node in its domain"),
+      R("It polls the memory attribute on the nodes of its domain at the rule's interval"),
+      W("It has Auto Discovery find the nodes of its domain again"),
+  ],
+  explanation=POLLED,
+  reference="Vantor KPX Agent Technology Guide - Polling",
+  )
+
+Q("at.move-policy-files",
+  type="single_answer",
+  question="Management moves from kpxmgr01 to the new server kpxmgr02. You have copied the COR with "
+           "kpxrexp and kpxrimp. What else must you copy so that the DSM on kpxmgr02 applies the "
+           "same management policy?",
+  answers=[
+      W("The Object Store of every agent node"),
+      W("The thresholds of every agent, from its Agent View"),
+      R("The .kpol files of the DSM on kpxmgr01"),
+      W("Nothing: kpxrexp has exported the policy with the COR"),
+  ],
+  explanation="kpxrexp exports the content of the COR as a text file, and kpxrimp imports it.\n"
+              "Management policy is no COR content: it is a set of .kpol files.\n"
+              "They are kept on the management server, where the DSM loads them.\n"
+              "So copy them from kpxmgr01 to kpxmgr02 as files of their own.\n"
+              "Then start the DSM on kpxmgr02, or run kpxdsm -reload there, to load them.\n"
+              "Assign the agent nodes to the domain of the DSM on kpxmgr02 as well.\n"
+              "Thresholds and MIB definitions stay in the Object Store of each node.\n"
+              "The agent nodes keep them, so nothing needs copying there.\n"
+              "Background pictures of the 2-D Map are copied separately too.",
+  reference="Vantor KPX Administrator Guide",
+  clue="Policy is in files",
+  )
+
+# Vantor_agent 134, 135: what the DSM does when it starts
+DSM_START = ("The DSM loads all its .kpol files each time it starts.\n"
+             "A file changed while it was stopped therefore counts from the start.\n"
+             "kpxdsm -reload is needed only for changes made while the DSM runs.\n"
+             "Once started, the DSM polls the agents of every node in its domain.\n"
+             "It brings each status in the COR up to date and reports the changes.\n"
+             "Meanwhile the agents kept watching their resources on the nodes.\n"
+             "The icons on the 2-D Map kept their last status until then.\n"
+             "The DSM never restarts agent services: awservices does that on each node.\n"
+             "It never runs Auto Discovery either; its domain is part of its configuration.")
+
+Q("at.start-reads-policy",
+  type="single_answer",
+  question="The DSM on kpxmgr01 was stopped over the weekend, and meanwhile a rule of disks.kpol was "
+           "changed. No one ran kpxdsm -reload. Which rules does the DSM apply once it is started on "
+           "Monday?",
+  answers=[
+      W("The rules it had loaded before it stopped, until kpxdsm -reload is run"),
+      W("No rules until the agent services of every node have been restarted"),
+      R("The rules of disks.kpol as changed, read when it started"),
+      W("The rules kept in the Object Store of each agent node"),
+  ],
+  explanation=DSM_START,
+  reference="Vantor KPX Agent Technology Guide",
+  clue="Starting rereads policy",
+  )
+
+Q("at.start-does-two",
+  type="multi_answer",
+  question="The DSM on kpxmgr01 is started again after an hour of maintenance. Which two of these "
+           "does it do? (Choose two.)",
+  answers=[
+      W("It restarts the agent services of every node in its domain"),
+      R("It loads the .kpol files of its management policy"),
+      R("It polls the agents of the nodes in its domain and brings their status up to date"),
+      W("It runs Auto Discovery to find the nodes of its domain again"),
+  ],
+  explanation=DSM_START,
+  reference="Vantor KPX Agent Technology Guide - Starting the DSM",
+  )
+
+# Vantor_agent 143: kpxdsm -reload keeps the states the DSM holds
+RELOAD_KEEPS = ("kpxdsm -reload only makes the DSM read its .kpol files again: the states it keeps "
+                "stay as they are, and a changed rule gives a new status at the next poll of its "
+                "attribute, so within that rule's poll interval. Nothing is cleared or restarted, "
+                "and the thresholds on the nodes stay as they were.")
+
+Q("at.reload-next-poll",
+  type="single_answer",
+  question="The attribute of the database agent on db02 has been Critical for an hour, and its rule "
+           "maps this state to Major with a poll interval of 300 seconds. You change the rule to map "
+           "it to Critical and run kpxdsm -reload. When does db02 turn red?",
+  answers=[
+      W("At once, while kpxdsm -reload runs"),
+      W("Only when the agent sets the state again after a return to Normal"),
+      W("After the agent services of db02 have been restarted"),
+      R("At the next poll of the attribute, within 300 seconds"),
+  ],
+  explanation=RELOAD_KEEPS,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.reload-keeps-states",
+  type="single_answer",
+  question="Does kpxdsm -reload clear the states that the DSM keeps for the nodes of its domain?",
+  answers=[
+      R("No: it keeps them and applies changed rules from each attribute's next poll"),
+      W("Yes: every node turns grey until its agents are polled again"),
+      W("Yes, and the agents then send their states again"),
+      W("No, but it resets the thresholds of the agents"),
+  ],
+  explanation=INTERVAL_PER_RULE,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+# Vantor_agent 145, 146: a threshold and a poll interval
+THRESHOLD_INTERVAL = ("A threshold decides when the agent sets a state: it is changed in the node's "
+                      "Agent View, kept in its Object Store and counts at once. A poll interval "
+                      "decides how soon the DSM sees that state: a policy rule on the management "
+                      "server names it, and it counts after kpxdsm -reload.")
+
+Q("at.threshold-earlier-warning",
+  fact="threshold.changed-in-agent-view",
+  type="single_answer",
+  question="The disks of ntsrv07 fill up fast. The operators want its system agent to set a Warning "
+           "state at 70 percent used instead of 85. What do you change?",
+  answers=[
+      R("The disk threshold in the Agent View of ntsrv07"),
+      W("The poll interval of the disk rule in disks.kpol"),
+      W("The rule of disks.kpol that maps Warning to a status"),
+      W("The calendar named by the disk rule"),
+  ],
+  explanation=THRESHOLD_INTERVAL,
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  )
+
+Q("at.which-needs-reload",
+  type="single_answer",
+  question="You raise a disk threshold of ntsrv07 in its Agent View and shorten the poll interval of "
+           "the disk rule in disks.kpol. Which of the two changes needs kpxdsm -reload before it "
+           "counts?",
+  answers=[
+      W("Only the raised threshold"),
+      W("Both of them"),
+      W("Neither of them"),
+      R("Only the shorter poll interval"),
+  ],
+  explanation=THRESHOLD_INTERVAL,
+  reference="kb3215.htm Polling",
+  )
+
+Q("at.reload-which-two",
+  type="multi_answer",
+  question="Which two of these changes take effect only after kpxdsm -reload has run? (Choose two.)",
+  answers=[
+      R("A new rule added to disks.kpol"),
+      W("A disk threshold raised in the Agent View of ntsrv05"),
+      W("An hour added to the calendar NIGHTS, which a rule names"),
+      R("A poll interval changed in a rule that was loaded before"),
+  ],
+  explanation="kpxdsm -reload makes the DSM read its .kpol files again.\n"
+              "The DSM does not reread them by itself while it runs.\n"
+              "So a new rule, or a changed poll interval, counts only after the reload.\n"
+              "A threshold is no part of policy: it is kept in the Object Store of the node.\n"
+              "Changed in the Agent View, it counts on the node at once.\n"
+              "A calendar belongs to Calendar Management, not to the .kpol file.\n"
+              "The rule only names it, so a change to the calendar counts at once.\n"
+              "Jobs and message records that name it follow the change at once too.\n"
+              "Only the .kpol files themselves need the reload.",
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.reload-wrong-server",
+  type="single_answer",
+  question="An operator edits disks.kpol on kpxmgr01 and then runs kpxdsm -reload on kpxmgr02, which "
+           "runs a DSM of its own. The DSM on kpxmgr01 keeps applying the old rule. Why?",
+  answers=[
+      W("kpxdsm -reload needs the agent services of every node stopped first"),
+      R("kpxdsm -reload made the DSM on kpxmgr02 read its own files, not the DSM on kpxmgr01"),
+      W("The changed rule also has to be copied to the Object Store of every agent node in the domain"),
+      W("Changed rules count only after Auto Discovery has run again"),
+  ],
+  explanation="kpxdsm -reload makes the DSM of the server it runs on read that server's .kpol files "
+              "again. Run on kpxmgr02, it reloaded the policy of the DSM there; for the changed "
+              "disks.kpol, run \"kpxdsm -reload\" on kpxmgr01, where that DSM and its files are.",
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+# Vantor_agent 186-189: a log text that turns a node orange, a full disk that turns one red
+AGENT_TO_STATUS = ("An agent sets a state when a disk passes the threshold set in its Agent View or a "
+                   "watched text such as ORDER QUEUE FULL appears. The DSM of the node's domain polls it "
+                   "via aws_orb and maps it by a rule loaded with kpxdsm -reload. Agents write nothing to "
+                   "the COR or the Event Console; aws_snmpgw, discovery and message records take no part.")
+
+# Vantor_agent 186-189 cite the same section
+STATE_TO_STATUS_REF = ("Vantor KPX Agent Technology Guide - Implementing Agent Policy - From an Agent "
+                       "State to an Object Status")
+
+Q("at.log-text-follows",
+  type="multi_answer",
+  question="The log agent of unxsrv02 watches /var/log/orders.log for ORDER QUEUE FULL, and a loaded "
+           "rule maps its state to Major. unxsrv02 is Normal when the line appears in the file. "
+           "Which three of these follow? (Choose three.)",
+  answers=[
+      R("aws_logmon sets a new state for its attribute"),
+      W("aws_logmon writes the status Major into the COR"),
+      W("The log line itself reaches the Event Console as a message"),
+      W("The DSM raises the threshold of aws_logmon so that the state clears"),
+      R("At its next poll the DSM maps that state to Major"),
+      R("The icon of unxsrv02 turns orange on the 2-D Map"),
+  ],
+  explanation=AGENT_TO_STATUS,
+  reference=STATE_TO_STATUS_REF,
+  )
+
+Q("at.disk-red-no-part",
+  type="multi_answer",
+  question="The disks of app04 are watched as the operators want: a threshold of 90 percent, app04 "
+           "in the DSM's domain and a loaded rule that maps the disk state to Critical. Which three "
+           "of these take no part when a full disk turns app04 red? (Choose three.)",
+  answers=[
+      R("The SNMP gateway aws_snmpgw of app04"),
+      W("The agent ORB aws_orb of app04"),
+      R("Auto Discovery"),
+      R("The message records of Event Management"),
+      W("The DSM on the management server"),
+  ],
+  explanation=AGENT_TO_STATUS,
+  reference=STATE_TO_STATUS_REF,
+  )
+
+# Vantor_agent 194: when a new policy file counts
+RELOAD = ("The DSM reads its .kpol files when it starts \n"
+          "and when you run kpxdsm -reload, never by itself.\n"
+          "A new file, a new rule or a changed poll interval\n"
+          "counts only after the reload.\n"
+          "The reload restarts nothing on the agent nodes.\n"
+          "A threshold set in an Agent View counts at once on its node,\n"
+          "and a changed calendar at once for its rules.")
+
+# Vantor_agent 195, 196: what the reload reaches, and what it leaves alone
+RELOAD_ONLY = ("kpxdsm -reload rereads all the .kpol files of the DSM and takes no file name: the rules of a "
+               "deleted file count until the reload. It touches nothing on the nodes, whose agents go on "
+               "watching, nor the COR: a retired node's object stays until you delete it in the Object "
+               "Browser, which removes it from every folder.")
+
+Q("at.new-policy-file",
+  type="single_answer",
+  question="You have written a new policy file, cpu.kpol, and saved it next to disks.kpol among the "
+           "policy files of the DSM on kpxmgr01. When does the DSM begin to apply its rules?",
+  answers=[
+      W("At the next poll of each agent node"),
+      W("Once the agent services of every node in the domain have been restarted"),
+      R("After you run kpxdsm -reload"),
+      W("After cpu.kpol has been imported into the COR with kpxrimp"),
+  ],
+  explanation=RELOAD,
+  reference="VA320 - 3.2",
+  )
+
+Q("at.which-need-reload",
+  type="multi_answer",
+  question="You delete the policy file procs.kpol from the management server; its rules were the only "
+           "ones that name the process attributes of app01. Which two statements are true? (Choose "
+           "two.)",
+  answers=[
+      R("The DSM applies the rules of procs.kpol until kpxdsm -reload is run"),
+      W("The DSM stops applying them at its next poll"),
+      R("The system agent of app01 goes on watching its processes"),
+      W("The reload needs the name of the deleted file: kpxdsm -reload procs.kpol"),
+  ],
+  explanation=RELOAD_ONLY,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.retire-node",
+  type="single_answer",
+  question="The agent node lab05 is taken out of service for good. Its agent services are stopped, "
+           "and it has been removed from the domain of the DSM, but its icon is still on the 2-D "
+           "Map. What removes it from every folder?",
+  answers=[
+      W("Running Auto Discovery again on its subnet"),
+      R("Deleting the lab05 object in the Object Browser"),
+      W("Running kpxdsm -reload on the management server"),
+      W("Running awservices stop on lab05 once more"),
+  ],
+  explanation=RELOAD_ONLY,
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.reload-at-six",
+  type="single_answer",
+  question="You edited disks.kpol at 14:00, but the changed rules must not count before the night "
+           "shift starts at 18:00, when you will not be at work. What do you do?",
+  answers=[
+      W("Nothing: the DSM reads the changed file by itself at 18:00"),
+      W("Run kpxdsm -reload now; it applies the changes from the next full hour"),
+      R("Schedule a Workload Management job for 18:00 that runs kpxdsm -reload"),
+      W("Restart the agent services of every node at 18:00"),
+  ],
+  explanation="The DSM does not reread its .kpol files by itself: \n"
+              "the changed rules count only after kpxdsm -reload.\n"
+              "A Workload Management job scheduled for 18:00\n"
+              "can run the command while you are away.\n"
+              "A reload counts at once, from the next poll on.\n"
+              "Agent services need no restart for a policy change.",
+  reference="Vantor KPX Command Reference - kpxdsm",
+  )
+
+Q("at.test-new-rule",
+  type="single_answer",
+  question="You have loaded a new disk rule for lab05 that maps the disk state to Critical. How can "
+           "you check that it works without waiting for a disk of lab05 to fill up?",
+  answers=[
+      W("Send the message DISK FULL for lab05 with kpxevt"),
+      R("Lower a disk threshold of lab05 below its current use in the Agent View, watch the icon, "
+        "then set it back"),
+      W("Run kpxdsm -reload a second time"),
+      W("Run Auto Discovery on the subnet of lab05"),
+  ],
+  explanation="A threshold below the current use makes the agent set a state; \n"
+              "at its next poll the DSM applies the rule and lab05 turns red.\n"
+              "Set the threshold back afterwards.\n"
+              "kpxevt sends an ordinary message that the DSM never sees.\n"
+              "A second reload or a discovery sets no state.\n"
+              "Only a state set by the agent tests the rule.",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.rule-wrong-dsm",
+  type="single_answer",
+  question="ntsrv07 is in the domain of the DSM on kpxmgr02. An administrator adds a rule for the "
+           "disks of ntsrv07 to the policy of the DSM on kpxmgr01 and runs kpxdsm -reload there. "
+           "What does the rule change?",
+  answers=[
+      W("The status of ntsrv07, together with the rules of kpxmgr02"),
+      W("The thresholds of the system agent on ntsrv07"),
+      W("It moves ntsrv07 into the domain of the DSM on kpxmgr01"),
+      R("Nothing: the DSM on kpxmgr01 never polls ntsrv07"),
+  ],
+  explanation="A DSM applies its policy only to the agent nodes of its domain and polls no other "
+              "node. ntsrv07 belongs to the domain of the DSM on kpxmgr02, so only the policy loaded "
+              "there counts for it: add the rule to a .kpol file of that DSM and run kpxdsm -reload "
+              "on kpxmgr02. A rule sets no thresholds and assigns no node to a domain.",
+  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  )
+
+Q("at.saved-not-reloaded",
+  type="single_answer",
+  question="At 10:00 you change the rule for the disks of ntsrv05 in disks.kpol so that their "
+           "Critical state maps to Critical instead of Major, and save the file. At 11:00 a disk crosses "
+           "its Critical threshold. No one has run kpxdsm -reload. Which status does ntsrv05 get?",
+  answers=[
+      W("Critical (red), as the saved file says"),
+      W("Unknown (grey) until the policy is reloaded"),
+      W("None: the DSM stops polling ntsrv05 while its rule is being changed"),
+      R("Major (orange), as the loaded rule says"),
+  ],
+  explanation="The DSM works with the policy it has loaded and does not reread .kpol files by "
+              "itself. Until someone runs kpxdsm -reload, the old rule stays in force and maps the "
+              "Critical state to Major, so ntsrv05 turns orange. Saving the file neither stops "
+              "polling nor makes a node grey; after the reload, the next poll applies the new "
+              "mapping.",
+  reference="Vantor KPX Agent Technology Guide - Loading Management Policy",
+  clue="Edited rules apply only after reloading.",
+  )
+
+# --- What a rule names and where policy is kept ---------------------------------------------------
+
+Q("at.policy-rule-maps",
+  type="single_answer",
+  question="What does a rule of management policy map?",
+  answers=[
+      W("The text of a message to the actions of a message record"),
+      R("The state of an agent attribute to the status of a managed object"),
+      W("A subnet to a folder of the 2-D Map"),
+      W("A user or a group to the assets it may use"),
+  ],
+  explanation="A policy rule tells the DSM which status a managed object gets when an agent "
+              "attribute reaches a given state, and how often to poll that attribute.\n"
+              "Message texts are matched by the message records of Event Management, subnets become "
+              "folders through Auto Discovery, and users and groups get their rights from Security "
+              "Management.",
+  reference="Vantor KPX Agent Technology Guide - Management Policy",
+  )
+
+Q("at.policy-maps-status",
+  type="single_answer",
+  question="The system agent of db03 reports the free space of its SSD as Warning. A rule of "
+           "management policy maps Warning on this attribute to the status Major. Which colour does "
+           "the icon of db03 show on the 2-D Map?",
+  answers=[
+      W("Yellow"),
+      W("Red"),
+      W("Grey"),
+      R("Orange"),
+  ],
+  explanation="Management policy decides the status, not the agent: the DSM applies the rule, sets "
+              "db03 to Major in the COR, and WorldView shows Major in orange. Yellow would be "
+              "Warning, the state the agent reported, red is Critical and grey is Unknown, the "
+              "status of an object on which nothing has been reported.",
+  reference="Vantor KPX Agent Technology Guide - Management Policy Rules",
+  clue="Solid State Drive",
+  )
+
+POLICY_FILES = (
+    "Management policy is a set of .kpol files kept on the management server. The DSM loads them and "
+    "polls each attribute that a rule names at the rule's interval, so a new state counts at its next "
+    "poll; it applies the rules and updates the status of the managed objects in the COR. Agent nodes "
+    "keep only their thresholds, not policy.")
+
+Q("at.who-loads-policy",
+  type="single_answer",
+  question="Name the component that loads the files of management policy (.kpol) and applies their "
+           "rules.",
+  answers=[
+      W("The agent ORB of each agent node"),
+      W("The Object Store aws_store"),
+      R("The Domain State Manager (DSM)"),
+      W("The COR service kpxcor"),
+  ],
+  explanation=POLICY_FILES,
+  reference="Vantor KPX Agent Technology Guide - Management Policy",
+  )
+
+Q("at.where-policy-kept",
+  type="single_answer",
+  question="Where are the .kpol files of management policy kept?",
+  answers=[
+      W("On every agent node, in its Object Store"),
+      W("In the COR, as objects of the class BusinessView"),
+      R("On the management server, where the DSM loads them"),
+      W("On each WorldView client"),
+  ],
+  explanation=POLICY_FILES,
+  reference="Vantor KPX Agent Technology Guide - Management Policy",
+  )
+
+Q("at.rule-can-name",
+  type="multi_answer",
+  question="Besides the agent attribute that it maps, which three of these can a rule of management "
+           "policy name? (Choose three.)",
+  answers=[
+      R("The status that each state of the attribute gives the managed object"),
+      W("A threshold for the attribute"),
+      R("A poll interval"),
+      W("A message action such as ALERT"),
+      R("A calendar that limits when the rule is applied"),
+  ],
+  explanation=RULE_PARTS,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.rule-contents",
+  type="multi_answer",
+  question="A rule in disks.kpol names its nodes with the pattern db0?. Which three of these agent "
+           "nodes of the DSM's domain, each running the system agent, does it apply to? (Choose "
+           "three.)",
+  answers=[
+      W("db10"),
+      R("db01"),
+      W("db007"),
+      R("db03"),
+      R("db07"),
+  ],
+  explanation="A rule may name its nodes\n"
+              "one by one or by a pattern\n"
+              "with * and ? as in text\n"
+              "patterns.\n"
+              "? stands for one character:\n"
+              "db0? fits db01, db03, db07,\n"
+              "not db10 or db007;\n"
+              "the rule covers them.\n"
+              "\n"
+              "One naming no node\n"
+              "applies to every node\n"
+              "in the domain running\n"
+              "its agent, new ones too.\n"
+              "Thresholds are not\n"
+              "in rules; agents keep\n"
+              "them on the nodes.",
+  reference="Vantor KPX Agent Technology Guide",
+  )
+
+KPOL_CONTENT = ("A .kpol file holds rules of management policy. Each rule names an agent "
+                "attribute, maps its states to statuses such as Critical, and may name a poll "
+                "interval in seconds and a calendar. Thresholds and MIB definitions are kept in "
+                "the Object Store of each node; the domain's node list, message actions and "
+                "discovery settings are kept elsewhere.")
+
+# Vantor_agent 198, 199: one question, two sets of answers
+KPOL_QUESTION = ("Which of these can you find in a management policy file (.kpol)? "
+                 "(Choose all that apply.)")
+
+# Vantor_agent 198 and 199 ask the same question with different answers.
+Q("at.kpol-content-a",
+  type="multi_answer",
+  question=KPOL_QUESTION,
+  answers=[
+      R("The name of an agent attribute"),
+      R("A status such as Critical that a state maps to"),
+      R("A poll interval in seconds"),
+      W(" A disk threshold in percent"),
+      R("The name of a calendar"),
+      W("The SNMP community name of Auto Discovery"),
+  ],
+  explanation=KPOL_CONTENT,
+  reference="VA320",
+  )
+
+Q("at.kpol-content-b",
+  type="multi_answer",
+  question=KPOL_QUESTION,
+  answers=[
+      W("The list of agent nodes of the DSM's domain"),
+      R("The calendar at whose times a rule is applied"),
+      R("A poll interval in seconds"),
+      W("An ALERT action for the person on call"),
+      R("The agent attribute that a rule is about"),
+  ],
+  explanation=KPOL_CONTENT,
+  reference="VA320",
+  )
+
+Q("at.rule-statuses",
+  type="multi_answer",
+  question="Which four statuses can a rule of management policy give a managed object? "
+           "(Choose four.)",
+  answers=[
+      W("Unknown"),
+      R("Critical"),
+      W("Fatal"),
+      R("Major"),
+      R("Warning"),
+      R("Normal"),
+  ],
+  explanation="A rule maps each state of an attribute to one of four statuses: \n"
+              "Critical (red), Major (orange), Warning (yellow), Normal (green).\n"
+              "Unknown (grey) is what an object shows while no status is known,\n"
+              "for instance before the DSM has polled it.\n"
+              "No rule gives it.\n"
+              "Fatal is not a status in Vantor KPX.",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+# Vantor_agent 219, 220: what a rule of management policy names
+RULE_NAMES = ("A rule names an agent attribute and maps its states to the status of the managed "
+              "object. It may name a poll interval (the default is 60 seconds) and a "
+              "calendar, outside whose times the DSM does not apply it. Thresholds belong to the "
+              "node's agents and actions to message records; start order, folders and community "
+              "names are set elsewhere.")
+
+Q("at.rule-names-interval",
+  type="single_answer",
+  question="Which of these can a rule of management policy name?",
+  answers=[
+      W("The threshold at which the agent sets a state"),
+      R("A poll interval for its attribute"),
+      W("A COMMAND action to run on the management server"),
+      W("The SNMP community name of the node"),
+  ],
+  explanation=RULE_NAMES,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.rule-names-calendar",
+  type="single_answer",
+  question="Which of these can a rule of management policy name?",
+  answers=[
+      W("The order in which awservices starts the agents"),
+      W("The folder of the node's icon on the 2-D Map of WorldView"),
+      R("A calendar that limits the times when it is applied"),
+      W("An ALERT action for the person on duty"),
+  ],
+  explanation=RULE_NAMES,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.policy-truths",
+  type="multi_answer",
+  question="Which three statements about management policy are true? (Choose three.)",
+  answers=[
+      R("Its rules are kept in .kpol files on the management server"),
+      W("Its rules set the thresholds of the agents"),
+      W("Each agent node keeps a copy of it in its Object Store"),
+      W("Its rules can run COMMAND actions"),
+      R("A rule maps the state of an agent attribute to the status of a managed object"),
+      R("Changed rules count only after kpxdsm -reload"),
+  ],
+  explanation="Management policy is a set of .kpol files on the management server, which the DSM "
+              "loads. Each rule maps the state of an attribute to the status of an object, may name "
+              "a poll interval and a calendar, and counts once kpxdsm -reload has read it. "
+              "Thresholds live in the Object Stores of the nodes, which hold no policy, and actions "
+              "in message records.",
+  reference="VA320 2",
+  )
+
+# --- Which objects policy gives a status ----------------------------------------------------------
+
+Q("at.which-object-status",
+  type="single_answer",
+  question="The system agent of ntsrv05 watches its disks, and a rule maps the Critical state of a "
+           "disk attribute to Critical. Which managed object takes this status?",
+  answers=[
+      R("The object of the agent node ntsrv05"),
+      W("A Disk object that the DSM creates in the COR for each disk"),
+      W("Every agent node of the DSM's domain"),
+      W("The object of the management server where the DSM runs"),
+  ],
+  clue="managed objects",
+  explanation="The DSM keeps the state of the managed objects of its domain: \n"
+              "the agent nodes, one COR object each.\n"
+              "A disk has no object, and the DSM creates none.\n"
+              "The rule gives its status to the object of ntsrv05.\n"
+              "The other nodes keep their own status,\n"
+              "and the server's object is not touched.\n"
+              "A folder holding ntsrv05 shows its worst member.",
+  reference="Vantor KPX Agent Technology Guide - Managed Objects",
+  )
+
+Q("at.no-agents-no-status",
+  type="single_answer",
+  question="Auto Discovery has created the object of the file server fs02, but no agent services run "
+           "on fs02. Can a rule of management policy give fs02 a status?",
+  answers=[
+      W("Yes, since the DSM polls every object in the COR"),
+      R("No, since no agent reports a state for fs02 that a rule could map"),
+      W("Yes, once the rule names fs02"),
+      W("Yes, through the SNMP answers that Auto Discovery received from fs02"),
+  ],
+  explanation="Policy maps states that agents report, and fs02 has none, so a rule that names fs02 "
+              "changes nothing and its icon stays grey. To have it watched, run an Agent installation "
+              "on fs02, then kpxdsm -add <node name> on the management server; the DSM polls it from "
+              "then on.",
+  reference="Vantor KPX Agent Technology Guide",
+  )
+
+# Vantor_agent 184, 185: which managed objects get a status from policy
+POLICY_OBJECTS = ("Policy sets the status of the objects of agent nodes in a DSM's domain only: "
+                  "the DSM maps a state that an agent of the node reports. An object without "
+                  "agents, such as the Router rt01 or a Host with no Agent installation, gets no "
+                  "status from policy and stays Unknown (grey). Folders and views need no rule: "
+                  "they show the worst status of their members.")
+
+Q("at.policy-which-objects",
+  type="single_answer",
+  question="Which of these managed objects can receive its status from a rule of management "
+           "policy?",
+  answers=[
+      W("The Router object rt01, which runs no agent services"),
+      W("The folder Floor-1 on the 2-D Map"),
+      W("The Business Process View Orders"),
+      W("The Host object of prn01, a print server without an Agent installation"),
+      R("The Host object of ntsrv05, an agent node in the DSM's domain"),
+  ],
+  explanation=POLICY_OBJECTS,
+  reference="Vantor KPX Agent Technology Guide - States and Status",
+  )
+
+Q("at.router-status",
+  type="single_answer",
+  question="Auto Discovery created the Router object rt01 in the COR. The router runs no agent "
+           "services. Which status does its icon show on the 2-D Map?",
+  answers=[
+      W("Normal (green), since it answered the ping sweep"),
+      R("Unknown (grey), since no agent reports on it and no rule can give it a status"),
+      W("The worst status of the agent nodes behind it"),
+      W("Critical (red), until it is put into a DSM's domain"),
+  ],
+  explanation=POLICY_OBJECTS,
+  reference="Vantor KPX Agent Technology Guide - States and Status",
+  )
+
+
+# --- Putting policy to work -----------------------------------------------------------------------
+
+Q("at.worst-rule-wins",
+  type="single_answer",
+  question="Two rules of management policy apply to the object of ntsrv05. The state of the log "
+           "agent maps to Warning, and at the same time the state of the system agent maps to "
+           "Critical. Which status does the DSM give the object?",
+  answers=[
+      R("Critical"),
+      W("Warning"),
+      W("Major"),
+      W("Unknown"),
+  ],
+  explanation="When several rules apply to one managed object, the DSM gives it the worst status "
+              "that any of them yields (worst first: Critical, Major, Warning, Normal, Unknown). "
+              "Critical beats Warning, so ntsrv05 turns red; no average such as Major is taken.",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.make-it-red",
+  type="single_answer",
+  question="When a disk of ntsrv05 passes its threshold, the object of ntsrv05 turns orange "
+           "(Major). The operators want it to turn red (Critical) instead. What do you change?",
+  answers=[
+      R("The rule that maps the state of the disk attribute to a status, then run kpxdsm -reload"),
+      W("The disk threshold in the Agent View of ntsrv05"),
+      W("The colour of the ntsrv05 icon in the Object Browser"),
+      W("A message record for the text \"DISK FULL\" with a DISPLAY action"),
+  ],
+  explanation=STATE_AND_STATUS,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+# Vantor_agent 94, 95: an attribute that no policy rule names (UNMAPPED, above)
+
+Q("at.state-without-rule",
+  type="single_answer",
+  question="The log agent of fin01 sets a Critical state for an attribute that no rule of the DSM's "
+           "management policy names. What does this do to the status of the fin01 object?",
+  answers=[
+      R("Nothing: a state that no rule maps changes no status"),
+      W("It turns Critical, the state that the agent set"),
+      W("It turns Unknown until a rule is written"),
+      W("It turns Major, the status given to states without a rule"),
+  ],
+  explanation=UNMAPPED,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.make-log-agent-count",
+  type="single_answer",
+  question="You have set up the log agent on fin01 and want its states to change the status of fin01 "
+           "on the 2-D Map. What do you do?",
+  answers=[
+      W("Nothing: every state that an agent sets changes the status by itself"),
+      R("Add a rule for its attribute to a .kpol file and run kpxdsm -reload"),
+      W("Run Auto Discovery on the subnet of fin01 again"),
+      W("Restart the agent services of fin01 with awservices"),
+  ],
+  explanation=UNMAPPED,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.rule-not-reloaded",
+  type="single_answer",
+  question="The Node View of db07 shows its database agent in a Critical state, yet the db07 object "
+           "stays Normal on the 2-D Map. Which of these explains it?",
+  answers=[
+      W("The SNMP gateway of db07 is stopped"),
+      W("Auto Discovery has not run since the state changed"),
+      W("The event service on port 7702 of the management server is stopped, so the DSM cannot write the new status"),
+      W("The threshold of the database agent is set too low"),
+      R("A rule for the database agent was added to a .kpol file, but kpxdsm -reload has not been "
+        "run since"),
+  ],
+  explanation=STATUS_CHECKLIST,
+  reference="Vantor KPX Agent Technology Guide - Troubleshooting the DSM",
+  )
+
+# Vantor_agent 127, 128: rules that name nodes and rules that name none
+RULE_NODES = ("A rule that names nodes applies to those nodes only.\n"
+              "One that names no node applies to every node of the domain.\n"
+              "When two rules apply to one node, the worse status wins.\n"
+              "A rule naming no node and giving Major makes all nodes orange.\n"
+              "A rule naming db01 and giving Critical then makes db01 red.\n"
+              "Thresholds only decide when a state is set.")
+
+Q("at.rule-names-no-node",
+  type="single_answer",
+  question="A rule in disks.kpol maps the Critical state of the system agent's disk attribute to "
+           "Major and names no node. To which nodes does it apply?",
+  answers=[
+      W("To no node until a node is named in it"),
+      W("To every Host object in the COR, whatever the domain that it belongs to"),
+      R("To every node of the DSM's domain whose system agent has that attribute"),
+      W("Only to the nodes in the same 2-D Map folder as the management server"),
+  ],
+  explanation=RULE_NODES,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.rule-one-node-stricter",
+  type="single_answer",
+  question="A full disk must make the object of every node in the domain Major, but the object of "
+           "db01 Critical. How do you write the policy?",
+  answers=[
+      W("A rule naming no node that maps it to Major, and a lower disk threshold on db01"),
+      W("A rule naming db01 that maps it to Critical; the other nodes of the domain are Major by default"),
+      R("A rule naming no node that maps it to Major, and a rule naming db01 that maps it to "
+        "Critical"),
+      W("Two rules naming no node, one for Major and one for Critical"),
+  ],
+  explanation=RULE_NODES,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.rule-node-other-domain",
+  type="single_answer",
+  question="A rule in a .kpol file of the DSM on kpxmgr01 names the node db07, but db07 is in the "
+           "domain of the DSM on kpxmgr02. What does the DSM on kpxmgr01 do with this rule?",
+  answers=[
+      W("It polls db07 and sends the status to the DSM on kpxmgr02"),
+      R("Nothing: it polls and applies policy only to the nodes of its own domain"),
+      W("It adds db07 to its own domain"),
+      W("It sends the rule to the agent ORB of db07"),
+  ],
+  explanation="A DSM polls only the agent nodes of its domain.\n"
+              "A rule naming db07 does nothing on kpxmgr01: \n"
+              "db07 is in the domain of kpxmgr02.\n"
+              "Only the DSM on kpxmgr02 polls db07.\n"
+              "It applies its own .kpol files to it.\n"
+              "Put the rule into a .kpol file there.\n"
+              "Then run kpxdsm -reload on kpxmgr02.",
+  reference="Vantor KPX Agent Technology Guide",
+  )
+
+Q("at.rule-agent-missing",
+  type="single_answer",
+  question="A rule that names no node maps the Critical state of the database agent to Critical. The "
+           "file server fs02 in the DSM's domain runs only the system agent. What does this rule do "
+           "for fs02?",
+  answers=[
+      W("It makes fs02 Unknown (grey), since the attribute cannot be read"),
+      W("It makes fs02 Critical, since no database answers"),
+      W("It installs the database agent on fs02 at the next poll"),
+      R("Nothing: fs02 has no database agent, so there is nothing to poll"),
+  ],
+  explanation="A rule that names no node applies to every node of the domain: \n"
+              "the DSM polls its attribute wherever that agent runs.\n"
+              "fs02 runs no database agent.\n"
+              "So there is no attribute to poll there.\n"
+              "The rule gives fs02 no status.\n"
+              "Its system agent counts through rules of its own.\n"
+              "Only Setup installs agents, never the DSM.",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+# Vantor_agent 154, 155: the nodes a rule applies to
+RULE_NODES_AND_DOMAIN = ("A rule names an agent attribute and maps its states to statuses. A rule that names no "
+                         "node applies to every node of the DSM's domain whose agent has that attribute, also "
+                         "to nodes added later; one that names nodes applies to those alone. Nodes of other "
+                         "domains are out of its reach, and views and folders take their status from their "
+                         "members.")
+
+Q("at.rule-without-node",
+  type="single_answer",
+  question="A rule in disks.kpol names no node. A week later the agent node app04, which runs the "
+           "system agent, is added to the domain with kpxdsm -add. Does the rule apply to app04?",
+  answers=[
+      W("No, until the rule names app04 and kpxdsm -reload is run"),
+      W("Yes, but not before kpxdsm -reload has read disks.kpol again"),
+      W("No: a rule covers the nodes that were in the domain when it was loaded"),
+      R("Yes, from the DSM's first poll of app04, with no reload"),
+  ],
+  explanation=RULE_NODES_AND_DOMAIN,
+  reference="Vantor KPX Agent Technology Guide - Nodes Named by a Rule",
+  )
+
+Q("at.rule-for-one-node",
+  type="single_answer",
+  question="A Critical state of the disk attribute must turn db03 red, while the same state on the "
+           "other nodes of the DSM's domain must not change their status. How do you write the rule?",
+  answers=[
+      W("Leave the node out, since a rule without a node applies to the management server only"),
+      R("Name db03 in the rule, so that it applies to db03 only"),
+      W("Put db03 into a Business Process View and name the view in the rule"),
+      W("Write the rule into the Object Store of db03 instead of a .kpol file"),
+  ],
+  explanation=RULE_NODES_AND_DOMAIN,
+  reference="Vantor KPX Agent Technology Guide - Nodes Named by a Rule",
+  )
+
+# Vantor_agent 157, 158: a state that goes back to normal
+RECOVERY = ("A state stays until the value crosses the threshold again, in either direction. After "
+            "the cleanup the system agent sets a new state, which the Node View shows; at its next "
+            "poll the DSM maps it to Normal, writes the status into the COR, so the icon turns "
+            "green, and sends a message about the change. The DSM never closes problem tickets.")
+
+Q("at.back-to-green",
+  type="single_answer",
+  question="A disk of ntsrv07 passed its threshold, and a rule turned the object of ntsrv07 red. An "
+           "operator deletes old files, and the disk falls back below its threshold. What turns the "
+           "icon of ntsrv07 green again?",
+  answers=[
+      W("An operator acknowledges the DSM's Critical message about ntsrv07 on the Event Console"),
+      W("Closing the problem ticket that was opened for the disk"),
+      W("Running kpxdsm -reload on the management server"),
+      W("Restarting the agent services of ntsrv07 with awservices"),
+      W("Running Auto Discovery on the subnet of ntsrv07 again"),
+      R("The system agent sets a new state, and at its next poll the DSM maps it to Normal"),
+  ],
+  explanation=RECOVERY,
+  reference="Vantor KPX Agent Technology Guide - States and Status",
+  )
+
+Q("at.after-cleanup",
+  type="multi_answer",
+  question="After a cleanup, the disk of ntsrv07 falls back below its threshold. Which two of these "
+           "follow? (Choose two.)",
+  answers=[
+      W("The DSM closes the problem ticket that was opened for the disk"),
+      W("The threshold of the disk goes back to its default value"),
+      R("The Node View of ntsrv07 shows the new state of the disk"),
+      R("The DSM sends a message to Event Management about the change of status"),
+  ],
+  explanation=RECOVERY,
+  reference="Vantor KPX Agent Technology Guide - States and Status",
+  )
+
+# Vantor_agent 165, 166: a state that should not change the colour
+QUIET_WARNING = ("Policy decides what a state means for the status, not which states the agent sets. "
+                 "With Warning mapped to Normal, the system agent of lab05 still sets Warning and the "
+                 "Node View shows it, but the status does not change and the DSM sends no message; "
+                 "Critical, mapped to Critical, still turns lab05 red. SUPPRESS would not stop the "
+                 "colour.")
+
+Q("at.warning-to-normal",
+  type="single_answer",
+  question="A rule that names the test node lab05 maps the Warning state of its processor attribute "
+           "to Warning, and lab05 turns yellow several times a day. The operators no longer want this, "
+           "but a Critical state must still turn lab05 red. What do you do?",
+  answers=[
+      W("Add a message record with a SUPPRESS action for the DSM's messages about lab05"),
+      R("Change the rule so that it maps Warning to Normal, then run kpxdsm -reload"),
+      W("Take lab05 out of the domain of the DSM"),
+      W("Remove the icon of lab05 from its folder of the 2-D Map"),
+  ],
+  explanation=QUIET_WARNING,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.warning-mapped-normal",
+  type="multi_answer",
+  question="A rule that names lab05 now maps the Warning state of its processor attribute to Normal. "
+           "Which three statements are true? (Choose three.)",
+  answers=[
+      R("The Node View of lab05 still shows the Warning state"),
+      W("The system agent of lab05 no longer sets Warning states"),
+      R("The processor's Warning state no longer changes the colour of lab05"),
+      R("A Critical state of the processor can still turn lab05 red"),
+  ],
+  explanation=QUIET_WARNING,
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.log-text-needs",
+  type="multi_answer",
+  question="The line ORDER QUEUE FULL in the log file /var/log/orders.log of unxsrv02 must turn the "
+           "unxsrv02 object orange (Major). Which three of these are needed? (Choose three.)",
+  answers=[
+      R("The log agent of unxsrv02, set up to watch /var/log/orders.log for that text"),
+      R("A rule that maps the state of the log agent's attribute to Major"),
+      W("A message record with the text pattern ORDER QUEUE FULL"),
+      R("kpxdsm -reload after the rule has been added"),
+      W("A lower disk threshold for the system agent of unxsrv02"),
+  ],
+  explanation=AGENT_TO_STATUS,
+  reference=STATE_TO_STATUS_REF,
+  )
+
+Q("at.disk-red-steps",
+  type="multi_answer",
+  question="Auto Discovery has created the object of the new agent node app04, whose system agent "
+           "runs. The operators want app04 to turn red when one of its disks is more than 90 "
+           "percent used. Which three steps are still needed? (Choose three.)",
+  answers=[
+      W("Run Auto Discovery on the subnet of app04 once more"),
+      W("Run awservices stop and start on the management server"),
+      R("Set a disk threshold of 90 percent in the Agent View of app04"),
+      W("Create a message record for app04 with a DISPLAY action"),
+      R("Assign app04 to the domain of the DSM"),
+      R("Add a rule that maps the state of the disk attribute to Critical, then run kpxdsm -reload"),
+  ],
+  explanation=AGENT_TO_STATUS,
+  reference=STATE_TO_STATUS_REF,
+  )
+
+Q("at.worst-after-recovery",
+  type="single_answer",
+  question="Two rules apply to db02: its disk state maps to Warning, its database state to Critical. "
+           "Both were bad, so db02 was red. Now the database runs again, while the disk stays over its "
+           "threshold. Which status does db02 show after the next poll?",
+  answers=[
+      W("Critical (red), until an operator resets it"),
+      W("Normal (green)"),
+      W("Major (orange), one step below Critical"),
+      W("Unknown (grey), until both attributes change"),
+      R("Warning (yellow)"),
+  ],
+  explanation="At each poll the DSM applies every rule of an object\n"
+              "and gives it the worst status that they yield.\n"
+              "The database runs again, so its rule yields Normal; \n"
+              "the disk rule still yields Warning.\n"
+              "The worst of the two is Warning: db02 turns yellow.\n"
+              "No operator reset is needed, and no average is taken.",
+  reference="",
+  )
+
+Q("at.warning-stays-green",
+  type="single_answer",
+  question="db07 must not change colour when its database agent reports Warning, but it must turn "
+           "red on Critical, and the Node View should still show the Warning states. How do you "
+           "implement this?",
+  answers=[
+      R("Map Warning to Normal and Critical to Critical in the rule, then run kpxdsm -reload"),
+      W("Add a SUPPRESS action for the DSM's Warning messages about db07"),
+      W("Remove the Warning threshold in the Agent View of db07"),
+      W("Set a poll interval in the rule long enough for the DSM to miss the Warning states of db07"),
+  ],
+  explanation="A rule maps each state of its attribute to a status, \n"
+              "so it may map Warning to Normal and Critical to Critical.\n"
+              "The agent still sets Warning, so the Node View shows it.\n"
+              "SUPPRESS only keeps messages off the Event Console;\n"
+              "the status changes in the COR all the same.\n"
+              "A long poll interval would delay Critical as well.",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  )
+
+Q("at.view-yellow-only",
+  type="single_answer",
+  question="pay02 is a member of the Business Process View Payroll. When a disk of pay02 passes its "
+           "threshold, its rule makes pay02 Critical, so Payroll turns red and alarms the managers. "
+           "A full disk should make pay02, and so Payroll, yellow only. What do you change?",
+  answers=[
+      W("Write a rule for Payroll that maps Critical to Warning"),
+      W("Raise the disk thresholds of pay02 in its Agent View"),
+      W("Remove pay02 from the domain of the DSM"),
+      R("The rule for the disks of pay02: map their state to Warning, then run kpxdsm -reload"),
+  ],
+  explanation="A view has no rules: it shows the worst status of its members.\n"
+              "pay02 gets its status from the rules for its agents.\n"
+              "Map the disk state of pay02 to Warning, \n"
+              "run kpxdsm -reload, and a full disk turns it yellow,\n"
+              "and Payroll with it. A higher threshold only delays red;\n"
+              "outside the domain, no DSM would watch pay02 at all.",
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+Q("at.new-node-dsm-steps",
+  type="multi_answer",
+  question="The new agent node db09 runs the database agent, and Auto Discovery has created its "
+           "object. Its icon is to turn red when its database fails. Which three steps do you take "
+           "on the side of the DSM? (Choose three.)",
+  answers=[
+      W("Set the threshold of the database agent in a .kpol file"),
+      R("Assign db09 to the domain of the DSM"),
+      R("Add a rule that maps the Critical state of the database agent on db09 to the status Critical"),
+      W("Run Auto Discovery again on the subnet of db09"),
+      W("Run awservices start on the management server"),
+      R("Run kpxdsm -reload after saving the .kpol file"),
+  ],
+  explanation="The DSM polls only the agent nodes of its domain, so db09 must be assigned to it. A "
+              "rule in a .kpol file maps the database agent's state to the status of db09, and "
+              "kpxdsm -reload makes the DSM read it. Thresholds are set on the node in the Agent "
+              "View, discovery has done its part, and awservices runs on agent nodes.",
+  reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
+  )
+
+Q("at.process-rule",
+  type="single_answer",
+  question="The icon of app01 is to turn red when the process ordersrv on app01 stops. What do you "
+           "implement?",
+  answers=[
+      W("A log agent on app01 that watches the log file of ordersrv, with no rule"),
+      W("A database agent on app01, since ordersrv uses a database"),
+      R("A process attribute of the system agent for ordersrv, and a rule that maps its Critical "
+        "state to Critical"),
+      W("A message record that matches ORDERSRV STOPPED and changes the colour of the icon"),
+  ],
+  explanation="Processes are among the resources of the system agent aws_sysmon, so it sets the "
+              "state of ordersrv on app01. Only a rule of management policy turns that state into a "
+              "status: map Critical to Critical and run kpxdsm -reload. A state without a rule "
+              "changes no status, and message records act on messages but never set a status.",
+  reference="Vantor KPX Agent Technology Guide - System Agent",
+  )
+
+Q("at.back-to-normal",
+  type="single_answer",
+  question="A rule maps the Normal state of a disk attribute of ntsrv05 to Normal and its Critical "
+           "state to Critical. The disk was full, and ntsrv05 is red. An administrator frees space, "
+           "and the system agent sets the disk back to Normal. What happens next?",
+  answers=[
+      W("ntsrv05 stays red until an operator clears the DSM's message about it on the Event Console"),
+      W("ntsrv05 stays red until someone runs kpxdsm -reload"),
+      R("At its next poll the DSM sets ntsrv05 to Normal and sends a message about the change"),
+      W("ntsrv05 turns grey, since the disk no longer reports a problem"),
+  ],
+  explanation="The DSM maps whatever state an agent reports, Normal included. At the next poll it "
+              "finds the Normal state, sets ntsrv05 to Normal (green) in the COR and, since the "
+              "status changed, sends a message to Event Management. Nothing has to be cleared or "
+              "reloaded; grey would mean that no status is known at all.",
+  reference="Vantor KPX Agent Technology Guide - Management Policy",
+  )

@@ -1,0 +1,1065 @@
+# WorldView
+#
+# The 2-D Map with its folders and icons, the Object Browser, Business Process Views, and how
+# statuses show and pass upward.
+#
+# "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
+
+# --- The tools of WorldView and the Object Browser ------------------------------------------------
+
+Q("wv.after-discovery",
+  type="multi_answer",
+  question="Auto Discovery has finished on a subnet.\n"
+           "Which of the following can you now do in WorldView? (Choose five.)",
+  answers=[
+      R("Open the 2-D Map and see icons for the devices found"),
+      R("Find the new objects under their classes in the Object Browser"),
+      W("Read the processor load of every discovered device without installing agents"),
+      R("Edit the properties of a discovered object"),
+      R("Add discovered objects to a Business Process View"),
+      R("See the status of a discovered object on its icon"),
+  ],
+  explanation="Auto Discovery (kpxdisc) pings the addresses of the subnets you name, queries the "
+              "devices it finds with SNMP, and creates an object of the right class in the COR for "
+              "each one, with an icon on the 2-D Map.\n"
+              "From then on they are ordinary COR objects: the Object Browser lists them under their "
+              "classes, their properties can be edited, they can be grouped into Business Process "
+              "Views, and their icons show their status.\n"
+              "Discovery installs nothing on the devices. Processor load, memory and disk use come "
+              "from the system agent aws_sysmon, which runs only on an agent node.",
+  reference="Vantor KPX WorldView User Guide - Auto Discovery",
+  )
+
+Q("wv.edit-property",
+  type="single_answer",
+  question="Which tool of Vantor KPX lets you change a property of a managed object, such as its "
+           "description?",
+  answers=[
+      W("Auto Discovery"),
+      W("The Event Console"),
+      R("The Object Browser"),
+      W("The License Manager"),
+  ],
+  explanation="Properties of an object are edited in the Object Browser.  Auto Discovery creates "
+              "objects, the Event Console shows messages, and the License Manager handles licence "
+              "keys.",
+  reference="Vantor KPX WorldView User Guide",
+  )
+
+Q("wv.object-browser-tasks",
+  type="multi_answer",
+  question="Which three of these tasks do you carry out in the Object Browser of WorldView? "
+           "(Choose three.)",
+  answers=[
+      R("Listing every object of a class"),
+      R("Changing the description of an object"),
+      W("Running a ping sweep of a subnet"),
+      W("Changing an agent\u2019s thresholds"),
+      R("Deleting an object from the COR"),
+      W("Reading the messages of the Event Console"),
+  ],
+  explanation="The Object Browser shows the COR as a tree of classes: select a class to list its "
+              "objects, select an object to edit its properties or delete it from the COR. A ping "
+              "sweep is part of Auto Discovery (kpxdisc), an agent\u2019s thresholds are edited in the "
+              "Agent View (kpxagtview), and messages are read on the Event Console.",
+  reference="",
+  )
+
+Q("wv.map-tool",
+  type="single_answer",
+  question="Which WorldView tool shows the icons of managed objects on background maps, grouped in "
+           "folders?",
+  answers=[
+      W("The Object Browser"),
+      W("The Node View"),
+      W("The Event Console"),
+      R("The 2-D Map"),
+  ],
+  explanation="The 2-D Map draws an icon for each object on a background map and groups icons in "
+              "folders, each showing the worst status of its members.  The Object Browser shows the "
+              "same objects as a tree of classes, the Node View shows the agents of one node, and the "
+              "Event Console shows messages.",
+  reference="Vantor KPX WorldView User Guide - The 2-D Map",
+  )
+
+Q("wv.client-shows-agent-status",
+  type="single_answer",
+  question="A WorldView client was set up with a Client installation, so it runs no agent services. "
+           "True or false: it can still show the current status of the agent nodes on the 2-D "
+           "Map.",
+  answers=[
+      W("False"),
+      R("True"),
+  ],
+  explanation="True.  WorldView reads statuses from the COR, where the DSM of the management "
+              "server writes the status of each managed object after applying policy to the "
+              "states that the agents report.\n"
+              "The client talks only to kpxcor on port 7701; it needs no agent services of its "
+              "own.",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
+  )
+
+Q("wv.browser-and-map",
+  type="single_answer",
+  question="Which two statements about the Object Browser & the 2-D Map are true? (Choose two.)",
+  answers=[
+      W("The 2-D Map shows objects of the class Host only"),
+      R("Both show the same objects, read from the COR"),
+      R("The Object Browser arranges objects by class, the 2-D Map by folder"),
+      W("A change made in the Object Browser reaches the 2-D Map only after kpxdisc runs again"),
+  ],
+  explanation="Both tools are views of the one COR: the Object Browser shows its objects in the tree "
+              "of classes, the 2-D Map as icons in folders.\n"
+              "The map shows routers, segments and Business Process Views as well as hosts, and a "
+              "property changed in the Object Browser is changed in the COR at once, so no new "
+              "discovery run is needed.",
+  reference="",
+  )
+
+Q("wv.shared-description",
+  type="single_answer",
+  question="On one WorldView client you change the description of a host in the Object Browser.\n"
+           "Does a colleague who opens the same host on another WorldView client see the new "
+           "description?",
+  answers=[
+      W("No"),
+      R("Yes"),
+  ],
+  explanation="Yes. WorldView keeps no copy of the objects on the client: every client reads objects "
+              "and properties from the COR on the management server.\n"
+              "The change is written to the COR, so every client that opens the host reads the new "
+              "value.",
+  reference="Vantor KPX WorldView User Guide - Editing Properties",
+  )
+
+Q("wv.three-tools",
+  type="multi_answer",
+  question="Which three of these are tools of WorldView? (Choose three.)",
+  answers=[
+      W("The Event Console"),
+      R("The 2-D Map"),
+      R("The Object Browser"),
+      R("The Business Process View"),
+      W("The Agent View"),
+  ],
+  explanation="WorldView is the graphical view of the COR and every one of its tools works on COR "
+              "objects: the 2-D Map shows them as icons in folders, the Object Browser as a tree of "
+              "classes, and the Business Process View groups them by business function.\n"
+              "The Event Console belongs to Event Management and shows messages; the Agent View "
+              "belongs to Agent Technology.",
+  reference="Vantor KPX WorldView User Guide - WorldView Tools",
+  )
+
+Q("wv.delete-object-icon",
+  type="single_answer",
+  question="You delete the object lab05 in the Object Browser. What happens to the host\u2019s icon "
+           "in the folder Test Lab of the 2-D Map?",
+  answers=[
+      W("It stays in \"Test Lab\", in grey, until you remove it by hand"),
+      W("It stays in \"Test Lab\" and turns red, since its object is missing"),
+      W("It stays in \"Test Lab\", since icons are kept in the folders of the 2-D Map, not in the COR"),
+      R("It disappears from \"Test Lab\", like every other icon and view membership of lab05"),
+  ],
+  explanation="Deleting an object in the Object Browser removes it from the COR, and with it every "
+              "icon that links to it, the one in \"Test Lab\" included, and every membership of a "
+              "Business Process View. Removing one icon, by contrast, leaves the object alone.",
+  reference="Vantor KPX WorldView User Guide - The Object Browser",
+  )
+
+Q("wv.object-browser-can",
+  type="multi_answer",
+  question="Which three of these can you do in the Object Browser of WorldView? (Choose three.)",
+  answers=[
+      W("Change a threshold of an agent"),
+      R("Browse the classes of the COR and the objects below them"),
+      W("Send a message to the Event Console"),
+      R("Edit the property values of an object"),
+      W("Load changed .kpol files into the DSM"),
+      R("Delete an object from the COR"),
+  ],
+  explanation="The Object Browser shows the COR as a tree of classes with their objects, lets you edit "
+              "the values of their properties and deletes objects.\n"
+              "Thresholds are changed in the Agent View, messages are sent with kpxevt, and kpxdsm -reload "
+              "loads policy.",
+  reference="",
+  )
+
+# --- Icons, folders and the objects behind them ---------------------------------------------------
+
+Q("wv.grey-icon",
+  type="single_answer",
+  question="The icon of a host on the 2-D Map is grey. Does this tell you that the host is switched "
+           "off?",
+  answers=[
+      R("No"),
+      W("Yes"),
+  ],
+  explanation="No.  Grey is the colour of Unknown: WorldView has no status for the object, for "
+              "instance because no agent reports on the host or its DSM has not yet polled it. A host "
+              "known to have a problem shows Warning, Major or Critical instead.",
+  reference="Vantor KPX WorldView User Guide - Status Colours",
+  )
+
+Q("wv.icon-in-two-folders",
+  type="single_answer",
+  question="The router rt01 must appear both in the folder Floor-1 and in the folder Backbone of "
+           "the 2-D Map. How do you do this?",
+  answers=[
+      R("Put an icon of the same router object into both folders"),
+      W("Create a second object for rt01 in the Object Browser"),
+      W("Run Auto Discovery again so that it draws a second icon"),
+      W("Export rt01 with kpxrexp and import it again with kpxrimp"),
+  ],
+  explanation="An icon on the 2-D Map is only a link to one COR object, and one object can have "
+              "icons in several folders at once, each showing its current status. A second object "
+              "would be another object with values of its own, discovery creates objects only for "
+              "devices that have none yet, and kpxrexp and kpxrimp copy COR content between "
+              "servers.",
+  reference="Vantor KPX WorldView User Guide - Folders and Icons",
+  )
+
+# Records 183 and 184 ask the same question with different answers.
+NTSRV04_ICON = ("You select the icon of the host ntsrv04 on the 2-D Map of WorldView and want to "
+                "understand what it shows you and where its data come from. Which of these statements "
+                "is true?")
+
+Q("wv.ntsrv04-icon-browser",
+  type="single_answer",
+  question=NTSRV04_ICON,
+  answers=[
+      W("The object of ntsrv04 is stored on the WorldView client where you opened the map"),
+      R("The Object Browser lists ntsrv04 under the class Host and shows its properties"),
+      W("The properties of ntsrv04 can be changed only by running Auto Discovery again"),
+      W("The colour of the icon shows how many messages ntsrv04 has sent today"),
+  ],
+  explanation="The map and the Object Browser are two views of the same object in the COR on the "
+              "management server: the browser lists it under its class, Host, and lets you edit its "
+              "properties. Nothing of the object is kept on the client, no discovery is needed to "
+              "change it, and the icon colour shows its status, not a message count.",
+  reference="",
+  )
+
+Q("wv.ntsrv04-icon-status",
+  type="single_answer",
+  question=NTSRV04_ICON,
+  answers=[
+      W("Removing the icon from its folder stops the agents running on ntsrv04"),
+      W("Its status is set by hand in WorldView and stays until someone changes it"),
+      W("A grey icon means that ntsrv04 is Critical"),
+      R("Its status comes from the COR, where the DSM updates it from what the agents report"),
+  ],
+  explanation="The icon shows the status that the COR holds for the object.  On an agent node the "
+              "DSM keeps that status up to date: it applies management policy to the states the "
+              "agents report and writes the result into the COR.\n"
+              "Grey means Unknown, while Critical is red, and nothing done to an icon on the map "
+              "reaches the agents of the node.",
+  reference="",
+  )
+
+Q("wv.office-folder-background",
+  type="single_answer",
+  question="You want the icons of the servers of the Lyon office to sit together on the 2-D Map, "
+           "over a plan of that office. What do you do?",
+  answers=[
+      R("Create a folder for the office, give it the office plan as its background map and move "
+        "the icons into it"),
+      W("Create a new class named Lyon in the COR and move the servers into it"),
+      W("Run kpxdisc -s with the name of the office"),
+      W("Import the office plan into the COR with kpxrimp"),
+  ],
+  explanation="On the 2-D Map icons are grouped in folders, and each folder can show a background "
+              "map.  A folder for the office with its plan behind the icons does exactly this. A "
+              "class describes a kind of object, not a place; kpxdisc -s takes a subnet, not a "
+              "name; and kpxrimp imports repository content from a text file, not pictures.",
+  reference="Vantor KPX WorldView User Guide - Folders and Background Maps",
+  )
+
+Q("wv.retire-host-everywhere",
+  type="single_answer",
+  question="The host old01 has been retired. Its icon sits in three folders of the 2-D Map, and it "
+           "is a member of two Business Process Views. How do you remove it from all of them in "
+           "one step?",
+  answers=[
+      W("Remove its icon from one folder; the other icons follow"),
+      W("Run Auto Discovery again on its subnet"),
+      R("Delete the object old01 in the Object Browser"),
+      W("Stop the agent services of old01 with awservices stop"),
+  ],
+  explanation="Icons & view members are links to one COR object. Deleting the object in the Object "
+              "Browser removes it from the COR, and so from every folder and view. "
+              "Removing one icon removes only that link, Auto Discovery never deletes objects, and "
+              "stopping the agent services leaves the object in the COR.",
+  reference="Vantor KPX WorldView User Guide - Deleting Objects & Icons",
+  )
+
+STATUS_EXPLANATION = (
+    "WorldView shows five statuses, worst first:\n"
+    "Critical in red\n"
+    "Major in orange\n"
+    "Warning in yellow\n"
+    "Normal in green\n"
+    "Unknown in grey, when no status is known yet\n"
+    "A folder or a Business Process View takes the worst status of its members; Unknown ranks "
+    "below Normal there.")
+
+Q("wv.yellow-to-orange",
+  type="single_answer",
+  question="An icon on the 2-D Map turns from yellow to orange. What has happened to the status of "
+           "its object?",
+  answers=[
+      W("It has improved, from Major to Warning"),
+      W("It has become worse, from Warning to Critical"),
+      W("It has become worse, from Normal to Warning"),
+      W("It has become Unknown, because the DSM stopped"),
+      R("It has become worse, from Warning to Major"),
+  ],
+  explanation=STATUS_EXPLANATION,
+  reference="Vantor KPX WorldView User Guide - Status and Severity\r\n\r\n"
+            "See also the chapter Status Propagation, which explains how the status of a folder or "
+            "of a Business Process View comes from the statuses of its members.",
+  )
+
+Q("wv.red-icon-message",
+  type="single_answer",
+  question="An operator sees the icon of the database server db02 turn red on the 2-D Map and wants "
+           "to read the message about this change. Where does she look?",
+  answers=[
+      R("On the Event Console, where the DSM's state change arrives as a message"),
+      W("In the Object Browser, among the properties of db02"),
+      W("In the Node View of the management server"),
+      W("In the Business Process View that holds db02"),
+  ],
+  explanation="When the DSM changes the status of db02 it updates the object in the COR, which "
+              "turns the icon red, and sends the state change to Event Management as a message, "
+              "shown on the Event Console. The map and the Object Browser show status, not "
+              "messages, and the Node View shows one node's agents.",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
+  )
+
+# Shared by two records each, word for word.
+ICON_LINKS = (
+    "An icon on the 2-D Map is only a link to one COR object, and one object can have icons in "
+    "several folders. All its icons show the same object, so a value changed through one icon shows "
+    "through every other; removing one icon removes only that link. Only deleting the object in the "
+    "Object Browser removes it everywhere.")
+
+Q("wv.change-through-one-icon",
+  type="single_answer",
+  question="The file server fs02 has icons in the folders Storage and Building A. Through its icon "
+           "in Storage you open fs02 and change its Description. What do you see when you open its "
+           "icon in Building A?",
+  answers=[
+      R("The new description, since both icons link to the same object"),
+      W("The old description, until you change it there as well"),
+      W("The old description, until Auto Discovery runs again on the subnet"),
+      W("No description, since each icon keeps values of its own"),
+  ],
+  explanation=ICON_LINKS,
+  reference="Vantor KPX WorldView User Guide - Folders and Icons",
+  )
+
+Q("wv.remove-one-icon",
+  type="single_answer",
+  question="The file server fs02 has icons in the folders Storage and Building A. You remove its "
+           "icon from Storage. Does fs02 still appear in Building A?",
+  answers=[
+      W("No"),
+      R("Yes"),
+  ],
+  explanation=ICON_LINKS,
+  reference="Vantor KPX WorldView User Guide - Folders and Icons",
+  )
+
+Q("wv.move-critical-icon",
+  type="single_answer",
+  question="You move the icon of the Critical host db02 from the folder Test to the folder "
+           "Production. Does this change the status of db02?",
+  answers=[
+      W("Yes"),
+      R("No"),
+  ],
+  explanation="No. The status belongs to the object db02 and is set by the DSM from what the agents "
+              "report; an icon only links to the object. Moving it changes which folders db02 "
+              "counts in: Production now shows Critical, and Test no longer counts db02.",
+  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  )
+
+Q("wv.folder-can-hold",
+  type="multi_answer",
+  question="Which four of these can stand as icons in the folder Branch Offices of the 2-D Map? "
+           "(Choose four.)",
+  answers=[
+      W("A message record"),
+      R("A host"),
+      W("A job of Workload Management"),
+      R("A router"),
+      R("Another folder"),
+      R("A Business Process View"),
+  ],
+  explanation="A folder such as \"Branch Offices\" holds icons of COR objects: hosts, routers "
+              "and Business Process Views, which are objects of the class BusinessView. Folders can "
+              "also hold folders. "
+              "Message records and jobs are definitions of Enterprise Management, not managed "
+              "objects, so they have no icons.",
+  reference="Vantor KPX WorldView User Guide - The 2-D Map",
+  )
+
+COLOURS = (
+    "WorldView colours each icon by the status of its object, worst first: Critical red, Major "
+    "orange, Warning yellow, Normal green, Unknown grey. Grey means \"no status known yet\", not "
+    "that the device is off. A folder such as \"Servers\" shows the worst status of its "
+    "members, and Unknown ranks below Normal.")
+
+Q("wv.grey-icon-status",
+  type="single_answer",
+  question="In the folder Servers of the 2-D Map, the icon of the host app04 is grey. Which "
+           "status does app04 have?",
+  answers=[
+      W("Critical"),
+      W("Major"),
+      W("Warning"),
+      W("Normal"),
+      R("Unknown"),
+  ],
+  explanation=COLOURS,
+  reference="Vantor KPX WorldView User Guide - Status Colours",
+  )
+
+Q("wv.background-per-folder",
+  type="single_answer",
+  question="The folder Building A of the 2-D Map is to show its icons on the office plan of that building. "
+           "What do you set up?",
+  answers=[
+      W("One background map for the whole 2-D Map"),
+      W("A Business Process View named Building A"),
+      W("A property Plan on the class Host"),
+      W("A new subnet for Auto Discovery"),
+      R("A background map of its own for the folder Building A"),
+  ],
+  explanation="Each folder of the 2-D Map can have a background map of its own, such as an office plan, "
+              "behind its icons.  Other folders keep theirs.",
+  reference="",
+  )
+
+Q("wv.move-icon",
+  type="single_answer",
+  question="You move the icon of app04 from the folder Test to the folder Production. What changes?",
+  answers=[
+      W("app04 gets a second object in the COR, kept in the folder Production"),
+      R("Production now counts app04 for its status, and Test no longer does"),
+      W("app04 loses its property values"),
+      W("app04 leaves the domain of its DSM"),
+  ],
+  explanation="An icon is a link to the one object of app04, so moving it changes only which folder counts "
+              "that object: Production shows the worst status among its members with app04 in them.  The "
+              "object, its values and its domain stay as they were.",
+  reference="",
+  )
+
+# --- Severities and colours -----------------------------------------------------------------------
+
+Q("wv.yellow-severity",
+  type="single_answer",
+  question="Which severity does the 2-D Map show in yellow?",
+  answers=[
+      R("Warning"),
+      W("Major"),
+      W("Unknown"),
+      W("Normal"),
+  ],
+  explanation="WorldView colours an icon by the severity of the object's status: Critical red, Major "
+              "orange, Warning yellow, Normal green and Unknown grey.\n"
+              "Yellow therefore means Warning.",
+  reference="Vantor KPX WorldView User Guide - Status Colours",
+  )
+
+Q("wv.severity-after-critical",
+  type="single_answer",
+  question="WorldView ranks statuses by severity. Which status comes directly after Critical, the "
+           "worst?",
+  answers=[
+      W("Warning"),
+      W("Unknown"),
+      W("Normal"),
+      R("Major"),
+  ],
+  explanation="From worst to least severe the statuses are Critical (red), Major (orange), Warning "
+              "(yellow), Normal (green) and Unknown (grey). Major is therefore second, and a folder "
+              "with one Major and several Warning members shows Major.",
+  reference="Vantor KPX WorldView User Guide - Status and Severity",
+  )
+
+Q("wv.best-to-worst",
+  type="single_answer",
+  question="Leaving Unknown aside, which list runs from the best status to the worst?",
+  answers=[
+      W("Normal, Major, Warning, Critical"),
+      W("Warning, Normal, Major, Critical"),
+      W("Normal, Warning, Critical, Major"),
+      W("Critical, Major, Warning, Normal"),
+      R("Normal, Warning, Major, Critical"),
+  ],
+  explanation=STATUS_EXPLANATION,
+  reference="Vantor KPX Getting Started - Status and Severity",
+  )
+
+Q("wv.worse-than-warning",
+  type="multi_answer",
+  question="Which two statuses are worse than Warning? (Choose two.)",
+  answers=[
+      W("Normal"),
+      W("Unknown"),
+      R("Critical"),
+      R("Major"),
+  ],
+  explanation="Worst first, the statuses are Critical (red), Major (orange), Warning (yellow), "
+              "Normal (green) and Unknown (grey). Only Critical and Major rank above Warning; in "
+              "status propagation, Unknown even ranks below Normal, since it only means that no "
+              "status is known.",
+  reference="Vantor KPX WorldView User Guide - Status and Severity",
+  )
+
+# --- Status propagation in folders ----------------------------------------------------------------
+
+Q("wv.folder-propagation",
+  type="single_answer",
+  question="A folder on the 2-D Map holds three hosts: one Normal, one Warning and one Major. Which "
+           "status does the icon of the folder show?",
+  answers=[
+      W("Warning"),
+      R("Major"),
+      W("Normal"),
+      W("Unknown"),
+  ],
+  explanation="Status propagation gives a folder the worst status found among its members.  Of "
+              "Normal, Warning and Major the worst is Major, so the folder shows Major, in orange.\n"
+              "The folder would show Normal only if all its members were Normal.",
+  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  )
+
+Q("wv.nested-folder-status",
+  type="single_answer",
+  question="The folder Europe on the 2-D Map holds the folder Paris and two Normal hosts. Paris holds "
+           "one Critical router and one Normal host. Which status does Europe show?",
+  answers=[
+      W("Normal"),
+      W("Major"),
+      W("Warning"),
+      R("Critical"),
+  ],
+  explanation="Status propagation works at every level.  Paris takes the worst status of its "
+              "members, Critical, and Europe takes the worst of its own members, one of which is "
+              "Paris, so Europe shows Critical too, in red. The number of Normal members makes no "
+              "difference.",
+  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  )
+
+Q("wv.nested-folder-no-softening",
+  type="single_answer",
+  question="The folder Finance on the 2-D Map holds two Normal hosts and the icon of the Business "
+           "Process View Payroll, whose member db07 has turned Critical. db07 itself has no icon "
+           "in Finance. Which status does Finance show?",
+  answers=[
+      W("Normal: only icons of hosts count for the status of a folder"),
+      R("Critical: the view's icon is a member of Finance and passes it up"),
+      W("Normal: db07 has no icon of its own in Finance"),
+      W("Unknown: a folder cannot show the status of a Business Process View"),
+  ],
+  explanation="A Business Process View shows the worst status of its members, so Payroll is Critical "
+              "while db07 is.  Its icon in Finance is a member of the folder like any other icon, "
+              "and status propagation passes the worst status up through it: Finance turns red.\n"
+              "db07 needs no icon of its own in the folder for that.",
+  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  )
+
+Q("wv.folder-normal-and-unknown",
+  type="single_answer",
+  question="A folder on the 2-D Map holds three hosts. Two of them are Normal; the third has not "
+           "reported a status yet and is shown in grey. Which status does the folder show?",
+  answers=[
+      W("Unknown"),
+      W("Warning"),
+      W("Major"),
+      W("Critical"),
+      R("Normal"),
+  ],
+  explanation="Normal.  A folder shows the worst status among its members, and the statuses "
+              "rank, worst first, Critical, Major, Warning, Normal, Unknown.\n"
+              "Unknown (grey) ranks below Normal, so a member without a status yet does not turn a "
+              "green folder grey. Only a Warning, Major or Critical member would change the "
+              "folder's colour.",
+  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  )
+
+Q("wv.orange-folder-drilldown",
+  type="single_answer",
+  question="A folder named Branch Offices is orange on the 2-D Map.\n"
+           "How do you find the object that makes it orange?",
+  answers=[
+      W("Run kpxcor -check, which lists the objects with a bad status"),
+      W("Run Auto Discovery again on the subnets of the branch offices"),
+      W("Open the Event Console, which shows the status of each folder"),
+      R("Open the folder, and any orange folder inside it, until you reach the object whose status "
+        "is Major"),
+  ],
+  explanation="Orange is Major, and status propagation gives a folder the worst status of its "
+              "members.  Open the folder & look for the orange icon; if it is a folder too, open "
+              "that one in turn until you reach the object itself. kpxcor -check verifies the "
+              "repository, and neither discovery nor the Event Console shows folder status.",
+  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  )
+
+Q("wv.folder-at-a-glance",
+  type="single_answer",
+  question="An operator wants to see at a glance whether any object in the folder Datacenter has a "
+           "problem. Where does she look?",
+  answers=[
+      W("At the Event Console, which shows the status of every folder"),
+      R("At the icon of the folder Datacenter on the 2-D Map"),
+      W("At the output of kpxstatus on the management server"),
+      W("At the Agent View of the management server"),
+  ],
+  explanation="A folder on the 2-D Map shows the worst status found among its members, at every "
+              "level below it, so the colour of its icon answers the question at once. The Event "
+              "Console shows messages, not the status of folders; kpxstatus lists services, and the "
+              "Agent View shows one agent's attributes.",
+  reference="Vantor KPX WorldView User Guide - Reading the 2-D Map",
+  )
+
+Q("wv.disk-to-map",
+  type="multi_answer",
+  question="The host ntsrv05 has icons in the folders Servers and Building C of the 2-D Map and is "
+           "a member of the Business Process View Orders; every object there is Normal. The system "
+           "agent of ntsrv05 finds a disk over its threshold, and a rule of management policy maps "
+           "this state to the status Major. Which two of these follow? (Choose two.)",
+  answers=[
+      W("Only the icon in the folder that Auto Discovery drew for the subnet of ntsrv05 turns "
+        "orange"),
+      W("Orders stays green, since a Business Process View shows statuses set by hand"),
+      R("Both icons of ntsrv05 turn orange"),
+      R("The folders Servers and Building C and the view Orders show Major"),
+  ],
+  explanation="The status travels in steps:\n"
+              "Agent & Object Store \u2013 the system agent aws_sysmon compares the free space of each disk with the threshold kept in the Object Store of ntsrv05 and reports the new state through the agent ORB to the DSM.\n"
+              "DSM & policy \u2013 the DSM applies the rule of management policy, which maps this state to Major, updates the status of the object ntsrv05 in the COR and sends the state change to Event Management as a message.\n"
+              "COR & WorldView \u2013 ntsrv05 is one object, and every icon of it is a link to that object,\n"
+              "so both icons turn orange at once, whichever folder Auto Discovery first drew one of them in.\n"
+              "Folders & views \u2013 status propagation then lifts every folder and Business Process View to the worst status of its members.\n"
+              "Servers, Building C & Orders held only Normal objects before, so each of them now shows Major,\n"
+              "and every folder above them shows at least Major.\n"
+              "A Business Process View follows its members like a folder;\n"
+              "only its membership is chosen by hand.",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
+  )
+
+Q("wv.folder-colour",
+  type="single_answer",
+  question="The folder Servers holds one Warning host, two Normal hosts and one host in grey. "
+           "Which colour does the icon of the folder show?",
+  answers=[
+      W("Red"),
+      W("Orange"),
+      W("Green"),
+      W("Grey"),
+      R("Yellow"),
+  ],
+  explanation=COLOURS,
+  reference="",
+  )
+
+Q("at.two-folders-red",
+  type="single_answer",
+  question="The object of ntsrv05 has an icon in the folder Floor-1 and another in the folder Servers. "
+           "The DSM sets ntsrv05 to Critical. Which folders turn red?",
+  answers=[
+      W("Floor-1, where the object was discovered"),
+      W("Servers, the folder created last"),
+      W("Neither, until Auto Discovery refreshes the icons"),
+      R("Both Floor-1 and Servers"),
+  ],
+  explanation="Each icon is a link to the one ntsrv05 object in the COR, so both icons show the "
+              "Critical status that the DSM wrote there. A folder shows the worst status among its "
+              "members, and Critical is the worst, so Floor-1 and Servers both turn red, as does "
+              "every folder above them. Auto Discovery takes no part in status.",
+  reference="Vantor KPX Getting Started - How Status Reaches WorldView",
+  )
+
+Q("at.router-unknown-folder",
+  type="single_answer",
+  question="The folder Backbone holds the router rt01, which runs no agents, and the agent node "
+           "ntsrv05, which policy keeps Normal. Which status does Backbone show?",
+  answers=[
+      R("Normal (green)"),
+      W("Unknown (grey), the status of rt01"),
+      W("Warning (yellow), since one member has no status"),
+      W("Critical (red), since rt01 is not watched"),
+  ],
+  explanation="No agent reports on rt01 and no DSM applies policy to it, so it keeps the status "
+              "Unknown that Auto Discovery gave it. A folder shows the worst status among its "
+              "members, but Unknown ranks below Normal, so Backbone shows the Normal status of "
+              "ntsrv05. A member without a status does not make a folder look worse.",
+  reference="VA320 2",
+  )
+
+Q("wv.unknown-below-normal",
+  type="single_answer",
+  question="The folder Branch Offices holds three Normal hosts and one router whose status is Unknown. "
+           "Which colour does the folder show?",
+  answers=[
+      W("Grey, since one member is Unknown"),
+      W("Yellow, between green and grey"),
+      R("Green, since Unknown ranks below Normal"),
+      W("No colour until the router is known"),
+  ],
+  explanation="A folder shows the worst status among its members, and in that order Unknown ranks below "
+              "Normal.  Three Normal hosts and one Unknown router therefore give a Normal folder, shown "
+              "green.",
+  reference="",
+  )
+
+Q("wv.nested-folders",
+  type="single_answer",
+  question="The folder Servers lies in the folder Building A, which lies in the folder Site.  A host in "
+           "Servers turns Critical, and every other object is Normal. Which folders turn red?",
+  answers=[
+      W("Servers alone"),
+      W("Servers and Building A"),
+      W("Site alone, as the top folder"),
+      W("None, since folders keep the colour they were drawn with"),
+      R("Servers, Building A and Site"),
+  ],
+  explanation="Folders can hold folders, and status passes upward through every level: Servers shows the "
+              "Critical host, Building A shows Servers, and Site shows Building A.",
+  reference="",
+  )
+
+# --- Business Process Views -----------------------------------------------------------------------
+
+Q("wv.bpv-red",
+  type="single_answer",
+  question="The icon of a Business Process View is red. What does that tell you?",
+  answers=[
+      W("Every member of the view has the status Critical"),
+      W("The view has been deleted from the COR"),
+      W("Auto Discovery is running on the subnet of the view"),
+      W("The DSM of the view's domain is stopped"),
+      R("At least one member of the view has the status Critical"),
+  ],
+  explanation="A Business Process View takes the worst status found among its members (status "
+              "propagation).  Red is Critical, so one Critical member turns the whole view red, "
+              "whatever the others show.\n"
+              "The colour says nothing about deletion, discovery or the DSM.",
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+Q("wv.bpv-definition",
+  fact="bpv.definition",
+  type="single_answer",
+  question="In WorldView, what is a Business Process View?",
+  answers=[
+      R("A folder that groups the objects serving one business function and shows their worst status"),
+      W("A report of the messages of one business day"),
+      W("A map of one subnet, drawn by Auto Discovery"),
+      W("The class of the COR from which every other class is derived"),
+  ],
+  explanation="A Business Process View groups objects by the business function they serve, wherever "
+              "they sit in the network, and takes the worst status of its members.\n"
+              "The root class of the COR is ManagedObject, and the map of a subnet is an ordinary "
+              "folder of the 2-D Map.",
+  reference="Vantor KPX Glossary",
+  )
+
+Q("wv.remove-icon-from-view",
+  type="single_answer",
+  question="The host \"db01\" appears on the 2-D Map in the folder \"Datacenter\" and in the Business "
+           "Process View \"Web Shop\".\n"
+           "You remove its icon from the view. What becomes of the host?",
+  answers=[
+      W("It is deleted from the COR and disappears from every folder and view"),
+      W("Nothing: an object added to a Business Process View cannot be removed from it"),
+      W("It leaves the view, and Auto Discovery puts it back there on its next run"),
+      R("It leaves the view but stays in the COR and keeps its icon in the folder Datacenter"),
+  ],
+  explanation="An icon on the 2-D Map is only a link to an object of the COR, and one object can have "
+              "icons in several folders and Business Process Views. Removing the icon of \"db01\" "
+              "from \"Web Shop\" takes away that one link: the host stays in the COR with all its "
+              "properties, and its icon in \"Datacenter\" is untouched.\n"
+              "From then on the view no longer takes the status of db01 into account.\n"
+              "To delete the object itself you delete it in the Object Browser; only then does it "
+              "leave the COR and every folder and view. Auto Discovery creates objects for devices "
+              "that have none in the COR; it never adds members to a Business Process View, which "
+              "you fill yourself.",
+  reference="",
+  )
+
+Q("wv.object-in-several-views",
+  type="single_answer",
+  question="The database server sql03 serves both the payroll and the online shop. Can its object be "
+           "a member of two Business Process Views at the same time?",
+  answers=[
+      R("Yes"),
+      W("No"),
+  ],
+  explanation="Yes.  A Business Process View groups the objects that serve one business function, "
+              "and one object may serve several; each view holds its own link to the same COR "
+              "object. If sql03 turns Critical, both views turn red, since each shows the worst "
+              "status of its members.",
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+Q("wv.bpv-online-shop",
+  type="single_answer",
+  question="You want one icon that turns red as soon as any server or router of the online shop "
+           "becomes Critical.\n"
+           "What do you create in WorldView?",
+  answers=[
+      W("A message record with the action DISPLAY"),
+      W("A new subclass of Host"),
+      R("A Business Process View holding the objects of the online shop"),
+      W("A calendar named OnlineShop"),
+  ],
+  explanation="A Business Process View groups the objects that serve one business function and shows "
+              "the worst status of its members.  One Critical member turns it red. A message record "
+              "acts on messages, a subclass changes no status, and a calendar only limits when "
+              "records, jobs and policies are active.",
+  reference="Vantor KPX WorldView User Guide - Creating a Business Process View",
+  )
+
+BUSINESS_VIEWS = (
+    "A Business Process View is a folder that groups the managed objects serving one business "
+    "function, a web shop for instance, wherever they are: hosts, routers or database servers of "
+    "different classes, from different subnets and folders of the 2-D Map. It is a COR object of "
+    "the class BusinessView and shows on the map as one icon.\n"
+    "Its status is the worst status among its members (status propagation): one Critical member "
+    "turns the view red, and it is Normal only when all its members are.\n"
+    "Auto Discovery creates no such views: it fills the COR and draws a folder per subnet; you "
+    "build the views yourself. A subnet folder or a class of the Object Browser covers just "
+    "one place or one kind of object.")
+
+Q("wv.bpv-web-shop",
+  type="single_answer",
+  question="A web shop runs on two web servers, a database server and a router, spread over three "
+           "subnets.  Which WorldView feature shows the status of the whole web shop as one icon?",
+  answers=[
+      W("The 2-D Map folder of the subnet of the web servers"),
+      R("A Business Process View that holds the four objects"),
+      W("The class Host in the Object Browser"),
+      W("A new subclass of Host for the servers of the web shop"),
+  ],
+  explanation=BUSINESS_VIEWS,
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+Q("wv.bpv-statements",
+  fact=("bpv.members-from-anywhere", "bpv.class-businessview", "bpv.worst-status"),
+  type="multi_answer",
+  question="Which three statements about Business Process Views in WorldView are true? "
+           "(Choose three.)",
+  answers=[
+      W("It shows Normal as long as at least one member is Normal"),
+      W("Auto Discovery creates one for every subnet it scans"),
+      W("Its members are all of one class"),
+      R("Its members may come from different subnets and folders"),
+      R("It is stored in the COR as an object of the class BusinessView"),
+      R("It shows the worst status found among its members"),
+  ],
+  explanation=BUSINESS_VIEWS,
+  reference="Vantor KPX Glossary - Business Process View",
+  )
+
+Q("wv.bpv-what-it-gives",
+  type="multi_answer",
+  question="Which two of the following does a Business Process View give you? (Choose two.)",
+  answers=[
+      W("A way to start and stop the agent services of its members"),
+      R("One folder for the objects that serve one business function, wherever they sit in the "
+        "network"),
+      W("A new Auto Discovery run on the subnets of its members"),
+      W("Editable thresholds for the agents of its members"),
+      R("The worst status among those objects, shown on the icon of the view"),
+  ],
+  explanation="A Business Process View is a folder grouping the objects that serve one business "
+              "function, whatever their subnet or class.\n"
+              "It shows their worst status, so a red view tells you at once that the function is at "
+              "risk.\n"
+              "It manages nothing on the nodes: agent services are started & stopped with "
+              "awservices and thresholds are set in the Agent View.",
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+Q("wv.bpv-member-deleted",
+  type="single_answer",
+  question="The Business Process View Payroll is red because its member db07 is Critical; its other "
+           "members are Normal. An operator deletes the object db07 in the Object Browser. Which "
+           "status does Payroll show afterwards?",
+  answers=[
+      W("Critical, until someone resets the view"),
+      W("Unknown"),
+      W("Major"),
+      W("None, because the view disappears with db07"),
+      R("Normal"),
+  ],
+  explanation="Deleting an object in the Object Browser removes it from the COR and from every folder "
+              "and Business Process View that held it, so db07 is no longer a member of Payroll.\n"
+              "The view shows the worst status among the members it still has, and they are all "
+              "Normal, so Payroll turns green; a view keeps no memory of a member that is gone.\n"
+              "The view is a COR object of its own and stays. Removing only the icon of db07 from "
+              "the view would have had the same effect on Payroll and kept db07 in the COR.",
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+Q("wv.bpv-orange-router",
+  type="single_answer",
+  question="The Business Process View Web Shop has three members: a Normal web server, a database "
+           "server with the status Warning and a router. Its icon is orange. Which status does the "
+           "router have?",
+  answers=[
+      W("Critical"),
+      W("Warning"),
+      W("Normal"),
+      W("Unknown"),
+      R("Major"),
+  ],
+  explanation="A Business Process View shows the worst status of its members, and orange stands for "
+              "Major.  Neither the Normal web server nor the Warning database server can make the "
+              "view orange, so the router is Major; were it Critical, the view would be red.",
+  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  )
+
+Q("wv.view-inside-folder",
+  type="single_answer",
+  question="The icon of the Business Process View Payroll sits in the folder Finance of the 2-D "
+           "Map, next to two Normal hosts. A member of Payroll becomes Critical. Which status does "
+           "the folder Finance show?",
+  answers=[
+      W("Major"),
+      W("Warning"),
+      W("Normal"),
+      W("Unknown"),
+      R("Critical"),
+  ],
+  explanation="Payroll shows the worst status of its members, Critical, and its icon is a member of "
+              "Finance just like the two hosts. A folder shows the worst status among its members, "
+              "so Finance turns Critical too: status passes upward through every level, folder or "
+              "view.",
+  reference="",
+  )
+
+Q("wv.one-object-two-places",
+  type="single_answer",
+  question="The database server sql03 sits in the folder Datacenter of the 2-D Map and is a member "
+           "of the Business Process View Payroll. sql03 becomes Critical. Which of them turn red?",
+  answers=[
+      R("Both the folder Datacenter and the view Payroll"),
+      W("Only the folder Datacenter, where the icon of sql03 was placed first"),
+      W("The view Payroll, because views take precedence over folders"),
+      W("Neither: the icon of sql03 itself turns red, its folder and view stay green"),
+  ],
+  explanation="sql03 is one COR object with one status; its icon in the folder and its membership "
+              "in the view are both links to it. The folder and the view each show the worst status "
+              "among their members, so both turn red at once.",
+  reference="",
+  )
+
+Q("wv.object-count",
+  type="single_answer",
+  question="The host mail01 is placed in the folder Servers, in the folder Building B and in the "
+           "Business Process View Mail. How many objects for mail01 does the COR hold?",
+  answers=[
+      W("Three"),
+      W("Two: one for the folders and one for the view"),
+      R("One"),
+  ],
+  explanation="Each icon on the 2-D Map and each member of a view is a link to one COR object, so "
+              "\"mail01\" is stored once, with one status and one set of property values, however "
+              "many folders and views show it.\nA change made through any of its icons shows in all "
+              "of them.",
+  reference="",
+  )
+
+VIEW_MEMBERS = (
+    "A Business Process View groups the objects that serve one business function. You choose its "
+    "members yourself, as links to their COR objects; neither Auto Discovery nor the DSM adds any. "
+    "Its icon shows the worst status among its members, and Unknown ranks below Normal, so a grey "
+    "member never makes it look worse than Normal.")
+
+Q("wv.view-member-how",
+  type="single_answer",
+  question="The new server pay02 is to be a member of the Business Process View Payroll. How does it "
+           "become one?",
+  answers=[
+      W("Auto Discovery adds it when it scans the subnet of pay02"),
+      W("The DSM adds it once a rule of management policy names the view"),
+      W("It joins by itself once its icon sits in the same folder as the view"),
+      W("kpxrimp adds it the next time the COR content is imported"),
+      R("You add it to the view yourself, as a link to its object in the COR"),
+  ],
+  explanation=VIEW_MEMBERS,
+  reference="Vantor KPX WorldView User Guide - Members of a Business Process View",
+  )
+
+Q("wv.view-normal-and-grey",
+  type="single_answer",
+  question="The Business Process View Payroll has three members: two Normal servers and one server "
+           "with no known status yet, shown in grey. Which status does Payroll show?",
+  answers=[
+      W("Unknown"),
+      R("Normal"),
+      W("Warning"),
+      W("Critical"),
+  ],
+  explanation=VIEW_MEMBERS,
+  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  )
+
+# Vantor_agent 102, 103: policy and Business Process Views
+VIEW_STATUS = ("Policy gives a status to the managed objects of agent nodes.\n"
+               "The DSM writes that status into the COR.\n"
+               "A Business Process View shows the worst status of its members.\n"
+               "When db01 turns Critical, Payroll turns red as well.\n"
+               "No average such as Major is taken, and no rule is needed.\n"
+               "A view is no agent node and is in no DSM's domain.")
+
+Q("at.view-turns-red",
+  type="single_answer",
+  question="A rule of management policy maps the Critical state of the database agent on db01 to the "
+           "status Critical. db01 is a member of the Business Process View Payroll, whose other "
+           "members are Normal. Which status does Payroll show when the database of db01 fails?",
+  answers=[
+      R("Critical (red)"),
+      W("Normal (green), the status of most of its members"),
+      W("Major (orange), an average of its members"),
+      W("Unknown (grey), since no rule names Payroll"),
+  ],
+  explanation=VIEW_STATUS,
+  reference="Vantor KPX Command Reference - kpxdsm -- writes the status that policy gives into the COR",
+  )
+
+Q("at.view-needs-no-rule",
+  type="single_answer",
+  question="db01 is a member of the Business Process View Payroll. Does Payroll need a rule of "
+           "management policy of its own to show the status of its members?",
+  answers=[
+      W("Yes: every view needs a rule of its own"),
+      W("Yes, and the view is also put into a DSM's domain"),
+      R("No: a view shows the worst status among its members"),
+      W("No: the agents of its members report to the view directly"),
+  ],
+  explanation=VIEW_STATUS,
+  reference="",
+  )
+
+Q("wv.bpv-two-truths",
+  type="multi_answer",
+  question="Which two statements about a Business Process View are true? (Choose two.)",
+  answers=[
+      W("Auto Discovery adds the members of its subnet to it"),
+      R("It is an object of the class BusinessView"),
+      W("It shows the average status of its members"),
+      R("Its status is the worst status among its members"),
+  ],
+  explanation="A Business Process View is an object of the class BusinessView that groups the objects "
+              "serving one business function, and it shows the worst status among them.\n"
+              "Users choose its members; Auto Discovery never adds any.",
+  reference="",
+  )
