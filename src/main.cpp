@@ -1,5 +1,6 @@
 #include "engine/BankLoader.h"
 #include "engine/Dispatcher.h"
+#include "engine/Module1.h"
 #include "engine/Program.h"
 #include "engine/Startup.h"
 #include "engine/UserFolder.h"
@@ -30,7 +31,7 @@ int main(int argc, char **argv)
     // first paint would otherwise wait for it.
     auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName(QStringLiteral("Kerav Practice Tests"));
+    kerav::set_program_identity(app_dir);
 
     const QString folder_problem = kerav::enter_user_folder(kerav::per_user_folder());
     if (folder_problem.isEmpty())

@@ -1,16 +1,40 @@
-# Desktop integration of an install: a bin/ launcher and one application-menu entry per test id (the
-# shortcuts that start the program with its test id), plus the icon they show.
+# Desktop integration of an install: a bin/ launcher and one application-menu entry per test whose
+# question bank is built into the program (the shortcuts that start the program with its test id),
+# plus the icon they show.
 #
-# The test ids come from the dispatcher's own table, so a test added there gets its launcher here.
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/engine/Dispatcher.cpp KERAV_ROUTE_LINES REGEX "^[ \t]*\\{\"[0-9]+\", \"")
-set(KERAV_TEST_IDS "")
-foreach(line ${KERAV_ROUTE_LINES})
-  string(REGEX REPLACE "^[ \t]*\\{\"([0-9]+)\".*" "\\1" id "${line}")
-  list(APPEND KERAV_TEST_IDS ${id})
+# The tests and their titles come from the bank generator (KERAV_BUILT_BANKS_LIST), so a bank that is
+# still being written gets no entry, and a bank that is finished gets one.
+#
+# Only a test that the dispatcher routes from the command line is started by a shortcut: a bank that
+# is loaded from within a quiz (the exam options) gets no entry. The routes are read from the
+# dispatcher's own table, so the two cannot differ.
+include(${KERAV_BUILT_BANKS_LIST})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/Dispatcher.cpp)
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/engine/Dispatcher.cpp route_lines REGEX "^ *{\"[0-9]+\", \"[A-Za-z0-9_]+\"},")
+set(routed_test_ids "")
+foreach(line ${route_lines})
+  string(REGEX MATCH "[0-9]+" id "${line}")
+  list(APPEND routed_test_ids ${id})
 endforeach()
-if(NOT KERAV_TEST_IDS)
-  message(FATAL_ERROR "No test ids found in src/engine/Dispatcher.cpp (bank_routes)")
+if(NOT routed_test_ids)
+  message(FATAL_ERROR "No route found in src/engine/Dispatcher.cpp: the menu entries cannot be made")
 endif()
+set(shortcut_test_ids "")
+foreach(id ${KERAV_BUILT_TEST_IDS})
+  if(id IN_LIST routed_test_ids)
+    list(APPEND shortcut_test_ids ${id})
+  endif()
+endforeach()
+if(NOT shortcut_test_ids)
+  message(WARNING "No question bank of a shortcut is built: the install gets no menu entries")
+endif()
+# The windows' WM_CLASS class is the program's application name (src/main.cpp): the entries name it,
+# so the desktop puts the windows under their entry.
+set(KERAV_WM_CLASS "Kerav Practice Tests")
+set(KERAV_DESKTOP_ENTRIES "")
+foreach(id ${shortcut_test_ids})
+  list(APPEND KERAV_DESKTOP_ENTRIES "${id}|${KERAV_TEST_TITLE_${id}}")
+endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/assets/pictures/kerav.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 
@@ -40,18 +64,23 @@ install(CODE "
   file(CHMOD \"\${launcher}\" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${launcher}\")
 
-  foreach(id ${KERAV_TEST_IDS})
+  set(tests [[${KERAV_DESKTOP_ENTRIES}]])
+  foreach(test IN LISTS tests)
+    string(REPLACE \"|\" \";\" parts \"\${test}\")
+    list(GET parts 0 id)
+    list(GET parts 1 title)
     set(entry \"\$ENV{DESTDIR}\${datadir}/applications/kerav-\${id}.desktop\")
     message(STATUS \"Installing: \${entry}\")
     file(WRITE \"\${entry}\" \"[Desktop Entry]
 Type=Application
 Version=1.0
-Name=Kerav Practice Test \${id}
+Name=Kerav Practice Tests - \${title}
 Comment=Practice test \${id} of Kerav Practice Tests
 Exec=\${exec} \${id}
 Icon=kerav
 Terminal=false
 Categories=Education;
+StartupWMClass=${KERAV_WM_CLASS}
 \")
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
   endforeach()

@@ -6,6 +6,7 @@
 #include "State.h"
 #include "VbText.h"
 #include "quiz/theanswer.h"
+#include "rules/ExerciseKinds.h"
 
 namespace kerav {
 
@@ -23,12 +24,6 @@ void skip_on_error(F &&f)
         f();
     } catch (const VbError &) {
     }
-}
-
-bool is_exercise_marker(const QString &d)
-{
-    return d == QLatin1String("xxsim") || d == QLatin1String("xxxdnd") || d == QLatin1String("xxxmssim") ||
-           d == QLatin1String("xxxmssim2");
 }
 
 } // namespace
@@ -100,7 +95,8 @@ QString build_answer_body(State &s)
     else
         body = result_line + body;
 
-    if (is_exercise_marker(q.diagrams[1]))
+    // An exercise done in its program has no answers of its own to show.
+    if (exercise::answered_in_program(q.diagrams[1]))
         body = explanation + QStringLiteral("<br><br>") + q.reference;
 
     if (const auto link = find_web_link(body))

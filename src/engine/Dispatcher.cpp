@@ -2,6 +2,8 @@
 #include "BankLoader.h"
 #include "Program.h"
 
+#include <built_banks.h>
+
 namespace kerav {
 
 const BankRoute bank_routes[5] = {
@@ -20,12 +22,20 @@ QString test_id_from_command_line(const QString &command_line)
     return id;
 }
 
+bool bank_is_built(const QString &module)
+{
+    for (const char *built : built_bank_modules)
+        if (module == QLatin1String(built))
+            return true;
+    return false;
+}
+
 QString bank_module_for(const QString &command_line)
 {
     const QString id = test_id_from_command_line(command_line);
     for (const BankRoute &route : bank_routes)
         if (id == QLatin1String(route.test_id))
-            return QLatin1String(route.module);
+            return bank_is_built(QLatin1String(route.module)) ? QLatin1String(route.module) : QString();
     return QString();
 }
 

@@ -128,6 +128,7 @@ void FormRegistry::show_modal(const QString &name)
     });
     poll.start(20);
     loop.exec();
+    // Modality is given back only once the window is hidden (see unload).
     if (w && !w->isVisible())
         w->setWindowModality(before);
 }
@@ -146,35 +147,43 @@ void FormRegistry::unload(const QString &name)
         return;
     Entry &e = it->second;
     e.stage = Stage::Unloading;
-    try {
-        e.form->form_unload();
-    } catch (...) {
+    auto finish = [&] {
         e.stage = Stage::Unloaded;
-        e.form->widget()->hide();
+        QWidget *w = e.form->widget();
+        // Hidden first: a modal window whose modality is cleared while it is visible stays the
+        // application's modal window once hidden, and every window below it would take no input.
+        w->hide();
+        w->setWindowModality(Qt::NonModal);
         if (last_activated_ == name)
             last_activated_.clear();
         end_if_nothing_loaded();
+    };
+    try {
+        e.form->form_unload();
+    } catch (...) {
+        finish();
         throw;
     }
-    e.stage = Stage::Unloaded;
-    QWidget *w = e.form->widget();
-    w->setWindowModality(Qt::NonModal);
-    w->hide();
-    if (last_activated_ == name)
-        last_activated_.clear();
-    end_if_nothing_loaded();
+    finish();
 }
 
 void FormRegistry::close_box(const QString &name)
 {
     Entry *e = entry(name);
-    if (!e || e->stage != Stage::Loaded)
+    if (!e)
         return;
+    const bool ends = e->form->close_box_ends_program();
+    if (e->stage != Stage::Loaded) {
+        // A window still in its load handler (waiting on a message box or a page) has no unload to
+        // run yet; when its close box ends the program, it ends it all the same.
+        if (ends && e->stage == Stage::Loading)
+            unload_all_and_end();
+        return;
+    }
     bool go_on = true;
     guarded([&] { go_on = e->form->form_query_unload(true); });
     if (!go_on)
         return;
-    const bool ends = e->form->close_box_ends_program();
     guarded([&] { unload(name); });
     if (ends)
         unload_all_and_end();

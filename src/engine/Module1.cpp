@@ -2,13 +2,39 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QPushButton>
 #include <QWidget>
 
 namespace kerav {
 
-void open_document(Program &program, QWidget *owner, const QString &target, int show_mode)
+bool open_document(Program &program, QWidget *owner, const QString &target, int show_mode)
 {
-    program.platform().shell->open(owner, target, show_mode);
+    if (program.platform().shell->open(owner, target, show_mode))
+        return true;
+    program.msgbox(could_not_open_message(target), mb::Exclamation, QString(), owner);
+    return false;
+}
+
+QString could_not_open_message(const QString &target)
+{
+    const QUrl url(target, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto")) {
+        QString text = QStringLiteral("No mail program could be started for this message. You can write to this address yourself:\n\n") +
+                       url.path(QUrl::FullyDecoded);
+        const QString subject = QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
+        if (!subject.isEmpty())
+            text += QStringLiteral("\n\nSubject: ") + subject;
+        return text;
+    }
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return QStringLiteral("The web page could not be opened. You can copy its address into a web browser:\n\n") + target;
+    const QString path = scheme == QLatin1String("file") ? url.toLocalFile() : QFileInfo(target).absoluteFilePath();
+    return QStringLiteral("The file could not be opened. It is here:\n\n") + path;
 }
 
 void center_form(Program &program, QWidget *window, double dx, double dy)
@@ -81,6 +107,18 @@ void use_design_fonts()
     // Only a program with windows has an application font (tools and tests without a GUI have none).
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::setFont(sans_font(8.25));
+}
+
+void set_program_identity(const QString &app_dir)
+{
+    QApplication::setApplicationName(mb::program_title);
+    QApplication::setWindowIcon(QIcon(app_dir + program_icon_file));
+}
+
+void enter_presses_focused_buttons(QWidget *window)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        b->setAutoDefault(true);
 }
 
 } // namespace kerav

@@ -8,7 +8,11 @@ namespace kerav {
 class Program;
 
 // Window and shell routines shared by the windows.
-void open_document(Program &program, QWidget *owner, const QString &target, int show_mode);
+// Hands a file, web address or mail link to the desktop. When the desktop cannot open it, the
+// student is told, with the address or file shown so that it can be copied; false then.
+bool open_document(Program &program, QWidget *owner, const QString &target, int show_mode);
+// What the student is told when the desktop could not open a target.
+QString could_not_open_message(const QString &target);
 // Centres the window (outer frame included) on the screen; offsets in twips.
 void center_form(Program &program, QWidget *window, double dx = 0, double dy = 0);
 [[noreturn]] void unload_all_and_end(Program &program);
@@ -35,5 +39,14 @@ QFont design_font(const QString &family, double points, bool bold = false);
 QFont sans_font(double points, bool bold = false);
 // Makes "MS Sans Serif" at 8.25 points the application's font, as on the original desktop.
 void use_design_fonts();
+
+// The program's name and icon, which every window carries: the name is the windows' class on the
+// desktop (the menu entries name it), the icon the picture of the program folder.
+void set_program_identity(const QString &app_dir);
+inline const QString program_icon_file = QStringLiteral("pictures/kerav.png");
+
+// Enter presses the button that has the focus, on every command button of the window, as on the
+// desktop the windows were designed for (a button outside a dialog ignores Enter otherwise).
+void enter_presses_focused_buttons(QWidget *window);
 
 } // namespace kerav

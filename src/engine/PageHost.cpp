@@ -1,7 +1,9 @@
 #include "PageHost.h"
 #include "ErrorLog.h"
+#include "Module1.h"
 #include "Program.h"
 #include "WebView.h"
+#include "platform/InputWait.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -207,11 +209,11 @@ WebView *PageHost::view()
     QPointer<PageHost> self(this);
     WebView::Events events;
     events.load_started = [self] { if (self) emit self->view_load_started(); };
-    events.load_finished = [self](bool ok) {
+    events.load_finished = [self](bool ok, const QUrl &url) {
         if (!self)
             return;
         self->program_.state().page_loaded = -1;
-        emit self->view_load_finished(ok);
+        emit self->view_load_finished(ok, url);
     };
     events.print_finished = [self](bool ok) { if (self) emit self->view_print_finished(ok); };
     events.open_outside = [self](const QUrl &url) { if (self) self->open_outside(url); };
@@ -235,19 +237,26 @@ void PageHost::open_outside(const QUrl &url)
         if (!is_outside_address(url))
             return;
         QWidget *owner = placeholder_ ? placeholder_->window() : nullptr;
-        program_.platform().shell->open(owner, url.toString(QUrl::FullyEncoded), 1);
+        open_document(program_, owner, url.toString(QUrl::FullyEncoded), 1);
     });
 }
 
-bool PageHost::wait_for_load(const std::function<void()> &start, int bound_ms)
+QUrl PageHost::own_address(const QString &file)
+{
+    // Every load gets an address of its own (the file reads the same), so a wait can tell the end
+    // of its own load from the late end of an earlier one: a page written over a navigation still
+    // under way may end both with one signal, or end the earlier one after the new one started.
+    QUrl url = QUrl::fromLocalFile(program_.state().media_folder + file);
+    url.setQuery(QStringLiteral("load=") + QString::number(++loads_));
+    return url;
+}
+
+bool PageHost::wait_for_load(const std::function<void()> &start, const QUrl &url, int bound_ms)
 {
     QEventLoop loop;
-    bool started = false;
     bool finished = false;
-    // Only a load that started after this request counts: a late end of an earlier load does not.
-    connect(this, &PageHost::view_load_started, &loop, [&] { started = true; });
-    connect(this, &PageHost::view_load_finished, &loop, [&](bool) {
-        if (!started)
+    connect(this, &PageHost::view_load_finished, &loop, [&](bool, const QUrl &ended) {
+        if (ended != url)
             return;
         finished = true;
         loop.quit();
@@ -255,7 +264,7 @@ bool PageHost::wait_for_load(const std::function<void()> &start, int bound_ms)
     QTimer::singleShot(std::max(bound_ms, 0), &loop, &QEventLoop::quit);
     start();
     if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_dropping_input(loop);
     return finished;
 }
 
@@ -298,7 +307,7 @@ QVariant PageHost::run_in_host_world(const QString &script, int bound_ms)
     });
     QTimer::singleShot(bound_ms, &loop, &QEventLoop::quit);
     if (!answer->has_value())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_dropping_input(loop);
     return answer->value_or(QVariant());
 }
 
@@ -327,33 +336,36 @@ void PageHost::prepare()
     // Ends at the first load, or once the clock's whole second has moved on twice.
     const int bound = 2000 - QTime::currentTime().msec();
     if (blank_ahead_ == Ahead::Loading) {
-        // Under way already: its end is the end of the wait.
+        // Under way already: the end of that navigation is the end of the wait.
         blank_ahead_ = Ahead::None;
-        QEventLoop loop;
-        connect(this, &PageHost::view_load_finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(std::max(bound, 0), &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_for_load([] {}, ahead_url_, bound);
         return;
     }
-    const QUrl blank = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
-    wait_for_load([&] { view_->load(blank); }, bound);
+    const QUrl blank = own_address(QStringLiteral("blank.htm"));
+    wait_for_load([&] { view_->load(blank); }, blank, bound);
 }
 
 void PageHost::prepare_ahead()
 {
     guarded([&] {
-        if (!view() || printing_)
+        if (!view() || printing_ || blank_ahead_ != Ahead::None)
             return;
         blank_ahead_ = Ahead::Loading;
+        ahead_url_ = own_address(QStringLiteral("blank.htm"));
         // Marked loaded only by the end of this navigation; a page written meanwhile cancels it.
         auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(this, &PageHost::view_load_finished, this, [this, once](bool) {
+        *once = connect(this, &PageHost::view_load_finished, this, [this, once, url = ahead_url_](bool, const QUrl &ended) {
+            if (blank_ahead_ != Ahead::Loading || url != ahead_url_) {
+                QObject::disconnect(*once);
+                return;
+            }
+            if (ended != url)
+                return;
             QObject::disconnect(*once);
-            if (blank_ahead_ == Ahead::Loading)
-                blank_ahead_ = Ahead::Loaded;
+            blank_ahead_ = Ahead::Loaded;
         });
         page_written_ = false;
-        view_->load(QUrl::fromLocalFile(program_.state().media_folder + QStringLiteral("blank.htm")));
+        view_->load(ahead_url_);
     });
 }
 
@@ -370,7 +382,7 @@ void PageHost::wait_for_frame()
             return;
         QEventLoop pause;
         QTimer::singleShot(4, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_dropping_input(pause);
     }
 }
 
@@ -393,7 +405,7 @@ void PageHost::write_page(const QString &page)
     });
     guarded([&] {
         const QString document = s.html_guard_script + page + QStringLiteral("</body></html>");
-        const QUrl base = QUrl::fromLocalFile(s.media_folder + QStringLiteral("blank.htm"));
+        const QUrl base = own_address(QStringLiteral("blank.htm"));
         apply_font_size();
         new_channel();
         page_written_ = true;
@@ -407,7 +419,7 @@ void PageHost::write_page(const QString &page)
             window->setAttribute(Qt::WA_DontShowOnScreen, true);
             window->show();
         }
-        wait_for_load([&] { view_->set_html(document, base); }, write_bound_ms);
+        wait_for_load([&] { view_->set_html(document, base); }, base, write_bound_ms);
         // After the load, in page order: the page's focus step, then the exhibit hooks (a page
         // without any exhibit link needs none). Nothing waits for them; later calls into the
         // page (read-back, the hooks' own check) run after them.
@@ -475,8 +487,17 @@ PageHost::PrintOutcome PageHost::print(QWidget *owner)
     QTimer::singleShot(print_bound_ms, &loop, &QEventLoop::quit);
     view_->print(pending_printer_.get());
     if (!result)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_dropping_input(loop);
     return result.value_or(false) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+void PageHost::clear_page()
+{
+    if (!view_widget_ || !view_)
+        return;
+    page_written_ = false;
+    blank_ahead_ = Ahead::None; // the emptying ends a navigation loaded ahead
+    view_->set_html(QString(), own_address(QStringLiteral("blank.htm")));
 }
 
 void PageHost::focus()

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 #include <array>
@@ -91,8 +92,8 @@ void store_read_back(const PageForm &form, const QString &question_kind, Integer
 //   Command2_Click:           host.print(this) == Failed -> "Printing Error - 15DEC02."
 // The windows' click methods: `Q_INVOKABLE void HTML_Click(const QString &which);` (or a public slot).
 //
-// Every wait below is a local event loop with a bound that excludes user input; other events
-// (timers, page messages) run during it. After a wait the caller checks that its window is still
+// Every wait below is a local event loop with a bound that drops the user's clicks and keys
+// (platform/InputWait.h); other events (timers, page messages, a close box) run during it. After a wait the caller checks that its window is still
 // loaded and its quiz still running before it goes on. Nothing here throws.
 class PageHost : public QObject {
     Q_OBJECT
@@ -147,7 +148,7 @@ public:
     void set_paint_before_show(bool on) { paint_before_show_ = on; }
     // Loads "blank.htm" now, without waiting, for the next page's preparation (a window that is
     // put away, or about to be needed): that page then finds it loaded and does not wait again.
-    // Writing a page meanwhile cancels it.
+    // Writing a page meanwhile cancels it; one loaded or under way already is kept.
     void prepare_ahead();
     // Whether a page has been written into the browser.
     bool page_written() const { return page_written_; }
@@ -164,19 +165,24 @@ public:
     // printing fails or does not finish within print_bound_ms.
     PrintOutcome print(QWidget *owner);
 
+    // Empties the browser without waiting, so a page written for an earlier run of its window is
+    // never shown again.
+    void clear_page();
+
     // The browser's place gets the keyboard focus.
     void focus();
 
 signals:
     // The view's events, relayed for the host's own waits.
     void view_load_started();
-    void view_load_finished(bool ok);
+    void view_load_finished(bool ok, const QUrl &url);
     void view_print_finished(bool ok);
 
 private:
     void prepare();
     void wait_for_frame();
-    bool wait_for_load(const std::function<void()> &start, int bound_ms);
+    QUrl own_address(const QString &file);
+    bool wait_for_load(const std::function<void()> &start, const QUrl &url, int bound_ms);
     WebView *view();
     void new_channel();
     void apply_font_size();
@@ -193,9 +199,11 @@ private:
     QPointer<QObject> sinks_;              // the exhibit sinks of the page on show
     Integer page_host_ready_ = 0;
     bool page_written_ = false;
+    quint64 loads_ = 0;
     bool printing_ = false;
     enum class Ahead { None, Loading, Loaded };
     Ahead blank_ahead_ = Ahead::None;
+    QUrl ahead_url_;                       // the address of the navigation loaded ahead
     bool paint_before_show_ = false;
     std::shared_ptr<QPrinter> pending_printer_; // kept until a print that outlived its wait finishes
 };

@@ -26,7 +26,9 @@ public:
     // What the view tells its owner. Calls arrive on the GUI thread from the event loop.
     struct Events {
         std::function<void()> load_started;
-        std::function<void(bool)> load_finished;
+        // The address is that of the load that ended (a page written with set_html: its base), which
+        // url() may not tell: a page written over a navigation still under way keeps a data: address.
+        std::function<void(bool ok, const QUrl &url)> load_finished;
         std::function<void(bool)> print_finished;
         // Guarded views only: a clicked link that would leave the page, or a new window the user
         // asked for. The view never follows it itself; the owner decides.

@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QTimer>
 
 #include <cmath>
@@ -55,10 +54,13 @@ void PictureButton::paintEvent(QPaintEvent *)
         p.drawText(rect(), Qt::AlignCenter, text());
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+        // Drawn however the focus came here (the style draws its own frame only after a key press
+        // moved the focus), light and dark so that it shows on the dark and the light pictures.
+        const QRect frame = rect().adjusted(3, 3, -4, -4);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(frame);
+        p.setPen(QPen(QColor(0x1f, 0x3b, 0x63), 1, Qt::DotLine));
+        p.drawRect(frame);
     }
 }
 
@@ -127,11 +129,14 @@ QPixmap load_picture(const QString &path)
 const char *const design_picture_files[] = {"welcome_background.png", "start.png", "start_down.png", "help.png",
                                             "help_down.png", "about.png", "about_down.png", "exit.png", "exit_down.png"};
 
+// The start screen's picture that the installation carries; an OEM's own in the user's folder wins.
+const QString oem_picture = QStringLiteral("oemsplash.jpg");
+
 // Decodes a design picture into the form a pixmap keeps, so that making the pixmap is a copy.
-QImage read_design_picture(const QString &path)
+QImage read_design_picture(const QString &path, const char *format = "png")
 {
     // Our own pictures are PNG: naming the format spares loading every image plugin to ask it.
-    QImageReader reader(path, "png");
+    QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -144,13 +149,42 @@ std::future<DecodedPictures> &decoding_pictures()
     return pending;
 }
 
-QPixmap design_picture(const QString &app_dir, const QString &file)
+// A picture decoded ahead, taken once; a null image when it was not.
+QImage take_decoded(const QString &path)
 {
     static DecodedPictures decoded;
     if (decoding_pictures().valid())
         decoded = decoding_pictures().get();
+    return decoded.take(path);
+}
+
+QPixmap design_picture(const QString &app_dir, const QString &file)
+{
     const QString path = app_dir + QStringLiteral("pictures/") + file;
-    return QPixmap::fromImage(decoded.contains(path) ? decoded.take(path) : read_design_picture(path));
+    const QImage ahead = take_decoded(path);
+    return QPixmap::fromImage(ahead.isNull() ? read_design_picture(path) : ahead);
+}
+
+// The start screen's picture, looked for as the About box looks for its own: in the user's folder
+// (the current folder), then in the program folder. The first one that loads is taken; when none
+// does, the error of the last file tried is raised (none there at all: file not found).
+QPixmap oem_background(const QString &app_dir)
+{
+    const QString installed = app_dir + oem_picture;
+    std::optional<VbError> failed;
+    for (const QString &path : {oem_picture, installed}) {
+        if (!file_exists(path))
+            continue;
+        const QImage ahead = path == installed ? take_decoded(path) : QImage();
+        if (!ahead.isNull())
+            return QPixmap::fromImage(ahead);
+        try {
+            return load_picture(path);
+        } catch (const VbError &e) {
+            failed = e;
+        }
+    }
+    throw failed.value_or(VbError::file_not_found());
 }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, Qt::Alignment align = Qt::AlignLeft)
@@ -217,6 +251,7 @@ void Welcome::prefetch_design_pictures(const QString &app_dir)
             const QString path = app_dir + QStringLiteral("pictures/") + QLatin1String(file);
             decoded.insert(path, read_design_picture(path));
         }
+        decoded.insert(app_dir + oem_picture, read_design_picture(app_dir + oem_picture, "jpeg"));
         return decoded;
     });
 }
@@ -267,17 +302,19 @@ Welcome::Welcome(Program &program) : Form(program, name), window_(std::make_uniq
     lblFeedback->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblFeedback->setTextFormat(Qt::PlainText);
     lblFeedback->setWordWrap(true);
-    lblFeedback->setAutoFillBackground(true);
+    // The two links lie on the picture's lower band: drawn on it, without a box of their own.
+    lblFeedback->setAutoFillBackground(false);
     lblFeedback->setMouseTracking(true);
     set_font(lblFeedback, 8.25, true, true);
     set_text_colour(lblFeedback, QColor(0, 0, 255));
 
     lblEULALink = new ClickLabel(w);
     lblEULALink->setObjectName(QStringLiteral("lblEULALink"));
-    lblEULALink->setGeometry(px(8280), px(6960), px(975), px(255));
+    // The designed width ran past the window's right edge; the label keeps to the window.
+    lblEULALink->setGeometry(px(8280), px(6960), px(9165 - 8280), px(255));
     lblEULALink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblEULALink->setTextFormat(Qt::PlainText);
-    lblEULALink->setAutoFillBackground(true);
+    lblEULALink->setAutoFillBackground(false);
     set_font(lblEULALink, 8.25, true, true, QStringLiteral("Verdana"));
     set_text_colour(lblEULALink, QColor(0, 0, 255));
 
@@ -389,8 +426,8 @@ void Welcome::form_load()
         stem.remove(QStringLiteral(".dat"));
         s.qc_email = QStringLiteral("qc_") + stem + QLatin1Char('@') + maker_mail_domain(p);
     });
-    // 5. An OEM's own background picture.
-    t.step([&] { Image1->setPixmap(load_picture(QStringLiteral("oemsplash.jpg"))); });
+    // 5. The background picture: an OEM's own, else the one installed with the program.
+    t.step([&] { Image1->setPixmap(oem_background(p.app_dir())); });
     // 6. The OEM tag file.
     t.step([&] { s.oem_flag = 0; });
     bool tag_file = false;

@@ -1,9 +1,11 @@
 #include "quest.h"
 #include "AnswerBody.h"
 #include "ErrorLog.h"
+#include "Exercises.h"
 #include "Grading.h"
 #include "Maker.h"
 #include "Module1.h"
+#include "OnePress.h"
 #include "PageHost.h"
 #include "Program.h"
 #include "QuestionPage.h"
@@ -54,7 +56,7 @@ const QString unbuildable_page = QStringLiteral(
 
 } // namespace
 
-quest::quest(Program &program) : QMainWindow(nullptr), Form(program, name)
+quest::quest(Program &program) : QMainWindow(nullptr), Form(program, name), exercises_(std::make_unique<Exercises>(program))
 {
     setObjectName(name);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -278,6 +280,10 @@ void quest::form_load()
     Trap t(p, log_label::quest_load);
 
     t.step([&] { WebBrowser1->set_page_host_ready(1); });
+    // The browser is made before the window first shows: made in a window already on screen, it
+    // has the desktop window made anew (the window vanishes and comes back, and a click on its
+    // close box meanwhile is lost).
+    t.step([&] { WebBrowser1->browser(); });
     t.step([&] {
         for (int i = 1; i <= 6; ++i)
             s.answer_labels[i] = QString(QChar(u'A' + i - 1)) + QStringLiteral(".\t");
@@ -358,6 +364,8 @@ void quest::form_unload()
 {
     Timer1.stop();
     qApp->removeEventFilter(this);
+    // The next quiz never shows this quiz's last page while its own first page loads.
+    guarded([&] { WebBrowser1->clear_page(); });
     guarded([&] {
         if (program().forms().exists(QStringLiteral("pick_a_quiz")))
             program().forms().unload(QStringLiteral("pick_a_quiz"));
@@ -458,10 +466,14 @@ void quest::show_quest(ShowMode mode)
             s.single_answer = 0;
     });
     t.step([&] { s.question_kind = grading::question_kind(s.use_radio_buttons, s.single_answer, s.current_question); });
-    t.step([&] {
-        if (grading::is_exercise_kind(s.question_kind))
-            prepare_exercise(s.question_kind, mode == ShowMode::Normal);
-    });
+    // A re-show after a font change keeps what the exercise program has left so far.
+    if (mode == ShowMode::Normal)
+        exercises_->new_display();
+    if (const exercise::Kind *kind = exercise::by_question_kind(s.question_kind)) {
+        if (mode == ShowMode::Normal)
+            exercises_->prepare(*kind, s.current_question, t);
+        t.step([&] { cmd_buttons[kind->launch_button]->show(); });
+    }
     t.step([&] {
         cluebutton->hide();
         if (!vb::trim(s.current_question.clue).isEmpty())
@@ -478,7 +490,7 @@ void quest::show_quest(ShowMode mode)
     for (int i = 1; i <= 3; ++i)
         t.step([&] {
             const QString &d = s.current_question.diagrams[i];
-            if (!vb::trim(d).isEmpty() && !grading::is_exercise_marker(d))
+            if (!vb::trim(d).isEmpty() && !exercise::is_marker(d))
                 diagrambutton[i - 1]->show();
         });
     t.step([&] {
@@ -521,7 +533,9 @@ void quest::set_wow_question_html(const QString &page)
 
 void quest::warm_up()
 {
-    if (!WebBrowser1->has_browser() && WebBrowser1->browser())
+    // The browser is made at the window's load; until the first question's preparation it can load
+    // "blank.htm" ahead.
+    if (WebBrowser1->page_host_ready() != 123 && !WebBrowser1->page_written() && WebBrowser1->browser())
         WebBrowser1->prepare_ahead();
 }
 
@@ -531,61 +545,23 @@ void quest::HTML_Click(const QString &which)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Exercise questions. Their programs are started by the launchers; here are the result files the
-// grading reads, and the stale ones removed before a question shows.
-
-namespace {
-
-// The result file of each exercise kind, in the exchange folder (the current folder).
-QString exercise_result_file(const QString &marker)
-{
-    if (marker == QLatin1String("xxxdnd") || marker == QLatin1String("xxsim"))
-        return QStringLiteral("out.ini");
-    if (marker == QLatin1String("xxxmssim"))
-        return QStringLiteral("Sims/OUT.ini");
-    return QStringLiteral("OUT.ini"); // xxxmssim2, winsim
-}
-
-QString read_result_value(const QString &file, const QString &section, const QString &key)
-{
-    // At most 59 characters of a value come back, trimmed.
-    QString v = read_ini_value(file, section, key, QString(), 60);
-    const int nul = v.indexOf(QChar(0));
-    if (nul >= 0)
-        v.truncate(nul);
-    return vb::trim(v.left(59));
-}
-
-} // namespace
-
-void quest::prepare_exercise(const QString &kind, bool fresh)
-{
-    State &s = program().state();
-    // A re-show after a font change keeps what the exercise program has left so far.
-    if (fresh) {
-        files::remove(exercise_result_file(s.current_question.diagrams[1]));
-        if (kind == QLatin1String("Sim"))
-            files::remove(QStringLiteral("sim_showme.txt"));
-    }
-    if (kind == QLatin1String("Drag_Drop"))
-        cmd_buttons[3]->show();
-    else
-        cmd_buttons[2]->show();
-}
-
-QString quest::exercise_result(const QString &marker)
-{
-    const QString file = exercise_result_file(marker);
-    const QString result = read_result_value(file, QStringLiteral("Answer"), QStringLiteral("result"));
-    // Graded once: a later question of the same kind never sees this result.
-    guarded([&] { files::remove(file); });
-    return result;
-}
+// Exercise questions: the steps are the exercises' own (Exercises.cpp), by the kind table.
 
 void quest::launch_exercise()
 {
-    not_yet_built(QStringLiteral("Starting the exercise program"));
+    if (const exercise::Kind *kind = exercise::by_marker(program().state().current_question.diagrams[1]))
+        exercises_->launch(*kind, program().state().current_question, this);
 }
+
+void quest::launch_as(const char *marker)
+{
+    guarded([&] { exercises_->launch(*exercise::by_marker(QLatin1String(marker)), program().state().current_question, this); });
+}
+
+void quest::launch_dnd() { launch_as("xxxdnd"); }
+void quest::launch_MSsim() { launch_as("xxxmssim"); }
+void quest::launch_MSsim2() { launch_as("xxxmssim2"); }
+void quest::launch_WinSim() { launch_as("winsim"); }
 
 // ---------------------------------------------------------------------------------------------
 // Read-back and navigation.
@@ -607,33 +583,31 @@ void quest::read_back(bool from_next)
 
 void quest::cmd_buttons_Click(int index)
 {
-    if (busy_)
-        return;
-    busy_ = true;
-    struct Release {
-        bool &flag;
-        ~Release() { flag = false; }
-    } release{busy_};
-    State &s = program().state();
-    const quint64 serial = load_serial_;
-    switch (index) {
-    case 0:
-        guarded([&] { s.answer_from_next = -1; });
-        guarded([&] { WebBrowser1->focus(); });
-        guarded([&] { read_back(true); });
-        if (quiz_alive(serial))
-            guarded([&] { go_next(); });
-        break;
-    case 1:
-        go_back();
-        break;
-    case 2:
-    case 3:
-        guarded([&] { launch_exercise(); });
-        break;
-    default:
-        break;
-    }
+    one_press::run_once([&] {
+        State &s = program().state();
+        const quint64 serial = load_serial_;
+        switch (index) {
+        case 0:
+            // An exercise still open in its program has not left its result yet.
+            if (exercises_->hold_next(this))
+                break;
+            guarded([&] { s.answer_from_next = -1; });
+            guarded([&] { WebBrowser1->focus(); });
+            guarded([&] { read_back(true); });
+            if (quiz_alive(serial))
+                guarded([&] { go_next(); });
+            break;
+        case 1:
+            go_back();
+            break;
+        case 2:
+        case 3:
+            guarded([&] { launch_exercise(); });
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void quest::go_back()
@@ -705,14 +679,10 @@ void quest::check_answer()
     t.step([&] { s.grade_result = 1; });
     t.step([&] { s.given_answers[s.current_index] = QString(); });
     t.step([&] {
-        const QString marker = s.current_question.diagrams[1];
-        if (marker == QLatin1String("xxsim")) {
-            const QString file = exercise_result_file(marker);
-            auto lookup = [&](const QString &key) { return read_result_value(file, QStringLiteral("general"), key); };
-            if (grading::grade_sim_settings(s.current_question, lookup) == 99)
+        const exercise::Kind *kind = exercise::by_marker(s.current_question.diagrams[1]);
+        if (kind && kind->grading != exercise::Grading::MarksThenVerdict) {
+            if (exercises_->grade(*kind, s.current_question) == 99)
                 s.grade_result = 99;
-        } else if (marker == QLatin1String("xxxdnd") || marker == QLatin1String("xxxmssim") || marker == QLatin1String("xxxmssim2")) {
-            s.grade_result = grading::grade_exercise_result(exercise_result(marker));
         } else {
             if (grading::is_fill_in(s.current_question.question_type)) {
                 s.given_answers[s.current_index] = R().typed_answer;
@@ -725,8 +695,9 @@ void quest::check_answer()
                 if (grade == 99)
                     s.grade_result = 99;
             }
-            if (marker == QLatin1String("winsim") && grading::count_correct(s.current_question) == 0)
-                s.grade_result = grading::grade_exercise_result(exercise_result(marker));
+            // With no answer flagged correct, the program's verdict decides alone.
+            if (kind && grading::count_correct(s.current_question) == 0)
+                s.grade_result = exercises_->grade(*kind, s.current_question);
         }
     });
     if (s.grade_result == 1) {
@@ -808,7 +779,11 @@ void quest::end_the_test()
     Program &p = program();
     State &s = p.state();
     Trap t(p, QStringLiteral("end_the_test"), QStringLiteral("quest3"), Trap::Mode::Skip);
+    // Without a test id (no bank was loaded) nothing is counted or written under an empty name.
+    const bool named = !vb::trim(s.test_id).isEmpty() && !vb::trim(s.part_number).isEmpty();
     t.step([&] {
+        if (!named)
+            return;
         SettingsStore &st = *p.platform().settings;
         const double read = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
         // A count is a whole number from 0 on: a damaged value is not carried on, counting starts again.
@@ -818,13 +793,19 @@ void quest::end_the_test()
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
     // Each file is replaced whole: a failure leaves the previous one as it was, and is told below.
     files::Written results, history;
-    t.step([&] { results = save_results_file(s); });
+    t.step([&] {
+        if (named)
+            results = save_results_file(s);
+    });
     t.step([&] {
         p.forms().unload(QString::fromLatin1(finalscore::name));
         p.forms().show(QString::fromLatin1(finalscore::name));
     });
     finalscore &scores = p.forms().get<finalscore>();
-    t.step([&] { history = scores.save_history(); });
+    t.step([&] {
+        if (named)
+            history = scores.save_history();
+    });
     t.step([&] {
         if (p.forms().is_loaded(name)) {
             hide();
@@ -967,9 +948,11 @@ void quest::menu_printquestion_Click()
 
 void quest::menu_quittest_Click()
 {
-    State &s = program().state();
-    guarded([&] { s.quiz_position = vb::to_integer(static_cast<long long>(s.questions_to_ask) + 1); });
-    guarded([&] { end_the_test(); });
+    one_press::run_once([&] {
+        State &s = program().state();
+        guarded([&] { s.quiz_position = vb::to_integer(static_cast<long long>(s.questions_to_ask) + 1); });
+        guarded([&] { end_the_test(); });
+    });
 }
 
 void quest::menu_exit_Click()

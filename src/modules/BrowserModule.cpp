@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -68,9 +69,11 @@ public:
             if (events_.load_started)
                 events_.load_started();
         });
-        connect(page(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
-            if (events_.load_finished)
-                events_.load_finished(ok);
+        // The end of each load, with the address it was for (loadFinished tells no address).
+        connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || !events_.load_finished)
+                return;
+            events_.load_finished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus, info.url());
         });
         connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
             if (events_.print_finished)

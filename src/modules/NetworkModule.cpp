@@ -1,5 +1,6 @@
 // The network module: the one HTTP fetch the program makes (the update check). Loaded on first use,
 // so the program itself does not link the network library.
+#include "platform/InputWait.h"
 #include "platform/Modules.h"
 #include "platform/Platform.h"
 
@@ -31,7 +32,12 @@ extern "C" Q_DECL_EXPORT kerav::HttpResult kerav_http_fetch(const QUrl &url, int
     if (cancel_source)
         QObject::connect(cancel_source, SIGNAL(canceled()), reply, SLOT(abort()));
     timer.start(timeout_ms);
-    loop.exec(cancel_source ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    // A caller's cancel window is modal and blocks the others: input goes through to it. Without
+    // one, clicks and keys are dropped, and the close box still works.
+    if (cancel_source)
+        loop.exec();
+    else
+        kerav::wait_dropping_input(loop);
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (too_big) {
         r.error = QStringLiteral("response too large");

@@ -59,6 +59,8 @@ public:
         const int def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
         if (def < buttons.size())
             box.setDefaultButton(buttons[def].qt);
+        // The text can be selected and copied (an address the desktop could not open, say).
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         const int clicked = box.exec();
         for (const B &b : buttons)
             if (b.qt == clicked)
@@ -81,17 +83,15 @@ public:
 
 class QtShell : public Shell {
 public:
-    void open(QWidget *, const QString &target, int) override
+    bool open(QWidget *, const QString &target, int) override
     {
         const QUrl url(target, QUrl::StrictMode);
         const QString scheme = url.scheme().toLower();
         if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                              scheme == QLatin1String("mailto") || scheme == QLatin1String("file"))) {
-            QDesktopServices::openUrl(url);
-            return;
-        }
+                              scheme == QLatin1String("mailto") || scheme == QLatin1String("file")))
+            return QDesktopServices::openUrl(url);
         // Anything else is a file name, relative to the current folder or absolute.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
     }
 
     bool start_program(const QString &program, const QStringList &args, const QString &work_dir) override
@@ -339,6 +339,7 @@ Platform make_qt_platform(const QString &settings_dir, const QString &app_dir)
     Platform p;
     p.dialogs = std::make_unique<QtDialogs>();
     p.shell = std::make_unique<QtShell>();
+    p.programs = make_qt_program_runner();
     p.settings = std::make_unique<QtSettingsStore>(settings_dir);
     p.http = std::make_unique<QtHttp>(app_dir);
     p.clock = std::make_unique<QtClock>();

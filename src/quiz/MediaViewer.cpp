@@ -29,6 +29,7 @@ MediaViewer::MediaViewer(Program &program, const QString &name, const Design &de
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px_rect(design_.button));
     Command1->setDefault(design_.button_is_default);
+    enter_presses_focused_buttons(this);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     const QSize client(px(design_.client.width()), px(design_.client.height()));
     setMinimumSize(client);

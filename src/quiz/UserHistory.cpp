@@ -61,18 +61,19 @@ void reset_user_history(Program &program, QWidget *owner)
 
 void view_test_score_history(Program &program, QWidget *owner)
 {
-    State &s = program.state();
     Trap trap(program, QString(), QString(), Trap::Mode::Skip);
-    trap.step([&] {
-        const QString page = student_files(s).history;
-        if (!QFileInfo(page).isFile()) {
-            program.msgbox(QStringLiteral("No history found for user ") + s.student_name +
-                               QStringLiteral(".  Please take a quiz first and try again."),
-                           mb::OKOnly, QString(), owner);
-            return;
-        }
-        open_document(program, owner, page, 3);
-    });
+    trap.step([&] { open_history_page(program, owner, student_files(program.state()).history); });
+}
+
+void open_history_page(Program &program, QWidget *owner, const QString &page)
+{
+    if (!QFileInfo(page).isFile()) {
+        program.msgbox(QStringLiteral("No history found for user ") + program.state().student_name +
+                           QStringLiteral(".  Please take a quiz first and try again."),
+                       mb::OKOnly, QString(), owner);
+        return;
+    }
+    open_document(program, owner, page, 3);
 }
 
 void check_for_upgrade(Program &program, QWidget *owner)

@@ -1,9 +1,11 @@
 #include "finalscore.h"
 #include "HistoryPage.h"
 #include "QuizStart.h"
+#include "UserHistory.h"
 #include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
+#include "engine/OnePress.h"
 #include "engine/Program.h"
 
 #include <QApplication>
@@ -13,8 +15,30 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 
 namespace kerav {
+
+namespace {
+
+// Each entry of the question list is one row: a question's line breaks stay in the entry's text
+// (the review reads it) but are drawn as blanks, so no entry looks like several.
+class OneRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // The base has made each LF a line separator already.
+        static const QRegularExpression line_break(QStringLiteral("\\r[\\n\\x{2028}]|[\\r\\n\\x{2028}]"));
+        option->text.replace(line_break, QStringLiteral(" "));
+    }
+};
+
+} // namespace
 
 finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QString::fromLatin1(name))
 {
@@ -54,15 +78,15 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
     cmd_retake = place(new QPushButton(QStringLiteral("Retake Quiz Using Incorrect Answers"), this), 6000, 2040, 3015, 495);
     Command1 = place(new QPushButton(QStringLiteral("&Quit to Menu"), this), 6000, 2640, 3015, 495);
     Command1->setDefault(true);
-    Command1->setAutoDefault(true);
-    Command2->setAutoDefault(false);
-    cmd_retake->setAutoDefault(false);
+    // Enter presses the focused button; elsewhere in the window it presses Quit to Menu.
+    enter_presses_focused_buttons(this);
 
     Label4 = label(QString(), 480, 3600, 5415, 495, 9.75, false);
     whichq[0] = place(new QRadioButton(QStringLiteral("Show &Missed Questions"), this), 240, 4200, 3255, 255);
     whichq[1] = place(new QRadioButton(QStringLiteral("Show &All Questions"), this), 3480, 4200, 3135, 255);
     whichq[2] = place(new QRadioButton(QStringLiteral("Show &Correct Questions"), this), 6600, 4200, 2415, 255);
     List1 = place(new QListWidget(this), 120, 4440, 9015, 1425);
+    List1->setItemDelegate(new OneRowDelegate(List1));
     Label5 = place(new QLabel(QStringLiteral("Double-click a line above to view question details."), this), 2760, 5880, 4215, 375);
 
     for (QRadioButton *b : whichq)
@@ -111,16 +135,12 @@ void finalscore::form_load()
     trap.step([&] {
         rig->setText(vb::str(s.right_count));
         tot->setText(vb::str(s.questions_to_ask));
+        // A quiz of no questions has no percentage: nothing is divided, the text stays empty.
         pct = percentage(s.right_count, s.questions_to_ask);
-        if (!pct)
-            throw VbError(11, QStringLiteral("Division by zero"));
-        per->setText(vb::str(*pct) + QLatin1Char('%'));
+        if (pct)
+            per->setText(vb::str(*pct) + QLatin1Char('%'));
     });
-    trap.step([&] {
-        if (!pct)
-            throw VbError(11, QStringLiteral("Division by zero"));
-        right_score->resize(*pct * total_score->width() / 100, right_score->height());
-    });
+    trap.step([&] { right_score->resize(pct ? *pct * total_score->width() / 100 : 0, right_score->height()); });
     trap.step([&] {
         Label4->setText(pct && *pct == 100 ? QStringLiteral("Congratulations, you scored perfect!")
                                            : QStringLiteral("Take this test until you get 100%"));
@@ -182,11 +202,13 @@ void finalscore::review_selected_question()
 void finalscore::retake_click()
 {
     Program &p = program();
-    State &s = p.state();
-    s.retake_quiz_type = s.quiz_type;
-    p.forms().load(QStringLiteral("pick_a_quiz"));
-    p.forms().hide(QString::fromLatin1(name));
-    p.forms().unload(QString::fromLatin1(name));
+    one_press::run_once([&] {
+        State &s = p.state();
+        s.retake_quiz_type = s.quiz_type;
+        p.forms().load(QStringLiteral("pick_a_quiz"));
+        p.forms().hide(QString::fromLatin1(name));
+        p.forms().unload(QString::fromLatin1(name));
+    });
 }
 
 void finalscore::quit_to_menu_click()
@@ -199,7 +221,7 @@ void finalscore::quit_to_menu_click()
 void finalscore::history_click()
 {
     Trap trap(program(), QString(), QString(), Trap::Mode::Skip);
-    trap.step([&] { open_document(program(), this, history_page_name(program().state()), 3); });
+    trap.step([&] { open_history_page(program(), this, history_page_name(program().state())); });
 }
 
 } // namespace kerav

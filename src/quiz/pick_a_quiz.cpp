@@ -11,6 +11,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Maker.h"
 #include "engine/Module1.h"
+#include "engine/OnePress.h"
 #include "engine/Program.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,12 +81,32 @@ QFrame *line(QWidget *parent, int left, int top, int width)
     return l;
 }
 
+// A small vertical scroll bar used as an up-down control; it shows when it has the focus, which a
+// scroll bar of the style does not.
+class Spinner : public QScrollBar {
+public:
+    explicit Spinner(QWidget *parent) : QScrollBar(Qt::Vertical, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 QScrollBar *spinner(QWidget *parent, int left, int top, int width, int height, int max)
 {
-    auto *s = place(new QScrollBar(Qt::Vertical, parent), left, top, width, height);
+    auto *s = place(new Spinner(parent), left, top, width, height);
     s->setRange(0, max);
     s->setSingleStep(1);
     s->setPageStep(1);
+    // An up-down control: it takes the focus (Tab, a click, its label's access key) and the arrow keys.
+    s->setFocusPolicy(Qt::StrongFocus);
     return s;
 }
 
@@ -178,6 +200,7 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     connect_handlers();
     saver_tab_ = std::make_unique<StudySaverTab>(program, *this);
     saver_tab_->connect_handlers();
+    enter_presses_focused_buttons(w);
 
     new EventHook(w, {QEvent::Resize, QEvent::Show}, [this](QEvent *) { guarded([&] { form_resize(); }); });
     w->resize(px(min_width_twips), px(min_height_twips));
@@ -749,9 +772,11 @@ void pick_a_quiz::VScroll2_change()
 
 void pick_a_quiz::Command1_click()
 {
-    Trap t(program(), QStringLiteral("Command1_Click"), module_label, Trap::Mode::Skip);
-    t.step([&] { program().state().category_quiz = 0; });
-    t.step([&] { start_the_quiz_from_command1(); });
+    one_press::run_once([&] {
+        Trap t(program(), QStringLiteral("Command1_Click"), module_label, Trap::Mode::Skip);
+        t.step([&] { program().state().category_quiz = 0; });
+        t.step([&] { start_the_quiz_from_command1(); });
+    });
 }
 
 void pick_a_quiz::start_the_quiz_from_command1()
@@ -854,6 +879,11 @@ void pick_a_quiz::cmd_remove_all_cat_click()
 }
 
 void pick_a_quiz::cmd_start_cat_quiz_click()
+{
+    one_press::run_once([&] { start_category_quiz(); });
+}
+
+void pick_a_quiz::start_category_quiz()
 {
     State &s = program().state();
     Trap t(program(), QStringLiteral("cmd_start_cat_quiz_Click"), module_label, Trap::Mode::Skip);

@@ -142,6 +142,7 @@ private:
     void show_minutes_box(bool visible);
     void fill_category_lists();
     void enter_exam_option_frame();
+    void start_category_quiz();
     // Commands whose behaviour this build does not have yet say so instead of pretending.
     void not_yet_built(const QString &sentence);
 

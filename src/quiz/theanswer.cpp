@@ -3,11 +3,13 @@
 #include "engine/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
+#include "engine/OnePress.h"
 #include "engine/PageHost.h"
 #include "engine/Program.h"
 #include "engine/QuestionPage.h"
 #include "engine/State.h"
 #include "engine/VbText.h"
+#include "rules/ExerciseKinds.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -19,12 +21,6 @@ namespace {
 
 const QString &crlf = vb::crlf;
 const QString dq = QStringLiteral("\"");
-
-bool is_exercise_marker(const QString &d)
-{
-    return d == QLatin1String("xxsim") || d == QLatin1String("xxxdnd") || d == QLatin1String("xxxmssim") ||
-           d == QLatin1String("xxxmssim2");
-}
 
 QRect px_rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
 
@@ -65,7 +61,7 @@ QString build_explanation_page(State &s, const QString &body)
     }
     for (int i = 1; i <= 3; ++i) {
         const QString &d = q.diagrams[i];
-        if (vb::trim(d).isEmpty() || is_exercise_marker(d) || !is_plain_media_name(d))
+        if (vb::trim(d).isEmpty() || exercise::answered_in_program(d) || !is_plain_media_name(d))
             continue;
         page += crlf + QStringLiteral("<hr>Diagram ") + vb::str(i) + QStringLiteral("<br>") + crlf + QStringLiteral("<img src=") + dq
             + s.media_folder + d + dq + QStringLiteral("><p>");
@@ -148,6 +144,7 @@ theanswer::theanswer(Program &program) : QWidget(nullptr, Qt::Window), Form(prog
     QFont bold = Closeb->font();
     bold.setBold(true);
     Closeb->setFont(bold);
+    enter_presses_focused_buttons(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(webcmd, &QPushButton::clicked, this, [this] { guarded([&] { webcmd_Click(); }); });
@@ -253,10 +250,17 @@ void theanswer::webcmd_Click()
 
 void theanswer::Closeb_Click()
 {
-    Trap t(program(), QString(), QString(), Trap::Mode::Skip);
-    // Lets the test window enable Next again; during a review it is not loaded and stays so.
-    t.step([&] { program().state().answer_from_next = 0; });
-    t.step([&] { program().forms().hide(name); });
+    auto close = [&] {
+        Trap t(program(), QString(), QString(), Trap::Mode::Skip);
+        // Lets the test window enable Next again; during a review it is not loaded and stays so.
+        t.step([&] { program().state().answer_from_next = 0; });
+        t.step([&] { program().forms().hide(name); });
+    };
+    // Opened by Next, this window is what Next waits for: its Close is part of that press.
+    if (one_press::running())
+        close();
+    else
+        one_press::run_once(close);
 }
 
 void theanswer::resizeEvent(QResizeEvent *event)

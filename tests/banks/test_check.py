@@ -381,7 +381,7 @@ class TwinBanks(unittest.TestCase):
         self.assertIn("through Vantor_basic1 record 178", text)
         out = io.StringIO()
         cli.main(["--explain-record", "Vantor_basic1", "38"], out=out)
-        self.assertIn("through private1 record 12 (placed: pool question wv.bpv-red)", out.getvalue())
+        self.assertIn("through private1 record 12 (placed: pool question wv.delete-view-members-stay)", out.getvalue())
 
 
 def fake_expectation(name, **names):
@@ -574,6 +574,23 @@ class ContentRules(unittest.TestCase):
         self.assertEqual(content.same_facts(placed_twice, None, {}), [])
         block = types.SimpleNamespace(block={1: (2, True), 2: (1, False)}, q_groups={})
         self.assertEqual(content.same_facts(bank, block, {}), [])
+
+    def test_same_fact_across_component_names_and_blanks(self):
+        # One fact asked both ways round: by the program's name with the protocol in a blank, and by
+        # the protocol with the component's name as the key. Neither wording alone gives it away.
+        fill = choice("On an agent node, the agent service aws_snmpgw answers _____________ requests for the "
+                      "agents of the node and sends traps for them. Type the name of the protocol.",
+                      ["SNMP"], 1, "fill_in_the_blank")
+        named = choice("The agent service ___________________________ answers SNMP requests for the agents of "
+                       "its node and sends their SNMP traps. Which service is it?",
+                       ["The agent ORB", "The SNMP gateway", "The Object Store", "The system agent"], 2)
+        self.assertEqual([r for r in rules_found(small_bank([fill, named])) if r[0] == "same fact"],
+                         [("same fact", 2)])
+        # another fact of the same service and the same blank does not count
+        logs = choice("awservices status shows that the SNMP gateway of ntsrv05 has stopped. Its log file is in "
+                      "the folder KPX_HOME/_____________ on ntsrv05. Type the name of the folder.",
+                      ["LOGS"], 1, "fill_in_the_blank")
+        self.assertEqual([r for r in rules_found(small_bank([logs, named])) if r[0] == "same fact"], [])
 
     def test_number_of_keys(self):
         options = list(self.OPTIONS)

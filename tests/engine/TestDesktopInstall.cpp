@@ -1,9 +1,14 @@
 // An install of the build: the program folder, the bin/ launcher and one menu entry per test id.
 #include "FakePlatform.h"
+#include "engine/BankLoader.h"
 #include "engine/Dispatcher.h"
+#include "engine/FormRegistry.h"
+#include "engine/Module1.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,6 +43,7 @@ class TestDesktopInstall : public QObject {
 private slots:
     void install_data();
     void install();
+    void every_window_carries_the_program_icon();
 };
 
 void TestDesktopInstall::install_data()
@@ -62,7 +68,8 @@ void TestDesktopInstall::install()
     // The program folder with the files the start screen opens.
     const QString program_folder = prefix + QStringLiteral("/lib/kerav/");
     QVERIFY(QFileInfo(program_folder + QStringLiteral("kerav")).isExecutable());
-    for (const char *file : {"EULA.txt", "help/kerav.html", "oemsplash.gif", "pictures/welcome_background.png", "pictures/start.png"})
+    for (const char *file : {"EULA.txt", "help/kerav.html", "oemsplash.gif", "oemsplash.jpg", "velmologo.jpg",
+                             "pictures/welcome_background.png", "pictures/start.png"})
         QVERIFY2(QFileInfo(program_folder + QLatin1String(file)).isFile(), file);
 
     // The launcher starts the program folder's executable with the arguments it was given.
@@ -75,22 +82,44 @@ void TestDesktopInstall::install()
     QVERIFY(text.contains(QStringLiteral("exec \"$here/../lib/kerav/kerav\" \"$@\"")));
     QVERIFY(QFileInfo(prefix + QStringLiteral("/bin/../lib/kerav/kerav")).isExecutable());
 
-    // One menu entry per test id the dispatcher answers to, and no other.
+    // One menu entry per test whose bank is built into the program, and no other: named after the
+    // test, grouping the program's windows by their class.
+    set_program_identity(test::app_dir());
     const QString exec = sub.contains(QLatin1Char(' ')) ? QLatin1Char('"') + launcher + QLatin1Char('"') : launcher;
     QStringList expected;
     for (const BankRoute &route : bank_routes) {
+        if (!bank_is_built(QLatin1String(route.module)))
+            continue;
         const QString id = QLatin1String(route.test_id);
         const QString file = QStringLiteral("kerav-%1.desktop").arg(id);
         expected << file;
         const auto entry = desktop_entry(prefix + QStringLiteral("/share/applications/") + file);
         QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
         QCOMPARE(entry.value(QStringLiteral("Exec")), exec + QLatin1Char(' ') + id);
-        QVERIFY(entry.value(QStringLiteral("Name")).contains(id));
+        QCOMPARE(entry.value(QStringLiteral("Name")),
+                 QStringLiteral("Kerav Practice Tests - ") + bank_data(QLatin1String(route.module)).test_title);
         QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("kerav"));
         QCOMPARE(entry.value(QStringLiteral("Terminal")), QStringLiteral("false"));
+        QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QCoreApplication::applicationName());
     }
+    QVERIFY(expected.size() >= 3);
     QCOMPARE(QDir(prefix + QStringLiteral("/share/applications")).entryList(QDir::Files, QDir::Name), expected);
     QCOMPARE(QImage(prefix + QStringLiteral("/share/icons/hicolor/64x64/apps/kerav.png")).size(), QSize(64, 64));
+}
+
+void TestDesktopInstall::every_window_carries_the_program_icon()
+{
+    set_program_identity(test::app_dir());
+    const QImage picture(test::app_dir() + program_icon_file);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{picture.size()});
+    test::FakeProgram p;
+    for (const QString &name : FormRegistry::unload_order) {
+        Form *form = p->forms().form(name);
+        if (!form)
+            continue;
+        QCOMPARE(form->widget()->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
 }
 
 QTEST_MAIN(TestDesktopInstall)

@@ -2,6 +2,7 @@
 #include "FixtureBanks.h"
 #include "engine/Dispatcher.h"
 
+#include <QFile>
 #include <QtTest>
 
 using namespace kerav;
@@ -23,8 +24,11 @@ private slots:
         QTest::newRow("letters after") << "41392ap" << "41392";
         QTest::newRow("second bank") << "41507" << "41507";
         QTest::newRow("third bank") << "43749" << "43749";
-        QTest::newRow("html bank") << "43852" << "43852";
-        QTest::newRow("last bank") << "p43857a" << "43857";
+        // A bank still being written is not built into the program: its id is not routed, whatever
+        // data a test registers for it.
+        auto routed = [](const char *id, const char *module) { return bank_is_built(QLatin1String(module)) ? QString::fromLatin1(id) : QString(); };
+        QTest::newRow("html bank") << "43852" << routed("43852", "QV_CUE_1");
+        QTest::newRow("last bank") << "p43857a" << routed("43857", "QV_ADMIN_1");
         QTest::newRow("upper-case A") << "A41392" << "";
         QTest::newRow("upper-case P") << "41392P" << "";
         QTest::newRow("blank after prefix") << "aaaa 41392" << "";
@@ -59,6 +63,19 @@ private slots:
             QCOMPARE(p.dialogs->messages[0].style, 0);
             QCOMPARE(p.s().test_id, QString()); // no bank ran
         }
+    }
+
+    void routes_lead_to_built_banks_only()
+    {
+        // The generator's list of built banks and the data built into the program agree, and only
+        // their ids are routed.
+        for (const BankRoute &route : bank_routes) {
+            const QString module = QLatin1String(route.module);
+            QCOMPARE(bank_is_built(module), QFile::exists(QStringLiteral(":/banks/") + module + QStringLiteral(".json")));
+            QCOMPARE(bank_module_for(QLatin1String(route.test_id)), bank_is_built(module) ? module : QString());
+        }
+        QVERIFY(bank_is_built(QStringLiteral("private1")));
+        QVERIFY(!bank_is_built(QStringLiteral("no_such_bank")));
     }
 
     void folders()

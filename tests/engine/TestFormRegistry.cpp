@@ -148,6 +148,29 @@ private slots:
         QCOMPARE(f.journal, QStringList({"Welcome.unload"}));
     }
 
+    void close_box_during_the_load_handler()
+    {
+        // The close box reaches a window whose load handler still runs (it waits on a message box
+        // or a page): a window whose close box ends the program ends it; any other stays loading.
+        Fixture f;
+        auto close_during_load = [&](const QString &name) {
+            f.form(name).on_load = [&f, name] {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(f.form(name).widget(), &close);
+            };
+        };
+        close_during_load(QStringLiteral("Diagram"));
+        f.forms().load(QStringLiteral("Diagram"));
+        QVERIFY(f.forms().is_loaded(QStringLiteral("Diagram")));
+        QCOMPARE(f.p.ender->ends, 0);
+
+        f.form(QStringLiteral("Welcome")).ends_on_close = true;
+        close_during_load(QStringLiteral("Welcome"));
+        f.journal.clear();
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, f.forms().load(QStringLiteral("Welcome")));
+        QCOMPARE(f.journal, QStringList({"Welcome.reset", "Welcome.load", "Diagram.unload"}));
+    }
+
     void unload_all_follows_the_fixed_order()
     {
         Fixture f;

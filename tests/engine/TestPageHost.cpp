@@ -5,12 +5,15 @@
 #include "FakePlatform.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include "WebViews.h"
 #include <QtTest>
+#include <map>
 #include <memory>
 
 using namespace kerav;
@@ -81,6 +84,7 @@ private slots:
     void readBack_data();
     void readBack();
     void readBackWithoutAPage();
+    void pageWrittenOverANavigationUnderWay();
     void submissionsAndLinksKeepThePage();
     void userInputKeepsThePage();
     void fontSizeIsApplied();
@@ -326,27 +330,71 @@ void TestPageHost::readBackWithoutAPage()
     QVERIFY(!form.option_checked(1) && !form.box_checked(1) && !form.txt_fill);
 }
 
+void TestPageHost::pageWrittenOverANavigationUnderWay()
+{
+    // A navigation is under way (it never ends: the server takes the request and never answers)
+    // when a page is written: the write waits for its own page, and for nothing else.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    host.set_page_host_ready(123); // prepared already: the page is written at once
+    QWebEnginePage *page = web_view(host.browser())->page();
+    QSignalSpy started(page, &QWebEnginePage::loadStarted);
+    page->setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(silent.serverPort())));
+    QVERIFY(started.wait(5000));
+
+    bool writing = true;
+    bool waited_past_its_page = false;
+    // The end of the written page's own load (the view's address may still be a data: one then).
+    QObject::connect(page, &QWebEnginePage::loadingChanged, &window, [&](const QWebEngineLoadingInfo &info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && info.url().isLocalFile())
+            QTimer::singleShot(0, &window, [&] { waited_past_its_page = writing; });
+    });
+    host.write_page(question_page("Fill_In"));
+    writing = false;
+    QVERIFY2(host.read_form().has_form, "the write returned before its page had loaded");
+    QCoreApplication::processEvents();
+    QVERIFY2(!waited_past_its_page, "the write went on waiting after its page had loaded");
+}
+
 void TestPageHost::submissionsAndLinksKeepThePage()
 {
     Window window;
     PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
-    host.write_page(question_page("Fill_In")
-                    + "<a id=web href=\"https://www.example.com/x?a=1\">web</a><a id=pop target=_blank href=\"https://www.example.com/p\">pop</a>");
+    host.write_page(question_page("Fill_In") + "<a id=web href=\"https://www.example.com/x?a=1\">web</a>"
+                    "<a id=pop target=_blank href=\"https://www.example.com/p\">pop</a>"
+                    "<a id=last href=\"https://www.example.com/last\">last</a>");
+    // The page's wait is bounded; on a loaded machine the page may come after it.
+    QTRY_VERIFY_WITH_TIMEOUT(js(host, "!!(document.frm && document.frm.txt_fill)").toBool(), 30000);
     js(host, "document.frm.txt_fill.value = 'typed'");
     js(host, "window.marker = 42"); // gone if the document were replaced
 
+    // How each navigation the page tries ends: refused ones stop, followed ones succeed or fail.
+    std::map<QString, QWebEngineLoadingInfo::LoadStatus> ended;
+    connect(web_view(host.browser())->page(), &QWebEnginePage::loadingChanged, &window, [&](const QWebEngineLoadingInfo &info) {
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+            ended[info.url().toString()] = info.status();
+    });
+
     // (The default action, this page's own address, is covered by Enter in userInputKeepsThePage.)
     js(host, "document.frm.action = 'https://www.example.com/answer'; document.frm.requestSubmit()");
-    QTest::qWait(1000);
+    const QString sent = "https://www.example.com/answer?txt_fill=typed";
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count(sent), 20000);
+    QCOMPARE(ended[sent], QWebEngineLoadingInfo::LoadStoppedStatus);
     js(host, "document.getElementById('web').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(fp_->shell->opened, QStringList{"https://www.example.com/x?a=1"}, 20000);
+    // The scripted new windows, without a user's click, open nothing: the link clicked after them
+    // is the next thing opened.
     js(host, "document.getElementById('pop').click(); window.open('https://www.example.com/w')");
-    QTest::qWait(500);
+    js(host, "document.getElementById('last').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(fp_->shell->opened, QStringList({"https://www.example.com/x?a=1", "https://www.example.com/last"}), 20000);
+    QCOMPARE(ended[QStringLiteral("https://www.example.com/x?a=1")], QWebEngineLoadingInfo::LoadStoppedStatus);
 
     QCOMPARE(js(host, "window.marker").toInt(), 42);
     QCOMPARE(host.read_form().txt_fill.value_or("?"), QString("typed"));
-    // The link opened outside; the scripted new windows, without a user's click, opened nothing.
-    QCOMPARE(fp_->shell->opened, QStringList{"https://www.example.com/x?a=1"});
-    QCOMPARE(web_view(host.browser())->page()->url(), QUrl::fromLocalFile(fp_->s().media_folder + "blank.htm"));
+    // Still the written page, never one of the addresses it tried to leave for.
+    QVERIFY(QUrl(js(host, "location.href").toString()).isLocalFile());
 }
 
 void TestPageHost::userInputKeepsThePage()

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
 #include "QuizFixture.h"
+#include "TempFolder.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
 #include "engine/PageHost.h"
@@ -109,6 +110,23 @@ private slots:
         QVERIFY(QDir::setCurrent(folder_.path()));
     }
     void init() { QFile::remove(QStringLiteral("error.log")); }
+
+    void quiz_without_a_test_id_writes_nothing()
+    {
+        // A quiz of no questions whose bank never set a test id ends on the results window without a
+        // division by zero and without files, counters or history under an empty name.
+        TempCurrentFolder here;
+        Quiz q(fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 8, 2, QString()));
+        QuizLayout l;
+        l.questions_to_ask = 0;
+        q.start(l);
+        QCOMPARE(q.s().test_id, QString());
+        QVERIFY(q.p->forms().is_loaded(QStringLiteral("finalscore")));
+        QStringList written = QDir().entryList(QDir::Files | QDir::Hidden);
+        written.removeAll(QStringLiteral("testing.log")); // the results window's dump, named as always
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+        QCOMPARE(q.p.settings->get("kerav", QString(), "num_times", "unset"), QStringLiteral("unset"));
+    }
 
     void frame_menus_and_controls()
     {
@@ -547,10 +565,9 @@ private slots:
         QCOMPARE(q.s().question_table[5].result, Integer(2)); // no exercise result: wrong
         QCOMPARE(q.s().question_kind, QStringLiteral("Sim"));
         QVERIFY(shown(w.cmd_buttons[2]) && !shown(w.cmd_buttons[3]) && !shown(w.cluebutton));
-        q.p.dialogs->messages.clear();
         w.cmd_buttons_Click(2);
-        QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QCOMPARE(q.p.dialogs->messages[0].text, QStringLiteral("Starting the exercise program is not yet built in this version."));
+        QCOMPARE(q.p.runner->started.size(), 1);
+        QCOMPARE(q.p.runner->started[0].program, app_dir() + QStringLiteral("testsim"));
     }
 
     void enter_presses_next()
@@ -599,11 +616,14 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTRY_COMPARE(run_in_page(w, "document.activeElement.value + (document.activeElement.checked ? ' checked' : '')").toString(),
                      QString("V2 checked"));
-        const QUrl page = web_view(browser)->url();
+        const QUrl page(run_in_page(w, "location.href").toString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(q.s().quiz_position, Integer(2));
         QCOMPARE(q.s().question_table[1].selected[2], Integer(1));
-        QCOMPARE(web_view(browser)->url(), page);
+        // The page that followed is the program's own (a sent form would carry radio1 in its address).
+        const QUrl next(run_in_page(w, "location.href").toString());
+        QCOMPARE(next.adjusted(QUrl::RemoveQuery), page.adjusted(QUrl::RemoveQuery));
+        QVERIFY2(next.query().startsWith(QLatin1String("load=")), qPrintable(next.toString()));
 
         // Question 2 (check boxes), then question 3: a fill-in box that takes the typing at once.
         press_next(w);
@@ -695,7 +715,9 @@ private slots:
         write_result("Success"); // stale, from an earlier run
         quest &w = q.start(l);
         QVERIFY(!QFile::exists(QStringLiteral("out.ini"))); // removed before the question showed
-        write_result("Success");
+        q.p.runner->ends_at_once = true;
+        w.cmd_buttons_Click(3);
+        write_result("Success"); // what the program left
         w.menufont_Click(2);
         QVERIFY(QFile::exists(QStringLiteral("out.ini")));
         press_next(w);

@@ -63,6 +63,7 @@ private slots:
     void partner_log_is_read_line_by_line();
     void huge_tag_file_is_read_only_in_part();
     void program_does_not_link_what_it_loads_later();
+    void clean_start_of_the_program_logs_nothing();
 };
 
 void TestStartup::branding_data()
@@ -162,8 +163,9 @@ void TestStartup::branding()
 
 void TestStartup::background_picture_data()
 {
-    QTest::addColumn<QByteArray>("file"); // "oemsplash.jpg" in the current folder; null: none
-    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QByteArray>("file");  // "oemsplash.jpg" in the user's (current) folder; null: none
+    QTest::addColumn<bool>("installed");   // the program folder carries its own "oemsplash.jpg"
+    QTest::addColumn<QString>("shown");    // "user", "installed" or "design"
     QTest::addColumn<QString>("error");
 
     QByteArray jpeg;
@@ -172,25 +174,41 @@ void TestStartup::background_picture_data()
         buffer.open(QIODevice::WriteOnly);
         QImage(300, 200, QImage::Format_RGB32).save(&buffer, "JPG");
     }
-    const QSize design(611, 493);
-    QTest::newRow("an OEM's picture") << jpeg << QSize(300, 200) << QString();
-    QTest::newRow("none: the design picture, logged") << QByteArray() << design << oemsplash_missing;
-    QTest::newRow("not a picture: the design picture, logged")
-        << QByteArray("not a jpeg") << design << QStringLiteral(" - Welcome form load() - Welcome481 - Invalid picture - ");
+    const QString invalid = QStringLiteral(" - Welcome form load() - Welcome481 - Invalid picture - ");
+    QTest::newRow("a clean install: the installed picture, nothing logged") << QByteArray() << true << "installed" << QString();
+    QTest::newRow("an OEM's picture wins") << jpeg << true << "user" << QString();
+    QTest::newRow("an OEM's picture that is none: the installed one") << QByteArray("not a jpeg") << true << "installed" << QString();
+    QTest::newRow("no picture anywhere: the design picture, logged") << QByteArray() << false << "design" << oemsplash_missing;
+    QTest::newRow("only a user file that is no picture: the design picture, logged")
+        << QByteArray("not a jpeg") << false << "design" << invalid;
 }
 
 void TestStartup::background_picture()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QSize, shown);
+    QFETCH(bool, installed);
+    QFETCH(QString, shown);
     QFETCH(QString, error);
 
     CurrentFolder cwd;
     if (!file.isNull())
         write_file(QStringLiteral("oemsplash.jpg"), file);
-    FakeProgram fp(QStringLiteral("43749"), app_dir());
+    // A program folder with the design pictures, and with or without the installed picture.
+    QTemporaryDir app;
+    const QString app_dir = app.path() + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(app_dir + QStringLiteral("pictures")));
+    for (const QString &f : QDir(test::app_dir() + QStringLiteral("pictures")).entryList(QDir::Files))
+        QVERIFY(QFile::copy(test::app_dir() + QStringLiteral("pictures/") + f, app_dir + QStringLiteral("pictures/") + f));
+    if (installed)
+        QVERIFY(QFile::copy(test::app_dir() + QStringLiteral("oemsplash.jpg"), app_dir + QStringLiteral("oemsplash.jpg")));
+
+    FakeProgram fp(QStringLiteral("43749"), app_dir);
     Main(*fp);
-    QCOMPARE(fp->forms().get<Welcome>().Image1->pixmap().size(), shown);
+    const QImage image = fp->forms().get<Welcome>().Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString source = shown == QLatin1String("user")        ? QStringLiteral("oemsplash.jpg")
+                           : shown == QLatin1String("installed") ? app_dir + QStringLiteral("oemsplash.jpg")
+                                                                 : app_dir + QStringLiteral("pictures/welcome_background.png");
+    QCOMPARE(image, QImage(source).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(error_log_tails(), error.isEmpty() ? QStringList() : QStringList{error});
 }
 
@@ -340,7 +358,7 @@ void TestStartup::activate_gives_the_start_button_the_focus()
     w.help_command->setFocus();
     fp->forms().activate(Welcome::name);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.help_command));
-    QCOMPARE(error_log_tails(), QStringList{oemsplash_missing}); // nothing failed
+    QVERIFY(error_log_lines().isEmpty()); // nothing failed
 }
 
 void TestStartup::write_probe_data()
@@ -383,7 +401,7 @@ void TestStartup::write_probe()
         QCOMPARE(fp.dialogs->messages[0].title, QStringLiteral("File Permissions"));
         QCOMPARE(fp.dialogs->messages[0].style, int(mb::OKOnly));
     }
-    QCOMPARE(error_log_tails(), QStringList{oemsplash_missing} + errors);
+    QCOMPARE(error_log_tails(), errors);
     QVERIFY(fp->forms().get<Welcome>().widget()->isVisible()); // start-up goes on in any case
 }
 
@@ -481,6 +499,26 @@ void TestStartup::program_does_not_link_what_it_loads_later()
         QVERIFY2(!needed.contains(QLatin1String(late)), late);
     for (const char *module : {"libkerav_browser.so", "libkerav_network.so"})
         QVERIFY2(QFileInfo(app_dir() + QLatin1String(module)).isFile(), module);
+}
+
+void TestStartup::clean_start_of_the_program_logs_nothing()
+{
+    // The program itself, from the build's program folder, in a fresh user folder: its start-up
+    // runs to the painted start screen and writes no error.log.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("KERAV_STARTUP_PROBE"), QStringLiteral("1")); // ends at the first paint
+    QProcess kerav;
+    kerav.setProcessEnvironment(env);
+    kerav.start(app_dir() + QStringLiteral("kerav"), {QStringLiteral("41392")});
+    QVERIFY(kerav.waitForFinished(60000));
+    QVERIFY(kerav.readAllStandardOutput().contains("start screen shown"));
+    const QString user_folder = home.path() + QStringLiteral("/data/kerav/");
+    QVERIFY(QFileInfo::exists(user_folder + QStringLiteral("file.wrt"))); // the start-up ran to its end
+    QFile log(user_folder + QStringLiteral("error.log"));
+    QVERIFY2(!log.exists(), log.open(QIODevice::ReadOnly) ? log.readAll().constData() : "");
 }
 
 QTEST_MAIN(TestStartup)

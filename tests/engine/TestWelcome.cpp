@@ -83,7 +83,7 @@ void TestWelcome::controls_data()
     row("lblLabels(2)", 3240, 4920, 1095, 255, "Written by");
     row("author_name2", 4320, 4920, 2535, 255);
     row("lblFeedback", 7080, 5160, 855, 495, "Submit Feedback");
-    row("lblEULALink", 8280, 6960, 975, 255, "EULA");
+    row("lblEULALink", 8280, 6960, 9165 - 8280, 255, "EULA"); // kept inside the window
     row("Label7", 120, 5520, 2535, 1935, "");
     row("cmd_start_real", 3840, 6000, 1815, 735);
     row("help_command", 8040, 5400, 975, 375);
@@ -128,6 +128,11 @@ void TestWelcome::looks()
     QCOMPARE(w.lblFeedback->palette().color(QPalette::WindowText), blue);
     QCOMPARE(w.lblEULALink->font().families().value(0), QStringLiteral("Verdana"));
     QVERIFY(w.lblEULALink->font().bold() && w.lblEULALink->font().underline());
+    // The two links are drawn on the picture's band, without white boxes, inside the window.
+    for (QLabel *link : {static_cast<QLabel *>(w.lblFeedback), static_cast<QLabel *>(w.lblEULALink)}) {
+        QVERIFY(!link->autoFillBackground());
+        QVERIFY(w.widget()->rect().contains(link->geometry()));
+    }
     QCOMPARE(w.Label6->font().pointSizeF(), 8.25);
     QVERIFY(w.Label7->text().isEmpty() && !w.Label7->autoFillBackground());
     // Bank texts are shown as they are: no markup, and "&" stays an ampersand.
@@ -194,7 +199,7 @@ void TestWelcome::start_without_the_quiz_options_window()
     QCOMPARE(st.fp.dialogs->messages.size(), 1);
     QVERIFY(st.fp.dialogs->messages[0].text.contains(QStringLiteral("not yet built")));
     QVERIFY(st.w().widget()->isVisible());
-    QCOMPARE(error_log_tails().size(), 1); // only the missing oemsplash.jpg of start-up
+    QVERIFY(error_log_lines().isEmpty());
 }
 
 void TestWelcome::start_hands_over_to_the_quiz_options_window()
@@ -233,9 +238,7 @@ void TestWelcome::start_keeps_the_start_screen_when_the_options_window_fails()
 
     st.w().start_quiz_click_sub();
     QVERIFY(st.w().widget()->isVisible());
-    const QStringList log = error_log_tails();
-    QCOMPARE(log.size(), 2);
-    QCOMPARE(log[1], QStringLiteral(" - start_quiz_click_sub() - Welcome5 - Invalid procedure call or argument - "));
+    QCOMPARE(error_log_tails(), QStringList{QStringLiteral(" - start_quiz_click_sub() - Welcome5 - Invalid procedure call or argument - ")});
 }
 
 void TestWelcome::feedback_link_counter_rule_data()

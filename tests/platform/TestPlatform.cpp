@@ -1,10 +1,13 @@
 #include "FakePlatform.h"
 #include "platform/Platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -221,6 +224,53 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(p.closer->close_titled(""), 0);
         QVERIFY(b.isVisible());
+    }
+
+    void message_text_can_be_copied()
+    {
+        // An address the desktop could not open is shown in a message box: the student copies it.
+        Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
+        Qt::TextInteractionFlags flags;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                flags = label->textInteractionFlags();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(p.dialogs->message(nullptr, QStringLiteral("https://www.example.com/page"), mb::OKOnly, QString()), int(mb::OK));
+        QVERIFY(flags.testFlag(Qt::TextSelectableByMouse));
+    }
+
+    // The exercise programs' runner: a start that fails says why; a started program is known to run
+    // until it ends.
+    void program_runner_starts_and_watches()
+    {
+        std::unique_ptr<ProgramRunner> runner = make_qt_program_runner();
+        QString error;
+        QCOMPARE(runner->start(QStringLiteral("/nonexistent/DragnDrop"), {}, QDir::tempPath(), error), 0);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!runner->running(0));
+
+        QTemporaryDir dir;
+        const int ends = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")}, dir.path(), error);
+        QVERIFY(ends > 0);
+        QTRY_VERIFY(!runner->running(ends));
+        QFile here(dir.path() + QStringLiteral("/here.txt"));
+        QVERIFY(here.open(QIODevice::ReadOnly));
+        QCOMPARE(QDir(QString::fromLocal8Bit(here.readAll()).trimmed()), QDir(dir.path()));
+
+        // A program reading its standard input receives the request to come forward.
+        const int reads = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\" > asked.txt")},
+                                        dir.path(), error);
+        QVERIFY(reads > ends);
+        QVERIFY(runner->running(reads));
+        runner->bring_forward(reads);
+        QTRY_VERIFY(!runner->running(reads));
+        QFile asked(dir.path() + QStringLiteral("/asked.txt"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QCOMPARE(asked.readAll(), QByteArray("raise\n"));
     }
 
     void random_numbers_stay_in_range()

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTimer>
 #include "TempFolder.h"
@@ -117,7 +118,28 @@ private slots:
         QCOMPARE(int(p.s().wrong_questions[1]), 9); // the unanswered one is not a wrong answer
     }
 
-    void nothing_asked_is_logged_not_fatal()
+    void a_question_with_line_breaks_is_one_row()
+    {
+        FakeProgram p;
+        finish_quiz(p.s(), 4, 2);
+        p.s().question_table[5].question_text = QStringLiteral("Which two\r\nof these\r\nare right?");
+        p.s().question_table[9].question_text = QStringLiteral("Line one\nline two");
+        finalscore &w = load_results(p);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.List1->count(), 4);
+        // The entry keeps its text, line breaks included; the review reads its position from it.
+        QCOMPARE(w.List1->item(1)->text(), QStringLiteral(" 2.) [5]  Which two\r\nof these\r\nare right?"));
+        const int row = w.List1->visualItemRect(w.List1->item(0)).height();
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(w.List1->visualItemRect(w.List1->item(i)).height(), row);
+        // Drawn on one row, each line break as a blank.
+        QStyleOptionViewItem option;
+        option.initFrom(w.List1);
+        QCOMPARE(w.List1->itemDelegate()->sizeHint(option, w.List1->model()->index(1, 0)).height(), row);
+    }
+
+    void nothing_asked_divides_nothing()
     {
         FakeProgram p;
         finish_quiz(p.s(), 0, 0);
@@ -125,11 +147,7 @@ private slots:
         QCOMPARE(w.per->text(), QString());
         QCOMPARE(w.right_score->width(), 0);
         QCOMPARE(w.Label4->text(), QStringLiteral("Take this test until you get 100%"));
-        QFile log(QStringLiteral("error.log"));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = log.readAll().split('\n');
-        QCOMPARE(lines.size(), 3); // two lines and the end
-        QVERIFY(lines[0].contains(" - finalscore form Load() - finalscore 11 - "));
+        QVERIFY(!QFile::exists(QStringLiteral("error.log"))); // no "Division by zero"
     }
 
     void review_needs_a_selection_and_close_box_ends()

@@ -174,8 +174,20 @@ SHORT_KEY_FLOOR = 0.4        # questions alike at least this much when the keys 
 SAME_TEXT_MIN = 0.65         # questions and keys together
 
 
+# A component is named by its program or by its name in words; both count as one word, so that
+# "aws_snmpgw answers ... requests" and "the SNMP gateway answers ..." read alike.
+ALIASES = [(re.compile(r"\b%s\b" % name), word) for name, word in (
+    ("snmp gateway", "aws_snmpgw"), ("agent orb", "aws_orb"), ("object store", "aws_store"),
+    ("system agent", "aws_sysmon"), ("log agent", "aws_logmon"), ("database agent", "aws_dbmon"),
+    ("auto discovery", "kpxdisc"), ("domain state manager", "dsm"), ("central object repository", "cor"),
+    ("license manager", "kpxlic"), ("node view", "kpxnodeview"), ("agent view", "kpxagtview"))]
+BLANK = re.compile(r"_{3,}")
+
+
 def words(text):
     t = NODE_NAMES.sub("node", text.lower().replace("\r\n", " ").replace("<br>", " "))
+    for name, word in ALIASES:
+        t = name.sub(word, t)
     out = set()
     for w in re.findall(r"[a-z0-9_.\-]+", t):
         w = w.strip(".-")
@@ -190,9 +202,14 @@ def words(text):
 
 
 def wording(rec):
+    """(words of the question, words of the keys). A fill-in question is read with its first key in
+    the blank, as the student reads it once answered."""
     answers = nonblank(rec)
     keys = " ".join(answers[i - 1] for i in rec["correct"] if i <= len(answers))
-    return words(rec["question_text"]), words(keys)
+    question = rec["question_text"]
+    if rec.get("question_type") == "fill_in_the_blank" and answers:
+        question = BLANK.sub(answers[0], question, count=1)
+    return words(question), words(keys)
 
 
 def jaccard(a, b):

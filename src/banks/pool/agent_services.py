@@ -29,22 +29,21 @@ Q("at.awservices-start",
   reference="Vantor KPX Agent Technology Guide - Starting the Agent Services",
   )
 
-Q("at.awservices-status-node",
+Q("at.awservices-rights",
+  fact="awservices.where-and-who",
   type="single_answer",
-  question="After a restart of the agent node ntsrv07 you want to make sure that its agent ORB, "
-           "Object Store and SNMP gateway are running. Which command do you run on ntsrv07?",
+  question="After maintenance of the agent node ntsrv07, its agent services have to be started again "
+           "with awservices start. Where, and under which account, do you run the command?",
   answers=[
-      W("kpxstatus"),
-      R("awservices status"),
-      W("kpxdsm -reload"),
-      W("kpxcor -check"),
+      W("On the management server, as the service account kpxadmin"),
+      R("On ntsrv07 itself, as a local administrator or root"),
+      W("On any WorldView client, as any user"),
+      W("On ntsrv07 itself, as any user who may log on to it"),
   ],
-  explanation="Run on the node, awservices status lists its agent services, aws_orb, aws_store "
-              "and aws_snmpgw among them, and whether each one runs.  awservices start and stop "
-              "act on the same ones.\n"
-              "kpxstatus covers the Enterprise Management services of the management server, "
-              "kpxdsm -reload makes the DSM read changed policy, and kpxcor -check verifies the "
-              "COR.",
+  explanation="awservices acts on the agent services and agents of the node where it runs, so you run "
+              "it on ntsrv07 itself, as a local administrator (Windows) or root (UNIX), just as kpxstart "
+              "is run on the management server.  kpxadmin is the account of the management services.\n"
+              "Neither a WorldView client nor an ordinary user can start the services of a node.",
   reference="Vantor KPX Command Reference - awservices",
   )
 
@@ -68,10 +67,11 @@ Q("at.awservices-start-order",
   reference="Vantor KPX Agent Technology Guide - Agent Services",
   )
 
-Q("at.awservices-stop-orb",
+Q("at.awservices-one-node",
+  fact="awservices.one-node",
   type="single_answer",
   question="You run awservices stop on the agent node ntsrv05.  Its services go down one by one.\n"
-           "Is the agent ORB aws_orb the first of them to stop?",
+           "Does the command also stop the agent services of the agent node ntsrv07?",
   answers=[
       R("No"),
       W("Yes"),
@@ -81,6 +81,7 @@ Q("at.awservices-stop-orb",
   )
 
 Q("at.awservices-status",
+  fact="awservices.status-shows",
   type="single_answer",
   question="On the agent node unxsrv02 you type \"awservices status\". What does the command show you?",
   answers=[
@@ -150,22 +151,22 @@ Q("at.snmp-gateway-stopped",
 
 # --- The SNMP gateway -----------------------------------------------------------------------------
 
-Q("at.snmp-gateway-fill",
+Q("at.agent-logs-fill",
+  fact="agent-services.log-folder",
   type="fill_in_the_blank",
-  question="On an agent node, the agent service aws_snmpgw answers _____________ requests for the "
-           "agents of the node and sends traps for them. Type the name of the protocol.",
+  question="awservices status shows that the log agent aws_logmon of ntsrv05 has stopped. Its log file, "
+           "which tells why, is in the folder KPX_HOME/_____________ on ntsrv05. Type the name of the folder.",
   answers=[
-      R("SNMP"),
+      R("LOGS"),
   ],
-  explanation="aws_snmpgw is the SNMP gateway of the node: it answers SNMP requests for the agents "
-              "and sends their traps to the standard port 162.  It needs the agent ORB, which "
-              "starts first.\n"
-              "The other agent services are aws_orb, which carries every request between the "
-              "agents, the DSM and managers, and aws_store, the Object Store.",
+  explanation="Each agent service and agent of a node writes its log file, named after it, into the "
+              "folder logs under KPX_HOME on that node.  The log agent writes aws_logmon.log there.\n"
+              "On the management server the same folder holds kpxdsm.log, the log of the DSM.",
   reference="Vantor KPX Agent Technology Guide - Agent Services",
   )
 
 Q("at.snmp-gateway",
+  fact="agent-services.snmp-gateway-role",
   type="single_answer",
   question="The agent service answers SNMP requests for the agents of its node and sends their SNMP "
            "traps. Which service is it?",

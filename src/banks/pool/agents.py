@@ -320,6 +320,7 @@ THRESHOLDS_KEPT_ON_NODE = (
     "the Node View (kpxnodeview) only shows the states of all agents of a node.")
 
 Q("at.threshold-store",
+  fact="threshold.kept-in-object-store",
   type="single_answer",
   question="The system agent of the agent node ntsrv05 compares its MIB attributes with "
            "thresholds.  Where are these thresholds kept?",
@@ -335,6 +336,7 @@ Q("at.threshold-store",
   )
 
 Q("at.edit-threshold",
+  fact="threshold.changed-in-agent-view",
   type="single_answer",
   question="You want to raise the disk-space threshold of the system agent on the agent node "
            "ntsrv07. Which tool do you use?",

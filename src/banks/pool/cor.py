@@ -205,21 +205,21 @@ Q("wv.root-class",
   reference="Vantor KPX WorldView User Guide - The Object Browser",
   )
 
-Q("wv.copy-cor-test-to-production",
+Q("wv.cor-copy-leaves-out",
+  fact="cor-copy.leaves-pictures-and-policy",
   type="multi_answer",
-  question="You have built folders and objects in the COR of a test server and now want the same "
-           "content in the COR of the production server. Which two commands do you use? (Choose "
-           "two.)",
+  question="You copy the COR of kpxmgr01 to the new server kpxmgr02 with kpxrexp and kpxrimp.  Which two "
+           "of these must you copy to kpxmgr02 on their own? (Choose two.)",
   answers=[
-      R("kpxrexp on the test server"),
-      W("kpxcor -check on the test server"),
-      R("kpxrimp on the production server"),
-      W("kpxdisc -s on the production server"),
+      R("The pictures of the background maps of the 2-D Map"),
+      W("The objects of the COR with their property values"),
+      R("The .kpol files of management policy"),
+      W("The folders of the 2-D Map and the icons in them"),
   ],
-  explanation="kpxrexp exports repository content as a text file, and kpxrimp imports such a file "
-              "into another COR.  Export on the test server, copy the file, import on production.\n"
-              "kpxcor -check only verifies a repository, and kpxdisc would discover the production "
-              "network anew instead of bringing over the folders and objects you built.",
+  explanation="kpxrexp writes the content of the COR to a text file, and kpxrimp loads it into the other "
+              "COR: objects, property values, folders and icons travel this way.\n"
+              "Pictures such as background maps are no text content, and management policy is no COR "
+              "content at all but the .kpol files of the DSM, so both are copied as files of their own.",
   reference="Vantor KPX Administrator Guide - Exporting and Importing the COR",
   )
 

@@ -21,6 +21,7 @@ Q("wv.discover-one-subnet",
   )
 
 Q("wv.routers-as-hosts",
+  fact="discovery.no-snmp-answer-host",
   type="single_answer",
   question="Auto Discovery found the routers of a subnet but created them as objects of the class "
            "Host. What is the most likely cause?",
@@ -60,59 +61,59 @@ Q("wv.discovery-snmp-step",
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
   )
 
-Q("wv.ping-only-device",
+Q("wv.discovery-not-by-itself",
+  fact="discovery.started-not-automatic",
   type="single_answer",
-  question="During Auto Discovery a network printer answers the ping sweep but not the SNMP query. "
-           "Does kpxdisc create an object for the printer in the COR?",
+  question="Auto Discovery scanned the subnet 192.0.2.0 last month, and a new server has been connected "
+           "there since. Does Auto Discovery find the server by itself, without anyone starting a run?",
   answers=[
-      W("No, a device that does not answer SNMP is skipped"),
-      R("Yes, an object of the class Host"),
+      W("Yes, it scans every known subnet again each night"),
+      R("No, it runs only when kpxdisc is started, by hand or by a job"),
   ],
-  explanation="Yes.  The ping sweep shows that a device answers at the address, so kpxdisc creates "
-              "an object for it. Without an SNMP answer it cannot tell what the device is, so it uses "
-              "the general class Host, as it does for routers queried with the wrong community name.",
-  clue="A ping sweep sends a ping to each address of a subnet and notes which answer it.",
+  explanation="No.  kpxdisc runs only when someone starts it, with kpxdisc -s or from a WorldView client, "
+              "or when a Workload Management job runs it; to find new devices every night, schedule "
+              "such a job. Until then the new server has no object and no icon.",
+  clue="Auto Discovery is a kpxdisc run that finds IP devices and creates their objects.",
   reference="Vantor KPX WorldView User Guide - Auto Discovery",
   )
 
-Q("wv.discovery-firewall",
+Q("wv.discovery-runs-where",
+  fact="discovery.runs-on-server",
   type="single_answer",
-  question="Auto Discovery of the subnet 10.8.1.0 ends without finding a single device, although the "
-           "hosts of that subnet are running. A firewall stands between the management server and "
-           "the subnet. What is the most likely cause?",
+  question="An operator starts Auto Discovery of the subnet 192.0.2.0 from her WorldView client wvclient1. "
+           "From which computer are the ping sweep and the SNMP queries sent to the devices?",
   answers=[
-      W("The SNMP community name configured for discovery is wrong"),
-      R("The firewall blocks the ping (ICMP echo) of the ping sweep"),
-      W("The hosts of the subnet have no agent services installed"),
-      W("The WorldView client has a display smaller than 1024 x 768"),
+      W("From wvclient1, the client on which the run was started"),
+      R("From the management server, where kpxdisc runs"),
+      W("From each agent node of the subnet, through its agent ORB"),
+      W("From the router of the subnet, which answers for its devices"),
   ],
-  explanation="Auto Discovery begins with a ping sweep: kpxdisc pings every address of the subnet, "
-              "and only the addresses that answer go on to the second step, the SNMP query that "
-              "decides the class of each object. If a firewall drops ICMP echo, no address answers, "
-              "so discovery finds nothing at all.\n"
-              "A wrong community name gives another symptom: the devices are found by ping and "
-              "created as plain Host objects. Agents play no part in discovery, and the display of "
-              "the client only affects how WorldView is shown.\n"
-              "Let ICMP echo from the management server through the firewall, then run "
-              "kpxdisc -s 10.8.1.0 again.",
+  explanation="Auto Discovery is the program kpxdisc of the management server. Whether it is started "
+              "there with kpxdisc -s or from the WorldView menu of a client, it runs on the server: the "
+              "ping sweep and the SNMP queries go out from the management server, and the objects it "
+              "creates go straight into the COR there.\n"
+              "So a firewall between the server and the subnet must let ICMP echo and the SNMP queries "
+              "through, wherever the operator sits. The client only shows the result on its 2-D Map, "
+              "and agent nodes take no part in discovery.",
   reference="Vantor KPX WorldView User Guide - Troubleshooting Auto Discovery",
   )
 
-Q("wv.discovery-folder-per-subnet",
+Q("wv.discovery-log",
+  fact="discovery.log-file",
   type="single_answer",
-  question="Auto Discovery has just scanned the subnets 10.1.1.0, 10.1.2.0 and 10.1.3.0 for the "
-           "first time. How does the 2-D Map show the devices it found?",
+  question="Auto Discovery has run overnight on four subnets. You want to know which addresses answered "
+           "the ping sweep and how many objects the run created. Where do you find this?",
   answers=[
-      W("In one Business Process View per subnet"),
-      W("In a single folder named after the management server"),
-      W("In one folder per class, such as Host and Router"),
-      W("Nowhere, until you drag each object from the Object Browser onto the map"),
-      R("In one folder per subnet, with an icon for each device found"),
+      W("In the Event Console, which shows one message for each device found"),
+      W("In the Object Browser, under the class ManagedObject"),
+      W("In kpxsetup.log, in the temporary folder of the management server"),
+      W("In the Node View of the management server"),
+      R("In kpxdisc.log, in the folder logs under KPX_HOME on the management server"),
   ],
-  explanation="For each device that answers its ping sweep, kpxdisc creates an object of the right "
-              "class in the COR and an icon on the 2-D Map, and it draws one folder per subnet to "
-              "hold those icons.  Each folder shows the worst status of its members.\n"
-              "Discovery never creates Business Process Views: you fill them yourself.",
+  explanation="kpxdisc writes a report of each run to kpxdisc.log in the folder logs under KPX_HOME: "
+              "the addresses that answered, the class chosen for each and the objects created.  The "
+              "Object Browser shows the objects, not the run.\n"
+              "Discovery sends no messages, and kpxsetup.log only tells about KPX Setup.",
   reference="Vantor KPX WorldView User Guide - Discovered Devices on the Map",
   )
 
@@ -176,22 +177,21 @@ Q("wv.rediscover-deleted-host",
             "Found Once More by a Later Discovery Run",
   )
 
-Q("wv.discovery-no-ping",
+Q("wv.discovery-keeps-objects",
+  fact="discovery.never-deletes",
   type="single_answer",
-  question="Auto Discovery scanned a subnet but did not find a server on it that is switched on and "
-           "working. The server's firewall blocks ping but allows SNMP. What is the most likely "
-           "reason?",
+  question="The file server fs05 was discovered last month and has since been switched off for good. You "
+           "run kpxdisc -s on its subnet again. What happens to the object of fs05?",
   answers=[
-      W("The class of the server is missing from the COR"),
-      W("The DSM of the domain was stopped during the scan"),
-      W("Auto Discovery finds routers, not servers"),
-      R("The ping sweep got no answer from the server, so discovery never queried it with SNMP"),
+      W("Auto Discovery deletes it, since fs05 no longer answers"),
+      W("It turns Critical, since discovery found the server missing"),
+      W("It is moved into a folder for missing devices"),
+      R("It stays in the COR as it was; discovery deletes no object"),
   ],
-  explanation="Auto Discovery first sweeps the subnet with ping, and then queries only the addresses "
-              "that answered, with SNMP and the configured community name.\n"
-              "A server that does not answer ping is never queried, so no object and no icon are "
-              "created for it, although SNMP would have answered. Discovery needs no DSM, and it "
-              "creates hosts as well as routers.",
+  explanation="Auto Discovery only creates objects for devices that answer and have none in the COR yet; "
+              "it never deletes or changes existing objects, whether their devices answer or not.\n"
+              "To remove fs05 from the COR and from every folder, delete its object in the Object "
+              "Browser.",
   reference="Vantor KPX WorldView User Guide - Auto Discovery",
   )
 
@@ -209,6 +209,7 @@ DISCOVERY_STEPS = (
 )
 
 Q("wv.discovery-firewall-servers",
+  fact="discovery.no-ping-no-object",
   type="single_answer",
   question="You run kpxdisc -s 192.168.40.0 to discover the subnet of a new office. When the run "
            "ends, the 2-D Map shows the switches and the printers of the subnet as objects of "
@@ -257,6 +258,7 @@ Q("wv.kpxcor-check-after-discovery",
   )
 
 Q("wv.discovery-folder-per-subnet-2",
+  fact="discovery.folder-per-subnet",
   type="single_answer",
   question="Auto Discovery has just scanned the subnets 10.1.0.0, 10.2.0.0 and 10.3.0.0. How does it "
            "arrange the icons of the devices it found on the 2-D Map?",
@@ -363,18 +365,19 @@ Q("wv.subnet-folder",
   reference="Vantor KPX WorldView User Guide - Subnet Folders",
   )
 
-Q("wv.discovery-no-view-members",
+Q("wv.discovery-folder-renamed",
+  fact="discovery.folder-rename",
   type="single_answer",
-  question="True or false: when Auto Discovery finds a new web server on the subnet of the web "
-           "shop, it adds the server to the Business Process View Web Shop.",
+  question="True or false: you may rename a folder that Auto Discovery drew for a subnet, and later runs "
+           "on that subnet go on placing the new devices they find in the renamed folder.",
   answers=[
-      R("False"),
-      W("True"),
+      R("True"),
+      W("False"),
   ],
-  explanation="Business Process Views are filled by the user: Auto Discovery creates the object and "
-              "an icon in the folder of its subnet, but never adds members to a view. Add the new "
-              "server to \"Web Shop\" yourself, or the view will not reflect its status.",
-  reference="Vantor KPX WorldView User Guide - Members of a Business Process View",
+  explanation="Auto Discovery knows each folder it drew by its subnet, not by its name. Rename "
+              "\"10.4.2.0\" to Building A, and the next run on 10.4.2.0 puts the devices it finds there; "
+              "it draws no second folder for the subnet.",
+  reference="Vantor KPX WorldView User Guide - Discovered Devices on the Map",
   )
 
 # Auto Discovery as a whole: shared by Vantor_basic1 58, 59 and 60.
@@ -403,6 +406,7 @@ Q("wv.router-found",
 # The same subject as asked by Vantor_basic1 59: a question of its own, sharing two answers with
 # the one above.
 Q("wv.discovery-subnet-folder-basic",
+  fact="discovery.folder-per-subnet",
   type="single_answer",
   question="Auto Discovery has just found twelve new devices on the subnet 10.2.0.0. Where does "
            "WorldView show their icons?",

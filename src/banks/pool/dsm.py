@@ -8,40 +8,43 @@
 # --- What the DSM is and where it runs ------------------------------------------------------------
 
 Q("at.dsm-two-truths",
-  fact=("dsm.runs-on-management-server", "dsm.applies-policy"),
+  fact="dsm.installed-by",
   type="multi_answer",
   question="Which two statements about the Domain State Manager (DSM) are true? (Choose two.)",
   answers=[
-      W("It runs on every agent node and watches the resources of that node"),
-      R("It runs on the management server"),
+      W("A Client installation puts it on an operator's workstation with WorldView"),
+      R("A Full installation of KPX Setup installs it"),
       W("It creates COR objects for the devices it finds on the network"),
-      R("It applies management policy to the states that agents report"),
+      R("A Custom installation can install it without a WorldView client"),
   ],
-  explanation="The DSM runs on the management server, keeps the state of every managed object of "
-              "its domain and applies management policy to the states the agents report.\n"
-              "The resources of a node are watched by the agents on that node, and objects for new "
+  explanation="KPX Setup installs the DSM with a Full installation, together with the management "
+              "server and a WorldView client; a Custom installation lets you pick the management "
+              "server and the DSM and leave the client out.\n"
+              "A Client installation brings only WorldView and the consoles, and objects for new "
               "devices are created by Auto Discovery.",
-  reference="Vantor KPX Agent Technology Guide - The Domain State Manager",
-  )
-
-Q("pre.where-dsm-installed",
-  type="single_answer",
-  question="You plan to write management policy for a new site. Where does KPX Setup install the "
-           "component that loads the policy files, and with which installation type?",
-  answers=[
-      W("On every agent node, with an Agent installation"),
-      R("On the management server, with a Full installation"),
-      W("On a WorldView workstation, with a Client installation"),
-      W("On the management server, with a Client installation"),
-  ],
-  explanation="The DSM loads the .kpol policy files and runs on the management server; a Full "
-              "installation puts it there with the management server and a WorldView client.  An "
-              "Agent installation brings only the agent services, and a Client installation only "
-              "WorldView and the consoles.",
   reference="Vantor KPX Installation Guide - Installation Types",
   )
 
+Q("pre.policy-folder",
+  fact="policy.folder",
+  type="single_answer",
+  question="You have written a new management policy file for the DSM of a new site. In which folder "
+           "of the management server do you save it, so that the DSM loads it?",
+  answers=[
+      W("In the temporary folder, next to kpxsetup.log"),
+      R("In the folder policy under KPX_HOME"),
+      W("In the home folder of the service account kpxadmin"),
+      W("In the folder of the repository database that holds KPXCOR"),
+  ],
+  explanation="The DSM loads the .kpol files of the folder policy under KPX_HOME, the install folder "
+              "that Setup sets on the management server; save a new file there and run kpxdsm "
+              "-reload.  The temporary folder holds the log of Setup, kpxadmin is the account the "
+              "services run under, and the repository database holds the COR, not policy.",
+  reference="Vantor KPX Installation Guide - Install Folders",
+  )
+
 Q("at.dsm-not-on-nodes",
+  fact="dsm.runs-on-management-server",
   type="single_answer",
   question="True or false: every agent node runs a Domain State Manager of its own, which keeps "
            "the state of that node's managed objects.",
@@ -154,6 +157,7 @@ Q("at.dsm-config-multi",
 # --- The domain -----------------------------------------------------------------------------------
 
 Q("at.node-outside-domain",
+  fact="domain.outside-stays-grey",
   type="single_answer",
   question="Auto Discovery created an object for the server ntsrv07, and its agent services are "
            "running, but ntsrv07 has not been assigned to the domain of any DSM. Which status does "
@@ -260,9 +264,10 @@ NEW_NODE = ("An Agent installation creates no object in the COR.\n"
             "The icon stays grey until the node is in a DSM's domain.\n"
             "Once the DSM has polled its agents, policy sets its status.\n"
             "The DSM never creates objects.\n"
-            "A view or a COR check does not make a node watched.")
+            "kpxdsm -add refuses a node that has no object yet.")
 
 Q("at.new-node-no-icon",
+  fact="discovery.creates-agent-node-object",
   type="single_answer",
   question="The new agent node unxsrv03 was installed with the Agent installation type, and "
            "awservices status shows all its services running. What must happen before unxsrv03 "
@@ -278,15 +283,16 @@ Q("at.new-node-no-icon",
   reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
   )
 
-Q("at.new-node-grey",
+Q("at.add-before-discovery",
+  fact="domain.add-needs-object",
   type="single_answer",
-  question="Auto Discovery has created the object of the new agent node unxsrv03, whose agents run, "
-           "but its icon stays grey. What is still to be done on the side of the DSM?",
+  question="The agent node unxsrv03 has just been installed with the Agent installation type, and Auto "
+           "Discovery has not run since. You run kpxdsm -add unxsrv03 on kpxmgr01. What happens?",
   answers=[
-      W("Run kpxcor -check on the management server"),
-      W("Put unxsrv03 into a Business Process View"),
-      W("Run Auto Discovery again on the subnet of unxsrv03"),
-      R("Assign unxsrv03 to the domain of the DSM"),
+      W("The DSM creates the object of unxsrv03 and polls it"),
+      W("unxsrv03 joins the domain and turns green at once"),
+      W("Auto Discovery starts by itself on the subnet of unxsrv03"),
+      R("kpxdsm refuses it until Auto Discovery has created the object"),
   ],
   explanation=NEW_NODE,
   reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
@@ -622,19 +628,21 @@ Q("em.dsm-messages-matched",
   )
 
 Q("at.state-change-command",
+  fact="dsm-message.own-server",
   type="single_answer",
-  question="Whenever the DSM sets the status of the database server db02 to Critical, the script "
-           "failover.sh must run on the management server.  What do you set up?",
+  question="The DSM on kpxmgr02 keeps the states of the database servers, while the DSM on kpxmgr01 "
+           "has other nodes in its domain.  Whenever db02 turns Critical, the script failover.sh "
+           "must run. Where do you create the message record with the COMMAND action?",
   answers=[
-      W("A management policy rule with a COMMAND action"),
-      W("A threshold in Agent View that names the script"),
-      W("A Workload Management trigger on the object db02 in the COR"),
-      R("A message record that matches the DSM's message for the change, with a COMMAND action"),
+      W("On kpxmgr01, the first management server that was installed at the site"),
+      W("In a .kpol file of the DSM on kpxmgr02"),
+      W("On db02, next to its agents"),
+      R("On kpxmgr02, whose Event Management receives that DSM's messages"),
   ],
-  explanation="The DSM sends every state change to Event Management as a message, so a message record "
-              "that matches it can run any message action, COMMAND included.\n"
-              "Policy rules only map states to status, thresholds decide when an agent reports, and "
-              "a trigger waits for a file, a message or a job's end, not for a COR object.",
+  explanation="Each DSM sends its messages about changes of status to the Event Management of its "
+              "own management server, so the change of db02 reaches kpxmgr02, and a message record "
+              "there can run failover.sh with a COMMAND action.\n"
+              "Policy rules hold no message actions, and agent nodes keep no message records.",
   reference="Vantor KPX Enterprise Management Guide - Message Records",
   )
 
@@ -668,15 +676,16 @@ Q("em.suppress-keeps-colour",
   reference="Vantor KPX Enterprise Management Guide - Suppressing Messages",
   )
 
-# Vantor_agent 118, 119: one message for each change of status
+# Vantor_agent 118, 119: one message for each change of status, on the console whether matched or not
 ONE_MESSAGE = ("The DSM sends a message to Event Management when a status changes.\n"
                "A poll that finds the same state sends none.\n"
                "A node that stays Critical for hours gives one message.\n"
-               "A message record with an ALERT action can match it.\n"
-               "Policy rules and the Agent View have no message actions.\n"
-               "Colour changes on the 2-D Map are no trigger events.")
+               "Like every message, it appears on the Event Console,\n"
+               "whether a message record matches it or not.\n"
+               "Records only add actions, and SUPPRESS keeps a message off.")
 
 Q("at.messages-per-change",
+  fact="dsm-message.once-per-change",
   type="single_answer",
   question="A disk has kept the object of ntsrv05 Critical for three hours, and its rule polls every "
            "60 seconds. How many messages about this status has the DSM sent to Event Management?",
@@ -690,15 +699,16 @@ Q("at.messages-per-change",
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
   )
 
-Q("at.alert-once",
+Q("at.dsm-message-unmatched",
+  fact="console.every-message",
   type="single_answer",
-  question="The operators want a person notified once when the DSM sets ntsrv05 to Critical, and not "
-           "again for as long as it stays Critical. What do you set up?",
+  question="No message record on the management server matches the DSM's messages about ntsrv05. "
+           "When the DSM sets ntsrv05 to Critical, what shows on the Event Console?",
   answers=[
-      W("A rule of management policy with an ALERT action"),
-      W("An ALERT action on the disk threshold in the Agent View of ntsrv05, which fires when it is crossed"),
-      R("A message record with an ALERT action that matches the DSM's state-change message"),
-      W("A Workload Management trigger on the red icon of ntsrv05"),
+      W("Nothing, until a message record for ntsrv05 is created"),
+      W("Only the red icon of ntsrv05, since the console shows statuses"),
+      R("The DSM's message about the change of ntsrv05"),
+      W("A problem ticket for ntsrv05, opened by the DSM"),
   ],
   explanation=ONE_MESSAGE,
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
@@ -711,26 +721,28 @@ DSM_MESSAGES = ("The DSM sends a message to Event Management each time a status 
                 "So SUPPRESS keeps the message off the console, but the icon changes all the same.\n"
                 "The message names the node and carries a severity, like any other message.\n"
                 "Message records match it by text, node and severity and run their actions.\n"
-                "A COMMAND action can run a script such as restart_db.\n"
-                "A message trigger of Workload Management can start a job on the same message.\n"
+                "A message trigger of Workload Management can start a job on the same message,\n"
+                "and an operator who reads the message can start the job by hand.\n"
                 "Policy rules, thresholds and map colours start nothing by themselves.")
 
 Q("at.act-on-critical",
+  fact="workload.job-on-dsm-message",
   type="multi_answer",
-  question="When the DSM sets db02 to Critical, the script restart_db must run on the management "
-           "server and the job REPORT must start. Which two do you set up? (Choose two.)",
+  question="When the DSM sets db02 to Critical, the job REPORT of Workload Management must start. "
+           "Which two of these can start it? (Choose two.)",
   answers=[
-      W("A policy rule with a COMMAND action for restart_db"),
-      R("A message record that matches the DSM's message, with a COMMAND action for restart_db"),
+      W("A policy rule that names the job REPORT"),
+      R("An operator who reads the DSM's message and starts REPORT by hand"),
       W("A threshold in the Agent View of db02 that names the job REPORT"),
       W("A trigger on the change of colour of the db02 icon"),
-      R("A message trigger of Workload Management that starts REPORT on the same message"),
+      R("A message trigger of Workload Management on the DSM's message about db02"),
   ],
   explanation=DSM_MESSAGES,
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
   )
 
 Q("at.message-truths",
+  fact="dsm-message.suppress-keeps-colour",
   type="multi_answer",
   question="The DSM sets ntsrv05 to Critical, and a message record on the management server "
            "suppresses the DSM's messages about ntsrv05. Which two of these happen? (Choose two.)",
@@ -768,13 +780,14 @@ Q("at.kpxevt-no-status",
   reference="Vantor KPX Agent Technology Guide - Testing Policy",
   )
 
-# Vantor_agent 149, 150: the node and severity of the DSM's message
-MESSAGE_SEVERITY = ("The DSM's message about a change of status names the managed node, not the "
-                    "management server, and its severity is the new status that policy gave, not "
-                    "the state that the agent set; a record naming that node and that severity "
-                    "matches it. Fatal is no severity at all.")
+# Vantor_agent 149, 150: the node and severity of the DSM's message, and the severities there are
+MESSAGE_SEVERITY = ("The DSM's message about a change of status names the node of the object, not the "
+                    "management server, and carries the new status as its severity, not the state that "
+                    "the agent set: Critical, Major, Warning or Normal from policy, or Unknown when no "
+                    "agent answers. Fatal is no status and no severity of Vantor KPX at all.")
 
 Q("at.message-severity",
+  fact="dsm-message.severity-is-status",
   type="single_answer",
   question="The log agent of fin01 sets a Warning state, and a rule maps this state to Major. Which "
            "severity does the DSM's message about the change of fin01 carry?",
@@ -788,20 +801,21 @@ Q("at.message-severity",
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
   )
 
-Q("at.alert-record-criteria",
+Q("at.message-severity-fatal",
+  fact="severity.no-fatal",
   type="single_answer",
-  question="Whenever the DSM sets db02 to Critical, a person must be alerted. Which match criteria "
-           "should the message record with the ALERT action name?",
+  question="Which of these can never be the severity of a message that the DSM sends about a change "
+           "of status?",
   answers=[
-      W("Node kpxmgr01, where the DSM runs, and severity Critical"),
-      W("Node db02 and severity Fatal"),
-      W("Node db02 and severity Warning"),
-      W("Node db02 and severity Unknown"),
-      W("No node and severity Major"),
-      R("Node db02 and severity Critical"),
+      W("Critical"),
+      W("Major"),
+      W("Warning"),
+      W("Normal"),
+      W("Unknown"),
+      R("Fatal"),
   ],
   explanation=MESSAGE_SEVERITY,
-  reference="Vantor KPX Enterprise Management Guide - Message Records",
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
   )
 
 # Vantor_agent 151, 152: where past changes of status can be seen
@@ -875,11 +889,11 @@ Q("at.alert-on-critical",
             "Node and Severity",
   )
 
-DSM_MESSAGES_NO_TICKETS = ("The DSM sends a message each time it changes the status of an object, not at "
-                           "every poll. The message carries the object's node and a severity, so message "
-                           "records match it like any other message. SUPPRESS keeps it off the console but "
-                           "does not stop the status change in the COR. The DSM opens no tickets, and no "
-                           "agent service sends these messages.")
+# Vantor_agent 200, 201: how records and actions treat the DSM's messages
+DSM_MESSAGE_MATCHING = ("A DSM message is an ordinary message: a record that names the severity Critical "
+                        "and no node matches the changes to Critical of every node, and a SEND action can "
+                        "put a copy on the Event Console of another server. The DSM sends one per change, "
+                        "not per poll; it opens no tickets, and no agent service sends these messages.")
 
 # Vantor_agent 200, 201: one question, two sets of answers
 DSM_MESSAGES_QUESTION = ("Which two statements about the messages that the DSM sends to Event "
@@ -887,29 +901,31 @@ DSM_MESSAGES_QUESTION = ("Which two statements about the messages that the DSM s
 
 # Vantor_agent 200 and 201 ask the same question with different answers.
 Q("at.dsm-messages-a",
+  fact=("dsm-message.matched-by-severity", "dsm-message.send-copy"),
   type="multi_answer",
   question=DSM_MESSAGES_QUESTION,
   answers=[
-      R("Message records can match them like any other message"),
+      R("A record that names the severity Critical and no node matches every change to Critical"),
       W("The DSM sends one at every poll of an attribute"),
-      R("Each carries the node of the object and a severity"),
+      R("A SEND action can put a copy of one on the Event Console of another server"),
       W("They open a problem ticket by themselves"),
       W("The agent ORB of the node sends them"),
   ],
-  explanation=DSM_MESSAGES_NO_TICKETS,
+  explanation=DSM_MESSAGE_MATCHING,
   reference="VA310",
   )
 
 Q("at.dsm-messages-b",
+  fact=("dsm-message.matched-by-severity", "dsm-message.send-copy"),
   type="multi_answer",
   question=DSM_MESSAGES_QUESTION,
   answers=[
       W("A SUPPRESS action on them keeps the icon from changing colour"),
-      R("Message records can match them like any other message"),
+      R("A SEND action can put a copy of one on the Event Console of another server"),
       W("They are kept in the Object Store of the node"),
-      R("The DSM sends one each time the status of an object changes"),
+      R("A record that names no node and the severity Critical matches such changes of every node"),
   ],
-  explanation=DSM_MESSAGES_NO_TICKETS,
+  explanation=DSM_MESSAGE_MATCHING,
   reference="VA310",
   )
 
@@ -968,45 +984,46 @@ Q("wv.dsm-stopped-worldview",
   )
 
 Q("at.dsm-state-change",
+  fact="dsm.status-change-leaves-node",
   type="multi_answer",
   question="The DSM finds that the state reported for the disks of ntsrv05 now makes its object "
-           "Critical.  Which two things does the DSM do? (Choose two.)",
+           "Critical.  Which two of these stay as they were? (Choose two.)",
   answers=[
-      R("It updates the status of the object in the COR, so that its icon turns red"),
-      W("It opens a problem ticket in Problem Management by itself"),
-      R("It sends the state change to Event Management as a message"),
-      W("It stops the agent services of ntsrv05 until the disk is cleaned up"),
+      W("The status of the ntsrv05 object in the COR"),
+      R("The disk thresholds kept in the Object Store of ntsrv05"),
+      W("The colour of the ntsrv05 icon on the 2-D Map"),
+      R("The agent services running on ntsrv05"),
   ],
-  explanation="The DSM updates the status of the managed object in the COR, which WorldView shows "
-              "at once, and sends the state change to Event Management as a message that reaches "
-              "the Event Console. A ticket is opened only by hand or by the ALERT action of a "
-              "message record that matches that message, and the DSM never stops agent services.",
+  explanation="The DSM maps the new state to Critical and writes that status into the COR, so the "
+              "icon of ntsrv05 turns red.  On the node it changes nothing: the thresholds stay in "
+              "the Object Store, where only the Agent View changes them, and the agent services keep "
+              "running, since the DSM never stops or restarts them.",
   reference="Vantor KPX Agent Technology Guide -State Changes",
   )
 
-Q("wv.status-path",
+Q("wv.folder-needs-no-rule",
+  fact="folder.needs-no-rule",
   type="single_answer",
-  question="The system agent of the agent node fin02 finds that a disk of the node is full. How does "
-           "the icon of fin02 on the 2-D Map come to change colour?",
+  question="The folder Floor-1 on the 2-D Map holds the agent node fin02, which a rule of management "
+           "policy has just set to Critical. What does Floor-1 need so that it turns red as well?",
   answers=[
-      R("The DSM receives the agent's state, applies policy and updates the object's status in the COR"),
-      W("The agent writes the new status into the COR itself"),
-      W("WorldView polls the agent through the SNMP gateway every 60 seconds"),
-      W("Auto Discovery notices the full disk on its next run"),
+      W("A rule of management policy that names the folder Floor-1"),
+      R("Nothing: no rule and no domain are needed for a folder"),
+      W("A place in the domain of the DSM, like any agent node"),
+      W("A new run of Auto Discovery on the subnet of fin02"),
   ],
-  explanation="The system agent aws_sysmon compares the disk attributes of its MIB with their "
-              "thresholds and reports the new state through the agent ORB to the DSM of its "
-              "domain.\n"
-              "The DSM applies management policy: a rule maps the state of the attribute to a status "
-              "of the managed object, Critical for instance. The DSM updates that status in the COR, "
-              "and WorldView, which shows the COR, changes the colour of the icon. The DSM also "
-              "sends the state change to Event Management as a message.\n"
-              "Agents never write to the COR, WorldView does not poll agents, and Auto Discovery "
-              "only finds devices; it does not watch them.",
+  explanation="Policy gives a status only to the managed objects of agent nodes: the DSM maps the "
+              "states that the agents of fin02 report through a rule and writes the resulting status "
+              "into the COR.\n"
+              "A folder needs no rule and is in no domain. WorldView gives it the worst status among "
+              "its members, at every level of folders, so Floor-1 turns red as soon as fin02 is "
+              "Critical, and it turns back when fin02 does. Auto Discovery plays no part in status: "
+              "it only finds devices and draws their icons and folders.",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
 Q("at.state-change-form",
+  fact="dsm-message.is-a-message",
   type="single_answer",
   question="The DSM has set a database server to Critical.  Name the form in which Event Management "
            "learns of this state change.",
@@ -1020,26 +1037,25 @@ Q("at.state-change-form",
   reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
   )
 
-Q("em.agent-state-message",
+Q("em.console-while-cor-stopped",
+  fact="console.works-without-cor",
   type="single_answer",
-  question="On an agent node the system agent finds that a disk has passed its threshold. How does "
-           "this reach the Event Console?",
+  question="The COR service kpxcor of the management server is stopped for a repair, while the event "
+           "service keeps running. What do the operators notice on the Event Console?",
   answers=[
-      R("The agent reports the new state to the DSM, which sends the state change to Event "
-        "Management as a message"),
-      W("Auto Discovery notices the full disk at its next scan and writes a message"),
-      W("WorldView writes a message when the icon of the node changes colour"),
-      W("The Object Store of the node writes the message straight into the COR"),
+      R("Messages from the nodes still arrive as usual"),
+      W("No messages arrive, since the console reads them from the COR"),
+      W("The messages of kpxevt arrive, but those of the nodes wait for kpxcor"),
+      W("The console shows its last messages again and again until kpxcor runs"),
   ],
-  explanation="The system agent aws_sysmon compares the disk attributes of its MIB with their "
-              "thresholds and reports the new state through the agent ORB to the DSM of its "
-              "domain.  The DSM applies its management policy, updates the object's status in the "
-              "COR, so that WorldView shows the change, and sends the state change to Event "
-              "Management as a message. From there it reaches the Event Console like every message, "
-              "and message records can act on it.\n"
-              "Auto Discovery only finds devices, WorldView only shows the COR, and the Object Store "
-              "keeps the MIB definitions and agent configuration of its node.",
-  reference="Vantor KPX Agent Technology Guide - The DSM and Event Management",
+  explanation="The Event Console gets its messages from the event service of the management server, on "
+              "port 7702, not from the COR.  While kpxcor is stopped, WorldView clients cannot open "
+              "the objects of the COR, but messages from the nodes, from kpxevt and from the DSM go on "
+              "arriving on the Event Console, and message records go on acting on them.\n"
+              "Once kpxcor runs again, WorldView opens the objects as before; no message has to be "
+              "sent again. Port 7701 of kpxcor and port 7702 of the event service do not depend on "
+              "each other.",
+  reference="Vantor KPX Enterprise Management Guide - The Event Console",
   )
 
 Q("wv.dsm-stopped-disk-full",

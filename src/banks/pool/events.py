@@ -69,16 +69,17 @@ Q("em.kpxevt-node-option",
   reference="Vantor KPX Command Reference - kpxevt",
   )
 
-Q("em.kpxevt-unquoted",
+Q("em.kpxevt-option-order",
+  fact="kpxevt.option-order",
   type="single_answer",
-  question="An operator types the following command, meant to send the message QUEUE FULL with "
-           "the severity Warning as if it came from ntsrv05. What is wrong with it?\n"
-           "kpxevt -n ntsrv05 -s Warning QUEUE FULL",
+  question="An operator types the following command to send the message QUEUEFULL with the severity "
+           "Warning as if it came from ntsrv05, giving the severity first. Does it work?\n"
+           "kpxevt -s Warning -n ntsrv05 QUEUEFULL",
   answers=[
-      W("The severity is given after the node instead of before it"),
-      W("kpxevt cannot send a message on behalf of another node"),
-      R("The message text holds a blank, so it must be written in quotes"),
-      W("The message text stands after the options instead of before them"),
+      W("No: the node is to be given before the severity"),
+      W("No: the text is to stand before the options"),
+      R("Yes: the order of -n and -s does not matter"),
+      W("No: kpxevt cannot send a message on behalf of another node"),
   ],
   explanation=KPXEVT,
   reference="Vantor KPX Command Reference - kpxevt",
@@ -235,22 +236,24 @@ Q("em.kpxevt-two-effects",
   reference="Vantor KPX Command Reference - kpxevt",
   )
 
-Q("em.who-reacts-to-message",
+Q("em.clear-message",
+  fact="console.clearing-undoes-nothing",
   type="multi_answer",
-  question="The message STOCK LOW reaches Event Management. Which two of these can react to it by "
-           "themselves, without an operator? (Choose two.)",
+  question="A message record for STOCK LOW has run its actions 10 DISPLAY and 20 ALERT stockroom. An "
+           "operator then clears the message from the Event Console. Which two statements are true? "
+           "(Choose two.)",
   answers=[
-      W("The DSM, through its management policy"),
-      W("A calendar named STOCK LOW"),
-      W("A Business Process View that holds the node that sent it"),
-      W("Security Management, through an access rule in the mode WARN"),
-      R("A message record that matches it, through its actions"),
-      R("A job that has a trigger on this message"),
+      W("The record runs its actions once more"),
+      W("The record is deleted together with the message"),
+      W("The message is sent again at the next full hour"),
+      W("The node that sent STOCK LOW turns green on the 2-D Map"),
+      R("The notification that the ALERT sent is not taken back"),
+      R("No status of any object changes"),
   ],
-  explanation="A message can set things going in two places: a matching message record runs its "
-              "actions, and Workload Management starts a job that has a trigger on the message. The "
-              "DSM applies policy to agent states, not to messages, calendars only limit times, "
-              "Business Process Views only show status, and access rules govern rights on assets.",
+  explanation="Clearing a message only removes it from that Event Console. The actions that a record "
+              "has run are not taken back and do not run again: the ALERT has notified the stockroom, "
+              "and the record stays as it is. A message sets no status, so no icon changes; a status "
+              "comes only from the DSM.",
   reference="",
   )
 
@@ -329,18 +332,19 @@ Q("em.script-sends-message",
   )
 
 Q("em.console-two-sources",
+  fact="console.messages-not-status",
   type="single_answer",
   question="Which two of these reach the Event Console as messages? (Choose two.)",
   answers=[
       W("A change of colour of a folder on the 2-D Map"),
       R("A message sent with kpxevt from the command line"),
-      R("A state change that the DSM sends to Event Management"),
+      R("A message that a program on the print server prn01 sends to Event Management"),
       W("A new property value typed into the Object Browser"),
   ],
-  explanation="The Event Console shows messages: those sent with kpxevt, the state changes that the "
-              "DSM sends to Event Management, and every other message that Event Management "
-              "receives. The colours of the 2-D Map and the property values of the Object Browser "
-              "come from the COR and are no messages.",
+  explanation="The Event Console shows messages: those that programs on the nodes send to Event "
+              "Management, those sent with kpxevt from a command line or a script, and every other "
+              "message that Event Management receives. The colours of the 2-D Map and the property "
+              "values of the Object Browser come from the COR and are no messages.",
   reference="Vantor KPX Online Help - Event Console",
   )
 

@@ -101,21 +101,22 @@ Q("wv.full-install-worldview",
   reference="Vantor KPX WorldView User Guide - Starting WorldView",
   )
 
-Q("pre.full-setup-does",
+Q("pre.upgrade-keeps",
+  fact="setup.upgrade-keeps-data",
   type="multi_answer",
-  question="Which three of these does KPX Setup do during a Full installation on the management "
-           "server? (Choose three.)",
+  question="KPX Setup upgrades the management server kpxmgr01 from release 3.1 to release 3.2. Which three "
+           "of these does it keep? (Choose three.)",
   answers=[
-      R("Creates the COR in the repository database & names it KPXCOR by default"),
-      R("Creates the service account kpxadmin"),
-      R("Sets the environment variable KPX_HOME to the install folder"),
-      W("Installs and starts the repository database engine"),
-      W("Installs the agent services on every agent node of the network"),
+      R("The COR & the objects in it"),
+      R("The message records, calendars and jobs of Enterprise Management"),
+      W("The program files of release 3.1"),
+      R("The .kpol files of the DSM"),
+      W("The release 3.1 WorldView client on kpxmgr01 itself"),
   ],
-  explanation="Setup needs the repository database installed and running before it starts; it then "
-              "creates the COR in it (KPXCOR by default), creates kpxadmin and sets KPX_HOME.\nIt never "
-              "installs the database engine, and agent nodes get their agent services from an Agent "
-              "installation run on each node.",
+  explanation="An upgrade replaces the program files of Vantor KPX and keeps the data of the site.\n"
+              "The COR and the Enterprise Management definitions in the repository database, and the "
+              ".kpol files in KPX_HOME/policy, stay as they were.\n"
+              "Each WorldView client is upgraded by running KPX Setup on it.",
   reference="",
   )
 
@@ -389,6 +390,7 @@ KPXADMIN_EXPLANATION = (
     "COR, aws_orb the agent ORB.")
 
 Q("pre.kpxadmin-for",
+  fact="kpxadmin.service-account",
   type="single_answer",
   question="What is kpxadmin for?",
   answers=[
@@ -401,16 +403,17 @@ Q("pre.kpxadmin-for",
   reference="",
   )
 
-Q("pre.account-setup-creates",
+Q("pre.setup-account",
+  fact="setup.installing-account",
   type="single_answer",
-  question="Which account does KPX Setup create on the management server?",
+  question="Under which account do you run KPX Setup on a UNIX management server?",
   answers=[
-      W("root"),
       W("Administrator"),
       W("kpxcor"),
       W("KPXCOR"),
       W("aws_orb"),
-      R("kpxadmin"),
+      W("kpxadmin"),
+      R("root"),
   ],
   explanation=KPXADMIN_EXPLANATION,
   reference="",
@@ -555,6 +558,7 @@ Q("pre.setup-log",
   )
 
 Q("pre.site-kpxcor-entry",
+  fact="setup.cor-name-kpxcor",
   type="single_answer",
   question="Look at the exhibit. What does the entry \"COR KPXCOR\" in the box of kpxmgr01 tell "
            "you?",
@@ -590,6 +594,7 @@ Q("pre.setup-log-2",
   )
 
 Q("pre.kpx-home",
+  fact="setup.kpx-home",
   type="single_answer",
   question="What does the environment variable KPX_HOME hold on a computer where KPX Setup has run?",
   answers=[
@@ -644,6 +649,7 @@ Q("em.start-then-status",
   )
 
 Q("em.kpxstatus-running-services",
+  fact="kpxstatus.lists-services",
   type="single_answer",
   question="Which command lists the Enterprise Management services of the management server and "
            "shows whether each one is running?",
@@ -677,20 +683,21 @@ Q("em.kpxstop-backup",
   reference="Vantor KPX Administrator Guide - Backing Up the Repository",
   )
 
-Q("em.kpxstatus-services",
+Q("em.kpxstop-stops-workload",
+  fact="kpxstop.stops-workload",
   type="single_answer",
-  question="You run kpxstatus on the management server, and it shows the event service as stopped. "
-           "What does kpxstatus do about it?",
+  question="Before a cold backup you stop the Enterprise Management services with kpxstop. Do the jobs "
+           "of Workload Management that come due while the services are down start?",
   answers=[
-      W("It starts the event service, as it does every service it finds stopped"),
-      R("Nothing more: it lists the services and whether each one runs"),
-      W("It restarts every Enterprise Management service in turn"),
+      W("Yes: Workload Management keeps running, since kpxstop stops Event Management alone"),
+      R("No: Workload Management is one of the services that kpxstop stops"),
+      W("Yes, as long as the jobs name no calendar"),
   ],
-  explanation="kpxstatus lists the Enterprise Management services and shows whether each one runs; it "
-              "starts nothing.  To start the stopped event service, run kpxstart, which starts every "
-              "Enterprise Management service; kpxstop stops them. awservices status reports on the "
-              "agent services of one agent node.",
-  reference="Vantor KPX Command Reference - kpxstatus",
+  explanation="Workload Management is one of the Enterprise Management services of the management "
+              "server, like Event, Calendar, Security and Problem Management, and kpxstop stops them "
+              "all.  No job starts until kpxstart brings the services back; a calendar only limits "
+              "when a job may start. The agent services on the nodes keep running.",
+  reference="Vantor KPX Command Reference - kpxstop",
   )
 
 Q("em.kpxstart-after-maintenance",

@@ -91,6 +91,7 @@ Q("em.message-actions",
   )
 
 Q("em.renumber-actions",
+  fact="actions.run-by-number",
   type="single_answer",
   question="A message record has the actions 10 DISPLAY, 20 ALERT oncall and 30 COMMAND "
            "restart_db. The database must be restarted before the person on call is notified. "
@@ -273,22 +274,21 @@ Q("em.action-runs-script",
   reference="Vantor KPX Enterprise Management Guide - Message Actions",
   )
 
-Q("em.action-number-gap",
+Q("em.alert-argument",
+  fact="alert.names-whom",
   type="single_answer",
-  question="The message record for the text pattern DISK FULL* has two actions, 10 DISPLAY and "
-           "20 ALERT. You add a COMMAND action that must run after the DISPLAY and before the "
-           "ALERT. Which number do you give it?",
+  question="The message record for BACKUP FAILED* has the actions 10 DISPLAY and 30 ALERT backupops. "
+           "What does backupops name?",
   answers=[
-      W("5"),
-      W("25"),
-      W("30"),
-      W("Any number, since actions run in the order in which they are entered"),
-      R("15"),
+      W("The node on whose Event Console the message is shown"),
+      W("The script that the action runs on the management server"),
+      W("The calendar that limits when the alert is sent"),
+      W("The job that the alert starts in Workload Management"),
+      R("The person or group that the alert notifies"),
   ],
-  explanation="Actions run in the order of their numbers, not in the order of entry, and the "
-              "numbers need not follow one another: gaps such as 10, 20, 30 leave room for later "
-              "actions. With 15 the record reads \"10 DISPLAY, 15 COMMAND, 20 ALERT\"; 5 would run "
-              "the command first, 25 and 30 after the ALERT.",
+  explanation="ALERT notifies the person or group it names and opens a problem ticket, so \"30 ALERT "
+              "backupops\" tells the backup operators. SEND names a node, COMMAND a script; a calendar "
+              "belongs to the record as a whole, and jobs are started by triggers.",
   reference="",
   )
 

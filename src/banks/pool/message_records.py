@@ -602,19 +602,17 @@ Q("em.calendar-weekend-command",
   reference="Vantor KPX Enterprise Management Guide - Calendars and Message Records",
   )
 
-Q("em.calendar-record-saturday",
+Q("em.record-no-calendar-always",
+  fact="record.no-calendar-all-times",
   type="single_answer",
-  question="A message record names the calendar OFFICEHOURS, which covers Monday to Friday from "
-           "08:00 to 18:00. A matching message arrives on Saturday at 10:00. Does the record run "
-           "its message actions?",
+  question="A message record for PRINTER* names no calendar. Is it active on Saturday at 03:00?",
   answers=[
-      R("No"),
-      W("Yes"),
+      R("Yes"),
+      W("No"),
   ],
-  explanation="No. A message record that names a calendar is active only at the times of that "
-              "calendar. Saturday lies outside OFFICEHOURS, so the record does not act on the "
-              "message; another record, without a calendar or with a weekend calendar, can handle "
-              "the messages of the other times.",
+  explanation="Yes. A calendar only narrows the times at which a message record is active; a record that "
+              "names none is active at every hour of every day. There is no default calendar, so the "
+              "record acts on every matching message, at the weekend and at night as well.",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
   )
 

@@ -7,20 +7,22 @@
 
 # --- Calendars in policy --------------------------------------------------------------------------
 
-Q("at.policy-calendar",
+Q("at.calendar-server-clock",
+  fact="calendar.server-clock",
   type="single_answer",
-  question="A management policy names the calendar WORKDAYS (Monday to Friday, 07:00 to 19:00). "
-           "When does the DSM apply this policy?",
+  question="A rule of the DSM on kpxmgr01 names the calendar WORKDAYS (07:00 to 19:00). The node it names "
+           "stands in a branch office whose clocks run three hours behind those of kpxmgr01. By which "
+           "clock does the DSM apply the rule?",
   answers=[
-      W("At all times, because calendars limit message records and jobs, not policy"),
-      W("Each time kpxdsm -reload is run on a day of WORKDAYS"),
-      W("Only outside the hours of WORKDAYS"),
-      R("Only on the days and at the hours of WORKDAYS"),
+      W("By the clock of the agent node, since the agent sets the states"),
+      W("By each clock in turn, so that the rule applies at both sets of times"),
+      W("By the clock of the WorldView client on which the operator works"),
+      R("By the clock of kpxmgr01, the server that keeps WORKDAYS and runs the DSM"),
   ],
-  explanation="A management policy that names a calendar is applied by the DSM only at the "
-              "calendar's times, just as a message record or a job that names a calendar is active "
-              "only then. Outside Monday to Friday, 07:00 to 19:00, the DSM does not apply this "
-              "policy; kpxdsm -reload only makes it read changed policy files.",
+  explanation="Calendars are kept in Calendar Management on the management server, and their times "
+              "are read by its clock. The DSM on kpxmgr01 applies the rule from 07:00 to 19:00 of "
+              "kpxmgr01, which is 04:00 to 16:00 in the branch office; for other hours there, name a "
+              "calendar whose times are shifted.",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
@@ -43,6 +45,7 @@ Q("em.policy-calendar-night",
   )
 
 Q("at.policy-calendar-sunday",
+  fact="policy.calendar-limits-rule",
   type="single_answer",
   question="A management policy rule for the disk attributes of ntsrv05 names the calendar WORKDAYS, "
            "Monday to Friday.\n"
@@ -61,7 +64,7 @@ Q("at.policy-calendar-sunday",
 
 # Vantor_agent 123 and 124: why a state reported on the node does not show.
 STATUS_CHECKLIST = ("A state that an agent sets changes a status only through a rule of the DSM.\n"
-                    "When the Node View shows a state that the 2-D Map does not, check the DSM.\n"
+                    "When the Node View shows a state that the 2-D Map does not, check that the DSM runs.\n"
                     "The node must be in the DSM's domain, or its icon stays grey.\n"
                     "A loaded rule must name the attribute: after editing a .kpol file, run "
                     "kpxdsm -reload.\n"
@@ -71,34 +74,35 @@ STATUS_CHECKLIST = ("A state that an agent sets changes a status only through a 
                     "They do not set the status of a node that is already known.\n"
                     "Thresholds only decide when the agent sets a state.")
 
-Q("at.calendar-saturday",
+Q("at.dsm-stopped-icons-keep",
+  fact="dsm.stopped-icons-keep-status",
   type="single_answer",
-  question="The rule that maps the Critical state of the system agent on app04 to Critical names the "
-           "calendar WEEKDAYS (Monday to Friday, all day). app04 is in the DSM's domain and the rule "
-           "is loaded. On Saturday the Node View of app04 shows a Critical state, yet app04 stays "
-           "green on the 2-D Map. Which of these explains it?",
+  question="The Node View of app04 shows a Critical state of the system agent, yet app04 stays green on "
+           "the 2-D Map. app04 is in the DSM's domain, a loaded rule with no calendar maps this state to "
+           "Critical, and ports 7703 and 7704 are open. Which of these explains it?",
   answers=[
       W("The SNMP gateway aws_snmpgw of app04 is stopped"),
-      W("Auto Discovery has not run again on the subnet of app04 since Friday"),
-      R("The rule names WEEKDAYS, so the DSM does not apply it on Saturday"),
+      W("Auto Discovery has not run again on the subnet of app04 since the state changed"),
+      R("The DSM on the management server is stopped, so every icon keeps its last status"),
       W("The threshold of the system agent on app04 is set too high"),
   ],
   explanation=STATUS_CHECKLIST,
   reference="Vantor KPX Agent Technology Guide - Troubleshooting the DSM",
   )
 
-# Vantor_agent 125, 126: what a rule of management policy holds
+# Vantor_agent 125, 126: what a rule of management policy holds, and how many rules are needed
 RULE_PARTS = ("A rule of management policy is written in a .kpol file on the management server.\n"
-              "It names an agent attribute and maps each state of it to a status.\n"
-              "It may name a poll interval; without one the DSM polls every 60 seconds.\n"
-              "It may name a calendar; then the DSM applies it only at the calendar's times.\n"
-              "After a change, kpxdsm -reload makes the DSM read the file again.\n"
-              "A rule holds no threshold: thresholds belong to the agent configuration of a node.\n"
-              "They are set in the Agent View and kept in the Object Store of the node.\n"
-              "A rule holds no message actions either: they belong to message records.\n"
-              "Such a record can match the DSM's message about the change of status.")
+              "It names attributes of one agent and maps each state of them to a status.\n"
+              "The attributes of a second agent need a rule of their own.\n"
+              "Each rule may name its own poll interval; without one the DSM polls every 60 seconds.\n"
+              "Each rule may name its own calendar; then the DSM applies it only at its times.\n"
+              "Rules for several agents can stand in one .kpol file or in several.\n"
+              "After a change, kpxdsm -reload makes the DSM read the files again.\n"
+              "A rule holds no threshold and no message action:\n"
+              "thresholds belong to the Agent View of a node, actions to message records.")
 
 Q("at.rule-calendar-interval",
+  fact="rule.holds-interval-and-calendar",
   type="single_answer",
   question="The disk rule for the node lab05 must apply only at night, using the calendar NIGHTS, "
            "and must poll every 300 seconds instead of every 60. Where do you set both?",
@@ -120,6 +124,7 @@ RULE_OR_CALENDAR = ("A changed .kpol file counts only after kpxdsm -reload, sinc
                     "on the agent nodes.")
 
 Q("at.calendar-change",
+  fact="calendar.change-counts-at-once",
   type="single_answer",
   question="The rule for the disks of ntsrv05 names the calendar WORKDAYS. You add Saturdays to "
            "WORKDAYS in Calendar Management. From when does the DSM apply the rule on Saturdays?",
@@ -189,12 +194,12 @@ Q("at.night-rule-setup",
 
 # Vantor_agent 192, 193: a rule that names a calendar
 RULE_CALENDAR = ("A rule that names a calendar is applied only at the calendar's times; outside "
-                 "them the agent still sets its states, but the DSM does not map them. A change to "
-                 "a calendar counts at once for every rule, record and job that names it; "
-                 "kpxdsm -reload is needed only when a .kpol file changes. SUPPRESS never stops a "
-                 "status change.")
+                 "them the agent still sets its states, but the DSM does not map them. A rule that "
+                 "names no calendar is applied at all times: there is no default calendar. SUPPRESS "
+                 "never stops a status change, and a changed .kpol file counts after kpxdsm -reload.")
 
 Q("at.backup-window",
+  fact="rule.calendar-limits-times",
   type="single_answer",
   question="Every night from 01:00 to 03:00 a backup fills a disk of db02 beyond its threshold, and "
            "db02 turns red although nothing is wrong. The operators want the disk rule of db02 to "
@@ -210,16 +215,15 @@ Q("at.backup-window",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
-Q("at.calendar-extended",
+Q("at.rule-without-calendar",
+  fact="rule.no-calendar-all-times",
   type="single_answer",
-  question="The disk rule of db02 names the calendar DAYTIME, which ends at 19:00. You change "
-           "DAYTIME in Calendar Management so that it ends at 22:00. What must you do so that the "
-           "DSM applies the rule until 22:00?",
+  question="The disk rule of db02 names no calendar. At which times does the DSM apply it?",
   answers=[
-      W("Run kpxdsm -reload on the management server"),
-      W("Restart the agent services of db02 with awservices"),
-      W("Edit the rule so that it names DAYTIME once more"),
-      R("Nothing: the change counts at once for every rule that names DAYTIME"),
+      W("From 07:00 to 19:00, the times of the default calendar"),
+      W("While an operator is logged on to the Event Console"),
+      W("At the times of a calendar named in the configuration of the DSM"),
+      R("At all times: no calendar limits it"),
   ],
   explanation=RULE_CALENDAR,
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
@@ -243,22 +247,21 @@ Q("at.calendar-late-state",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
-Q("at.calendar-changed",
+Q("at.calendar-where-defined",
+  fact="calendar.defined-in-calendar-management",
   type="single_answer",
-  question="A rule of the DSM names the calendar NIGHTS. In Calendar Management you change NIGHTS so "
-           "that it starts at 20:00 instead of 22:00. What must you do so that the DSM applies the "
-           "rule from 20:00?",
+  question="A rule of the DSM names the calendar NIGHTS. Where are the days and hours of NIGHTS "
+           "defined?",
   answers=[
-      W("Run kpxdsm -reload"),
-      R("Nothing: a change to a calendar counts at once wherever it is named"),
-      W("Copy the new hours of NIGHTS into the .kpol file"),
-      W("Restart the agent services of the nodes with awservices"),
+      W("In the .kpol file, next to the rule that names it"),
+      R("In Calendar Management, where records and jobs can name NIGHTS too"),
+      W("In the Agent View of each node that the rule covers"),
+      W("In the configuration of the DSM, together with its domain"),
   ],
-  explanation="The rule only names the calendar; its days and hours are kept in Calendar "
-              "Management. A change to a calendar counts at once for every record, job and policy "
-              "that names it, so the DSM applies the rule from 20:00 without a reload. kpxdsm "
-              "-reload is for changed .kpol files, and the agent services of the nodes know "
-              "nothing of calendars.",
+  explanation="The rule only names the calendar; its days and hours are kept in Calendar Management, "
+              "once for every message record, job and policy that names NIGHTS, and a change there "
+              "counts at once for all of them. Neither the .kpol file nor the configuration of the "
+              "DSM nor the agent nodes hold calendars.",
   reference="Vantor KPX Enterprise Management Guide - Calendars and Policy",
   )
 
@@ -473,6 +476,7 @@ INTERVAL_PER_RULE = ("Each rule names its own poll interval, and one that names 
                      "the DSM keeps stay, and a changed rule counts from the next poll of its attribute.")
 
 Q("at.interval-of-rule",
+  fact="interval.own-per-rule",
   type="single_answer",
   question="In disks.kpol the disk rule names a poll interval of 300 seconds. Another rule, for the "
            "database agent of db01, names 30 seconds. How often does the DSM poll the database "
@@ -502,25 +506,25 @@ Q("at.interval-none-named",
   reference="Vantor KPX Agent Technology Guide - Poll Intervals",
   )
 
-# Vantor_agent 159, 160: the poll interval belongs to a rule
-RULE_INTERVAL = ("A poll interval belongs to one rule of management policy: each rule names its own, "
-                 "or gets 60 seconds if it names none. So the disks of ntsrv05 can "
-                 "be polled every 300 seconds and its processor every 60, side by side. The Agent "
-                 "View and the Object Store hold thresholds, not intervals, and a calendar only says "
-                 "when a rule applies.")
+# Vantor_agent 159, 160: a rule is text in a .kpol file, with its own poll interval and comment lines
+RULE_INTERVAL = ("A rule of management policy is a text in a .kpol file that names its attribute and its own "
+                 "poll interval (60 seconds when it names none); the Agent View holds thresholds, not "
+                 "intervals. A line that begins with # is a comment, which the DSM skips: # before the "
+                 "lines of a rule switches it off at the next kpxdsm -reload and keeps its text.")
 
-Q("at.two-intervals",
+Q("at.rule-commented-out",
+  fact="policy.comment-lines",
   type="single_answer",
-  question="The rule for the disk attributes of ntsrv05 names a poll interval of 300 seconds, and the "
-           "rule for its processor load names none. How often does the DSM poll these attributes?",
+  question="The disk rule for lab05 in disks.kpol is to be switched off during a week of tests and then "
+           "switched on again as it was. What do you do at the start of the week?",
   answers=[
-      W("Both every 300 seconds, since a node has one poll interval"),
-      R("The disks every 300 seconds, the processor every 60 seconds"),
-      W("Both every 60 seconds, since the default counts for the whole node"),
-      W("The disks every 300 seconds, the processor only when the agent reports a change"),
+      W("Raise the disk thresholds of lab05 in its Agent View as far as they go"),
+      R("Put # before the lines of the rule in disks.kpol, then run kpxdsm -reload"),
+      W("Give the rule a poll interval of 0 seconds, then run kpxdsm -reload"),
+      W("Stop the agent services of lab05 with awservices stop"),
   ],
   explanation=RULE_INTERVAL,
-  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
 Q("at.where-interval-set",
@@ -701,6 +705,7 @@ STATE_AND_STATUS = (
     "A changed rule counts after kpxdsm -reload; message records decide what the Event Console shows.")
 
 Q("at.threshold-no-reload",
+  fact="reload.not-for-thresholds",
   type="single_answer",
   question="You lower a disk threshold of the system agent on ntsrv07 in its Agent View. Must you "
            "run kpxdsm -reload on the management server for the new threshold to count?",
@@ -847,60 +852,63 @@ Q("at.reload-keeps-states",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-# Vantor_agent 145, 146: a threshold and a poll interval
-THRESHOLD_INTERVAL = ("A threshold decides when the agent sets a state: it is changed in the node's "
-                      "Agent View, kept in its Object Store and counts at once. A poll interval "
-                      "decides how soon the DSM sees that state: a policy rule on the management "
-                      "server names it, and it counts after kpxdsm -reload.")
+# Vantor_agent 145, 146: the Agent View, a threshold and a poll interval
+THRESHOLD_INTERVAL = ("The Agent View shows one agent's attributes with their current values and "
+                      "thresholds; a threshold changed there is kept in the Object Store and counts at "
+                      "once, and Copy to Nodes writes the agent's thresholds into the Object Store of "
+                      "each node chosen. The Node View shows only states, and a poll brings the DSM only "
+                      "the state.")
 
-Q("at.threshold-earlier-warning",
-  fact="threshold.changed-in-agent-view",
+Q("at.agent-view-values",
+  fact="agent-view.shows-values",
   type="single_answer",
-  question="The disks of ntsrv07 fill up fast. The operators want its system agent to set a Warning "
-           "state at 70 percent used instead of 85. What do you change?",
+  question="The operators want to see how full each disk of ntsrv07 is right now, in percent. Where do "
+           "they find it?",
   answers=[
-      R("The disk threshold in the Agent View of ntsrv07"),
-      W("The poll interval of the disk rule in disks.kpol"),
-      W("The rule of disks.kpol that maps Warning to a status"),
-      W("The calendar named by the disk rule"),
+      R("In the Agent View of the system agent of ntsrv07"),
+      W("In the Node View of ntsrv07"),
+      W("Among the properties of the ntsrv07 object in the Object Browser"),
+      W("In the DSM's messages about ntsrv07 on the Event Console"),
   ],
   explanation=THRESHOLD_INTERVAL,
-  reference="Vantor KPX Agent Technology Guide - Thresholds",
+  reference="Vantor KPX Agent Technology Guide - The Agent View",
   )
 
-Q("at.which-needs-reload",
+Q("at.copy-thresholds",
+  fact="agent-view.copy-to-nodes",
   type="single_answer",
-  question="You raise a disk threshold of ntsrv07 in its Agent View and shorten the poll interval of "
-           "the disk rule in disks.kpol. Which of the two changes needs kpxdsm -reload before it "
-           "counts?",
+  question="The disk thresholds of the system agent on ntsrv07 have been tuned to 80 and 90 percent "
+           "used. Thirty other agent nodes of the DSM's domain are to get the same thresholds. What is "
+           "the quickest way?",
   answers=[
-      W("Only the raised threshold"),
-      W("Both of them"),
-      W("Neither of them"),
-      R("Only the shorter poll interval"),
+      W("Write the thresholds into a rule of disks.kpol and run kpxdsm -reload"),
+      W("Export them with kpxrexp on ntsrv07 and import them with kpxrimp on each node"),
+      W("Set them once in the Node View of the management server"),
+      R("Use Copy to Nodes in the Agent View of the system agent on ntsrv07"),
   ],
   explanation=THRESHOLD_INTERVAL,
-  reference="kb3215.htm Polling",
+  reference="kb3215.htm Thresholds",
   )
 
-Q("at.reload-which-two",
+Q("at.dsm-status",
+  fact="dsm.status-command",
   type="multi_answer",
-  question="Which two of these changes take effect only after kpxdsm -reload has run? (Choose two.)",
+  question="Which two of these does kpxdsm -status show when it is run on kpxmgr01? (Choose two.)",
   answers=[
-      R("A new rule added to disks.kpol"),
-      W("A disk threshold raised in the Agent View of ntsrv05"),
-      W("An hour added to the calendar NIGHTS, which a rule names"),
-      R("A poll interval changed in a rule that was loaded before"),
+      R("Whether the DSM of kpxmgr01 is running"),
+      W("The current state of each agent in the domain"),
+      W("The thresholds of the system agent on each node"),
+      R("When the DSM last loaded its .kpol files, and how many rules it loaded"),
   ],
-  explanation="kpxdsm -reload makes the DSM read its .kpol files again.\n"
-              "The DSM does not reread them by itself while it runs.\n"
-              "So a new rule, or a changed poll interval, counts only after the reload.\n"
-              "A threshold is no part of policy: it is kept in the Object Store of the node.\n"
-              "Changed in the Agent View, it counts on the node at once.\n"
-              "A calendar belongs to Calendar Management, not to the .kpol file.\n"
-              "The rule only names it, so a change to the calendar counts at once.\n"
-              "Jobs and message records that name it follow the change at once too.\n"
-              "Only the .kpol files themselves need the reload.",
+  explanation="kpxdsm -status reports on the DSM of the server where it runs.\n"
+              "It shows whether the DSM is running and how many agent nodes its domain holds.\n"
+              "It also shows when the DSM last loaded its .kpol files, with the number of rules.\n"
+              "So after kpxdsm -reload it tells you at once whether the new rules are in.\n"
+              "It shows no states and no thresholds of the nodes.\n"
+              "The states of the agents of one node are in its Node View.\n"
+              "The thresholds of one agent are in its Agent View.\n"
+              "kpxdsm -list names the nodes of the domain one by one.\n"
+              "The errors that a reload finds in the files are written to kpxdsm.log.",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
@@ -1061,22 +1069,23 @@ Q("at.test-new-rule",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.rule-wrong-dsm",
+Q("at.check-before-reload",
+  fact="policy.check-without-loading",
   type="single_answer",
-  question="ntsrv07 is in the domain of the DSM on kpxmgr02. An administrator adds a rule for the "
-           "disks of ntsrv07 to the policy of the DSM on kpxmgr01 and runs kpxdsm -reload there. "
-           "What does the rule change?",
+  question="You have edited three .kpol files of the DSM on kpxmgr01. Before the DSM uses them, you "
+           "want to know whether they hold errors, while the rules loaded now stay in force. What do "
+           "you run on kpxmgr01?",
   answers=[
-      W("The status of ntsrv07, together with the rules of kpxmgr02"),
-      W("The thresholds of the system agent on ntsrv07"),
-      W("It moves ntsrv07 into the domain of the DSM on kpxmgr01"),
-      R("Nothing: the DSM on kpxmgr01 never polls ntsrv07"),
+      W("kpxdsm -reload, which loads every file in which it finds no error"),
+      W("kpxcor -check, which reads the policy files along with the COR"),
+      W("kpxdsm -list, which lists the rules of each file with their faults"),
+      R("kpxdsm -check, which reports the errors of each file without loading it"),
   ],
-  explanation="A DSM applies its policy only to the agent nodes of its domain and polls no other "
-              "node. ntsrv07 belongs to the domain of the DSM on kpxmgr02, so only the policy loaded "
-              "there counts for it: add the rule to a .kpol file of that DSM and run kpxdsm -reload "
-              "on kpxmgr02. A rule sets no thresholds and assigns no node to a domain.",
-  reference="Vantor KPX Agent Technology Guide - DSM Domains",
+  explanation="kpxdsm -check reads all the .kpol files of the DSM and reports each error with its file "
+              "and line, but loads nothing: the DSM keeps applying the rules it has. Run kpxdsm -reload "
+              "once the check is clean. kpxcor -check verifies the COR, and kpxdsm -list lists the nodes "
+              "of the domain.",
+  reference="Vantor KPX Command Reference - kpxdsm",
   )
 
 Q("at.saved-not-reloaded",
@@ -1170,16 +1179,19 @@ Q("at.where-policy-kept",
   reference="Vantor KPX Agent Technology Guide - Management Policy",
   )
 
-Q("at.rule-can-name",
+Q("at.rule-one-agent",
+  fact="rule.one-agent",
   type="multi_answer",
-  question="Besides the agent attribute that it maps, which three of these can a rule of management "
-           "policy name? (Choose three.)",
+  question="The DSM is to give db07 a status from the disks that its system agent watches and from its "
+           "database agent, and the states of the database agent are to count only at night, at the "
+           "times of the calendar NIGHTS. Which three statements about the rules are true? (Choose "
+           "three.)",
   answers=[
-      R("The status that each state of the attribute gives the managed object"),
-      W("A threshold for the attribute"),
-      R("A poll interval"),
-      W("A message action such as ALERT"),
-      R("A calendar that limits when the rule is applied"),
+      R("Two rules are needed, one for each agent"),
+      W("One rule can name the attributes of both agents, with a calendar for each"),
+      R("Only the rule for the database agent names NIGHTS"),
+      W("NIGHTS is named in the Agent View of the database agent, next to its thresholds"),
+      R("Both rules may stand in the same .kpol file"),
   ],
   explanation=RULE_PARTS,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
@@ -1228,6 +1240,7 @@ KPOL_QUESTION = ("Which of these can you find in a management policy file (.kpol
 
 # Vantor_agent 198 and 199 ask the same question with different answers.
 Q("at.kpol-content-a",
+  fact="policy.kpol-contents",
   type="multi_answer",
   question=KPOL_QUESTION,
   answers=[
@@ -1243,6 +1256,7 @@ Q("at.kpol-content-a",
   )
 
 Q("at.kpol-content-b",
+  fact="policy.kpol-contents",
   type="multi_answer",
   question=KPOL_QUESTION,
   answers=[
@@ -1277,36 +1291,39 @@ Q("at.rule-statuses",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-# Vantor_agent 219, 220: what a rule of management policy names
-RULE_NAMES = ("A rule names an agent attribute and maps its states to the status of the managed "
-              "object. It may name a poll interval (the default is 60 seconds) and a "
-              "calendar, outside whose times the DSM does not apply it. Thresholds belong to the "
-              "node's agents and actions to message records; start order, folders and community "
-              "names are set elsewhere.")
+# Vantor_agent 219, 220: how a rule of management policy is written
+POLICY_EDITOR = ("Management policy is a set of plain text files, the .kpol files of the DSM on the "
+                 "management server: you write or change a rule with any text editor, then run kpxdsm "
+                 "-reload. The Agent View and the Node View work on agent nodes, the Object Browser on "
+                 "COR objects, the Event Console on messages, and kpxdsm -add assigns nodes to a domain.")
 
-Q("at.rule-names-interval",
+POLICY_EDITOR_QUESTION = "With which tool do you write a new rule of management policy?"
+
+Q("at.policy-editor-a",
+  fact="policy.written-with-editor",
   type="single_answer",
-  question="Which of these can a rule of management policy name?",
+  question=POLICY_EDITOR_QUESTION,
   answers=[
-      W("The threshold at which the agent sets a state"),
-      R("A poll interval for its attribute"),
-      W("A COMMAND action to run on the management server"),
-      W("The SNMP community name of the node"),
+      W("The Agent View of the agent whose attribute the rule maps"),
+      R("A text editor, opening a .kpol file"),
+      W("The Object Browser of WorldView"),
+      W("The Node View of the node that the rule is for"),
   ],
-  explanation=RULE_NAMES,
+  explanation=POLICY_EDITOR,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.rule-names-calendar",
+Q("at.policy-editor-b",
+  fact="policy.written-with-editor",
   type="single_answer",
-  question="Which of these can a rule of management policy name?",
+  question=POLICY_EDITOR_QUESTION,
   answers=[
-      W("The order in which awservices starts the agents"),
-      W("The folder of the node's icon on the 2-D Map of WorldView"),
-      R("A calendar that limits the times when it is applied"),
-      W("An ALERT action for the person on duty"),
+      W("The Event Console of the management server"),
+      W("kpxdsm -add, run on the management server"),
+      R("Any text editor"),
+      W("The Business Process View that holds the node"),
   ],
-  explanation=RULE_NAMES,
+  explanation=POLICY_EDITOR,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
@@ -1352,20 +1369,21 @@ Q("at.which-object-status",
   reference="Vantor KPX Agent Technology Guide - Managed Objects",
   )
 
-Q("at.no-agents-no-status",
+Q("at.status-in-object-browser",
+  fact="status.shown-where",
   type="single_answer",
-  question="Auto Discovery has created the object of the file server fs02, but no agent services run "
-           "on fs02. Can a rule of management policy give fs02 a status?",
+  question="The DSM has just set the object of db07 to Major. Besides the colour of the db07 icons on "
+           "the 2-D Map, where in WorldView can an operator read this status?",
   answers=[
-      W("Yes, since the DSM polls every object in the COR"),
-      R("No, since no agent reports a state for fs02 that a rule could map"),
-      W("Yes, once the rule names fs02"),
-      W("Yes, through the SNMP answers that Auto Discovery received from fs02"),
+      W("In the class Host of the COR, which holds the status of each host"),
+      R("Among the properties of the db07 object in the Object Browser"),
+      W("In each Business Process View of db07, which keeps a copy of its own"),
+      W("In the Node View of db07, which WorldView opens for each object"),
   ],
-  explanation="Policy maps states that agents report, and fs02 has none, so a rule that names fs02 "
-              "changes nothing and its icon stays grey. To have it watched, run an Agent installation "
-              "on fs02, then kpxdsm -add <node name> on the management server; the DSM polls it from "
-              "then on.",
+  explanation="The DSM writes the status into the COR as a property of the db07 object: the Object "
+              "Browser shows it there, and every icon of db07 shows its colour. A class holds no values, "
+              "a view keeps no copies, and the Node View shows the states of agents. Only a node put "
+              "into the domain with kpxdsm -add <node name> gets a status at all.",
   reference="Vantor KPX Agent Technology Guide",
   )
 
@@ -1392,6 +1410,7 @@ Q("at.policy-which-objects",
   )
 
 Q("at.router-status",
+  fact="status.no-agents-unknown",
   type="single_answer",
   question="Auto Discovery created the Router object rt01 in the COR. The router runs no agent "
            "services. Which status does its icon show on the 2-D Map?",
@@ -1409,6 +1428,7 @@ Q("at.router-status",
 # --- Putting policy to work -----------------------------------------------------------------------
 
 Q("at.worst-rule-wins",
+  fact="status.worst-rule-wins",
   type="single_answer",
   question="Two rules of management policy apply to the object of ntsrv05. The state of the log "
            "agent maps to Warning, and at the same time the state of the system agent maps to "
@@ -1426,6 +1446,7 @@ Q("at.worst-rule-wins",
   )
 
 Q("at.make-it-red",
+  fact="policy.change-mapping",
   type="single_answer",
   question="When a disk of ntsrv05 passes its threshold, the object of ntsrv05 turns orange "
            "(Major). The operators want it to turn red (Critical) instead. What do you change?",
@@ -1523,6 +1544,7 @@ Q("at.rule-one-node-stricter",
   )
 
 Q("at.rule-node-other-domain",
+  fact="domain.rule-for-other-domain",
   type="single_answer",
   question="A rule in a .kpol file of the DSM on kpxmgr01 names the node db07, but db07 is in the "
            "domain of the DSM on kpxmgr02. What does the DSM on kpxmgr01 do with this rule?",
@@ -1642,22 +1664,24 @@ QUIET_WARNING = ("Policy decides what a state means for the status, not which st
                  "Critical, mapped to Critical, still turns lab05 red. SUPPRESS would not stop the "
                  "colour.")
 
-Q("at.warning-to-normal",
+Q("at.warning-no-message",
+  fact="dsm-message.none-without-status-change",
   type="single_answer",
-  question="A rule that names the test node lab05 maps the Warning state of its processor attribute "
-           "to Warning, and lab05 turns yellow several times a day. The operators no longer want this, "
-           "but a Critical state must still turn lab05 red. What do you do?",
+  question="Since yesterday the rule for lab05 maps the Warning state of its processor attribute to "
+           "Normal. Today the processor of lab05, Normal until then, reaches its Warning threshold. "
+           "What reaches the Event Console of the management server about it?",
   answers=[
-      W("Add a message record with a SUPPRESS action for the DSM's messages about lab05"),
-      R("Change the rule so that it maps Warning to Normal, then run kpxdsm -reload"),
-      W("Take lab05 out of the domain of the DSM"),
-      W("Remove the icon of lab05 from its folder of the 2-D Map"),
+      W("A DSM message with the severity Warning, since the agent set Warning"),
+      R("No DSM message, since the status of lab05 stays Normal"),
+      W("A DSM message with the severity Normal, since the rule maps Warning to Normal"),
+      W("A DSM message at every poll for as long as the state stays Warning"),
   ],
   explanation=QUIET_WARNING,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
 Q("at.warning-mapped-normal",
+  fact="policy.warning-mapped-to-normal",
   type="multi_answer",
   question="A rule that names lab05 now maps the Warning state of its processor attribute to Normal. "
            "Which three statements are true? (Choose three.)",
@@ -1703,65 +1727,67 @@ Q("at.disk-red-steps",
   reference=STATE_TO_STATUS_REF,
   )
 
-Q("at.worst-after-recovery",
+Q("at.rule-attribute-name",
+  fact="policy.attribute-names-from-mib",
   type="single_answer",
-  question="Two rules apply to db02: its disk state maps to Warning, its database state to Critical. "
-           "Both were bad, so db02 was red. Now the database runs again, while the disk stays over its "
-           "threshold. Which status does db02 show after the next poll?",
+  question="You are writing a rule for the memory of db02 and need the exact name under which the "
+           "system agent knows its memory attribute. Where do you look it up?",
   answers=[
-      W("Critical (red), until an operator resets it"),
-      W("Normal (green)"),
-      W("Major (orange), one step below Critical"),
-      W("Unknown (grey), until both attributes change"),
-      R("Warning (yellow)"),
+      W("Among the properties of the db02 object in the Object Browser"),
+      W("In the Node View of db02, which names each agent's worst state"),
+      W("In kpxdsm.log, which lists every attribute that the DSM polls"),
+      W("In the class Host of the COR, which defines the attributes of hosts"),
+      R("In the Agent View of the system agent on db02, which lists its MIB attributes"),
   ],
-  explanation="At each poll the DSM applies every rule of an object\n"
-              "and gives it the worst status that they yield.\n"
-              "The database runs again, so its rule yields Normal; \n"
-              "the disk rule still yields Warning.\n"
-              "The worst of the two is Warning: db02 turns yellow.\n"
-              "No operator reset is needed, and no average is taken.",
+  explanation="A rule names an attribute as the agent's MIB defines it.\n"
+              "The Agent View of an agent lists the attributes of its MIB, \n"
+              "with values and thresholds, so it gives the name.\n"
+              "The COR keeps objects and their properties, not attributes.\n"
+              "The Node View shows states, and kpxdsm.log holds errors.\n"
+              "Write the name into the rule, then reload.",
   reference="",
   )
 
-Q("at.warning-stays-green",
+Q("at.reload-errors-where",
+  fact="policy.errors-in-dsm-log",
   type="single_answer",
-  question="db07 must not change colour when its database agent reports Warning, but it must turn "
-           "red on Critical, and the Node View should still show the Warning states. How do you "
-           "implement this?",
+  question="At night a Workload Management job runs kpxdsm -reload on kpxmgr01. In the morning the new "
+           "rule of procs.kpol is not applied, and you suspect an error in the file. Where do you read "
+           "the errors that the reload found?",
   answers=[
-      R("Map Warning to Normal and Critical to Critical in the rule, then run kpxdsm -reload"),
-      W("Add a SUPPRESS action for the DSM's Warning messages about db07"),
-      W("Remove the Warning threshold in the Agent View of db07"),
-      W("Set a poll interval in the rule long enough for the DSM to miss the Warning states of db07"),
+      R("In kpxdsm.log, in the folder logs under KPX_HOME on kpxmgr01"),
+      W("In kpxsetup.log, in the temporary folder of kpxmgr01"),
+      W("In the Node View of each node that the new rule names"),
+      W("In the Object Browser, among the properties of the DSM"),
   ],
-  explanation="A rule maps each state of its attribute to a status, \n"
-              "so it may map Warning to Normal and Critical to Critical.\n"
-              "The agent still sets Warning, so the Node View shows it.\n"
-              "SUPPRESS only keeps messages off the Event Console;\n"
-              "the status changes in the COR all the same.\n"
-              "A long poll interval would delay Critical as well.",
+  explanation="The DSM writes its log, kpxdsm.log, in the folder logs under KPX_HOME.\n"
+              "kpxdsm -reload and kpxdsm -check write each error they find there, \n"
+              "with the file and line, and show it too when run by hand.\n"
+              "A file with an error keeps the rules it had.\n"
+              "kpxsetup.log only tells about KPX Setup.\n"
+              "Node View and Object Browser show no policy.",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.view-yellow-only",
+Q("at.rule-names-unique",
+  fact="policy.rule-names-unique",
   type="single_answer",
-  question="pay02 is a member of the Business Process View Payroll. When a disk of pay02 passes its "
-           "threshold, its rule makes pay02 Critical, so Payroll turns red and alarms the managers. "
-           "A full disk should make pay02, and so Payroll, yellow only. What do you change?",
+  question="You copy the rule DiskFull of disks.kpol into the new file lab.kpol, make it name lab05 and "
+           "map the disk state to Warning, and run kpxdsm -reload. The reload reports an error in "
+           "lab.kpol. What is the most likely cause?",
   answers=[
-      W("Write a rule for Payroll that maps Critical to Warning"),
-      W("Raise the disk thresholds of pay02 in its Agent View"),
-      W("Remove pay02 from the domain of the DSM"),
-      R("The rule for the disks of pay02: map their state to Warning, then run kpxdsm -reload"),
+      W("A node may be named by the rules of one .kpol file only"),
+      W("A .kpol file may hold one rule at most"),
+      W("Rules for the system agent may stand only in disks.kpol"),
+      R("Both files now hold a rule named DiskFull, and each rule needs a name of its own"),
   ],
-  explanation="A view has no rules: it shows the worst status of its members.\n"
-              "pay02 gets its status from the rules for its agents.\n"
-              "Map the disk state of pay02 to Warning, \n"
-              "run kpxdsm -reload, and a full disk turns it yellow,\n"
-              "and Payroll with it. A higher threshold only delays red;\n"
-              "outside the domain, no DSM would watch pay02 at all.",
-  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  explanation="Each rule of a .kpol file begins with its name,\n"
+              "which must differ from the names of all the other rules of the DSM.\n"
+              "The copy in lab.kpol still says DiskFull, so the reload reports it, \n"
+              "and lab.kpol keeps the rules it had before.\n"
+              "Rename the copy and reload. A file may hold many rules,\n"
+              "and rules of several files may name the same node and agent.",
+  reference="Vantor KPX Agent Technology Guide - Writing Rules",
   )
 
 Q("at.new-node-dsm-steps",

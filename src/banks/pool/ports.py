@@ -36,20 +36,22 @@ Q("wv.cor-port",
   reference="Vantor KPX Installation Guide - Network Ports",
   )
 
-Q("at.orb-port",
+Q("at.trap-port",
+  fact="port.snmp-traps",
   type="single_answer",
-  question="On which TCP port does the agent ORB aws_orb of an agent node listen?",
+  question="The SNMP gateway aws_snmpgw of an agent node sends a trap for one of its agents to the "
+           "management server. On which port does the trap arrive there?",
   answers=[
       W("7701"),
       W("7702"),
       W("7703"),
-      W("162"),
-      R("7704"),
+      W("7704"),
+      R("162"),
   ],
-  explanation="The agent ORB of every agent node listens on port 7704, and the DSM on the management "
-              "server on 7703; a firewall between them must let both through.\n"
-              "7701 belongs to the COR service kpxcor, 7702 to the event service, and 162 is the "
-              "standard port of SNMP traps.",
+  explanation="SNMP traps go to the standard port 162 of the managers that receive them, the "
+              "management server among them; the SNMP gateway sends them for the agents of its node.\n"
+              "7701 belongs to the COR service kpxcor, 7702 to the event service, 7703 to the DSM and "
+              "7704 to the agent ORB of each agent node.",
   reference="Vantor KPX Installation Guide - Ports",
   )
 
@@ -171,29 +173,32 @@ Q("em.console-port",
   reference="Vantor KPX Installation Guide - Ports",
   )
 
-# Vantor_agent 104, 105: the ports of Agent Technology
+# Vantor_agent 104, 105: the ports of Agent Technology and of WorldView
 PORTS = ("The DSM on the management server listens on port 7703.\n"
          "The agent ORB of every agent node listens on port 7704.\n"
          "A firewall between them must let both ports through.\n"
          "Otherwise the nodes behind it stay grey (Unknown).\n"
-         "7701 is the port of the COR service, 7702 of the event service.\n"
+         "WorldView reads the COR on 7701; 7702 is the event service.\n"
          "162 is the standard port of SNMP traps.")
 
-Q("at.dsm-port",
+Q("at.cor-port-clients",
+  fact="port.cor-for-worldview",
   type="single_answer",
-  question="On which port does the Domain State Manager listen for the states that the agents send?",
+  question="A firewall is placed between the WorldView clients and the management server. Which port "
+           "must it let through so that the clients can open the 2-D Map and the Object Browser?",
   answers=[
-      W("7701"),
       W("7702"),
+      W("7703"),
       W("7704"),
       W("162"),
-      R("7703"),
+      R("7701"),
   ],
   explanation=PORTS,
   reference="Vantor KPX Installation Guide - Ports",
   )
 
 Q("at.firewall-new-subnet",
+  fact="port.firewall-dsm-nodes",
   type="single_answer",
   question="A new subnet of agent nodes lies behind a firewall, away from the DSM on kpxmgr01. Which "
            "ports must the firewall let through so that the DSM can watch these nodes?",

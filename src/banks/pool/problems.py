@@ -62,6 +62,7 @@ TICKETS = (
     "or its message stops.")
 
 Q("em.ticket-stays-open-2",
+  fact="ticket.stays-open",
   type="single_answer",
   question="An ALERT action opened a problem ticket when the message DISK FULL arrived from "
            "ntsrv07. The disk has since been cleaned up and the message no longer comes. What "
@@ -77,20 +78,22 @@ Q("em.ticket-stays-open-2",
   )
 
 Q("em.ticket-truths",
+  fact=("ticket.kept-in-problem-management", "ticket.opened-by-alert"),
   type="multi_answer",
   question="A help desk is moving its fault records to Problem Management.  Which three statements "
            "about problem tickets are true? (Choose three.)",
   answers=[
-      R("An operator can open a ticket by hand"),
-      W("A ticket closes itself when its message stops coming"),
-      R("The ALERT action of a message record can open a ticket"),
-      R("A ticket stays open until someone closes it"),
+      R("Problem Management keeps them, whoever opened them"),
+      W("The SEND action of a message record can open one"),
+      R("The ALERT action of a message record can open one"),
+      R("The ALERT action that opens one also notifies a person"),
   ],
   explanation=TICKETS,
   reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
   )
 
 Q("em.ticket-by-hand",
+  fact="ticket.opened-by-hand",
   type="single_answer",
   question="Problem tickets can be opened only by the ALERT action of a message record. True or "
            "false?",
@@ -104,44 +107,46 @@ Q("em.ticket-by-hand",
   reference="Vantor KPX Enterprise Management Guide - Problem Management",
   )
 
-Q("em.alert-ticket",
+Q("em.closed-ticket-kept",
+  fact="ticket.closed-kept",
   type="single_answer",
-  question="The help desk of the Finance & Payroll team wants to be told, and to have a problem "
-           "ticket, whenever the message PAYROLL RUN FAILED arrives.\n"
-           "Which message action do you add to the record for this message?",
+  question="The help desk of the Finance & Payroll team closed the problem ticket for last week's "
+           "failed payroll run.\n"
+           "Today an auditor asks what was done about that fault. Where does the help desk find the "
+           "notes of the ticket?",
   answers=[
-      R("ALERT"),
-      W("SEND"),
-      W("DISPLAY"),
-      W("COMMAND"),
+      R("In the closed ticket itself, which Problem Management keeps"),
+      W("Nowhere: closing a ticket deletes it, its notes included"),
+      W("On the Event Console of the management server, next to the message PAYROLL RUN FAILED"),
+      W("In the message record whose ALERT action opened the ticket"),
   ],
-  explanation="ALERT notifies a person and can open a problem ticket in Problem Management, so one "
-              "ALERT action meets both wishes of the help desk.  The ticket keeps the problem on "
-              "record until someone closes it, even after the message has scrolled off the "
-              "console.\n"
-              "SEND only copies the message to another node's Event Console, DISPLAY only shows it, "
-              "highlighted if you like, and COMMAND runs a command; none of them reaches a person "
-              "or opens a ticket. They may still stand before the ALERT in the same record, since "
-              "the actions run in the order of their numbers.",
-  reference="Vantor KPX Enterprise Management Guide - The ALERT Action",
+  explanation="Closing a problem ticket does not delete it.  Problem Management keeps closed tickets "
+              "with everything they hold: the node concerned, the description, the time the ticket "
+              "was opened and by whom, and the notes that the operators added while they worked on "
+              "the fault.\n"
+              "So the help desk opens the closed ticket in Problem Management and reads its notes. "
+              "The Event Console shows messages, which scroll off in time, and a message record "
+              "holds only match criteria and actions; neither keeps any record of the work done on "
+              "a fault.",
+  reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
   )
 
-Q("em.ticket-from-message",
+Q("em.alert-names-whom",
+  fact="alert.names-whom",
   type="single_answer",
-  question="You want a problem ticket to be opened automatically whenever the message BACKUP "
-           "FAILED reaches Event Management. How do you do it?",
+  question="A message record for BACKUP FAILED must alert the backup operators and nobody else. "
+           "Where is it said whom the ALERT action notifies?",
   answers=[
-      W("Give the message record that matches the message a SEND action"),
-      W("Write a management policy rule for the message and run kpxdsm -reload"),
-      R("Give the message record that matches the message an ALERT action"),
-      W("Have a DISPLAY action show the message highlighted on the Event Console"),
+      W("In the ticket, which Problem Management sends to every operator"),
+      W("On the Event Console of each operator, where the message is highlighted"),
+      R("In the ALERT action itself, which names the person or group to notify"),
+      W("In a management policy rule for the message, loaded with kpxdsm -reload"),
   ],
-  explanation="Problem tickets are opened by hand in Problem Management or by the ALERT action of "
-              "a message record, which notifies a person and can open a ticket.\n"
-              "SEND only copies the message to the Event Console of another node, and DISPLAY shows "
-              "it. Management policy belongs to the DSM and maps agent states to object status; it "
-              "does not act on messages.",
-  reference="Vantor KPX Enterprise Management Guide - Problem Management",
+  explanation="Each ALERT action names whom it notifies, a person or a group, as in 30 ALERT "
+              "backupops, and it can open a problem ticket for the fault.\n"
+              "The Event Console shows the message to whoever watches it, a ticket records a fault "
+              "but notifies nobody, and management policy does not act on messages.",
+  reference="Vantor KPX Enterprise Management Guide - The ALERT Action",
   )
 
 Q("em.problem-tickets",
@@ -163,42 +168,45 @@ Q("em.problem-tickets",
   reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
   )
 
-Q("em.who-opens-tickets",
+Q("em.ticket-no-object",
+  fact="ticket.no-cor-object",
   type="multi_answer",
-  question="Which two of these can open a problem ticket? (Choose two.)",
+  question="Which two statements about problem tickets are true? (Choose two.)",
   answers=[
-      W("The DSM, when an object turns Critical"),
-      W("The SEND action of a message record"),
-      W("A trigger of Workload Management"),
-      W("A rule of management policy"),
-      R("An operator, by hand in Problem Management"),
-      R("The ALERT action of a message record"),
+      W("Each ticket appears as an icon next to its node on the 2-D Map"),
+      W("Closing a ticket turns the icon of its node green"),
+      W("A Business Process View shows the worst ticket of its members"),
+      W("The DSM opens one when an object turns Critical"),
+      R("A ticket is no managed object and has no icon in WorldView"),
+      R("Opening or closing a ticket changes no status in the COR"),
   ],
-  explanation="Tickets are opened by hand in Problem Management or by an ALERT action, which "
-              "notifies a person and can open one; either way a ticket stays open until someone "
-              "closes it. The DSM only reports state changes as messages, SEND copies a message to "
-              "another console, triggers start jobs, and policy rules map states to statuses.",
+  explanation="Problem tickets are kept by Problem Management, not in the COR: a ticket is no managed "
+              "object, has no icon and no status, and opening or closing one changes no status. The "
+              "status of a node comes only from the DSM, and views and folders show the worst status "
+              "of their members. The DSM opens no tickets.",
   reference="",
   )
 
-Q("em.where-tickets",
+Q("em.ticket-closed",
+  fact="ticket.closed-kept",
   type="single_answer",
-  question="Where do operators see the open problem tickets and close a ticket once its problem "
-           "is solved?",
+  question="An operator closes the problem ticket for DISK FULL on ntsrv07 once the disk has been "
+           "cleaned up. What becomes of the ticket?",
   answers=[
-      W("On the Event Console"),
-      W("In the Node View"),
-      R("In Problem Management"),
-      W("In the Object Browser"),
+      W("Problem Management deletes it at once, with its notes"),
+      W("It is moved to the Event Console as a message"),
+      R("Problem Management keeps it, closed, with its notes"),
+      W("It is deleted at the next run of Auto Discovery"),
   ],
-  explanation="Problem tickets are kept by Problem Management, whether an operator opened them by "
-              "hand or an ALERT action did, and a ticket stays open there until someone closes it. "
-              "The Event Console shows messages, the Node View the states of one node's agents, and "
-              "the Object Browser the classes and objects of the COR.",
+  explanation="Closing a ticket does not delete it: Problem Management keeps closed tickets with the "
+              "node, the description, the times and the notes the operators added, so the history of "
+              "a fault can be read later. Tickets are no messages and never move to the Event "
+              "Console, and neither Auto Discovery nor the DSM deletes or closes them.",
   reference="Vantor KPX Enterprise Management Guide - Problem Tickets",
   )
 
 Q("em.ticket-phone-call",
+  fact="ticket.opened-by-hand",
   type="single_answer",
   question="A user phones the help desk: the file server fs02 keeps refusing logons, yet no message "
            "about it has reached the Event Console. How does the help desk get a problem ticket "

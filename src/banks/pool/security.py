@@ -4,17 +4,18 @@
 #
 # "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
 
-Q("em.security-warn",
+Q("em.fail-names-group",
+  fact="security.group-rule-members",
   type="single_answer",
-  question="A Security Management rule is set to the mode WARN. Is a user who breaks the rule denied "
-           "access?",
+  question="An access rule of Security Management in the mode FAIL names the group Temps.  Anna is a "
+           "member of Temps, and no rule names her. Does the rule deny Anna access?",
   answers=[
-      R("No"),
-      W("Yes"),
+      R("Yes"),
+      W("No"),
   ],
-  explanation="No.  WARN only logs the violation and lets the access go ahead, which is useful for "
-              "trying out new rules. FAIL denies the access and logs it, and QUIET denies it without "
-              "writing a log entry.",
+  explanation="Yes. A rule written for a group applies to every member of it, so FAIL denies Anna access "
+              "like the rest of Temps and logs the attempt.  A user who is neither named nor a member of "
+              "a named group is not touched by the rule.",
   reference="Vantor KPX Enterprise Management Guide - Security Management Modes",
   )
 
@@ -93,6 +94,7 @@ ACCESS_RULES = (
     "A rule applies only to the users and groups it names.")
 
 Q("em.rule-fail-member",
+  fact="security.group-rule-members",
   type="single_answer",
   question="An access rule of Security Management names the group Temps and the asset payroll.dat, "
            "with the mode FAIL. Anna, a member of Temps, tries to open payroll.dat. What happens?",
@@ -138,19 +140,19 @@ Q("em.asset",
   reference="Vantor KPX Enterprise Management Guide - Assets and Access Rules",
   )
 
-Q("em.group-rule-member",
+Q("em.quiet-not-logged",
+  fact="security.quiet-no-log",
   type="single_answer",
-  question="An access rule in the mode FAIL denies the group Temps write access to the directory "
-           "\"/data/payroll\". Anna is a member of Temps and has no rule of her own. Can she write "
-           "to the directory?",
+  question="An access rule in the mode QUIET denies the user Paul write access to the directory "
+           "\"/data/payroll\". Paul tries to write there all the same. Is his attempt written to the "
+           "log of Security Management?",
   answers=[
       W("Yes"),
       R("No"),
   ],
-  explanation="No. A rule written for a group applies to every member of it, so Anna is denied "
-              "like the rest of Temps. In the mode FAIL the denial is also logged, so the log shows "
-              "her attempt on /data/payroll; in the mode WARN she could write, and the log "
-              "would only record the violation.",
+  explanation="No. QUIET denies the access and writes nothing to the log, so the attempt leaves no "
+              "trace there. FAIL would deny it and log it, and WARN would let Paul write and only log "
+              "the violation; choose FAIL when denied attempts must be seen.",
   reference="Vantor KPX Enterprise Management Guide - Access Rules",
   )
 
@@ -170,19 +172,20 @@ Q("em.two-modes-deny",
   reference="Vantor KPX Enterprise Management Guide - Security Management Modes",
   )
 
-Q("em.fail-group-member",
+Q("em.warn-for-trial",
+  fact="security.warn-for-trial",
   type="single_answer",
-  question="An access rule of Security Management in the mode FAIL protects the salary files on fin01 "
-           "from the group CLERKS. A member of CLERKS tries to open one of the files. What happens?",
+  question="A new access rule of Security Management is to be tried out on fin01 for a week: violations "
+           "are to be logged, but nobody is to be locked out yet. Which mode do you give it?",
   answers=[
-      R("The access is denied, and the attempt is written to the log"),
-      W("The access goes ahead, and the attempt is written to the log"),
-      W("The access is denied, and nothing is written to the log"),
-      W("The access goes ahead, because the rule names a group and not the user"),
+      R("WARN"),
+      W("FAIL"),
+      W("QUIET"),
+      W("TRACE"),
   ],
-  explanation="FAIL denies the access and logs it, and a rule that names a group applies to every "
-              "member of the group. WARN would let the access go ahead and log it, and QUIET would "
-              "deny it without writing anything to the log.",
+  explanation="WARN lets the access go ahead and only logs the violation, which suits a rule you are "
+              "still trying out; switch it to FAIL once it is right. FAIL denies and logs, QUIET denies "
+              "without a log entry, and TRACE is no mode of Security Management.",
   reference="Vantor KPX Enterprise Management Guide - Security Management Modes",
   )
 

@@ -6,18 +6,20 @@
 
 # --- Calendars ------------------------------------------------------------------------------------
 
-Q("em.job-calendar-sunday",
+Q("em.job-calendar-no-catch-up",
+  fact="job.calendar-no-catch-up",
   type="single_answer",
   question="The job BACKUP names the calendar WORKDAYS (Monday to Friday, 07:00 to 19:00), and its "
            "schedule makes it due every day at 18:00.\n"
-           "Does BACKUP start on Sunday at 18:00?",
+           "It comes due on Sunday at 18:00. Does it start on Monday at 07:00, when WORKDAYS begins?",
   answers=[
       W("Yes"),
       R("No"),
   ],
-  explanation="No.  A job that names a calendar starts only at that calendar's times. Sunday lies "
-              "outside WORKDAYS, so the schedule comes due but the job does not start; from Monday "
-              "to Friday 18:00 lies inside the calendar and the job runs.",
+  explanation="No.  A job that names a calendar starts only at the calendar's times, and a due time "
+              "that falls outside them is not made up later: BACKUP came due on Sunday at 18:00, "
+              "outside WORKDAYS, so it waits for its next due time inside the calendar, Monday at "
+              "18:00.",
   reference="Vantor KPX Enterprise Management Guide - Using Calendars",
   )
 
@@ -208,6 +210,7 @@ Q("em.trigger-events",
   )
 
 Q("em.message-trigger",
+  fact="trigger.message",
   type="single_answer",
   question="The job RESTOCK must start whenever the message STOCK LOW reaches Event Management. What "
            "do you give the job?",
@@ -224,23 +227,23 @@ Q("em.message-trigger",
   reference="Vantor KPX Enterprise Management Guide - Message Triggers",
   )
 
-Q("em.message-trigger-2",
+Q("em.message-trigger-pattern",
+  fact="trigger.message-pattern",
   type="single_answer",
-  question="The job PROCESSORDERS of Workload Management must start each time the message ORDERS "
-           "READY reaches Event Management, and it must stay a job of its jobset, so that its "
-           "successors wait for it. What do you define?",
+  question="The job PROCESSORDERS is to start each time a message beginning with ORDERS READY arrives, "
+           "such as ORDERS READY EAST or ORDERS READY WEST. Which message trigger do you give it?",
   answers=[
-      W("A message record for ORDERS READY with a SEND action to the jobset"),
-      W("A file trigger named ORDERS READY"),
-      R("A message trigger on ORDERS READY for the job PROCESSORDERS"),
-      W("A predecessor named ORDERS READY for PROCESSORDERS"),
+      W("A message trigger on ORDERS READY, which fires for every text that begins with it"),
+      W("A message trigger on ORDERS READY?, since ? stands for the rest of the text"),
+      R("A message trigger on ORDERS READY*"),
+      W("A message trigger on *ORDERS READY"),
   ],
-  explanation="A trigger starts a job when a file arrives, a message arrives or another job "
-              "ends.  A message trigger on ORDERS READY starts PROCESSORDERS each time that "
-              "message arrives.\n"
+  explanation="A message trigger names its message as a text pattern, as a message record does: * "
+              "stands for any run of characters and ? for exactly one.  ORDERS READY* fires for both "
+              "texts.\n"
               "\n"
-              "A file trigger waits for a file, and a predecessor is always a job. SEND copies a "
-              "message to the Event Console of another node; it starts no job.",
+              "ORDERS READY alone fires only for that exact text, ORDERS READY? only for one more "
+              "character, and *ORDERS READY only for texts that end with it.",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 
@@ -285,21 +288,22 @@ Q("em.trigger-job-end",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 
-Q("em.file-trigger-orders",
+Q("em.predecessors-all-end",
+  fact="predecessor.several",
   type="single_answer",
-  question="The job LOADORDERS must start as soon as the file /data/in/orders.csv arrives, at "
-           "whatever time of day that happens. What do you define for the job?",
+  question="The job INVOICING names TIMESHEETS and EXPENSES as its predecessors, and all three jobs are "
+           "due at 18:00. TIMESHEETS ends at 18:10 and EXPENSES at 18:25. When does INVOICING start?",
   answers=[
-      W("A schedule that starts the job every minute"),
-      R("A trigger on the file /data/in/orders.csv"),
-      W("A predecessor job that copies the file"),
-      W("A calendar that covers every hour of the day"),
+      W("At 18:10, when the first of its predecessors has ended"),
+      R("At 18:25, when both of its predecessors have ended"),
+      W("At 18:00, together with the two other jobs"),
+      W("Not at all, since a job can name a single predecessor at most"),
   ],
-  explanation="A trigger starts a job when something happens, and a file trigger fires when the "
-              "named file arrives. A schedule every minute would start the job again and again, file "
-              "or no file; a calendar only limits the times at which the job may run; and a "
-              "predecessor only makes the job wait for another job\u2019s end.",
-  reference="Vantor KPX Enterprise Management Guide - Triggers",
+  explanation="A job may name several predecessors and starts when every one of them has ended. At "
+              "18:00 all three jobs are due; INVOICING waits for TIMESHEETS and for EXPENSES, and the "
+              "end of TIMESHEETS at 18:10 is not enough while EXPENSES still runs, so INVOICING\u2019s "
+              "start comes at 18:25.",
+  reference="Vantor KPX Enterprise Management Guide - Predecessors",
   )
 
 Q("em.file-trigger-one-file",

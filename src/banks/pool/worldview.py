@@ -151,6 +151,7 @@ Q("wv.three-tools",
   )
 
 Q("wv.delete-object-icon",
+  fact="object.delete-removes-everywhere",
   type="single_answer",
   question="You delete the object lab05 in the Object Browser. What happens to the host\u2019s icon "
            "in the folder Test Lab of the 2-D Map?",
@@ -274,22 +275,21 @@ Q("wv.office-folder-background",
   reference="Vantor KPX WorldView User Guide - Folders and Background Maps",
   )
 
-Q("wv.retire-host-everywhere",
+Q("wv.value-through-any-icon",
+  fact="icon.values-of-one-object",
   type="single_answer",
-  question="The host old01 has been retired. Its icon sits in three folders of the 2-D Map, and it "
-           "is a member of two Business Process Views. How do you remove it from all of them in "
-           "one step?",
+  question="The host old01 has icons in three folders of the 2-D Map. Through its icon in the folder "
+           "Servers you change its description. What do its icons in the other two folders show?",
   answers=[
-      W("Remove its icon from one folder; the other icons follow"),
-      W("Run Auto Discovery again on its subnet"),
-      R("Delete the object old01 in the Object Browser"),
-      W("Stop the agent services of old01 with awservices stop"),
+      W("The old description, until you change it through each icon as well"),
+      W("No description, since a value belongs to the icon it was typed in"),
+      R("The new description, since all three icons show the one object old01"),
+      W("The new description, but only after Auto Discovery has run again"),
   ],
-  explanation="Icons & view members are links to one COR object. Deleting the object in the Object "
-              "Browser removes it from the COR, and so from every folder and view. "
-              "Removing one icon removes only that link, Auto Discovery never deletes objects, and "
-              "stopping the agent services leaves the object in the COR.",
-  reference="Vantor KPX WorldView User Guide - Deleting Objects & Icons",
+  explanation="Icons & view members are links to one COR object, and the values belong to the object. "
+              "A description changed through any icon is stored in old01 itself, so every icon and the "
+              "Object Browser show it at once; discovery plays no part.",
+  reference="Vantor KPX WorldView User Guide - Objects & Icons",
   )
 
 STATUS_EXPLANATION = (
@@ -319,20 +319,21 @@ Q("wv.yellow-to-orange",
             "of a Business Process View comes from the statuses of its members.",
   )
 
-Q("wv.red-icon-message",
+Q("wv.map-current-only",
+  fact="map.current-status-only",
   type="single_answer",
-  question="An operator sees the icon of the database server db02 turn red on the 2-D Map and wants "
-           "to read the message about this change. Where does she look?",
+  question="db02 turned red at 02:10 last night and green again at 02:25. Can the morning operator see "
+           "on the 2-D Map that db02 was red during the night?",
   answers=[
-      R("On the Event Console, where the DSM's state change arrives as a message"),
-      W("In the Object Browser, among the properties of db02"),
-      W("In the Node View of the management server"),
-      W("In the Business Process View that holds db02"),
+      R("No: the map shows only the status that the COR holds now"),
+      W("Yes: the icon of db02 keeps a red frame until an operator clears it"),
+      W("Yes: the folder of db02 stays red until the next Auto Discovery run"),
+      W("No: the DSM writes no status into the COR at night"),
   ],
-  explanation="When the DSM changes the status of db02 it updates the object in the COR, which "
-              "turns the icon red, and sends the state change to Event Management as a message, "
-              "shown on the Event Console. The map and the Object Browser show status, not "
-              "messages, and the Node View shows one node's agents.",
+  explanation="The 2-D Map and the Object Browser show only the status that the COR holds now, so db02 "
+              "is green again. Each change of status is also sent by the DSM to Event Management as a "
+              "message, so the Event Console shows when db02 turned red and when it turned green. "
+              "Icons keep no frames, and Auto Discovery sets no status.",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
@@ -359,6 +360,7 @@ Q("wv.change-through-one-icon",
   )
 
 Q("wv.remove-one-icon",
+  fact="icon.remove-one-link",
   type="single_answer",
   question="The file server fs02 has icons in the folders Storage and Building A. You remove its "
            "icon from Storage. Does fs02 still appear in Building A?",
@@ -404,24 +406,25 @@ Q("wv.folder-can-hold",
   reference="Vantor KPX WorldView User Guide - The 2-D Map",
   )
 
-COLOURS = (
-    "WorldView colours each icon by the status of its object, worst first: Critical red, Major "
-    "orange, Warning yellow, Normal green, Unknown grey. Grey means \"no status known yet\", not "
-    "that the device is off. A folder such as \"Servers\" shows the worst status of its "
-    "members, and Unknown ranks below Normal.")
+# Vantor_basic1 81, 82: what a grey icon tells, and a folder's own background map
+GREY_AND_BACKGROUND = (
+    "Grey is the colour of Unknown, \"no status known yet\": no agent reports on the object or no DSM "
+    "has polled it, which does not mean that it is switched off. Each folder of the 2-D Map, such as "
+    "\"Servers\", can have a background map of its own, a floor plan for instance, behind its icons.")
 
 Q("wv.grey-icon-status",
+  fact="grey.unknown-not-off",
   type="single_answer",
-  question="In the folder Servers of the 2-D Map, the icon of the host app04 is grey. Which "
-           "status does app04 have?",
+  question="In the folder Servers of the 2-D Map, the icon of the host app04 is grey. What does "
+           "this tell you?",
   answers=[
-      W("Critical"),
-      W("Major"),
-      W("Warning"),
-      W("Normal"),
-      R("Unknown"),
+      W("app04 is switched off"),
+      W("app04 has the status Critical"),
+      W("app04 has been deleted from the COR"),
+      W("The DSM on the management server has been stopped"),
+      R("No status is known for app04 yet"),
   ],
-  explanation=COLOURS,
+  explanation=GREY_AND_BACKGROUND,
   reference="Vantor KPX WorldView User Guide - Status Colours",
   )
 
@@ -459,6 +462,7 @@ Q("wv.move-icon",
 # --- Severities and colours -----------------------------------------------------------------------
 
 Q("wv.yellow-severity",
+  fact="severity.colours",
   type="single_answer",
   question="Which severity does the 2-D Map show in yellow?",
   answers=[
@@ -490,6 +494,7 @@ Q("wv.severity-after-critical",
   )
 
 Q("wv.best-to-worst",
+  fact="status.ranking",
   type="single_answer",
   question="Leaving Unknown aside, which list runs from the best status to the worst?",
   answers=[
@@ -503,38 +508,41 @@ Q("wv.best-to-worst",
   reference="Vantor KPX Getting Started - Status and Severity",
   )
 
-Q("wv.worse-than-warning",
+Q("wv.status-shown-where",
+  fact="status.shown-where",
   type="multi_answer",
-  question="Which two statuses are worse than Warning? (Choose two.)",
+  question="In which two places can an operator read the current status of the host fs02? (Choose "
+           "two.)",
   answers=[
-      W("Normal"),
-      W("Unknown"),
-      R("Critical"),
-      R("Major"),
+      W("On the Event Console, which lists the status of every object"),
+      W("In the Node View of kpxmgr01"),
+      R("In the colour of the icons of fs02 on the 2-D Map"),
+      R("Among the properties of fs02 in the Object Browser"),
   ],
-  explanation="Worst first, the statuses are Critical (red), Major (orange), Warning (yellow), "
-              "Normal (green) and Unknown (grey). Only Critical and Major rank above Warning; in "
-              "status propagation, Unknown even ranks below Normal, since it only means that no "
-              "status is known.",
+  explanation="The status is a value of the object fs02 in the COR. The 2-D Map shows it as the colour "
+              "of each icon of fs02, and the Object Browser lists it with the other properties of "
+              "fs02. The Event Console shows messages, not the status of objects, and the Node View "
+              "shows the states of the agents of one node.",
   reference="Vantor KPX WorldView User Guide - Status and Severity",
   )
 
 # --- Status propagation in folders ----------------------------------------------------------------
 
-Q("wv.folder-propagation",
+Q("wv.folder-no-record-icon",
+  fact="folder.holds-object-icons",
   type="single_answer",
-  question="A folder on the 2-D Map holds three hosts: one Normal, one Warning and one Major. Which "
-           "status does the icon of the folder show?",
+  question="Which of these can NOT have an icon in a folder of the 2-D Map?",
   answers=[
-      W("Warning"),
-      R("Major"),
-      W("Normal"),
-      W("Unknown"),
+      W("The router rt01"),
+      R("The message record for DISK FULL*"),
+      W("The Business Process View Payroll"),
+      W("The folder Floor-1"),
   ],
-  explanation="Status propagation gives a folder the worst status found among its members.  Of "
-              "Normal, Warning and Major the worst is Major, so the folder shows Major, in orange.\n"
-              "The folder would show Normal only if all its members were Normal.",
-  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  explanation="A folder holds icons of COR objects: hosts, routers, Business Process Views, which are "
+              "objects of the class BusinessView, and other folders.  A message record is a definition "
+              "of Event Management, not a managed object, so it has no icon.\n"
+              "The same goes for jobs and calendars.",
+  reference="Vantor KPX WorldView User Guide - The 2-D Map",
   )
 
 Q("wv.nested-folder-status",
@@ -652,18 +660,19 @@ Q("wv.disk-to-map",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
-Q("wv.folder-colour",
+Q("wv.folder-background",
+  fact="folder.background-map",
   type="single_answer",
-  question="The folder Servers holds one Warning host, two Normal hosts and one host in grey. "
-           "Which colour does the icon of the folder show?",
+  question="The operators want the icons of the folder Servers to stand over the floor plan of the "
+           "server room. What do you do?",
   answers=[
-      W("Red"),
-      W("Orange"),
-      W("Green"),
-      W("Grey"),
-      R("Yellow"),
+      W("Create a Business Process View named after the room"),
+      W("Run Auto Discovery on the subnet of the servers again"),
+      W("Import the floor plan into the COR with kpxrimp"),
+      W("Create a subclass of Host for the server room"),
+      R("Give the folder the floor plan as its background map"),
   ],
-  explanation=COLOURS,
+  explanation=GREY_AND_BACKGROUND,
   reference="",
   )
 
@@ -735,20 +744,21 @@ Q("wv.nested-folders",
 
 # --- Business Process Views -----------------------------------------------------------------------
 
-Q("wv.bpv-red",
+Q("wv.delete-view-members-stay",
+  fact="view.delete-leaves-members",
   type="single_answer",
-  question="The icon of a Business Process View is red. What does that tell you?",
+  question="The Business Process View Web Shop is no longer needed, and you delete its object in the "
+           "Object Browser. What happens to its members, the hosts app01 and db02?",
   answers=[
-      W("Every member of the view has the status Critical"),
-      W("The view has been deleted from the COR"),
-      W("Auto Discovery is running on the subnet of the view"),
-      W("The DSM of the view's domain is stopped"),
-      R("At least one member of the view has the status Critical"),
+      W("They are deleted with the view, since a view owns its members"),
+      W("They stay, but lose their icons in every folder"),
+      W("They move into a folder named Web Shop on the 2-D Map"),
+      W("They turn grey until they join another view"),
+      R("They stay in the COR and in their folders; only the view and its links go"),
   ],
-  explanation="A Business Process View takes the worst status found among its members (status "
-              "propagation).  Red is Critical, so one Critical member turns the whole view red, "
-              "whatever the others show.\n"
-              "The colour says nothing about deletion, discovery or the DSM.",
+  explanation="A Business Process View is an object of the class BusinessView whose members are links "
+              "to other objects.  Deleting it removes the view, its icon and those links.\n"
+              "app01 and db02 keep their objects, icons, statuses and their other views.",
   reference="Vantor KPX WorldView User Guide - Business Process Views",
   )
 
@@ -807,22 +817,22 @@ Q("wv.object-in-several-views",
   reference="Vantor KPX WorldView User Guide - Business Process Views",
   )
 
-Q("wv.bpv-online-shop",
+Q("wv.status-in-browser",
+  fact="status.shown-where",
   type="single_answer",
-  question="You want one icon that turns red as soon as any server or router of the online shop "
-           "becomes Critical.\n"
-           "What do you create in WorldView?",
+  question="The icon of the host web07 on the 2-D Map is orange.\n"
+           "Where else in WorldView can you read the status of web07?",
   answers=[
-      W("A message record with the action DISPLAY"),
-      W("A new subclass of Host"),
-      R("A Business Process View holding the objects of the online shop"),
-      W("A calendar named OnlineShop"),
+      W("On the Event Console, which lists the status of each object"),
+      W("In the Node View of kpxmgr01"),
+      R("Among the properties of web07 in the Object Browser"),
+      W("In the output of kpxstatus on the management server"),
   ],
-  explanation="A Business Process View groups the objects that serve one business function and shows "
-              "the worst status of its members.  One Critical member turns it red. A message record "
-              "acts on messages, a subclass changes no status, and a calendar only limits when "
-              "records, jobs and policies are active.",
-  reference="Vantor KPX WorldView User Guide - Creating a Business Process View",
+  explanation="The status is a value of the object web07 in the COR.  The 2-D Map shows it as the "
+              "colour of each icon, and the Object Browser lists it among the properties of web07. "
+              "The Event Console shows messages, the Node View the states of agents, and kpxstatus "
+              "the services of the management server.",
+  reference="Vantor KPX WorldView User Guide - The Object Browser",
   )
 
 BUSINESS_VIEWS = (
@@ -836,15 +846,16 @@ BUSINESS_VIEWS = (
     "build the views yourself. A subnet folder or a class of the Object Browser covers just "
     "one place or one kind of object.")
 
-Q("wv.bpv-web-shop",
+Q("wv.bpv-who-fills",
+  fact="bpv.filled-by-user",
   type="single_answer",
   question="A web shop runs on two web servers, a database server and a router, spread over three "
-           "subnets.  Which WorldView feature shows the status of the whole web shop as one icon?",
+           "subnets.  Who puts these four objects into the Business Process View of the web shop?",
   answers=[
-      W("The 2-D Map folder of the subnet of the web servers"),
-      R("A Business Process View that holds the four objects"),
-      W("The class Host in the Object Browser"),
-      W("A new subclass of Host for the servers of the web shop"),
+      W("Auto Discovery, when it scans the three subnets"),
+      R("You do, one by one, since discovery fills no views"),
+      W("The DSM, once a rule of management policy names the view"),
+      W("kpxrimp, the next time COR content is imported"),
   ],
   explanation=BUSINESS_VIEWS,
   reference="Vantor KPX WorldView User Guide - Business Process Views",
@@ -867,24 +878,24 @@ Q("wv.bpv-statements",
   reference="Vantor KPX Glossary - Business Process View",
   )
 
-Q("wv.bpv-what-it-gives",
+Q("wv.move-icon-folders",
+  fact="icon.move-changes-counting",
   type="multi_answer",
-  question="Which two of the following does a Business Process View give you? (Choose two.)",
+  question="You move the icon of the host db02, which is Critical, from the folder Test to the folder "
+           "Production. Which two of these follow? (Choose two.)",
   answers=[
-      W("A way to start and stop the agent services of its members"),
-      R("One folder for the objects that serve one business function, wherever they sit in the "
-        "network"),
-      W("A new Auto Discovery run on the subnets of its members"),
-      W("Editable thresholds for the agents of its members"),
-      R("The worst status among those objects, shown on the icon of the view"),
+      W("db02 turns Normal, since it has left the folder where it turned Critical"),
+      R("Production now counts db02 and shows at least Critical"),
+      W("Auto Discovery draws a new icon for db02 in Test"),
+      W("The agents of db02 move to the domain of the DSM of Production"),
+      R("Test no longer counts db02 for its status"),
   ],
-  explanation="A Business Process View is a folder grouping the objects that serve one business "
-              "function, whatever their subnet or class.\n"
-              "It shows their worst status, so a red view tells you at once that the function is at "
-              "risk.\n"
-              "It manages nothing on the nodes: agent services are started & stopped with "
-              "awservices and thresholds are set in the Agent View.",
-  reference="Vantor KPX WorldView User Guide - Business Process Views",
+  explanation="The status belongs to the object db02: the DSM sets it from the agents' states & its "
+              "policy, and an icon is only a link to that object.\n"
+              "Moving the icon changes only which folders count db02: Production takes Critical from "
+              "it, and Test shows the worst status of the members it still has. Discovery and "
+              "domains take no part.",
+  reference="Vantor KPX WorldView User Guide - Folders and Icons",
   )
 
 Q("wv.bpv-member-deleted",
@@ -909,6 +920,7 @@ Q("wv.bpv-member-deleted",
   )
 
 Q("wv.bpv-orange-router",
+  fact="status.view-worst-of-members",
   type="single_answer",
   question="The Business Process View Web Shop has three members: a Normal web server, a database "
            "server with the status Warning and a router. Its icon is orange. Which status does the "
@@ -984,6 +996,7 @@ VIEW_MEMBERS = (
     "member never makes it look worse than Normal.")
 
 Q("wv.view-member-how",
+  fact="view.members-added-by-hand",
   type="single_answer",
   question="The new server pay02 is to be a member of the Business Process View Payroll. How does it "
            "become one?",

@@ -36,10 +36,10 @@ P(8, A(9), 2)
 P(9, A(10), 2)
 P(10, A(11), 2)
 P(11, A(12), 2,
-  explanation="The DSM applies a management policy that names a calendar only at the calendar's times, here "
-              "Monday to Friday from 07:00 to 19:00, just as a message record or a job that names a calendar is "
-              "active only then. Outside those times the policy is not applied, and kpxdsm -reload only makes "
-              "the DSM read changed .kpol files.")
+  explanation="Calendar Management keeps its calendars on the management server, and their times are read by "
+              "the clock of that server. So the DSM on kpxmgr01 applies the rule from 07:00 to 19:00 of "
+              "kpxmgr01, 04:00 to 16:00 in the branch office. For other hours there, the rule names a calendar "
+              "with shifted times.")
 P(12, A(13), 2)
 P(13, A(14), 1,
   question="True or false: a WorldView client from a Client installation, with no agent services of its "
@@ -50,12 +50,13 @@ P(14, A(15), 2,
               "only shows the states of all agents of a node, the Object Browser edits COR objects, and "
               "awservices starts and stops the agent services.")
 P(15, A(16), 5,
-  question="The agent service aws_snmpgw of an agent node speaks one protocol for its agents: it answers "
-           "requests and sends traps in _____________. Type the name of the protocol.",
-  answers=[R("SNMP"), R("snmp"), R("Snmp")],
-  explanation="aws_snmpgw is the SNMP gateway: it answers SNMP requests for the agents of its node and sends "
-              "their traps to port 162. SNMP is accepted in any letter case. With the gateway stopped, the "
-              "agents still report to the DSM through aws_orb; only SNMP managers lose their view of the node.")
+  question="The agent services and agents of an agent node write their log files into one folder under "
+           "KPX_HOME on that node: KPX_HOME/_____________. Type the name of the folder.",
+  answers=[R("LOGS"), R("logs"), R("Logs")],
+  explanation="Each agent service and agent of a node writes its log file, named after it, into the folder "
+              "logs under KPX_HOME on that node, such as aws_store.log for the Object Store. The name is "
+              "accepted in any letter case. The DSM writes kpxdsm.log into the same folder on the "
+              "management server.")
 P(16, A(17), 1,
   question="Which agent service of an agent node holds the MIB definitions together with the configuration "
            "of the node's agents?")
@@ -180,11 +181,12 @@ P(70, A(102), 2,
 P(71, A(105), 2)
 P(72, A(108), 2)
 P(73, A(109), 2,
-  question="The agents of the new agent node unxsrv03 run, and Auto Discovery has created its object, but the "
-           "icon of unxsrv03 is still grey. What remains to be done for the DSM?",
-  explanation="A node's icon stays grey until a DSM has it in its domain and has polled its agents; Auto Discovery "
-              "only creates the object. Run kpxdsm -add unxsrv03 on the management server. kpxcor -check verifies "
-              "the repository, a view only groups objects, and a second discovery adds nothing.")
+  question="Auto Discovery has not run since the agent node unxsrv03 was installed. What happens when you run "
+           "kpxdsm -add unxsrv03 on kpxmgr01?",
+  explanation="Only a node with an object in the COR can join a domain, and an Agent installation creates no "
+              "object: Auto Discovery does. So kpxdsm -add refuses unxsrv03 until discovery has found it. The "
+              "DSM never creates objects or starts Auto Discovery, and a new node stays grey until its first "
+              "poll.")
 P(74, A(110), 2)
 P(75, A(111), 2)
 P(76, A(112), 2,
@@ -236,8 +238,8 @@ P(101, A(180), 2,
 P(102, A(181), 2)
 P(103, A(182), 2)
 P(104, A(183), 2,
-  question="No agent services run on the file server fs02, whose object Auto Discovery has created. Can a "
-           "rule of management policy give fs02 a status?")
+  question="db07 has just turned Major. Where in WorldView, besides the colour of its icons on the "
+           "2-D Map, does an operator read this status?")
 P(105, A(185), 2,
   explanation="The DSM gives a status only to objects of agent nodes in its domain, by mapping the states "
               "that their agents report. The router rt01 runs no agents, so no rule can give it a status and "
