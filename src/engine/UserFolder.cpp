@@ -43,7 +43,7 @@ void remove_interrupted_saves(const QString &folder)
     // The files the program and its exercise programs replace whole, each followed by a save's
     // temporary ending.
     static const QRegularExpression temporary(QStringLiteral(
-        "^(.+\\.results|history\\..+\\.htm|temp\\.hist|Version\\.txt|file\\.wrt|testing\\.log|out\\.ini|OUT\\.ini)"
+        "^(.+\\.results|history\\..+\\.htm|temp\\.hist|Version\\.txt|file\\.wrt|testing\\.log|out\\.ini|OUT\\.ini|sim\\.txt|sim_showme\\.txt|answers\\.txt)"
         "\\.[A-Za-z0-9]{6}$"));
     const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
     // One exercise program keeps its result file in a sub-folder.

@@ -57,7 +57,8 @@ private slots:
         };
         QVERIFY(QDir(dir.path()).mkdir("Sims"));
         for (const QString &left : {"41392.STUDENT.results.Ab12Cd", "history.41392.ANN.htm.xYz789", "temp.hist.QWERTY",
-                                    "Version.txt.abcdef", "out.ini.abcdef", "Sims/OUT.ini.Zz9Zz9"})
+                                    "Version.txt.abcdef", "out.ini.abcdef", "Sims/OUT.ini.Zz9Zz9", "sim.txt.a1b2c3",
+                                    "sim_showme.txt.Q1w2E3", "answers.txt.zzzzzz"})
             make(left, true);
         make("41392.STUDENT.results.NOW123", false); // a save of another copy of the program, going on
         make("41392.STUDENT.results", true);
