@@ -425,9 +425,11 @@ void pick_a_quiz::build_menus()
     mnu_testingmode = bar->addMenu(QStringLiteral("Testing M&ode"));
     mnu_simulatormode = mnu_testingmode->addAction(QStringLiteral("Simulator Mode"));
     mnu_learningmode = mnu_testingmode->addAction(QStringLiteral("Learning Mode (default)"));
-    mnu_update123 = bar->addMenu(QStringLiteral("&Update"));
+    // Access keys: Start Quiz keeps Alt+S, the name box's Reset User History and the Questions
+    // box Alt+U, so these two menu-bar titles take letters of their own.
+    mnu_update123 = bar->addMenu(QStringLiteral("U&pdate"));
     mnu_check_for_upgrade123 = mnu_update123->addAction(QStringLiteral("Check for Upgrade"));
-    cmd_save_settings = bar->addAction(QStringLiteral("&Save Settings"));
+    cmd_save_settings = bar->addAction(QStringLiteral("Save Settin&gs"));
     menu_help = bar->addMenu(QStringLiteral("&Help"));
     menu_contents = menu_help->addAction(QStringLiteral("&Contents"));
     menu_about = menu_help->addAction(QStringLiteral("&About"));

@@ -14,6 +14,8 @@
 #include "quiz/theanswer.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -111,6 +113,53 @@ private slots:
         }
         QCOMPARE(focused, QList<QString>({"Closeb", "Closeb"}));
         QCOMPARE(o.p.shell->opened, QStringList());
+    }
+
+    // Each access key of the options window reaches one control: the menu bar's titles, the tabs'
+    // titles and the controls of the tab in view among themselves, and the items of each menu.
+    void access_keys_do_not_clash()
+    {
+        Options o;
+        QStringList clashes;
+        using Seen = QMap<QString, QString>;
+        auto add = [&](Seen &seen, const QString &text) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                return;
+            if (seen.contains(key))
+                clashes << key + QStringLiteral(": ") + seen[key] + QStringLiteral(" / ") + text;
+            else
+                seen.insert(key, text);
+        };
+        QMenuBar *bar = o.window()->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        Seen titles;
+        for (QAction *a : bar->actions()) {
+            add(titles, a->text());
+            if (a->menu()) {
+                Seen items;
+                for (QAction *item : a->menu()->actions())
+                    add(items, item->text());
+            }
+        }
+        for (int t = 0; t < o.w->SSTab1->count(); ++t)
+            add(titles, o.w->SSTab1->tabText(t));
+        for (int tab = 0; tab < o.w->SSTab1->count(); ++tab) {
+            o.w->SSTab1->setCurrentIndex(tab);
+            Seen seen = titles;
+            for (QAbstractButton *b : o.window()->findChildren<QAbstractButton *>())
+                if (b->isVisibleTo(o.window()))
+                    add(seen, b->text());
+            for (QLabel *l : o.window()->findChildren<QLabel *>())
+                if (l->buddy() && l->isVisibleTo(o.window()))
+                    add(seen, l->text());
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+        // Alt+S is Start Quiz's alone.
+        o.w->SSTab1->setCurrentIndex(0);
+        o.w->answer_when_wrong->set_value(0);
+        key_through_window(o.window(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(o.p->forms().is_loaded(quest::name));
     }
 
     void ask_spinner_by_its_labels_access_key()
