@@ -230,7 +230,9 @@ void pick_a_quiz::build_general_tab(QWidget *page)
         which_quiz[k]->setToolTip(QStringLiteral("Each Quiz contains 50+ Questions"));
 
     Label6 = label(Frame3, QStringLiteral("Total Questions:"), 3120, 360, 1575, 255);
-    howmany = bordered_label(Frame3, 2520, 240, 495, 285);
+    // A little lower than designed: the frame's caption line runs lower here than in the design,
+    // and the box's border drawn across it looked cut.
+    howmany = bordered_label(Frame3, 2520, 300, 495, 285);
     Label1 = label(Frame3, QStringLiteral("Ask"), 2640, 1680, 375, 255);
     howmanyq = bordered_label(Frame3, 3120, 1680, 345, 285);
     VScroll2 = spinner(Frame3, 3480, 1680, 255, 375, 32767);
