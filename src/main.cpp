@@ -38,9 +38,11 @@ int main(int argc, char **argv)
         kerav::remove_interrupted_saves(kerav::per_user_folder());
 
     kerav::Program program(kerav::make_qt_platform(kerav::settings_folder(), app_dir), command_line, app_dir);
-    if (!folder_problem.isEmpty())
+    if (!folder_problem.isEmpty()) {
         program.msgbox(folder_problem + QStringLiteral(" Results and history cannot be saved in this session."),
                        kerav::mb::Exclamation);
+        program.set_user_folder_problem_told();
+    }
 
     try {
         kerav::Main(program);

@@ -24,12 +24,18 @@ public:
     // Message box through the platform; an empty title shows the program's title.
     int msgbox(const QString &text, int style = 0, const QString &title = QString(), QWidget *owner = nullptr);
 
+    // Once the student has been told that the per-user folder cannot be used, the start screen's
+    // write check tells the same failure no second time.
+    void set_user_folder_problem_told() { user_folder_problem_told_ = true; }
+    bool user_folder_problem_told() const { return user_folder_problem_told_; }
+
 private:
     std::unique_ptr<State> state_;
     Platform platform_;
     std::unique_ptr<FormRegistry> forms_;
     QString command_line_;
     QString app_dir_;
+    bool user_folder_problem_told_ = false;
 };
 
 } // namespace kerav

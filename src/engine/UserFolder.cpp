@@ -40,14 +40,19 @@ QString enter_user_folder(const QString &folder)
 
 void remove_interrupted_saves(const QString &folder)
 {
-    // The files the program replaces whole, each followed by a save's temporary ending.
+    // The files the program and its exercise programs replace whole, each followed by a save's
+    // temporary ending.
     static const QRegularExpression temporary(QStringLiteral(
-        "^(.+\\.results|history\\..+\\.htm|temp\\.hist|Version\\.txt|file\\.wrt|testing\\.log)\\.[A-Za-z0-9]{6}$"));
+        "^(.+\\.results|history\\..+\\.htm|temp\\.hist|Version\\.txt|file\\.wrt|testing\\.log|out\\.ini|OUT\\.ini|sim\\.txt|sim_showme\\.txt|answers\\.txt)"
+        "\\.[A-Za-z0-9]{6}$"));
     const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &f : entries) {
-        if (temporary.match(f.fileName()).hasMatch() && f.lastModified() < settled)
-            QFile::remove(f.absoluteFilePath());
+    // One exercise program keeps its result file in a sub-folder.
+    for (const QString &where : {folder, folder + QStringLiteral("/Sims")}) {
+        const QFileInfoList entries = QDir(where).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo &f : entries) {
+            if (temporary.match(f.fileName()).hasMatch() && f.lastModified() < settled)
+                QFile::remove(f.absoluteFilePath());
+        }
     }
 }
 

@@ -533,7 +533,7 @@ void Welcome::form_load()
                 throw VbError(52, QStringLiteral("Bad file name or number"));
         });
         t.step([&] {
-            if (!file_exists(QStringLiteral("file.wrt")))
+            if (!file_exists(QStringLiteral("file.wrt")) && !p.user_folder_problem_told())
                 p.msgbox(QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as administrator."),
                          mb::OKOnly, QStringLiteral("File Permissions"), w);
         });

@@ -130,7 +130,16 @@ Written append(const QString &name, const QByteArray &content)
     struct stat st;
     if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return failed(std::move(w), S_ISLNK(st.st_mode) ? ELOOP : EISDIR);
-    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    // A file this append creates is its own: when nothing can be added, it goes again.
+    bool created = false;
+    int fd = ::open(native.constData(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(native.constData(), flags | O_CREAT | O_EXCL, 0600);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST) // made meanwhile by another copy of the program
+            fd = ::open(native.constData(), flags);
+    }
     if (fd < 0)
         return failed(std::move(w), errno);
     const off_t start = ::fstat(fd, &st) == 0 ? st.st_size : -1;
@@ -141,6 +150,8 @@ Written append(const QString &name, const QByteArray &content)
     }
     if (::close(fd) != 0 && error == 0)
         error = errno;
+    if (error != 0 && created)
+        ::unlink(native.constData());
     return error != 0 ? failed(std::move(w), error) : w;
 }
 

@@ -129,49 +129,45 @@ private:
     using Values = QMap<QString, QVariant>;
 
     // Changes one settings file so that it never ends half-written. Qt 6.4 renames a settings file
-    // into place even when its last write failed (a full disk empties it), so the whole new
-    // content is first written to a copy and read back; the file itself is then written, read
-    // back, and put right from the copy when it came out short.
+    // into place even when its last write failed (a full disk empties it), so the file as it was is
+    // kept under a second name while Qt rewrites it; the new file is read back, and the file as it
+    // was is put back when the new one is not what was asked.
     bool change(const QString &app, const std::function<void(QSettings &)> &edit)
     {
         if (!QDir().mkpath(dir_))
             return false;
         const QString real = file(app);
-        const QString copy = real + QStringLiteral(".new");
+        const QByteArray real_native = QFile::encodeName(real);
+        const QString kept = real + QStringLiteral(".old");
+        const QByteArray kept_native = QFile::encodeName(kept);
         // What an interrupted change left behind goes first.
         const QString leftovers = QFileInfo(real).fileName() + QStringLiteral(".check-*");
         for (const QString &f : QDir(dir_).entryList({leftovers}, QDir::Files | QDir::System | QDir::Hidden))
             QFile::remove(dir_ + QLatin1Char('/') + f);
-        if (QFileInfo(real).isSymLink() || (::unlink(QFile::encodeName(copy).constData()) != 0 && errno != ENOENT))
+        if (QFileInfo(real).isSymLink() || (::unlink(kept_native.constData()) != 0 && errno != ENOENT))
             return false;
-        Values expected;
-        {
-            QSettings current(real, QSettings::IniFormat);
-            QSettings next(copy, QSettings::IniFormat);
-            next.clear();
-            for (const QString &k : current.allKeys())
-                next.setValue(k, current.value(k));
-            edit(next);
-            expected = values(next);
-            next.sync();
-            if (next.status() != QSettings::NoError || !written_as(copy, expected)) {
-                QFile::remove(copy);
+        // A second name for the file as it is: Qt writes a new file and renames it over the old
+        // one, so the old one stays whole under this name. A copy where the folder has no links.
+        bool existed = ::link(real_native.constData(), kept_native.constData()) == 0;
+        if (!existed && errno != ENOENT) {
+            if (!QFile::copy(real, kept))
                 return false;
-            }
+            existed = true;
         }
         bool ok = false;
         {
             QSettings s(real, QSettings::IniFormat);
-            ok = s.isWritable();
-            if (ok) {
+            if (s.isWritable()) {
                 edit(s);
+                const Values expected = values(s);
                 s.sync();
-                ok = s.status() == QSettings::NoError;
+                ok = s.status() == QSettings::NoError && written_as(real, expected);
             }
         }
-        if (ok && !written_as(real, expected))
-            return std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(real).constData()) == 0;
-        QFile::remove(copy);
+        if (ok || !existed)
+            ::unlink((ok ? kept_native : real_native).constData()); // a failed first write leaves no file
+        else
+            std::rename(kept_native.constData(), real_native.constData());
         return ok;
     }
 
@@ -225,6 +221,7 @@ public:
         // window is modal from the start, so nothing else can be done meanwhile.
         QProgressDialog wait(QStringLiteral("Waiting for %1 ...").arg(url.host()), QStringLiteral("Cancel"), 0, 0, owner);
         wait.setWindowTitle(mb::program_title);
+        wait.setMinimumWidth(360); // wide enough to show its title whole
         wait.setWindowModality(Qt::ApplicationModal);
         wait.setMinimumDuration(0);
         wait.setValue(0);

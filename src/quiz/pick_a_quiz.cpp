@@ -233,7 +233,9 @@ void pick_a_quiz::build_general_tab(QWidget *page)
         which_quiz[k]->setToolTip(QStringLiteral("Each Quiz contains 50+ Questions"));
 
     Label6 = label(Frame3, QStringLiteral("Total Questions:"), 3120, 360, 1575, 255);
-    howmany = bordered_label(Frame3, 2520, 240, 495, 285);
+    // A little lower than designed: the frame's caption line runs lower here than in the design,
+    // and the box's border drawn across it looked cut.
+    howmany = bordered_label(Frame3, 2520, 300, 495, 285);
     Label1 = label(Frame3, QStringLiteral("Ask"), 2640, 1680, 375, 255);
     howmanyq = bordered_label(Frame3, 3120, 1680, 345, 285);
     VScroll2 = spinner(Frame3, 3480, 1680, 255, 375, 32767);
@@ -427,9 +429,11 @@ void pick_a_quiz::build_menus()
     mnu_testingmode = bar->addMenu(QStringLiteral("Testing M&ode"));
     mnu_simulatormode = mnu_testingmode->addAction(QStringLiteral("Simulator Mode"));
     mnu_learningmode = mnu_testingmode->addAction(QStringLiteral("Learning Mode (default)"));
-    mnu_update123 = bar->addMenu(QStringLiteral("&Update"));
+    // Access keys: Start Quiz keeps Alt+S, the name box's Reset User History and the Questions
+    // box Alt+U, so these two menu-bar titles take letters of their own.
+    mnu_update123 = bar->addMenu(QStringLiteral("U&pdate"));
     mnu_check_for_upgrade123 = mnu_update123->addAction(QStringLiteral("Check for Upgrade"));
-    cmd_save_settings = bar->addAction(QStringLiteral("&Save Settings"));
+    cmd_save_settings = bar->addAction(QStringLiteral("Save Settin&gs"));
     menu_help = bar->addMenu(QStringLiteral("&Help"));
     menu_contents = menu_help->addAction(QStringLiteral("&Contents"));
     menu_about = menu_help->addAction(QStringLiteral("&About"));

@@ -269,6 +269,14 @@ void theanswer::resizeEvent(QResizeEvent *event)
     lay_out();
 }
 
+void theanswer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Each answer opens with the focus on Close, the button that moves the quiz on: Enter closes
+    // the window, whatever had the focus when it was up last.
+    Closeb->setFocus(Qt::OtherFocusReason);
+}
+
 void theanswer::lay_out()
 {
     if (isMinimized() || width_margin_ == 0)

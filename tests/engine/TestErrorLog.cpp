@@ -99,11 +99,13 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("error.log")));
     }
 
-    void unwritable_log_is_dropped_quietly()
+    // A line the log cannot take goes to the standard error stream, and the handler goes on.
+    void unwritable_log_goes_to_the_error_stream()
     {
         FakeProgram p;
         QVERIFY(QDir().mkdir(QStringLiteral("error.log"))); // a folder where the file should be
         Trap trap(*p, QStringLiteral("x"), QStringLiteral("y"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error\\.log: .* - x - y91 - Object variable or With block variable not set - $")));
         bool next_ran = false;
         trap.step([] { throw VbError::object_not_set(); });
         trap.step([&] { next_ran = true; });

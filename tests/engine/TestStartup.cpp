@@ -366,13 +366,14 @@ void TestStartup::write_probe_data()
     QTest::addColumn<QString>("before"); // "none", "file" or "folder" named file.wrt
     QTest::addColumn<bool>("message");
     QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<bool>("folder_told"); // the student was told already that the per-user folder is unusable
 
-    QTest::newRow("missing: created") << "none" << false << QStringList();
-    QTest::newRow("present: left alone") << "file" << false << QStringList();
-    QTest::newRow("cannot be created: logged, then the message")
-        << "folder" << true
-        << QStringList{QStringLiteral(" - Welcome form load() - Welcome75 - Path/File access error - "),
-                       QStringLiteral(" - Welcome form load() - Welcome52 - Bad file name or number - ")};
+    const QStringList failed{QStringLiteral(" - Welcome form load() - Welcome75 - Path/File access error - "),
+                             QStringLiteral(" - Welcome form load() - Welcome52 - Bad file name or number - ")};
+    QTest::newRow("missing: created") << "none" << false << QStringList() << false;
+    QTest::newRow("present: left alone") << "file" << false << QStringList() << false;
+    QTest::newRow("cannot be created: logged, then the message") << "folder" << true << failed << false;
+    QTest::newRow("cannot be created, the folder's failure told: logged only") << "folder" << false << failed << true;
 }
 
 void TestStartup::write_probe()
@@ -380,6 +381,7 @@ void TestStartup::write_probe()
     QFETCH(QString, before);
     QFETCH(bool, message);
     QFETCH(QStringList, errors);
+    QFETCH(bool, folder_told);
 
     CurrentFolder cwd;
     if (before == QLatin1String("file"))
@@ -387,6 +389,8 @@ void TestStartup::write_probe()
     if (before == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(QStringLiteral("file.wrt")));
     FakeProgram fp(QStringLiteral("43749"));
+    if (folder_told)
+        fp->set_user_folder_problem_told();
     Main(*fp);
 
     if (before != QLatin1String("folder")) {

@@ -55,16 +55,20 @@ private slots:
             if (old)
                 QVERIFY(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
         };
+        QVERIFY(QDir(dir.path()).mkdir("Sims"));
         for (const QString &left : {"41392.STUDENT.results.Ab12Cd", "history.41392.ANN.htm.xYz789", "temp.hist.QWERTY",
-                                    "Version.txt.abcdef"})
+                                    "Version.txt.abcdef", "out.ini.abcdef", "Sims/OUT.ini.Zz9Zz9", "sim.txt.a1b2c3",
+                                    "sim_showme.txt.Q1w2E3", "answers.txt.zzzzzz"})
             make(left, true);
         make("41392.STUDENT.results.NOW123", false); // a save of another copy of the program, going on
         make("41392.STUDENT.results", true);
+        make("Sims/OUT.ini", true);
         make("notes.backup", true);                  // not a file the program replaces
-        make("out.ini.abcdef", true);
+        make("other.ini.abcdef", true);
         remove_interrupted_saves(dir.path());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-                 QStringList({"41392.STUDENT.results", "41392.STUDENT.results.NOW123", "notes.backup", "out.ini.abcdef"}));
+                 QStringList({"41392.STUDENT.results", "41392.STUDENT.results.NOW123", "notes.backup", "other.ini.abcdef"}));
+        QCOMPARE(QDir(dir.path() + "/Sims").entryList(QDir::Files), QStringList({"OUT.ini"}));
     }
 
     void folders_follow_the_desktop_variables()

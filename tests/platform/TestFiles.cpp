@@ -75,6 +75,8 @@ private slots:
             const files::Written a = files::append(QStringLiteral("error.log"), QByteArray(8 * 1024, 'l'));
             CHILD_CHECK(6, a.failure == files::Failure::DiskFull);
             CHILD_CHECK(7, contents(dir.path() + QStringLiteral("/error.log")) == "first line\r\n");
+            // An append that would start a file leaves no empty one behind.
+            CHILD_CHECK(11, files::append(QStringLiteral("testing.log"), QByteArray(8 * 1024, 't')).failure == files::Failure::DiskFull);
             CHILD_CHECK(8, names_in(dir.path()) == QStringList({"41392.STUDENT.results", "error.log", "filler"}));
             // Once there is room again, the same write goes through.
             QFile::remove(dir.path() + QStringLiteral("/filler"));
@@ -102,6 +104,7 @@ private slots:
             QCOMPARE(w.path, cwd.path() + QStringLiteral("/page.htm"));
             QVERIFY(!w.reason.isEmpty());
             QCOMPARE(files::append(QStringLiteral("error.log"), QByteArray(400, 'y')).failure, files::Failure::DiskFull);
+            QCOMPARE(files::append(QStringLiteral("testing.log"), QByteArray(400, 'z')).failure, files::Failure::DiskFull);
         }
         QCOMPARE(contents(QStringLiteral("page.htm")), QByteArray("previous\r\n"));
         QCOMPARE(contents(QStringLiteral("error.log")), QByteArray("first\r\n"));
@@ -178,6 +181,8 @@ private slots:
             FileSizeLimit limit(300);
             QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 0"));
             QVERIFY(!p.settings->remove("keravtest", "stuff", "backb"));
+            // A first file that cannot be written whole is not left at all.
+            QVERIFY(!p.settings->save("kerav", "41392", "num_times", QString(600, '9')));
         }
         QCOMPARE(contents(dir.path() + "/keravtest.ini"), before);
         Platform fresh = make_qt_platform(dir.path(), test::app_dir());

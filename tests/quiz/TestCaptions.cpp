@@ -110,6 +110,17 @@ QStringList cut_captions(QWidget *window, const QString &window_name)
     for (QWidget *w : all) {
         w->ensurePolished();
         if (auto *l = qobject_cast<QLabel *>(w)) {
+            // A bordered box inside a captioned frame keeps its border off the frame's own line:
+            // drawn across it, the box looks cut.
+            auto *g = qobject_cast<QGroupBox *>(l->parentWidget());
+            if (l->frameShape() != QFrame::NoFrame && g && !g->title().isEmpty() && l->isVisibleTo(window) &&
+                !g->contentsRect().contains(l->geometry()) && !allowed(window_name, name_of(l)))
+                problems << QStringLiteral("%1/%2 \"%3\": its border at %4,%5 (%6 x %7 px) crosses the edge of frame %8 (inside %9,%10 to %11,%12)")
+                                .arg(window_name, name_of(l), l->text())
+                                .arg(l->x()).arg(l->y()).arg(l->width()).arg(l->height())
+                                .arg(name_of(g))
+                                .arg(g->contentsRect().left()).arg(g->contentsRect().top())
+                                .arg(g->contentsRect().right()).arg(g->contentsRect().bottom());
             if (l->text().isEmpty() || !l->pixmap().isNull())
                 continue;
             const QRect box = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
@@ -183,7 +194,7 @@ QStringList cut_captions(QWidget *window, const QString &window_name)
 } // namespace
 
 // Every label, frame caption and button caption of every window, on all tabs, fits its box at the
-// design font and size, with the real bank of each test.
+// design font and size, with the real bank of each test; no bordered box crosses its frame's line.
 class TestCaptions : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;

@@ -14,10 +14,13 @@
 #include "quiz/theanswer.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kerav;
@@ -65,6 +68,98 @@ private slots:
         key_through_window(o.window(), Qt::Key_Return);
         QVERIFY(o.p->forms().is_loaded(quest::name));
         QCOMPARE(int(o.p.s().quiz_position), 1);
+    }
+
+    // The answer window that Next opens has the focus on Close, the button that moves the quiz on:
+    // Enter closes it and sends no mail, also after the student tabbed to another of its buttons in
+    // the answer window before.
+    void enter_closes_the_answer_window()
+    {
+        Options o;
+        QTRY_VERIFY(o.w->Command1->hasFocus());
+        key_through_window(o.window(), Qt::Key_Return); // Start Quiz
+        QVERIFY(o.p->forms().is_loaded(quest::name));
+        quest &q = o.p->forms().get<quest>();
+        QList<QString> focused;
+        for (const bool by_mouse : {true, false}) {
+            bool up = false;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&] {
+                if (up || !o.p->forms().is_loaded(theanswer::name))
+                    return;
+                theanswer &a = o.p->forms().get<theanswer>();
+                if (!a.isVisible() || a.testAttribute(Qt::WA_DontShowOnScreen) || !QTest::qWaitForWindowActive(&a))
+                    return;
+                up = true;
+                poll.stop();
+                QWidget *f = QApplication::focusWidget();
+                focused << (f ? f->objectName() : QStringLiteral("(none)"));
+                if (by_mouse) {
+                    a.Command1->setFocus(Qt::TabFocusReason);
+                    click_through_window(a.Closeb);
+                } else {
+                    key_through_window(&a, Qt::Key_Return);
+                }
+            });
+            poll.start(20);
+            const int position = o.p.s().quiz_position;
+            click_through_window(q.cmd_buttons[0]); // Next, unanswered: the answer window shows
+            QVERIFY(up);
+            QTRY_VERIFY(!o.p->forms().get<theanswer>().isVisible());
+            QTRY_COMPARE(int(o.p.s().quiz_position), position + 1);
+            // The window manager hands the activation back to the test window.
+            q.widget()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(q.widget()));
+        }
+        QCOMPARE(focused, QList<QString>({"Closeb", "Closeb"}));
+        QCOMPARE(o.p.shell->opened, QStringList());
+    }
+
+    // Each access key of the options window reaches one control: the menu bar's titles, the tabs'
+    // titles and the controls of the tab in view among themselves, and the items of each menu.
+    void access_keys_do_not_clash()
+    {
+        Options o;
+        QStringList clashes;
+        using Seen = QMap<QString, QString>;
+        auto add = [&](Seen &seen, const QString &text) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                return;
+            if (seen.contains(key))
+                clashes << key + QStringLiteral(": ") + seen[key] + QStringLiteral(" / ") + text;
+            else
+                seen.insert(key, text);
+        };
+        QMenuBar *bar = o.window()->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        Seen titles;
+        for (QAction *a : bar->actions()) {
+            add(titles, a->text());
+            if (a->menu()) {
+                Seen items;
+                for (QAction *item : a->menu()->actions())
+                    add(items, item->text());
+            }
+        }
+        for (int t = 0; t < o.w->SSTab1->count(); ++t)
+            add(titles, o.w->SSTab1->tabText(t));
+        for (int tab = 0; tab < o.w->SSTab1->count(); ++tab) {
+            o.w->SSTab1->setCurrentIndex(tab);
+            Seen seen = titles;
+            for (QAbstractButton *b : o.window()->findChildren<QAbstractButton *>())
+                if (b->isVisibleTo(o.window()))
+                    add(seen, b->text());
+            for (QLabel *l : o.window()->findChildren<QLabel *>())
+                if (l->buddy() && l->isVisibleTo(o.window()))
+                    add(seen, l->text());
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+        // Alt+S is Start Quiz's alone.
+        o.w->SSTab1->setCurrentIndex(0);
+        o.w->answer_when_wrong->set_value(0);
+        key_through_window(o.window(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(o.p->forms().is_loaded(quest::name));
     }
 
     void ask_spinner_by_its_labels_access_key()

@@ -1,6 +1,7 @@
 // The two drag-and-drop programs, run as the engine runs them (argument list, exchange folder as
 // current folder) and driven by their test scripts: the verdict file they leave, byte for byte.
 
+#include "FullDisk.h"
 #include "TempFolder.h"
 #include "ToolRun.h"
 
@@ -51,6 +52,7 @@ private slots:
     void damaged_definitions_start_nothing_data();
     void damaged_definitions_start_nothing();
     void result_file_replaces_a_link_instead_of_following_it();
+    void full_disk_keeps_the_previous_result_file();
 };
 
 void TestDragnDrop::verdicts_data()
@@ -230,6 +232,24 @@ void TestDragnDrop::result_file_replaces_a_link_instead_of_following_it()
     QCOMPARE(read_bytes(target), std::optional(QByteArray("keep me")));
     QVERIFY(!QFileInfo(folder.path() + "/out.ini").isSymLink());
     QCOMPARE(read_bytes(folder.path() + "/out.ini"), std::optional(verdict_file(true)));
+}
+
+// The disk fills up while the verdict is written: the result file is replaced whole or not at all,
+// and no half-written file is left in the exchange folder.
+void TestDragnDrop::full_disk_keeps_the_previous_result_file()
+{
+    TempCurrentFolder folder;
+    const QByteArray before = verdict_file(false);
+    write_text(folder.path() + "/out.ini", QString::fromLatin1(before));
+    write_text(folder.path() + "/moves.txt", right_q5);
+    ToolRun r;
+    {
+        FileSizeLimit full(before.size() / 2); // the program started now inherits the limit
+        r = run_tool(app_program("DragnDrop"), {"39126Q5", "--script", "moves.txt"}, folder.path());
+    }
+    QVERIFY2(r.err.contains("could not be saved"), qPrintable(r.err));
+    QCOMPARE(read_bytes(folder.path() + "/out.ini"), std::optional(before));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"moves.txt", "out.ini"}));
 }
 
 QTEST_GUILESS_MAIN(TestDragnDrop)
