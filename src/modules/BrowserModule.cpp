@@ -86,6 +86,13 @@ public:
         });
     }
 
+    ~EngineView() override
+    {
+        // Nothing the page tells while the base class takes it down may reach this view.
+        *alive_ = false;
+        page()->disconnect(this);
+    }
+
     QWidget *widget() override { return this; }
 
 protected:
@@ -123,10 +130,11 @@ public:
 
     void run_script(const QString &script, quint32 world, std::function<void(const QVariant &)> answer) override
     {
-        // The answer is dropped when the view is gone by the time the page answers.
-        QPointer<QWebEngineView> self(this);
-        page()->runJavaScript(script, world, [self, answer = std::move(answer)](const QVariant &v) {
-            if (self && answer)
+        // The answer is dropped when the view is gone by the time the page answers, or going:
+        // the engine answers pending scripts while it takes the page down inside the view's
+        // destructor, when the view is no longer whole.
+        page()->runJavaScript(script, world, [alive = alive_, answer = std::move(answer)](const QVariant &v) {
+            if (*alive && answer)
                 answer(v);
         });
     }
@@ -165,6 +173,7 @@ public:
 private:
     Events events_;
     QPointer<QWebChannel> channel_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Set before the engine starts (with the first view). The program's pages are its own: the
