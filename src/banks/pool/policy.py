@@ -588,21 +588,22 @@ Q("at.second-dsm-load",
   )
 
 Q("at.red-sooner",
+  fact="policy.confirm-count",
   type="multi_answer",
-  question="The disk rule of ntsrv05 maps the state of its disk attribute to Critical and names a "
-           "poll interval of 300 seconds; the disk threshold is 95 percent used. Which two changes "
-           "make ntsrv05 turn red earlier as a disk fills up? (Choose two.)",
+  question="The disk rule of ntsrv05 maps the disk state to Critical and names confirm 5: a state "
+           "counts once five polls in a row find it. The disk threshold is 95 percent used. Which two "
+           "changes make ntsrv05 turn red earlier as a disk fills up? (Choose two.)",
   answers=[
       W("Run Auto Discovery on the subnet of ntsrv05 more often"),
       R("Lower the disk threshold to 85 percent in the Agent View of ntsrv05"),
       W("Put ntsrv05 into the Business Process View Orders"),
-      R("Shorten the poll interval of the rule and run kpxdsm -reload"),
+      R("Lower the confirm count of the rule to 1 and run kpxdsm -reload"),
   ],
   explanation="A filling disk turns the node red in two steps.\n"
               "The agent sets a state when the disk passes its threshold: \n"
               "a lower threshold sets it at a lower fill level.\n"
-              "The DSM sees the state at its next poll: \n"
-              "a shorter interval lets it see the state sooner.\n"
+              "With confirm 5 the DSM maps the state after five polls that find it: \n"
+              "confirm 1, the default, maps it at the first.\n"
               "Discovery and views set no status of a node.",
   reference="",
   )
@@ -938,10 +939,10 @@ Q("at.reload-wrong-server",
   )
 
 # Vantor_agent 186-189: a log text that turns a node orange, a full disk that turns one red
-AGENT_TO_STATUS = ("An agent sets a state as a disk passes its threshold or a watched text (an attribute "
-                   "of its own) turns up in a log; the log agent reads only lines added after it began "
-                   "watching. The DSM polls the state via aws_orb, maps it by a rule loaded with "
-                   "kpxdsm -reload. Agents write nothing to the COR; aws_snmpgw, discovery and message "
+AGENT_TO_STATUS = ("An agent sets a state as a disk passes its threshold or a watched text (its own "
+                   "attribute) turns up in a log line added since it began watching; the Agent View "
+                   "shows the line as last match. The DSM polls states via aws_orb, maps them by rules "
+                   "loaded with kpxdsm -reload. Agents set no status; aws_snmpgw, discovery and message "
                    "records take no part.")
 
 # Vantor_agent 186-189 cite the same section
@@ -949,6 +950,7 @@ STATE_TO_STATUS_REF = ("Vantor KPX Agent Technology Guide - Implementing Agent P
                        "State to an Object Status")
 
 Q("at.log-text-follows",
+  fact="log-agent.last-match",
   type="multi_answer",
   question="The log agent of unxsrv02 watches /var/log/orders.log for ORDER QUEUE FULL, and a loaded "
            "rule maps its state to Major. unxsrv02 is Normal when the line appears in the file. "
@@ -958,7 +960,7 @@ Q("at.log-text-follows",
       W("aws_logmon writes the status Major into the COR"),
       W("The log line itself reaches the Event Console as a message"),
       W("The DSM raises the threshold of aws_logmon so that the state clears"),
-      R("At its next poll the DSM maps that state to Major"),
+      R("The Agent View of aws_logmon shows that line as the last match of the text"),
       R("The icon of unxsrv02 turns orange on the 2-D Map"),
   ],
   explanation=AGENT_TO_STATUS,
