@@ -1814,23 +1814,23 @@ Q("at.rule-names-unique",
   )
 
 Q("at.new-node-dsm-steps",
-  fact="dsm.new-node-steps",
+  fact="dsm.add-first-poll",
   type="multi_answer",
-  question="The new agent node db09 runs the database agent, and Auto Discovery has created its "
-           "object. Its icon is to turn red when its database fails. Which three steps do you take "
-           "on the side of the DSM? (Choose three.)",
+  question="The agent node db09 runs the database agent and has its object, which is grey. A rule that "
+           "names no node maps the states of the database agent. You run kpxdsm -add db09 on kpxmgr01, "
+           "and the database of db09 answers. Which three of these follow? (Choose three.)",
   answers=[
-      W("Set the threshold of the database agent in a .kpol file"),
-      R("Assign db09 to the domain of the DSM"),
-      R("Add a rule that maps the Critical state of the database agent on db09 to the status Critical"),
-      W("Run Auto Discovery again on the subnet of db09"),
-      W("Run awservices start on the management server"),
-      R("Run kpxdsm -reload after saving the .kpol file"),
+      W("The DSM creates a second object for db09 in the COR"),
+      R("The DSM polls db09 at once, without waiting for the interval of the rule"),
+      R("kpxdsm -list shows db09 with the time of its last answered poll"),
+      W("db09 stays grey until Auto Discovery runs on its subnet again"),
+      W("The database agent of db09 is restarted by the DSM"),
+      R("The DSM sends a message with the severity Normal about db09"),
   ],
-  explanation="The DSM polls only the agent nodes of its domain, so db09 must be assigned to it. A "
-              "rule in a .kpol file maps the database agent's state to the status of db09, and "
-              "kpxdsm -reload makes the DSM read it. Thresholds are set on the node in the Agent "
-              "View, discovery has done its part, and awservices runs on agent nodes.",
+  explanation="kpxdsm -add puts db09 into the domain, and the DSM polls it at once instead of waiting "
+              "for the interval. The rule that names no node covers db09 with no reload, and kpxdsm "
+              "-list shows db09 with its last answered poll. Grey turns Normal, a change of status, so "
+              "a Normal message follows. The object stays one; no agent is restarted.",
   reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
   )
 
