@@ -312,20 +312,21 @@ Q("at.object-store-3",
   )
 
 Q("at.kept-on-node",
+  fact="awservices.watch-kept-on-node",
   type="multi_answer",
   question="Which four of these are kept on the agent node ntsrv05 itself? (Choose four.)",
   answers=[
       R("The thresholds of its system agent"),
       R("The log files and texts that its log agent watches"),
-      R("The MIB definitions of its agents"),
+      R("The watch setting of its awservices, on or off"),
       W("The .kpol rules that the DSM applies to it"),
       R("The current states of its agents' attributes"),
       W("The status of the ntsrv05 object on the 2-D Map"),
   ],
-  explanation="The Object Store of ntsrv05 keeps the MIB definitions\n"
-              "and the agent configuration: the thresholds, \n"
+  explanation="ntsrv05 keeps the awservices watch setting.\n"
+              "Its Object Store holds the agent configuration: thresholds, \n"
               "and the files and texts that the log agent watches.\n"
-              "The agents keep the states they set until the DSM polls them.\n"
+              "The agents keep the states they set for the DSM to poll.\n"
               "The .kpol rules stay on the management server.\n"
               "The DSM writes the status into the COR.\n"
               "WorldView shows it from there.",

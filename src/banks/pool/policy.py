@@ -588,21 +588,22 @@ Q("at.second-dsm-load",
   )
 
 Q("at.red-sooner",
+  fact="policy.confirm-count",
   type="multi_answer",
-  question="The disk rule of ntsrv05 maps the state of its disk attribute to Critical and names a "
-           "poll interval of 300 seconds; the disk threshold is 95 percent used. Which two changes "
-           "make ntsrv05 turn red earlier as a disk fills up? (Choose two.)",
+  question="The disk rule of ntsrv05 maps the disk state to Critical and names confirm 5: a state "
+           "counts once five polls in a row find it. The disk threshold is 95 percent used. Which two "
+           "changes make ntsrv05 turn red earlier as a disk fills up? (Choose two.)",
   answers=[
       W("Run Auto Discovery on the subnet of ntsrv05 more often"),
       R("Lower the disk threshold to 85 percent in the Agent View of ntsrv05"),
       W("Put ntsrv05 into the Business Process View Orders"),
-      R("Shorten the poll interval of the rule and run kpxdsm -reload"),
+      R("Lower the confirm count of the rule to 1 and run kpxdsm -reload"),
   ],
   explanation="A filling disk turns the node red in two steps.\n"
               "The agent sets a state when the disk passes its threshold: \n"
               "a lower threshold sets it at a lower fill level.\n"
-              "The DSM sees the state at its next poll: \n"
-              "a shorter interval lets it see the state sooner.\n"
+              "With confirm 5 the DSM maps the state after five polls that find it: \n"
+              "confirm 1, the default, maps it at the first.\n"
               "Discovery and views set no status of a node.",
   reference="",
   )
@@ -938,10 +939,10 @@ Q("at.reload-wrong-server",
   )
 
 # Vantor_agent 186-189: a log text that turns a node orange, a full disk that turns one red
-AGENT_TO_STATUS = ("An agent sets a state as a disk passes its threshold or a watched text (an attribute "
-                   "of its own) turns up in a log; the log agent reads only lines added after it began "
-                   "watching. The DSM polls the state via aws_orb, maps it by a rule loaded with "
-                   "kpxdsm -reload. Agents write nothing to the COR; aws_snmpgw, discovery and message "
+AGENT_TO_STATUS = ("An agent sets a state as a disk passes its threshold or a watched text (its own "
+                   "attribute) turns up in a log line added since it began watching; the Agent View "
+                   "shows the line as last match. The DSM polls states via aws_orb, maps them by rules "
+                   "loaded with kpxdsm -reload. Agents set no status; aws_snmpgw, discovery and message "
                    "records take no part.")
 
 # Vantor_agent 186-189 cite the same section
@@ -949,6 +950,7 @@ STATE_TO_STATUS_REF = ("Vantor KPX Agent Technology Guide - Implementing Agent P
                        "State to an Object Status")
 
 Q("at.log-text-follows",
+  fact="log-agent.last-match",
   type="multi_answer",
   question="The log agent of unxsrv02 watches /var/log/orders.log for ORDER QUEUE FULL, and a loaded "
            "rule maps its state to Major. unxsrv02 is Normal when the line appears in the file. "
@@ -958,7 +960,7 @@ Q("at.log-text-follows",
       W("aws_logmon writes the status Major into the COR"),
       W("The log line itself reaches the Event Console as a message"),
       W("The DSM raises the threshold of aws_logmon so that the state clears"),
-      R("At its next poll the DSM maps that state to Major"),
+      R("The Agent View of aws_logmon shows that line as the last match of the text"),
       R("The icon of unxsrv02 turns orange on the 2-D Map"),
   ],
   explanation=AGENT_TO_STATUS,
@@ -1812,23 +1814,23 @@ Q("at.rule-names-unique",
   )
 
 Q("at.new-node-dsm-steps",
-  fact="dsm.new-node-steps",
+  fact="dsm.add-first-poll",
   type="multi_answer",
-  question="The new agent node db09 runs the database agent, and Auto Discovery has created its "
-           "object. Its icon is to turn red when its database fails. Which three steps do you take "
-           "on the side of the DSM? (Choose three.)",
+  question="The agent node db09 runs the database agent and has its object, which is grey. A rule that "
+           "names no node maps the states of the database agent. You run kpxdsm -add db09 on kpxmgr01, "
+           "and the database of db09 answers. Which three of these follow? (Choose three.)",
   answers=[
-      W("Set the threshold of the database agent in a .kpol file"),
-      R("Assign db09 to the domain of the DSM"),
-      R("Add a rule that maps the Critical state of the database agent on db09 to the status Critical"),
-      W("Run Auto Discovery again on the subnet of db09"),
-      W("Run awservices start on the management server"),
-      R("Run kpxdsm -reload after saving the .kpol file"),
+      W("The DSM creates a second object for db09 in the COR"),
+      R("The DSM polls db09 at once, without waiting for the interval of the rule"),
+      R("kpxdsm -list shows db09 with the time of its last answered poll"),
+      W("db09 stays grey until Auto Discovery runs on its subnet again"),
+      W("The database agent of db09 is restarted by the DSM"),
+      R("The DSM sends a message with the severity Normal about db09"),
   ],
-  explanation="The DSM polls only the agent nodes of its domain, so db09 must be assigned to it. A "
-              "rule in a .kpol file maps the database agent's state to the status of db09, and "
-              "kpxdsm -reload makes the DSM read it. Thresholds are set on the node in the Agent "
-              "View, discovery has done its part, and awservices runs on agent nodes.",
+  explanation="kpxdsm -add puts db09 into the domain, and the DSM polls it at once instead of waiting "
+              "for the interval. The rule that names no node covers db09 with no reload, and kpxdsm "
+              "-list shows db09 with its last answered poll. Grey turns Normal, a change of status, so "
+              "a Normal message follows. The object stays one; no agent is restarted.",
   reference="Vantor KPX Agent Technology Guide - Adding Agent Nodes",
   )
 

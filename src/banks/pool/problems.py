@@ -50,13 +50,13 @@ Q("em.agent-problem-ticket",
 
 # Explanations shared word for word by two questions each.
 TICKETS = (
-    "Problem Management keeps problem tickets.\n"
+    "Problem Management keeps problem tickets,\n"
+    "each with a number of its own.\n"
     "An operator can open one by hand,\n"
-    "after a phone call for instance,\n"
+    "after a phone call,\n"
     "and the ALERT action of a message record\n"
     "can open one when it notifies a person.\n"
-    "A ticket stays open\n"
-    "until someone closes it:\n"
+    "A ticket stays open until someone closes it:\n"
     "it does not close itself\n"
     "when the fault is fixed\n"
     "or its message stops.")
@@ -78,14 +78,14 @@ Q("em.ticket-stays-open-2",
   )
 
 Q("em.ticket-truths",
-  fact=("ticket.kept-in-problem-management", "ticket.opened-by-alert"),
+  fact=("ticket.kept-in-problem-management", "ticket.numbered"),
   type="multi_answer",
   question="A help desk is moving its fault records to Problem Management.  Which three statements "
            "about problem tickets are true? (Choose three.)",
   answers=[
       R("Problem Management keeps them, whoever opened them"),
       W("The SEND action of a message record can open one"),
-      R("The ALERT action of a message record can open one"),
+      R("Problem Management gives each one a number of its own"),
       R("The ALERT action that opens one also notifies a person"),
   ],
   explanation=TICKETS,
