@@ -1,4 +1,4 @@
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"

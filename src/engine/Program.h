@@ -1,6 +1,6 @@
 #pragma once
 #include "FormRegistry.h"
-#include "State.h"
+#include "rules/State.h"
 #include "platform/Platform.h"
 
 #include <memory>

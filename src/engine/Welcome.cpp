@@ -3,6 +3,7 @@
 #include "ErrorLog.h"
 #include "Loading.h"
 #include "Maker.h"
+#include "rules/Settings.h"
 #include "Module1.h"
 #include "Program.h"
 #include "Startup.h"
@@ -497,11 +498,11 @@ void Welcome::form_load()
     t.step([&] { Label6->setText(prefix + QStringLiteral(" ") + QStringLiteral("Practice Test for:")); });
     // 19. The feedback link, after a few finished tests.
     double finished = 0;
-    t.step([&] { finished = vb::val(p.platform().settings->get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0"))); });
+    t.step([&] { finished = vb::val(p.platform().settings->get(test_settings::app, s.test_id, test_settings::key::num_times, QStringLiteral("0"))); });
     if (finished > 3) {
         t.step([&] { lblFeedback->show(); });
         QString done;
-        t.step([&] { done = p.platform().settings->get(QStringLiteral("kerav"), s.test_id, QStringLiteral("survey_done"), QStringLiteral("no")); });
+        t.step([&] { done = p.platform().settings->get(test_settings::app, s.test_id, test_settings::key::survey_done, QStringLiteral("no")); });
         if (done == QLatin1String("yes"))
             t.step([&] { lblFeedback->setText(QStringLiteral("Update Feedback")); });
     }
@@ -657,17 +658,17 @@ void Welcome::lblFeedback_click()
                                     mb::OKCancel, QStringLiteral("Submit Feedback"), window_.get());
         if (answer != mb::OK)
             return;
-        QString email = settings.get(QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email"), QString());
+        QString email = settings.get(mail_settings::app, mail_settings::section, mail_settings::key::email, QString());
         if (email.isEmpty())
             email = p.platform().dialogs->input(window_.get(), QStringLiteral("Please Enter your Email Address."),
                                                 QStringLiteral("Web Based Mail"), QString());
-        settings.save(QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email"), email);
+        settings.save(mail_settings::app, mail_settings::section, mail_settings::key::email, email);
         const QString address = page_link(maker_page(p, QStringLiteral("/survey/survey.asp")),
                                          {{QStringLiteral("prodid"), s.test_id},
                                           {QStringLiteral("email"), email},
                                           {QStringLiteral("name"), s.prod_name}});
         open_document(p, window_.get(), address, 3);
-        settings.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("survey_done"), QStringLiteral("yes"));
+        settings.save(test_settings::app, s.test_id, test_settings::key::survey_done, QStringLiteral("yes"));
     });
 }
 

@@ -1,15 +1,17 @@
 #include "quest.h"
-#include "AnswerBody.h"
+#include "AnswerWindow.h"
+#include "rules/AnswerBody.h"
 #include "ErrorLog.h"
-#include "Grading.h"
+#include "rules/Grading.h"
 #include "Maker.h"
+#include "rules/Settings.h"
 #include "Module1.h"
 #include "OnePress.h"
 #include "PageHost.h"
 #include "Program.h"
-#include "QuestionPage.h"
-#include "TimeLimit.h"
-#include "VbText.h"
+#include "rules/QuestionPage.h"
+#include "rules/TimeLimit.h"
+#include "rules/VbText.h"
 #include "quiz/MediaViewer.h"
 #include "quiz/ResultsFile.h"
 #include "quiz/finalscore.h"
@@ -34,8 +36,6 @@ namespace kerav {
 
 namespace {
 
-const QString keravtest = QStringLiteral("keravtest");
-const QString stuff = QStringLiteral("stuff");
 
 QFont arial(double points, bool bold) { return design_font(QStringLiteral("Arial"), points, bold); }
 
@@ -294,14 +294,14 @@ void quest::form_load()
         panel_width_ = vb::cint(735);
     });
     t.step([&] {
-        const QString text = vb::trim(settings.get(keravtest, stuff, QStringLiteral("savedfont"), QStringLiteral("12")));
+        const QString text = vb::trim(settings.get(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfont, QStringLiteral("12")));
         bool ok = false;
         const double v = text.toDouble(&ok);
         if (!ok || !(v <= largest_page_font_size)) // "inf" or 30000 too
             throw VbError::type_mismatch();
         s.html_font_size = vb::cint(v);
     });
-    t.step([&] { s.html_font_name = settings.get(keravtest, stuff, QStringLiteral("savedfontname"), QStringLiteral("Times New Roman")); });
+    t.step([&] { s.html_font_name = settings.get(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, QStringLiteral("Times New Roman")); });
     t.step([&] {
         for (int i = 1; i <= 6; ++i)
             menusize[i]->setChecked(false);
@@ -320,7 +320,7 @@ void quest::form_load()
             }
         if (!found) {
             s.html_font_name = QStringLiteral("Times New Roman");
-            settings.save(keravtest, stuff, QStringLiteral("savedfontname"), s.html_font_name);
+            settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, s.html_font_name);
             menufont[1]->setChecked(true);
         }
     });
@@ -340,7 +340,7 @@ void quest::form_load()
             menu_backbutton->setChecked(true);
     });
     t.step([&] {
-        s.mail_type = settings.get(keravtest, stuff, QStringLiteral("mailtype"), QStringLiteral("outlook"));
+        s.mail_type = settings.get(quiz_settings::app, quiz_settings::section, quiz_settings::key::mailtype, QStringLiteral("outlook"));
         if (s.mail_type == QLatin1String("outlook")) {
             mnu_outlookexpress->setChecked(true);
             mnu_webmail->setChecked(false);
@@ -818,10 +818,10 @@ void quest::end_the_test()
         if (!named)
             return;
         SettingsStore &st = *p.platform().settings;
-        const double read = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
+        const double read = vb::val(st.get(test_settings::app, s.test_id, test_settings::key::num_times, QStringLiteral("0")));
         // A count is a whole number from 0 on: a damaged value is not carried on, counting starts again.
         const double times = std::isfinite(read) && read >= 0 && read < 1e9 ? std::floor(read) : 0;
-        st.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), vb::cstr(times + 1));
+        st.save(test_settings::app, s.test_id, test_settings::key::num_times, vb::cstr(times + 1));
     });
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
     // Each file is replaced whole: a failure leaves the previous one as it was, and is told below.
@@ -1003,7 +1003,7 @@ void quest::menufont_Click(int index)
     State &s = program().state();
     SettingsStore &settings = *program().platform().settings;
     guarded([&] { s.html_font_name = menufont[index]->text(); });
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfontname"), s.html_font_name); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, s.html_font_name); });
     guarded([&] {
         menufont[1]->setChecked(false);
         menufont[2]->setChecked(false);
@@ -1017,7 +1017,7 @@ void quest::menusize_Click(int index)
     State &s = program().state();
     SettingsStore &settings = *program().platform().settings;
     guarded([&] { s.html_font_size = static_cast<Integer>(size_table.at(index)); });
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfont"), vb::cstr(s.html_font_size)); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfont, vb::cstr(s.html_font_size)); });
     guarded([&] {
         for (int i = 1; i <= 6; ++i)
             menusize[i]->setChecked(false);
@@ -1030,8 +1030,8 @@ void quest::mnuSavefont_Click()
 {
     State &s = program().state();
     SettingsStore &settings = *program().platform().settings;
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfont"), vb::cstr(s.html_font_size)); });
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfontname"), s.html_font_name); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfont, vb::cstr(s.html_font_size)); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, s.html_font_name); });
 }
 
 void quest::menu_showwrong_Click()
@@ -1077,13 +1077,13 @@ void quest::mnu_answer_at_top_Click()
 {
     mnu_answer_at_top->setChecked(true);
     mnu_answer_at_bottom->setChecked(false);
-    program().platform().settings->save(keravtest, stuff, QStringLiteral("putanswer"), QStringLiteral("top"));
+    program().platform().settings->save(quiz_settings::app, quiz_settings::section, quiz_settings::key::putanswer, QStringLiteral("top"));
     program().state().answer_position = QStringLiteral("top");
 }
 
 void quest::mnu_answer_at_bottom_Click()
 {
-    program().platform().settings->save(keravtest, stuff, QStringLiteral("putanswer"), QStringLiteral("bottom"));
+    program().platform().settings->save(quiz_settings::app, quiz_settings::section, quiz_settings::key::putanswer, QStringLiteral("bottom"));
     program().state().answer_position = QStringLiteral("bottom");
     mnu_answer_at_top->setChecked(false);
     mnu_answer_at_bottom->setChecked(true);
@@ -1095,7 +1095,7 @@ void quest::mnu_outlookexpress_Click()
         mnu_outlookexpress->setChecked(true);
         mnu_webmail->setChecked(false);
     });
-    guarded([&] { program().platform().settings->save(keravtest, stuff, QStringLiteral("mailtype"), QStringLiteral("outlook")); });
+    guarded([&] { program().platform().settings->save(quiz_settings::app, quiz_settings::section, quiz_settings::key::mailtype, QStringLiteral("outlook")); });
     guarded([&] { program().state().mail_type = QStringLiteral("outlook"); });
 }
 
@@ -1104,13 +1104,13 @@ void quest::mnu_webmail_Click()
     SettingsStore &settings = *program().platform().settings;
     mnu_outlookexpress->setChecked(false);
     mnu_webmail->setChecked(true);
-    settings.save(keravtest, stuff, QStringLiteral("mailtype"), QStringLiteral("web"));
-    if (settings.get(keravtest, QStringLiteral("order"), QStringLiteral("email"), QString()).isEmpty()) {
+    settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::mailtype, QStringLiteral("web"));
+    if (settings.get(mail_settings::app, mail_settings::section, mail_settings::key::email, QString()).isEmpty()) {
         QString address;
         while (address.isEmpty())
             address = program().platform().dialogs->input(this, QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"),
                                                           QString());
-        settings.save(keravtest, QStringLiteral("order"), QStringLiteral("email"), address);
+        settings.save(mail_settings::app, mail_settings::section, mail_settings::key::email, address);
     }
     program().state().mail_type = QStringLiteral("web");
 }
@@ -1118,12 +1118,12 @@ void quest::mnu_webmail_Click()
 void quest::mnu_changeemailadd_Click()
 {
     SettingsStore &settings = *program().platform().settings;
-    const QString stored = settings.get(keravtest, QStringLiteral("order"), QStringLiteral("email"), QString());
+    const QString stored = settings.get(mail_settings::app, mail_settings::section, mail_settings::key::email, QString());
     QString address = program().platform().dialogs->input(this, QStringLiteral("Please Enter your Email Address."),
                                                           QStringLiteral("Web Based Mail"), stored);
     if (address.isEmpty())
         address = stored;
-    settings.save(keravtest, QStringLiteral("order"), QStringLiteral("email"), address);
+    settings.save(mail_settings::app, mail_settings::section, mail_settings::key::email, address);
 }
 
 void quest::menu_contents_Click()

@@ -1,6 +1,6 @@
 #pragma once
 #include "Form.h"
-#include "State.h"
+#include "rules/State.h"
 
 #include <QMainWindow>
 #include <QTimer>

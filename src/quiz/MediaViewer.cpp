@@ -1,5 +1,5 @@
 #include "MediaViewer.h"
-#include "engine/AnswerBody.h"
+#include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"

@@ -1,6 +1,6 @@
 #include "PickAQuizControls.h"
-#include "QuizStart.h"
-#include "engine/VbError.h"
+#include "rules/StudentName.h"
+#include "rules/VbError.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,5 +1,5 @@
 #include "Security.h"
-#include "FlashCards.h"
+#include "rules/FlashCards.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Form.h"
-#include "quiz/StudySaver.h"
+#include "rules/StudySaver.h"
 
 #include <QPixmap>
 #include <array>

@@ -1,5 +1,5 @@
 #include "StudySaverTab.h"
-#include "StudySaver.h"
+#include "rules/StudySaver.h"
 #include "StudySaverInstall.h"
 #include "engine/ErrorLog.h"
 #include "engine/Program.h"

@@ -1,6 +1,6 @@
 #include "UserHistory.h"
-#include "HistoryPage.h"
-#include "QuizStart.h"
+#include "rules/HistoryPage.h"
+#include "rules/StudentName.h"
 #include "ResultsFile.h"
 #include "engine/ErrorLog.h"
 #include "engine/Maker.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Results.h"
+#include "rules/Results.h"
 #include "engine/Form.h"
 #include "platform/Files.h"
 

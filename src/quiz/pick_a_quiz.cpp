@@ -1,6 +1,7 @@
 #include "pick_a_quiz.h"
 #include "QuizSettings.h"
 #include "QuizStart.h"
+#include "rules/StudentName.h"
 #include "ResultsFile.h"
 #include "Security.h"
 #include "StudySaverTab.h"

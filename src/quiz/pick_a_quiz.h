@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Form.h"
-#include "engine/VbText.h"
+#include "rules/VbText.h"
 #include "quiz/PickAQuizControls.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
-#include "engine/ExamOptionBanks.h"
+#include "rules/ExamOptionBanks.h"
 
-#include "engine/Grading.h"
+#include "rules/Grading.h"
 
 #include <QtTest>
 

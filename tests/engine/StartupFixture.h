@@ -1,7 +1,7 @@
 #pragma once
 // Fixtures shared by the start-up, start-screen and About box tests.
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Form.h"
 #include "engine/Program.h"
 

@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 #include "engine/ErrorLog.h"
-#include "engine/State.h"
+#include "rules/State.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

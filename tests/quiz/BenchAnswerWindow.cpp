@@ -10,7 +10,7 @@
 #include "FixtureBanks.h"
 #include "PaintProbe.h"
 #include "QuizFixture.h"
-#include "engine/AnswerBody.h"
+#include "rules/AnswerBody.h"
 #include "engine/Module1.h"
 #include "engine/PageHost.h"
 #include "engine/quest.h"

@@ -2,7 +2,7 @@
 // Shared set-up of the quiz options window tests: fixture banks, a program over test doubles, and
 // the start-up's work on the bank that the window's load then undoes.
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/Form.h"
 #include "quiz/pick_a_quiz.h"

@@ -5,7 +5,7 @@
 #include "QuizFixture.h"
 #include "TempFolder.h"
 #include "engine/About1.h"
-#include "engine/AnswerBody.h"
+#include "rules/AnswerBody.h"
 #include "engine/Maker.h"
 #include "engine/Module1.h"
 #include "engine/quest.h"

@@ -2,9 +2,11 @@
 #include "FixtureBanks.h"
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
-#include "quiz/HistoryPage.h"
+#include "rules/HistoryPage.h"
 #include "quiz/PickAQuizControls.h"
 #include "quiz/QuizStart.h"
+#include "rules/Grading.h"
+#include "rules/StudentName.h"
 #include "quiz/ResultsFile.h"
 
 #include <QLineEdit>
@@ -36,7 +38,7 @@ QList<int> asked_records(const State &s)
 {
     QList<int> out;
     for (int p = 1; p <= s.questions_to_ask; ++p)
-        out << record_at_position(s, p);
+        out << grading::record_index(s, p);
     return out;
 }
 

@@ -1,7 +1,7 @@
 // The study screensaver's rules without its window, driven tick by tick: the schedule, the order of
 // the questions, the settings and their ranges, the font table, the layout and the end by a move.
 #include "FakePlatform.h"
-#include "quiz/StudySaver.h"
+#include "rules/StudySaver.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "engine/State.h"
-#include "engine/TimeLimit.h"
+#include "rules/State.h"
+#include "rules/TimeLimit.h"
 
 #include <QtTest>
 

@@ -1,12 +1,11 @@
 #pragma once
+// The answer window's page as text: its body (verdict, question, answers, explanation) and the page
+// around it. No browser and no window here; app/AnswerWindow.h shows the page.
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace kerav {
 
-class Program;
 struct State;
 
 // The body of the explanation page of the question at current_index: the result line, the
@@ -28,22 +27,12 @@ bool is_plain_media_name(const QString &name);
 // media_folder followed by the name; nothing when the name is not a plain file name.
 std::optional<QString> media_file(const State &s, const QString &name);
 
-// An exhibit link of a page was clicked: "1", "2" or "3" opens that exhibit of the question on
-// show through the shell, in a normal window; anything else, or a name that is not a plain file
-// name, does nothing.
-void open_exhibit(Program &program, QWidget *owner, const QString &which);
+// The explanation page around a body built by build_answer_body: the style block, the body, the
+// QID footer, links to the text exhibits, the diagrams, the online tutor and the page script.
+// A font size below 1 becomes 12 in s, as on the question page.
+QString build_explanation_page(State &s, const QString &body);
 
-// How show_answer presents the page.
-enum class AnswerDisplay {
-    Modal, // shows the answer window modally and returns once the user has closed it
-    Print, // prints the page without showing the window; the window stays loaded, hidden
-};
-
-// Shows the explanation of the question at current_index in the answer window. Needs only the
-// shared state: the test window calls it from its grading (from_next when Next started the
-// grading, so Next stays disabled until the window closes), the results window calls it to review
-// a question after the test window is gone, and Print Question calls it with AnswerDisplay::Print
-// and unloads the answer window afterwards. Every step that fails is skipped.
-void show_answer(Program &program, bool from_next = false, AnswerDisplay display = AnswerDisplay::Modal);
+// The online tutor's address on the explanation page.
+QString answer_tutor_address(const QString &part_number, const QString &tutor_file);
 
 } // namespace kerav

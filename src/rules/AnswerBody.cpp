@@ -1,17 +1,16 @@
 #include "AnswerBody.h"
-#include "ErrorLog.h"
-#include "Module1.h"
-#include "Program.h"
 #include "QuestionPage.h"
 #include "State.h"
+#include "VbError.h"
 #include "VbText.h"
-#include "quiz/theanswer.h"
 
 namespace kerav {
 
 namespace {
 
 const QString br = QStringLiteral("<br>");
+const QString &crlf = vb::crlf;
+const QString dq = QStringLiteral("\"");
 
 QString letter(int i) { return QString(QChar(u'A' + i - 1)); }
 
@@ -125,44 +124,63 @@ std::optional<QString> media_file(const State &s, const QString &name)
     return s.media_folder + name;
 }
 
-void show_answer(Program &program, bool from_next, AnswerDisplay display)
+QString answer_tutor_address(const QString &part_number, const QString &tutor_file)
 {
-    State &s = program.state();
-    FormRegistry &forms = program.forms();
-    Trap t(program, QString(), QString(), Trap::Mode::Skip);
-    // Unloading a window left from printing lets go of Next; the flag of this call must survive.
-    const Integer next_flag = from_next ? Integer(-1) : s.answer_from_next;
-
-    QString body;
-    t.step([&] { body = build_answer_body(s); });
-    t.step([&] { forms.unload(QString(theanswer::name)); });
-    s.answer_from_next = next_flag;
-    t.step([&] { forms.load(QString(theanswer::name)); });
-    if (!forms.is_loaded(QString(theanswer::name)))
-        return;
-    theanswer &window = forms.get<theanswer>();
-    t.step([&] { window.set_wow_explanation_html(body); });
-    t.step([&] { window.show_web_link_button(find_web_link(body).has_value()); });
-    t.step([&] { center_form(program, &window); });
-
-    if (display == AnswerDisplay::Print) {
-        t.step([&] { window.Command2_Click(); });
-        t.step([&] { forms.hide(QString(theanswer::name)); });
-        return;
-    }
-    t.step([&] { forms.show_modal(QString(theanswer::name)); });
-    t.step([&] { forms.unload(QString(theanswer::name)); });
+    QString address = tutor_site + QStringLiteral("/keravTV/tests/") + part_number + QStringLiteral("/") + tutor_file;
+    const QString upper = vb::ucase(tutor_file);
+    if (!upper.contains(QLatin1String(".WMV")) && !upper.contains(QLatin1String(".WAV")))
+        address += QStringLiteral(".wmv");
+    return address;
 }
 
-void open_exhibit(Program &program, QWidget *owner, const QString &which)
+QString build_explanation_page(State &s, const QString &body)
 {
-    const State &s = program.state();
-    static const QStringList numbers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    const int n = static_cast<int>(numbers.indexOf(which)) + 1;
-    if (n == 0)
-        return;
-    if (const auto file = media_file(s, s.current_question.exhibits[n]))
-        open_document(program, owner, *file, 1);
+    if (s.html_font_size < 1)
+        s.html_font_size = 12;
+    const QString size = vb::str(s.html_font_size);
+    const question_record &q = s.current_question;
+
+    QString page = crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + size + QStringLiteral(" pt}") + crlf
+        + QStringLiteral("TABLE{font-size:") + size + QStringLiteral(" pt}") + crlf + QStringLiteral("BODY{font-family:")
+        + s.html_font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf;
+    page += body;
+    page += QStringLiteral("<br><br>") + QStringLiteral(" QID: ") + vb::cstr(q.question_id) + QStringLiteral(" ") + s.prod_name
+        + QStringLiteral(" v") + s.test_version;
+
+    // Text exhibits get a link; pictures are not linked here. A name that is not a plain file name
+    // of the media folder could not be opened, so it gets no link.
+    for (int i = 1; i <= 3; ++i) {
+        const QString &e = q.exhibits[i];
+        if (vb::trim(e).isEmpty() || !vb::ucase(e).contains(QLatin1String(".TXT")) || !is_plain_media_name(e))
+            continue;
+        page += crlf + QStringLiteral("<hr><a href=") + dq + QStringLiteral("javascript:; void(' ');") + dq + QStringLiteral("id=") + dq
+            + QStringLiteral("Exhibit") + vb::cstr(i) + dq + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ")
+            + vb::str(i) + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const QString &d = q.diagrams[i];
+        if (vb::trim(d).isEmpty() || is_exercise_marker(d) || !is_plain_media_name(d))
+            continue;
+        page += crlf + QStringLiteral("<hr>Diagram ") + vb::str(i) + QStringLiteral("<br>") + crlf + QStringLiteral("<img src=") + dq
+            + s.media_folder + d + dq + QStringLiteral("><p>");
+    }
+    if (!vb::trim(q.tutor_file).isEmpty()) {
+        const QString address = answer_tutor_address(s.part_number, q.tutor_file);
+        if (s.embed_tutor != 0) {
+            page += crlf + QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + crlf
+                + media_player_html(address) + crlf + QStringLiteral("<br><p align=") + dq + QStringLiteral("center") + dq
+                + QStringLiteral(">") + crlf + QStringLiteral("<a target=") + dq + QStringLiteral("_blank") + dq
+                + QStringLiteral(" href=") + dq + media_player_download_page + dq + QStringLiteral(">") + crlf
+                + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + crlf;
+        } else {
+            page += QStringLiteral("<hr>") + crlf + QStringLiteral("<a target=") + dq + QStringLiteral("_blank") + dq
+                + QStringLiteral(" href=") + dq + address + dq + QStringLiteral(">") + QStringLiteral(" ") + crlf
+                + QStringLiteral("Click Here to View the Online Tutor</a>") + crlf;
+        }
+    }
+    page += QStringLiteral("<script language=javascript>") + crlf + QStringLiteral("function myfunction()") + crlf + QStringLiteral("{")
+        + crlf + QStringLiteral("return 0;") + crlf + QStringLiteral("};") + crlf + QStringLiteral("</script>") + crlf;
+    return page;
 }
 
 } // namespace kerav

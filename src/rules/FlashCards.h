@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/State.h"
+#include "State.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "FixtureBanks.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

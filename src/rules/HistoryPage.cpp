@@ -1,6 +1,6 @@
 #include "HistoryPage.h"
-#include "QuizStart.h"
-#include "engine/State.h"
+#include "StudentName.h"
+#include "State.h"
 
 #include <QFile>
 #include <QFileInfo>

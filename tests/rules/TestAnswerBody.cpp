@@ -1,5 +1,5 @@
-#include "engine/AnswerBody.h"
-#include "engine/State.h"
+#include "rules/AnswerBody.h"
+#include "rules/State.h"
 
 #include <QtTest>
 #include <memory>

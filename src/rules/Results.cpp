@@ -1,6 +1,6 @@
 #include "Results.h"
-#include "QuizStart.h"
-#include "engine/State.h"
+#include "Grading.h"
+#include "State.h"
 #include "platform/Files.h"
 
 namespace kerav {
@@ -35,7 +35,7 @@ QStringList question_list_lines(const State &s, int mode, int *missed)
     QStringList lines;
     int n = 0;
     for (int p = 1; p <= s.questions_to_ask; ++p) {
-        const int j = record_at_position(s, p);
+        const int j = grading::record_index(s, p);
         if (j <= 0)
             continue;
         const question_record &r = s.question_table[j];
@@ -54,7 +54,7 @@ void rebuild_wrong_questions(State &s)
 {
     s.wrong_question_count = 0;
     for (int p = 1; p <= s.questions_to_ask; ++p) {
-        const question_record &r = s.question_table[record_at_position(s, p)];
+        const question_record &r = s.question_table[grading::record_index(s, p)];
         if (r.result == 2) {
             s.wrong_question_count = vb::to_integer(s.wrong_question_count + 1);
             s.wrong_questions[s.wrong_question_count] = r.question_id;
@@ -96,7 +96,7 @@ bool write_testing_log_second_half(const State &s)
     const bool a = write_lines(wrong, Log::Append);
     QStringList right{QStringLiteral("Correct Questions")};
     for (int p = 1; p <= s.questions_to_ask; ++p) {
-        const int j = record_at_position(s, p);
+        const int j = grading::record_index(s, p);
         if (j > 0 && s.question_table[j].result == 1)
             right << number_line(j);
     }

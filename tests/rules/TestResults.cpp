@@ -1,6 +1,6 @@
-#include "quiz/HistoryPage.h"
-#include "quiz/Results.h"
-#include "engine/State.h"
+#include "rules/HistoryPage.h"
+#include "rules/Results.h"
+#include "rules/State.h"
 
 #include <QTemporaryDir>
 #include "TempFolder.h"

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/State.h"
+#include "Settings.h"
+#include "State.h"
 
 #include <QString>
 
@@ -11,17 +12,6 @@ class SettingsStore;
 // The study screensaver's rules without its window: its settings, the question schedule, the order
 // of the questions, the font table, the layout arithmetic and the end by a mouse move.
 namespace study_saver {
-
-// Where the saver's settings live; the options window's study-saver tab writes them.
-inline const QString app = QStringLiteral("kerav_study_saver");
-inline const QString section = QStringLiteral("settings");
-namespace key {
-inline const QString aspeed = QStringLiteral("aspeed");
-inline const QString cspeed = QStringLiteral("cspeed");
-inline const QString RandQuestions = QStringLiteral("RandQuestions");
-inline const QString which_test = QStringLiteral("which_test");
-inline const QString where_test = QStringLiteral("where_test");
-} // namespace key
 
 // The delays are whole seconds from 1 to 60; anything else (no number, a fraction, 0, a value too
 // large for the schedule) counts as the default, so no setting can blank the saver or overflow.

@@ -1,7 +1,7 @@
 // The flash-card deck and card texts, without a window: the deal over every size the bank table
 // allows, its uniformity, the cleaning rule and the front and back of a card.
 #include "FakePlatform.h"
-#include "quiz/FlashCards.h"
+#include "rules/FlashCards.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "engine/QuestionPage.h"
-#include "engine/VbError.h"
+#include "rules/QuestionPage.h"
+#include "rules/VbError.h"
 
 #include "FakePlatform.h"
 

@@ -1,5 +1,5 @@
 #include "FakePlatform.h"
-#include "engine/Grading.h"
+#include "rules/Grading.h"
 
 #include <QtTest>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "engine/VbError.h"
-#include "engine/VbText.h"
+#include "rules/VbError.h"
+#include "rules/VbText.h"
 
 #include <QtTest>
 

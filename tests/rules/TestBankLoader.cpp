@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "StudySaver.h"
 #include "FlashCards.h"
-#include "QuizSettings.h"
+#include "Settings.h"
 #include "platform/Platform.h"
 
 #include <cmath>
