@@ -1,5 +1,6 @@
 #include "Module1.h"
 #include "Program.h"
+#include "rules/AnswerBody.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,6 +36,17 @@ QString could_not_open_message(const QString &target)
         return QStringLiteral("The web page could not be opened. You can copy its address into a web browser:\n\n") + target;
     const QString path = scheme == QLatin1String("file") ? url.toLocalFile() : QFileInfo(target).absoluteFilePath();
     return QStringLiteral("The file could not be opened. It is here:\n\n") + path;
+}
+
+void open_exhibit(Program &program, QWidget *owner, const QString &which)
+{
+    const State &s = program.state();
+    static const QStringList numbers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    const int n = static_cast<int>(numbers.indexOf(which)) + 1;
+    if (n == 0)
+        return;
+    if (const auto file = media_file(s, s.current_question.exhibits[n]))
+        open_document(program, owner, *file, 1);
 }
 
 void center_form(Program &program, QWidget *window, double dx, double dy)

@@ -13,6 +13,10 @@ class Program;
 bool open_document(Program &program, QWidget *owner, const QString &target, int show_mode);
 // What the student is told when the desktop could not open a target.
 QString could_not_open_message(const QString &target);
+// An exhibit link of a page was clicked: "1", "2" or "3" opens that exhibit of the question on
+// show through the shell, in a normal window; anything else, or a name that is not a plain file
+// name, does nothing.
+void open_exhibit(Program &program, QWidget *owner, const QString &which);
 // Centres the window (outer frame included) on the screen; offsets in twips.
 void center_form(Program &program, QWidget *window, double dx = 0, double dy = 0);
 [[noreturn]] void unload_all_and_end(Program &program);

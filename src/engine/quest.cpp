@@ -1,20 +1,18 @@
 #include "quest.h"
-#include "AnswerWindow.h"
-#include "rules/AnswerBody.h"
 #include "ErrorLog.h"
-#include "rules/Grading.h"
 #include "Maker.h"
-#include "rules/Settings.h"
 #include "Module1.h"
 #include "OnePress.h"
 #include "PageHost.h"
 #include "Program.h"
+#include "QuizWindows.h"
+#include "platform/Files.h"
+#include "rules/AnswerBody.h"
+#include "rules/Grading.h"
 #include "rules/QuestionPage.h"
+#include "rules/Settings.h"
 #include "rules/TimeLimit.h"
 #include "rules/VbText.h"
-#include "quiz/MediaViewer.h"
-#include "quiz/ResultsFile.h"
-#include "quiz/finalscore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -667,24 +665,12 @@ void quest::cluebutton_Click()
     guarded([&] { program().msgbox(program().state().current_question.clue, mb::OKOnly, QStringLiteral("Clue"), this); });
 }
 
-namespace {
-
-// Shows a viewer window on a file of the media folder (the viewer refuses names that are not
-// plain file names).
-void show_in_viewer(Program &program, const QString &viewer, const QString &file)
-{
-    if (auto *media = dynamic_cast<MediaViewer *>(program.forms().form(viewer)))
-        media->show_media(file);
-}
-
-} // namespace
-
 void quest::diagrambutton_Click(int index)
 {
     const QString file = program().state().current_question.diagrams[index + 1];
     if (file.isEmpty())
         return;
-    guarded([&] { show_in_viewer(program(), QStringLiteral("Diagram"), file); });
+    guarded([&] { program().quiz_windows().show_media(QStringLiteral("Diagram"), file); });
 }
 
 void quest::exhibitbutton_Click(int index)
@@ -692,7 +678,7 @@ void quest::exhibitbutton_Click(int index)
     const QString file = program().state().current_question.exhibits[index + 1];
     if (file.isEmpty())
         return;
-    guarded([&] { show_in_viewer(program(), QStringLiteral("Exhibit"), file); });
+    guarded([&] { program().quiz_windows().show_media(QStringLiteral("Exhibit"), file); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -802,7 +788,7 @@ void quest::show_answer()
     // Next stays disabled while the answer window that Next opened is up.
     if (from_next)
         cmd_buttons[0]->setEnabled(false);
-    kerav::show_answer(p, from_next, print_mode == 99 ? AnswerDisplay::Print : AnswerDisplay::Modal);
+    p.quiz_windows().show_answer(from_next, print_mode == 99 ? AnswerDisplay::Print : AnswerDisplay::Modal);
     if (from_next && quiz_alive(serial))
         cmd_buttons[0]->setEnabled(true);
 }
@@ -824,36 +810,8 @@ void quest::end_the_test()
         st.save(test_settings::app, s.test_id, test_settings::key::num_times, vb::cstr(times + 1));
     });
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
-    // Each file is replaced whole: a failure leaves the previous one as it was, and is told below.
-    files::Written results, history;
-    t.step([&] {
-        if (named)
-            results = save_results_file(s);
-    });
-    t.step([&] {
-        p.forms().unload(QString::fromLatin1(finalscore::name));
-        p.forms().show(QString::fromLatin1(finalscore::name));
-    });
-    finalscore &scores = p.forms().get<finalscore>();
-    t.step([&] {
-        if (named)
-            history = scores.save_history();
-    });
-    t.step([&] {
-        if (p.forms().is_loaded(name)) {
-            hide();
-            p.forms().unload(name);
-        }
-    });
-    t.step([&] {
-        report_unsaved_results(p, scores.isVisible() ? &scores : nullptr, {results, history}, [&] {
-            if (!results.ok())
-                results = save_results_file(s);
-            if (!history.ok())
-                history = scores.save_history();
-            return QList<files::Written>{results, history};
-        });
-    });
+    // The results file, the results window and the history page; this window unloads on the way.
+    t.step([&] { p.quiz_windows().hand_over_to_results(named); });
 }
 
 void quest::timer1_timer()
@@ -872,10 +830,7 @@ void quest::timer1_timer()
         // The quiz is over before the message shows, so ticks meanwhile do nothing.
         t.step([&] { s.timed_quiz = 99; });
         t.step([&] { p.msgbox(QStringLiteral("Time has expired"), mb::OKOnly, QStringLiteral("Kerav Practice Tests"), this); });
-        t.step([&] {
-            p.forms().unload(QString::fromLatin1(finalscore::name));
-            p.forms().show(QString::fromLatin1(finalscore::name));
-        });
+        t.step([&] { p.quiz_windows().show_results(); });
         return;
     }
     t.step([&] { setWindowTitle(tick.caption); });

@@ -144,7 +144,7 @@ public:
     // 99 while Print Question has the answer window print its page; 1 otherwise.
     Integer print_mode = 1;
 
-    // Tests and the answer-window wiring may put their own opener in place of the registry's.
+    // Tests may put their own opener in place of the answer window.
     std::function<void()> answer_window_opener;
 
 protected:

@@ -3,7 +3,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
 #include "engine/Program.h"
-#include "engine/WebView.h"
+#include "platform/WebView.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -58,7 +58,7 @@ void MediaViewer::form_load()
 QWidget *MediaViewer::browser()
 {
     if (!browser_) {
-        view_ = make_web_view(program(), this, WebViewKind::Plain, {});
+        view_ = make_web_view(program().app_dir(), *program().platform().dialogs, this, WebViewKind::Plain, {});
         if (!view_)
             return nullptr;
         browser_ = view_->widget();

@@ -2,7 +2,7 @@
 #include "rules/HistoryPage.h"
 #include "rules/Grading.h"
 #include "UserHistory.h"
-#include "engine/AnswerWindow.h"
+#include "engine/QuizWindows.h"
 #include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"
@@ -197,7 +197,7 @@ void finalscore::review_selected_question()
     s.current_index = grading::record_index(s, position);
     s.current_question = s.question_table[s.current_index];
     // The test window is gone: the answer window needs only the record and the shared state.
-    show_answer(p);
+    p.quiz_windows().show_answer(false, AnswerDisplay::Modal);
 }
 
 void finalscore::retake_click()

@@ -1,7 +1,6 @@
 #include "theanswer.h"
 #include "engine/Maker.h"
 #include "rules/Settings.h"
-#include "engine/AnswerWindow.h"
 #include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
 #include "engine/Module1.h"

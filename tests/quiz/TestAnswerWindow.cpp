@@ -1,5 +1,5 @@
 #include "FakePlatform.h"
-#include "engine/AnswerWindow.h"
+#include "app/AnswerWindow.h"
 #include "rules/AnswerBody.h"
 #include "rules/State.h"
 #include "quiz/theanswer.h"

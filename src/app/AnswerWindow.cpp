@@ -1,7 +1,7 @@
 #include "AnswerWindow.h"
-#include "ErrorLog.h"
-#include "Module1.h"
-#include "Program.h"
+#include "engine/ErrorLog.h"
+#include "engine/Module1.h"
+#include "engine/Program.h"
 #include "quiz/theanswer.h"
 #include "rules/AnswerBody.h"
 #include "rules/State.h"
@@ -35,17 +35,6 @@ void show_answer(Program &program, bool from_next, AnswerDisplay display)
     }
     t.step([&] { forms.show_modal(QString(theanswer::name)); });
     t.step([&] { forms.unload(QString(theanswer::name)); });
-}
-
-void open_exhibit(Program &program, QWidget *owner, const QString &which)
-{
-    const State &s = program.state();
-    static const QStringList numbers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    const int n = static_cast<int>(numbers.indexOf(which)) + 1;
-    if (n == 0)
-        return;
-    if (const auto file = media_file(s, s.current_question.exhibits[n]))
-        open_document(program, owner, *file, 1);
 }
 
 } // namespace kerav

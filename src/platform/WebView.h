@@ -14,13 +14,14 @@ class QWidget;
 
 namespace kerav {
 
-class Program;
+class Dialogs;
 
-// One embedded web view. The web engine lives in the browser module (platform/Modules.h), loaded
-// when the first view is made: a run that never shows a page never starts the engine.
+// One embedded web view. The web engine lives in the browser module (Modules.h), loaded when the
+// first view is made: a run that never shows a page never starts the engine.
 //
-// This header is the whole contract between the program and the module; it carries only inline
-// code so the module needs nothing of the program.
+// This header is the whole contract between the program and the module. It sits in the platform
+// layer, below everything that shows a page, so the module and the program both reach it; the
+// module uses only its inline parts.
 class WebView {
 public:
     // What the view tells its owner. Calls arrive on the GUI thread from the event loop.
@@ -66,9 +67,9 @@ enum class WebViewKind {
     Guarded, // a form submission or back/forward never replaces the page; clicked links go to the owner
 };
 
-// Makes a view in parent, loading the browser module from the program folder on first use. Null
-// when the module cannot be loaded: the user is told once, and the caller shows no page.
-WebView *make_web_view(Program &program, QWidget *parent, WebViewKind kind, WebView::Events events);
+// Makes a view in parent, loading the browser module from the program folder (app_dir) on first
+// use. Null when the module cannot be loaded: the user is told once, and the caller shows no page.
+WebView *make_web_view(const QString &app_dir, Dialogs &dialogs, QWidget *parent, WebViewKind kind, WebView::Events events);
 
 // What the browser module exports under this name.
 using MakeWebViewFunction = WebView *(*)(QWidget *parent, WebViewKind kind, WebView::Events events);
