@@ -1,5 +1,6 @@
 #include "quest.h"
 #include "ErrorLog.h"
+#include "Exercises.h"
 #include "Maker.h"
 #include "Module1.h"
 #include "OnePress.h"
@@ -53,7 +54,7 @@ const QString unbuildable_page = QStringLiteral(
 
 } // namespace
 
-quest::quest(Program &program) : QMainWindow(nullptr), Form(program, name)
+quest::quest(Program &program) : QMainWindow(nullptr), Form(program, name), exercises_(std::make_unique<Exercises>(program))
 {
     setObjectName(name);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -463,10 +464,14 @@ void quest::show_quest(ShowMode mode)
             s.single_answer = 0;
     });
     t.step([&] { s.question_kind = grading::question_kind(s.use_radio_buttons, s.single_answer, s.current_question); });
-    t.step([&] {
-        if (grading::is_exercise_kind(s.question_kind))
-            prepare_exercise(s.question_kind, mode == ShowMode::Normal);
-    });
+    // A re-show after a font change keeps what the exercise program has left so far.
+    if (mode == ShowMode::Normal)
+        exercises_->new_display();
+    if (const exercise::Kind *kind = exercise::by_question_kind(s.question_kind)) {
+        if (mode == ShowMode::Normal)
+            exercises_->prepare(*kind, s.current_question, t);
+        t.step([&] { cmd_buttons[kind->launch_button]->show(); });
+    }
     t.step([&] {
         cluebutton->hide();
         if (!vb::trim(s.current_question.clue).isEmpty())
@@ -483,7 +488,7 @@ void quest::show_quest(ShowMode mode)
     for (int i = 1; i <= 3; ++i)
         t.step([&] {
             const QString &d = s.current_question.diagrams[i];
-            if (!vb::trim(d).isEmpty() && !grading::is_exercise_marker(d))
+            if (!vb::trim(d).isEmpty() && !exercise::is_marker(d))
                 diagrambutton[i - 1]->show();
         });
     t.step([&] {
@@ -538,61 +543,23 @@ void quest::HTML_Click(const QString &which)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Exercise questions. Their programs are started by the launchers; here are the result files the
-// grading reads, and the stale ones removed before a question shows.
-
-namespace {
-
-// The result file of each exercise kind, in the exchange folder (the current folder).
-QString exercise_result_file(const QString &marker)
-{
-    if (marker == QLatin1String("xxxdnd") || marker == QLatin1String("xxsim"))
-        return QStringLiteral("out.ini");
-    if (marker == QLatin1String("xxxmssim"))
-        return QStringLiteral("Sims/OUT.ini");
-    return QStringLiteral("OUT.ini"); // xxxmssim2, winsim
-}
-
-QString read_result_value(const QString &file, const QString &section, const QString &key)
-{
-    // At most 59 characters of a value come back, trimmed.
-    QString v = read_ini_value(file, section, key, QString(), 60);
-    const int nul = v.indexOf(QChar(0));
-    if (nul >= 0)
-        v.truncate(nul);
-    return vb::trim(v.left(59));
-}
-
-} // namespace
-
-void quest::prepare_exercise(const QString &kind, bool fresh)
-{
-    State &s = program().state();
-    // A re-show after a font change keeps what the exercise program has left so far.
-    if (fresh) {
-        files::remove(exercise_result_file(s.current_question.diagrams[1]));
-        if (kind == QLatin1String("Sim"))
-            files::remove(QStringLiteral("sim_showme.txt"));
-    }
-    if (kind == QLatin1String("Drag_Drop"))
-        cmd_buttons[3]->show();
-    else
-        cmd_buttons[2]->show();
-}
-
-QString quest::exercise_result(const QString &marker)
-{
-    const QString file = exercise_result_file(marker);
-    const QString result = read_result_value(file, QStringLiteral("Answer"), QStringLiteral("result"));
-    // Graded once: a later question of the same kind never sees this result.
-    guarded([&] { files::remove(file); });
-    return result;
-}
+// Exercise questions: the steps are the exercises' own (Exercises.cpp), by the kind table.
 
 void quest::launch_exercise()
 {
-    not_yet_built(QStringLiteral("Starting the exercise program"));
+    if (const exercise::Kind *kind = exercise::by_marker(program().state().current_question.diagrams[1]))
+        exercises_->launch(*kind, program().state().current_question, this);
 }
+
+void quest::launch_as(const char *marker)
+{
+    guarded([&] { exercises_->launch(*exercise::by_marker(QLatin1String(marker)), program().state().current_question, this); });
+}
+
+void quest::launch_dnd() { launch_as("xxxdnd"); }
+void quest::launch_MSsim() { launch_as("xxxmssim"); }
+void quest::launch_MSsim2() { launch_as("xxxmssim2"); }
+void quest::launch_WinSim() { launch_as("winsim"); }
 
 // ---------------------------------------------------------------------------------------------
 // Read-back and navigation.
@@ -619,6 +586,9 @@ void quest::cmd_buttons_Click(int index)
         const quint64 serial = load_serial_;
         switch (index) {
         case 0:
+            // An exercise still open in its program has not left its result yet.
+            if (exercises_->hold_next(this))
+                break;
             guarded([&] { s.answer_from_next = -1; });
             guarded([&] { WebBrowser1->focus(); });
             guarded([&] { read_back(true); });
@@ -695,14 +665,10 @@ void quest::check_answer()
     t.step([&] { s.grade_result = 1; });
     t.step([&] { s.given_answers[s.current_index] = QString(); });
     t.step([&] {
-        const QString marker = s.current_question.diagrams[1];
-        if (marker == QLatin1String("xxsim")) {
-            const QString file = exercise_result_file(marker);
-            auto lookup = [&](const QString &key) { return read_result_value(file, QStringLiteral("general"), key); };
-            if (grading::grade_sim_settings(s.current_question, lookup) == 99)
+        const exercise::Kind *kind = exercise::by_marker(s.current_question.diagrams[1]);
+        if (kind && kind->grading != exercise::Grading::MarksThenVerdict) {
+            if (exercises_->grade(*kind, s.current_question) == 99)
                 s.grade_result = 99;
-        } else if (marker == QLatin1String("xxxdnd") || marker == QLatin1String("xxxmssim") || marker == QLatin1String("xxxmssim2")) {
-            s.grade_result = grading::grade_exercise_result(exercise_result(marker));
         } else {
             if (grading::is_fill_in(s.current_question.question_type)) {
                 s.given_answers[s.current_index] = R().typed_answer;
@@ -715,8 +681,9 @@ void quest::check_answer()
                 if (grade == 99)
                     s.grade_result = 99;
             }
-            if (marker == QLatin1String("winsim") && grading::count_correct(s.current_question) == 0)
-                s.grade_result = grading::grade_exercise_result(exercise_result(marker));
+            // With no answer flagged correct, the program's verdict decides alone.
+            if (kind && grading::count_correct(s.current_question) == 0)
+                s.grade_result = exercises_->grade(*kind, s.current_question);
         }
     });
     if (s.grade_result == 1) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace kerav {
 
+class Exercises;
 class PageHost;
 
 // The test window: the question page in the browser, the score panel, the bottom bar with the
@@ -52,6 +54,13 @@ public:
     void warm_up();
     // An exhibit link of the page was clicked: "1".."3" opens that exhibit. Reached by name.
     Q_INVOKABLE void HTML_Click(const QString &which);
+    // Start the question's program as that kind of exercise (Launch starts it by the question's marker).
+    void launch_dnd();
+    void launch_MSsim();
+    void launch_MSsim2();
+    void launch_WinSim();
+    // The exchange files and programs of exercise questions.
+    Exercises &exercises() { return *exercises_; }
 
     // The bottom bar's click handler: 0 Next, 1 Back, 2 and 3 the Launch buttons.
     void cmd_buttons_Click(int index);
@@ -158,9 +167,8 @@ private:
     void go_next();
     void go_back();
     void read_back(bool from_next);
-    void prepare_exercise(const QString &kind, bool fresh);
-    QString exercise_result(const QString &marker);
     void launch_exercise();
+    void launch_as(const char *marker);
     void reshow_question();
     void count_category_questions();
     void set_gauge_height(float twips);
@@ -179,6 +187,7 @@ private:
     quint64 load_serial_ = 0;
     bool in_resize_ = false;
     bool centre_pending_ = true;
+    std::unique_ptr<Exercises> exercises_;
 };
 
 } // namespace kerav

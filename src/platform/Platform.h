@@ -43,6 +43,19 @@ public:
     virtual bool start_program(const QString &program, const QStringList &args, const QString &work_dir) = 0;
 };
 
+// The exercise programs: each runs beside the program without being waited for, and the runner
+// knows whether it still runs.
+class ProgramRunner {
+public:
+    virtual ~ProgramRunner() = default;
+    // Starts a program from a fixed path with an argument list in work_dir. Returns its handle
+    // (from 1 on), or 0 when it could not start, with the system's reason in error.
+    virtual int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) = 0;
+    virtual bool running(int handle) = 0;
+    // Asks a running program to bring its window to the front.
+    virtual void bring_forward(int handle) = 0;
+};
+
 // The per-user settings store: application, section and key; values are text; case is ignored.
 class SettingsStore {
 public:
@@ -119,6 +132,7 @@ public:
 struct Platform {
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Shell> shell;
+    std::unique_ptr<ProgramRunner> programs;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<HttpFetcher> http;
     std::unique_ptr<Clock> clock;
@@ -131,6 +145,9 @@ struct Platform {
 
 // The Qt implementations of every service. app_dir: the program folder, where the modules are.
 Platform make_qt_platform(const QString &settings_dir, const QString &app_dir);
+
+// The runner of the Qt implementation; tests start real programs through it.
+std::unique_ptr<ProgramRunner> make_qt_program_runner();
 
 // Looks a key up in a section of an INI file with the classic rules (see IniFile.cpp).
 QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len = 255);

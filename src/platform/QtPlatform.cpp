@@ -342,6 +342,7 @@ Platform make_qt_platform(const QString &settings_dir, const QString &app_dir)
     Platform p;
     p.dialogs = std::make_unique<QtDialogs>();
     p.shell = std::make_unique<QtShell>();
+    p.programs = make_qt_program_runner();
     p.settings = std::make_unique<QtSettingsStore>(settings_dir);
     p.http = std::make_unique<QtHttp>(app_dir);
     p.clock = std::make_unique<QtClock>();

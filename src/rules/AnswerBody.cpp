@@ -3,6 +3,7 @@
 #include "State.h"
 #include "VbError.h"
 #include "VbText.h"
+#include "ExerciseKinds.h"
 
 namespace kerav {
 
@@ -22,12 +23,6 @@ void skip_on_error(F &&f)
         f();
     } catch (const VbError &) {
     }
-}
-
-bool is_exercise_marker(const QString &d)
-{
-    return d == QLatin1String("xxsim") || d == QLatin1String("xxxdnd") || d == QLatin1String("xxxmssim") ||
-           d == QLatin1String("xxxmssim2");
 }
 
 } // namespace
@@ -99,7 +94,8 @@ QString build_answer_body(State &s)
     else
         body = result_line + body;
 
-    if (is_exercise_marker(q.diagrams[1]))
+    // An exercise done in its program has no answers of its own to show.
+    if (exercise::answered_in_program(q.diagrams[1]))
         body = explanation + QStringLiteral("<br><br>") + q.reference;
 
     if (const auto link = find_web_link(body))
@@ -159,7 +155,7 @@ QString build_explanation_page(State &s, const QString &body)
     }
     for (int i = 1; i <= 3; ++i) {
         const QString &d = q.diagrams[i];
-        if (vb::trim(d).isEmpty() || is_exercise_marker(d) || !is_plain_media_name(d))
+        if (vb::trim(d).isEmpty() || exercise::answered_in_program(d) || !is_plain_media_name(d))
             continue;
         page += crlf + QStringLiteral("<hr>Diagram ") + vb::str(i) + QStringLiteral("<br>") + crlf + QStringLiteral("<img src=") + dq
             + s.media_folder + d + dq + QStringLiteral("><p>");

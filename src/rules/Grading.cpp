@@ -1,5 +1,6 @@
 #include "Grading.h"
 #include "VbError.h"
+#include "rules/ExerciseKinds.h"
 #include "platform/Platform.h"
 
 #include <cmath>
@@ -16,33 +17,10 @@ QString quiz_letter(Integer quiz_type)
 
 bool is_fill_in(const QString &question_type) { return vb::ucase(question_type.left(4)) == QLatin1String("FILL"); }
 
-bool is_exercise_marker(const QString &text)
-{
-    for (const char *m : exercise_markers)
-        if (text == QLatin1String(m))
-            return true;
-    return false;
-}
-
 QString marker_kind(const QString &diagram1)
 {
-    if (diagram1 == QLatin1String("xxxdnd"))
-        return QStringLiteral("Drag_Drop");
-    if (diagram1 == QLatin1String("xxxmssim"))
-        return QStringLiteral("MS_Sim");
-    if (diagram1 == QLatin1String("xxxmssim2"))
-        return QStringLiteral("MS_Sim2");
-    if (diagram1 == QLatin1String("xxsim"))
-        return QStringLiteral("Sim");
-    if (diagram1 == QLatin1String("winsim"))
-        return QStringLiteral("WinSim");
-    return QString();
-}
-
-bool is_exercise_kind(const QString &k)
-{
-    return k == QLatin1String("Drag_Drop") || k == QLatin1String("MS_Sim") || k == QLatin1String("MS_Sim2") ||
-           k == QLatin1String("Sim") || k == QLatin1String("WinSim");
+    const exercise::Kind *k = exercise::by_marker(diagram1);
+    return k ? QLatin1String(k->question_kind) : QString();
 }
 
 Integer record_index(const State &s, int position)
@@ -139,18 +117,6 @@ Integer grade_fill_in(question_record &current, const QString &typed_answer)
     return matched ? 1 : 99;
 }
 
-std::optional<SimSetting> parse_sim_setting(const QString &answer)
-{
-    const int bracket = answer.indexOf(QLatin1Char(']'));
-    if (bracket >= 0)
-        return SimSetting{bracket >= 1 ? answer.mid(1, bracket - 1) : QString(), answer.mid(bracket + 1)};
-    const QString trimmed = vb::trim(answer);
-    const int eq = trimmed.indexOf(QLatin1Char('='));
-    if (eq >= 0)
-        return SimSetting{trimmed.left(eq), trimmed.mid(eq + 1)};
-    return std::nullopt;
-}
-
 Integer grade_sim_settings(const question_record &current, const std::function<QString(const QString &)> &lookup)
 {
     Integer grade = 1;
@@ -158,10 +124,10 @@ Integer grade_sim_settings(const question_record &current, const std::function<Q
         const QString &answer = current.answers[i];
         if (answer.isEmpty())
             continue;
-        const auto setting = parse_sim_setting(answer);
+        const auto setting = exercise::parse_setting(answer);
         if (!setting)
             continue;
-        if (vb::lcase(vb::trim(lookup(setting->key))) != vb::lcase(vb::trim(setting->expected)))
+        if (!exercise::setting_matches(lookup(setting->key), setting->expected))
             grade = 99;
     }
     return grade;

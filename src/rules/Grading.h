@@ -21,12 +21,9 @@ QString quiz_letter(Integer quiz_type);
 // A fill-in question: the first four characters of its upper-cased type are "FILL".
 bool is_fill_in(const QString &question_type);
 
-// The exercise markers in diagrams(1), compared exactly, in the order in which they are tried.
-inline constexpr const char *exercise_markers[5] = {"xxxdnd", "xxxmssim", "xxxmssim2", "xxsim", "winsim"};
-bool is_exercise_marker(const QString &text);
-// The question kind a marker stands for ("Drag_Drop", "MS_Sim", "MS_Sim2", "Sim", "WinSim"); "" for none.
+// The question kind an exercise marker in diagrams(1) stands for ("Drag_Drop", "MS_Sim", "MS_Sim2",
+// "Sim", "WinSim"; the exercise-kind table, compared exactly); "" for none.
 QString marker_kind(const QString &diagram1);
-bool is_exercise_kind(const QString &question_kind);
 
 // The table index of the record at quiz position p: (quiz_order(p) - 1) * quiz_stride + quiz_offset.
 // A position or index outside the arrays raises the subscript error.
@@ -62,13 +59,7 @@ Integer grade_fill_in(question_record &current, const QString &typed_answer);
 // The en dash of fill-in answers.
 inline constexpr char16_t en_dash = 0x2013;
 
-// A device setting that a simulator question expects: "[key]value" or "key=value".
-struct SimSetting {
-    QString key;
-    QString expected;
-};
-std::optional<SimSetting> parse_sim_setting(const QString &answer);
-// Right when every answer that names a setting matches the simulator's value for that key
+// A simulator question: right when every answer that names a setting ("[key]value" or "key=value") matches the simulator's value for that key
 // (ignoring case and surrounding blanks). lookup gives the simulator's value of a key.
 Integer grade_sim_settings(const question_record &current, const std::function<QString(const QString &)> &lookup);
 // The result of an exercise program decides: exactly "Success" is right.

@@ -1,5 +1,6 @@
 #include "QuestionPage.h"
 #include "VbError.h"
+#include "rules/ExerciseKinds.h"
 
 #include <QFile>
 #include <array>
@@ -28,10 +29,7 @@ constexpr std::array<Tab, 12> tabs{{
 // Diagram entries that name no picture: exercise markers and two placeholders of the banks.
 bool is_no_picture(const QString &d)
 {
-    static const QStringList skip{QStringLiteral("1900"),     QStringLiteral("2950"),      QStringLiteral("xxsim"),
-                                  QStringLiteral("xxxdnd"),   QStringLiteral("xxxmssim"), QStringLiteral("xxxmssim2"),
-                                  QStringLiteral("winsim")};
-    return skip.contains(d); // exact, case-sensitive
+    return d == QLatin1String("1900") || d == QLatin1String("2950") || exercise::is_marker(d); // exact, case-sensitive
 }
 
 QString access_key(const State &s, int i) { return vb::lcase(s.answer_labels[i].left(1)); }

@@ -115,28 +115,35 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<int>("record");
         QTest::addColumn<QString>("transcript");
-        const QString module = QLatin1String(exam_option_modules[0]);
-        const State &s = loaded(module);
-        int tasks = 0;
-        for (int r = 1; r <= s.bank_question_count; ++r) {
-            const question_record &q = s.question_table[r];
-            if (q.diagrams[1] != QLatin1String("xxsim"))
-                continue;
-            ++tasks;
-            if (!q.clue.isEmpty())
-                QTest::addRow("%s %d clue", qPrintable(module), r) << module << r << q.clue;
-            // the explanation shows the session from the greeting (or the first prompt) on
-            const QStringList lines = shown(q.explanation).split(QStringLiteral("\r\n"));
-            int from = 0;
-            while (from < lines.size() && lines[from].trimmed() != greeting && !prompt().match(lines[from]).hasMatch())
-                ++from;
-            int to = lines.size();
-            while (to > from && !prompt().match(lines[to - 1]).hasMatch())
-                --to;
-            QTest::addRow("%s %d explanation", qPrintable(module), r)
-                << module << r << lines.mid(from, to - from).join(QStringLiteral("\r\n"));
+        // the two sets; the combined bank holds their records unchanged
+        for (const auto &[set, count] : {std::pair{0, 13}, std::pair{1, 22}}) {
+            const QString module = QLatin1String(exam_option_modules[set]);
+            const State &s = loaded(module);
+            int tasks = 0;
+            for (int r = 1; r <= s.bank_question_count; ++r) {
+                const question_record &q = s.question_table[r];
+                if (q.diagrams[1] != QLatin1String("xxsim"))
+                    continue;
+                ++tasks;
+                if (!q.clue.isEmpty())
+                    QTest::addRow("%s %d clue", qPrintable(module), r) << module << r << q.clue;
+                // the explanation shows the session from the greeting (or the first prompt) on; one
+                // task explains its solution in words alone
+                const QStringList lines = shown(q.explanation).split(QStringLiteral("\r\n"));
+                int from = 0;
+                while (from < lines.size() && lines[from].trimmed() != greeting && !prompt().match(lines[from]).hasMatch())
+                    ++from;
+                int to = lines.size();
+                while (to > from && !prompt().match(lines[to - 1]).hasMatch())
+                    --to;
+                if (to > from)
+                    QTest::addRow("%s %d explanation", qPrintable(module), r)
+                        << module << r << lines.mid(from, to - from).join(QStringLiteral("\r\n"));
+                else
+                    QVERIFY2(q.clue.isEmpty(), qPrintable(QStringLiteral("%1 %2: no session shown").arg(module).arg(r)));
+            }
+            QCOMPARE(tasks, count);
         }
-        QCOMPARE(tasks, 13);
     }
     void simulator_sessions()
     {
@@ -169,20 +176,27 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("result_file");
-        const State &s = loaded(QLatin1String(exam_option_modules[0]));
-        int exercises = 0;
-        for (int r = 1; r <= s.bank_question_count; ++r) {
-            const question_record &q = s.question_table[r];
-            const QString argument = s.test_id + QLatin1Char('Q') + q.answers[1].trimmed();
-            if (q.diagrams[1] == QLatin1String("xxxdnd"))
-                QTest::addRow("record %d", r) << "DragnDrop" << argument << "done\n" << "out.ini";
-            else if (q.diagrams[1] == QLatin1String("xxxmssim"))
-                QTest::addRow("record %d", r) << "Sims/dlgsim" << argument << "cancel\n" << "Sims/OUT.ini";
-            else
-                continue;
-            ++exercises;
+        // the second set writes no test id: its exercises are named under the one the first set wrote
+        const QString test_id = loaded(QLatin1String(exam_option_modules[0])).test_id;
+        for (const auto &[set, count] : {std::pair{0, 3}, std::pair{1, 6}}) {
+            const State &s = loaded(QLatin1String(exam_option_modules[set]));
+            int exercises = 0;
+            for (int r = 1; r <= s.bank_question_count; ++r) {
+                const question_record &q = s.question_table[r];
+                const QString argument = test_id + QLatin1Char('Q') + q.answers[1].trimmed();
+                if (q.diagrams[1] == QLatin1String("xxxdnd")) {
+                    QTest::addRow("%s %d", exam_option_modules[set], r) << "DragnDrop" << argument << "done\n" << "out.ini";
+                    QTest::addRow("%s %d dnd5", exam_option_modules[set], r)
+                        << "dnd5" << argument + QStringLiteral(".dnd") << "done\n" << "OUT.ini";
+                } else if (q.diagrams[1] == QLatin1String("xxxmssim")) {
+                    QTest::addRow("%s %d", exam_option_modules[set], r) << "Sims/dlgsim" << argument << "cancel\n" << "Sims/OUT.ini";
+                } else {
+                    continue;
+                }
+                ++exercises;
+            }
+            QCOMPARE(exercises, count);
         }
-        QCOMPARE(exercises, 3);
     }
     void exercise_programs_open_the_records_exercises()
     {

@@ -3,7 +3,9 @@
 #include "engine/Dispatcher.h"
 #include "rules/ExamOptionBanks.h"
 
+#include "rules/ExerciseKinds.h"
 #include "rules/Grading.h"
+#include "rules/VbText.h"
 
 #include <QtTest>
 
@@ -227,15 +229,15 @@ private slots:
             singles += r.question_type == QLatin1String("single_answer");
             multis += r.question_type == QLatin1String("multi_answer");
             fills += r.question_type == QLatin1String("fill_in_the_blank");
-            markers += grading::is_exercise_marker(r.diagrams[1]);
-            pictures += !r.diagrams[1].isEmpty() && !grading::is_exercise_marker(r.diagrams[1]);
+            markers += exercise::is_marker(r.diagrams[1]);
+            pictures += !r.diagrams[1].isEmpty() && !exercise::is_marker(r.diagrams[1]);
             lessons += !r.tutor_file.isEmpty();
             references += !r.reference.isEmpty();
             clues += !r.clue.isEmpty();
             QVERIFY2(r.diagrams[2].isEmpty() && r.diagrams[3].isEmpty() && r.exhibits[3].isEmpty(), qPrintable(QString::number(i)));
             for (int j = 1; j <= 6; ++j)
                 QVERIFY2(!(r.answers[j].isEmpty() && r.correct[j]), "a flag on an empty slot");
-            if (!r.diagrams[1].isEmpty() && !grading::is_exercise_marker(r.diagrams[1])) // pictures under their exact names
+            if (!r.diagrams[1].isEmpty() && !exercise::is_marker(r.diagrams[1])) // pictures under their exact names
                 QVERIFY2(QFileInfo(s.media_folder + r.diagrams[1]).fileName() == r.diagrams[1] &&
                              QDir(s.media_folder).entryList().contains(r.diagrams[1]),
                          qPrintable(r.diagrams[1]));
@@ -275,7 +277,7 @@ private slots:
         QVERIFY(hosts.question_text.contains(QChar(0x201D)));
         QCOMPARE(hosts.question_text.size(), 558);
         QVERIFY(hosts.clue.contains(QStringLiteral("\r\n")) && !hosts.clue.endsWith(QStringLiteral("\r\n")));
-        QCOMPARE(s.question_table[149].answers[2], QStringLiteral("s0_ip_address_and_subnet_mask=198.51.100.9 255.255.255.252"));
+        QCOMPARE(s.question_table[149].answers[2], QStringLiteral("s0_ip_address_and_subnet_mask=192.0.2.9 255.255.255.252"));
         QCOMPARE(s.question_table[153].answers[3], QStringLiteral("[e0_shutdown_state] false"));
         QCOMPARE(s.question_table[3].clue, QString());
         QVERIFY(s.question_table[18].clue.contains(QLatin1Char('<'))); // the transcript keeps "<" as it is
@@ -301,6 +303,201 @@ private slots:
         QCOMPARE(s.question_table[1].answers[4].count(QLatin1Char('&')), 1);
         QVERIFY(s.question_table[38].reference.contains(QStringLiteral("    ")));
         QCOMPARE(int(s.question_table[197].category), 4);
+    }
+
+    // The second set, loaded by the frame's second option after the first: the test keeps its id and
+    // part number (the set writes neither), while the version, description, categories and records change.
+    void exam_option_bank_SORVEL_6_1()
+    {
+        FakeProgram p(QStringLiteral("41392"));
+        State &s = p.s();
+        s.app_dir = app_dir();
+        select_question_bank(*p); // a first-generation bank, as at start-up
+        load_bank(s, bank_data(exam_option_module(1)));
+        QCOMPARE(s.test_version, QStringLiteral("5.12"));
+        const QString title = s.prod_name;
+        s.part_number = QStringLiteral("part before"); // whatever the load finds there, it leaves
+        for (int load = 1; load <= 2; ++load) {
+            load_bank(s, bank_data(exam_option_module(2)));
+            QCOMPARE(s.test_id, QStringLiteral("39126"));
+            QCOMPARE(s.part_number, QStringLiteral("part before"));
+            QCOMPARE(s.test_version, QStringLiteral("5.11"));
+            QCOMPARE(s.prod_name, title);
+            QCOMPARE(s.test_title, title);
+            QCOMPARE(s.test_description, QStringLiteral("Database for SORVEL."));
+            QCOMPARE(s.contact_email, s.author_email);
+            QCOMPARE(int(s.bank_question_count), 188);
+            QCOMPARE(int(s.category_count), 5);
+            QCOMPARE(int(s.use_categories), -1);
+            QCOMPARE(s.category_names[1], QStringLiteral("Planning and Design SORVEL"));
+            QCOMPARE(s.category_names[5], QStringLiteral("Simulator Question SORVEL"));
+            for (int i = 6; i <= 150; ++i)
+                QVERIFY2(s.category_names[i].isEmpty(), qPrintable(QString::number(i)));
+        }
+
+        // Counts of the set.
+        int per_category[6] = {}, singles = 0, multis = 0, fills = 0, sims = 0, dnds = 0, pictures = 0, files = 0,
+            lessons = 0, references = 0, clues = 0, flags = 0;
+        for (int i = 1; i <= 188; ++i) {
+            const question_record &r = s.question_table[i];
+            const QByteArray at = QByteArray::number(i);
+            QVERIFY2(r.category >= 1 && r.category <= 5, at);
+            ++per_category[r.category];
+            singles += r.question_type == QLatin1String("single_answer");
+            multis += r.question_type == QLatin1String("multi_answer");
+            fills += r.question_type == QLatin1String("fill_in_the_blank");
+            sims += r.diagrams[1] == QLatin1String("xxsim");
+            dnds += r.diagrams[1] == QLatin1String("xxxdnd");
+            pictures += !r.diagrams[1].isEmpty() && !exercise::is_marker(r.diagrams[1]);
+            files += r.exhibits[1].contains(QStringLiteral(".txt"));
+            QVERIFY2(r.tutor_file.isEmpty() || i <= 86, at);
+            lessons += !r.tutor_file.isEmpty();
+            references += !r.reference.isEmpty();
+            clues += !r.clue.isEmpty();
+            flags += grading::count_correct(r);
+            QVERIFY2(r.diagrams[2].isEmpty() && r.diagrams[3].isEmpty(), at);
+            for (int j = 1; j <= 6; ++j)
+                QVERIFY2(!(r.answers[j].isEmpty() && r.correct[j]), "a flag on an empty slot");
+            for (int j = 1; j <= 3; ++j) // media under their exact names
+                for (const QString &name : {j == 1 ? r.diagrams[1] : QString(), r.exhibits[j]})
+                    if (name.contains(QLatin1Char('.')))
+                        QVERIFY2(QDir(s.media_folder).entryList().contains(name), qPrintable(name));
+        }
+        QCOMPARE(QList<int>(per_category + 1, per_category + 6), QList<int>({45, 39, 27, 56, 21}));
+        QCOMPARE(singles, 157);
+        QCOMPARE(multis, 20);
+        QCOMPARE(fills, 11);
+        QCOMPARE(sims, 22);
+        QCOMPARE(dnds, 6);
+        QCOMPARE(pictures, 11);
+        QCOMPARE(files, 5);
+        QCOMPARE(lessons, 37);
+        QCOMPARE(references, 108);
+        QCOMPARE(clues, 30);
+        QCOMPARE(flags, 221);
+
+        // The exercise records.
+        for (int i = 1; i <= 188; ++i) {
+            const question_record &r = s.question_table[i];
+            if (r.diagrams[1] != QLatin1String("xxsim"))
+                continue;
+            QCOMPARE(int(r.category), i == 162 ? 4 : 5);
+            QCOMPARE(r.question_type, QLatin1String(i == 122 ? "multi_answer" : "single_answer"));
+            QCOMPARE(r.exhibits[2], QLatin1String(i == 154 ? "basicip" : ""));
+            QCOMPARE(r.clue.isEmpty(), i == 162);
+            QCOMPARE(r.reference, QString());
+        }
+        QCOMPARE(s.question_table[154].answers[1].left(13), QStringLiteral("rip_enabled= "));
+        QCOMPARE(int(s.question_table[162].correct[1] + s.question_table[162].correct[2]), 2);
+        const int numbers[][3] = {{152, 6, 1}, {165, 1, 2}, {166, 2, 3}, {167, 3, 4}, {168, 4, 4}, {169, 5, 4}};
+        for (const auto &[record, number, category] : numbers) {
+            const question_record &r = s.question_table[record];
+            QCOMPARE(r.diagrams[1], QStringLiteral("xxxdnd"));
+            QCOMPARE(r.answers[1], QString::number(number));
+            QCOMPARE(r.answers[2], QString());
+            QCOMPARE(int(r.category), category);
+        }
+
+        // The telling records, as the engine shows and grades them.
+        question_record r9 = s.question_table[9]; // single_answer, two flags: check boxes, both must be marked
+        QCOMPARE(r9.question_type, QStringLiteral("single_answer"));
+        QCOMPARE(grading::question_kind(-1, grading::count_correct(r9) == 1 ? -1 : 0, r9), QStringLiteral("Check_Box"));
+        QString given;
+        r9.selected[4] = r9.selected[6] = 1;
+        QCOMPARE(grading::grade_marks(r9, s.question_table[9], given), Integer(1));
+        r9.selected[6] = 0;
+        QCOMPARE(grading::grade_marks(r9, s.question_table[9], given), Integer(99));
+        QCOMPARE(s.question_table[109].question_type, QStringLiteral("multi_answer"));
+        QCOMPARE(int(grading::count_correct(s.question_table[109])), 1);
+        QCOMPARE(int(s.question_table[109].correct[2]), 1);
+        QCOMPARE(int(grading::count_answers(s.question_table[163])), 3);
+        QCOMPARE(int(s.question_table[163].correct[1]), 1);
+        question_record r79 = s.question_table[79];
+        QCOMPARE(grading::grade_fill_in(r79, QStringLiteral("  ROUTING rip ")), Integer(1));
+        question_record r32 = s.question_table[32];
+        QCOMPARE(int(grading::count_answers(r32)), 5);
+        QCOMPARE(grading::grade_fill_in(r32, QStringLiteral("192.0.2.4")), Integer(1));
+        QCOMPARE(grading::grade_fill_in(r32, QStringLiteral("192.0.2.7")), Integer(99));
+        QCOMPARE(s.question_table[32].tutor_file, QStringLiteral("58-59"));
+        QCOMPARE(s.question_table[120].question_text.size(), 696);
+        QCOMPARE(s.question_table[120].answers[2].size(), 313);
+        QCOMPARE(s.question_table[160].question_text.size(), 26);
+        QCOMPARE(s.question_table[16].explanation.size(), 2025);
+        QCOMPARE(s.question_table[48].explanation.size(), 66);
+        QCOMPARE(s.question_table[159].explanation, s.question_table[160].explanation);
+        for (int r : {171, 172, 173})
+            QCOMPARE(s.question_table[r].explanation, s.question_table[170].explanation);
+        for (int r : {174, 178, 182, 186})
+            QCOMPARE(s.question_table[r].clue, s.question_table[170].clue);
+        QCOMPARE(s.question_table[99].clue.size(), 8);
+        QVERIFY(s.question_table[146].clue.startsWith(QStringLiteral("http://")));
+        QCOMPARE(s.question_table[146].reference, QString());
+        QCOMPARE(s.question_table[138].exhibits[3], s.question_table[139].exhibits[3]);
+    }
+
+    // The combined set: the two sets' records as they stand there, the second set's categories raised by
+    // 4, under the test id and part number the first set wrote.
+    void exam_option_bank_TELV_COMBO_1()
+    {
+        auto first = std::make_unique<State>(), second = std::make_unique<State>(), s = std::make_unique<State>();
+        load_bank(*first, bank_data(exam_option_module(1)));
+        load_bank(*second, bank_data(exam_option_module(2)));
+        load_bank(*s, bank_data(exam_option_module(1)));
+        for (int load = 1; load <= 2; ++load) {
+            load_bank(*s, bank_data(exam_option_module(3)));
+            QCOMPARE(s->test_id, QStringLiteral("39126"));
+            QCOMPARE(s->part_number, QStringLiteral("39126"));
+            QCOMPARE(s->test_version, QStringLiteral("5.11"));
+            QCOMPARE(s->prod_name, first->prod_name);
+            QCOMPARE(s->test_title, first->prod_name);
+            QCOMPARE(s->test_description, QStringLiteral("Combo database of 39126 and 39172 databases for the TELV exam."));
+            QCOMPARE(s->contact_email, first->contact_email);
+            QCOMPARE(int(s->bank_question_count), 392);
+            QCOMPARE(int(s->category_count), 9);
+            QCOMPARE(int(s->use_categories), -1);
+        }
+        QSet<QString> names;
+        for (int c = 1; c <= 9; ++c) {
+            QCOMPARE(s->category_names[c], c <= 4 ? first->category_names[c] : second->category_names[c - 4]);
+            names.insert(vb::lcase(vb::trim(s->category_names[c])));
+        }
+        QCOMPARE(names.size(), 9);
+        QVERIFY(s->category_names[10].isEmpty());
+        for (int r = 1; r <= 204; ++r)
+            QVERIFY2(s->question_table[r] == first->question_table[r], qPrintable(QString::number(r)));
+        int markers = 0;
+        for (int r = 1; r <= 188; ++r) {
+            question_record want = second->question_table[r];
+            want.category += 4;
+            QVERIFY2(s->question_table[204 + r] == want, qPrintable(QString::number(204 + r)));
+        }
+        for (int r = 1; r <= 392; ++r)
+            markers += exercise::is_marker(s->question_table[r].diagrams[1]);
+        QCOMPARE(markers, 44);
+        QCOMPARE(s->question_table[356].answers[1], second->question_table[152].answers[1]);
+        QCOMPARE(int(s->question_table[366].category), 8);
+
+        // Switching on: the first set leaves the combined texts above its count; the second set's five
+        // categories replace the nine.
+        load_bank(*s, bank_data(exam_option_module(1)));
+        QCOMPARE(int(s->bank_question_count), 204);
+        for (int r : {205, 300, 392}) {
+            const question_record &q = s->question_table[r];
+            QCOMPARE(q.question_text, second->question_table[r - 204].question_text);
+            QCOMPARE(q.question_type, second->question_table[r - 204].question_type);
+            QCOMPARE(q.answers[1], QString());
+            QCOMPARE(q.clue, QString());
+            QCOMPARE(int(q.category), 1);
+        }
+        for (int c = 5; c <= 9; ++c)
+            QCOMPARE(s->category_names[c], QString());
+        load_bank(*s, bank_data(exam_option_module(3)));
+        load_bank(*s, bank_data(exam_option_module(2)));
+        QCOMPARE(int(s->bank_question_count), 188);
+        QCOMPARE(int(s->category_count), 5);
+        for (int c = 6; c <= 9; ++c)
+            QCOMPARE(s->category_names[c], QString());
+        QCOMPARE(s->question_table[1], second->question_table[1]);
     }
 
     void every_second_generation_bank_data()

@@ -51,7 +51,9 @@ class WrittenBank(unittest.TestCase):
         self.assertIn(frozenset((19, 148)), allowed)
         self.assertIn(frozenset((111, 112)), allowed)
         self.assertNotIn(frozenset((19, 111)), allowed)
-        found = [f for f in cli.check_bank(self.banks["TELV_COMBO_1"], self.banks, None) if f.rule == "same fact"]
+        expectations = cli.load_expectations()
+        found = [f for f in cli.check_bank(self.banks["TELV_COMBO_1"], self.banks, expectations["TELV_COMBO_1"],
+                                           expectations=expectations) if f.rule == "same fact"]
         self.assertEqual([str(f) for f in found], [])
 
     def test_each_fault_is_caught_by_its_rule(self):
@@ -236,3 +238,103 @@ class RecordForm(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SecondSetAndCombination(unittest.TestCase):
+    """SORVEL_6_1 and TELV_COMBO_1 as written pass, and faults planted in them are caught: in the second
+    set's own forms (fill-in forms, the records with odd flags, the exercises), in the combination's
+    equality to its parts, and in the transcriptions of their tables."""
+
+    @classmethod
+    def setUpClass(cls):
+        source = kbank.Source()
+        cls.banks = {d["module"]: kbank.build_bank(d, source) for d in banks.BANKS}
+        cls.expectations = cli.load_expectations()
+
+    def found(self, module, bank):
+        all_banks = dict(self.banks, **{module: bank})
+        return [f for f in cli.check_bank(bank, all_banks, self.expectations[module], expectations=self.expectations)
+                if f.status == "fail"]
+
+    def test_both_banks_are_complete_and_meet_every_constraint(self):
+        for module in ("SORVEL_6_1", "TELV_COMBO_1"):
+            with self.subTest(module):
+                self.assertTrue(self.banks[module].complete)
+                self.assertEqual([str(f) for f in self.found(module, self.banks[module])], [])
+
+    def test_faults_of_the_second_set(self):
+        def answer(slot, value):
+            return lambda rec: rec["answers"].__setitem__(slot - 1, value)
+
+        def setitem(key, value):
+            return lambda rec: rec.__setitem__(key, value)
+
+        cases = [
+            ("an accepted address outside the others' /24", 32, "fill-in answers", answer(5, "192.0.3.6")),
+            ("a letter-case variant that is another word", 79, "fill-in answers", answer(3, "Routing Ripe")),
+            ("a hexadecimal value without 0x", 161, "fill-in answers", answer(1, "8100")),
+            ("a check-box record with a flag moved", 9, "type and flags", setitem("correct", [4, 5])),
+            ("a transcript handed to the task without one", 162, "clue",
+             setitem("clue", "Press Enter to Begin\r\n\r\nRouter>admin")),
+            ("the lab basicip left out", 154, "exercise", setitem("exhibits", [])),
+            ("the blank before the first value lost", 154, "exercise", answer(1, "rip_enabled=true")),
+            ("a drag-and-drop number of the first set", 165, "exercise", answer(1, "10")),
+            ("a shared explanation that drifts apart", 171, "same explanation",
+             lambda rec: rec.__setitem__("explanation", rec["explanation"] + " Check it twice.")),
+            ("a lesson out of the rising series", 86, "lesson", setitem("tutor_file", "12")),
+        ]
+        for what, record, rule, change in cases:
+            with self.subTest(what):
+                bank = copy.deepcopy(self.banks["SORVEL_6_1"])
+                change(bank.records[record])
+                self.assertIn((record, rule), [(f.record, f.rule) for f in self.found("SORVEL_6_1", bank)])
+
+    def test_the_combination_equals_its_parts(self):
+        combo = self.banks["TELV_COMBO_1"]
+        first, second = self.banks["TELV_801_1"], self.banks["SORVEL_6_1"]
+        self.assertEqual(len(combo.records), 392)
+        for r in range(1, 205):
+            self.assertEqual(combo.records[r], first.records[r])
+        for r in range(1, 189):
+            self.assertEqual(combo.records[204 + r], dict(second.records[r], category=second.records[r]["category"] + 4))
+
+        def category(value):
+            return lambda rec: rec.__setitem__("category", value)
+        cases = [
+            ("an answer of the second set changed", 300, lambda rec: rec["answers"].__setitem__(0, "changed")),
+            ("a second-set category not raised", 210, category(1)),
+            ("a first-set record raised as well", 20, category(6)),
+        ]
+        for what, record, change in cases:
+            with self.subTest(what):
+                bank = copy.deepcopy(combo)
+                change(bank.records[record])
+                self.assertIn((record, "part"), [(f.record, f.rule) for f in self.found("TELV_COMBO_1", bank)])
+
+    def test_totals_of_the_combination(self):
+        x = self.expectations["TELV_COMBO_1"]
+        bank = copy.deepcopy(self.banks["TELV_COMBO_1"])
+        bank.records[366]["category"] = 9      # the second set's simulator record 162 stands in category 8
+        self.assertTrue(any("exercise records of category 8" in t for t in x.bank_checks(bank)))
+        names = bank.header()["category_names"]
+        self.assertEqual(len({n.strip(" ").lower() for n in names}), 9)
+        self.assertNotEqual(names[2].lower(), names[7].lower())  # the two "Technology" categories
+
+    def test_transcriptions_that_disagree_are_reported(self):
+        cases = [
+            ("SORVEL_6_1", "FIXED_CATEGORIES", {32: 1}, "record 32 stands in category 1"),
+            ("TELV_COMBO_1", "PARTS", [("TELV_801_1", 0), ("SORVEL_6_1", 3)], "banks.py composes"),
+            ("TELV_COMBO_1", "TYPE_COUNTS", {"single_answer": 319, "multi_answer": 61, "fill_in_the_blank": 12},
+             "types"),
+            ("TELV_COMBO_1", "CHECKS", 124, "simulator checks"),
+        ]
+        for module, name, value, message in cases:
+            with self.subTest(name):
+                mod = sys.modules[module]
+                old = getattr(mod, name)
+                setattr(mod, name, value)
+                try:
+                    errs = cli.load_expectations()[module].self_test()
+                finally:
+                    setattr(mod, name, old)
+                self.assertTrue(any(message in e for e in errs), errs)

@@ -565,10 +565,9 @@ private slots:
         QCOMPARE(q.s().question_table[5].result, Integer(2)); // no exercise result: wrong
         QCOMPARE(q.s().question_kind, QStringLiteral("Sim"));
         QVERIFY(shown(w.cmd_buttons[2]) && !shown(w.cmd_buttons[3]) && !shown(w.cluebutton));
-        q.p.dialogs->messages.clear();
         w.cmd_buttons_Click(2);
-        QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QCOMPARE(q.p.dialogs->messages[0].text, QStringLiteral("Starting the exercise program is not yet built in this version."));
+        QCOMPARE(q.p.runner->started.size(), 1);
+        QCOMPARE(q.p.runner->started[0].program, app_dir() + QStringLiteral("testsim"));
     }
 
     void enter_presses_next()
@@ -716,7 +715,9 @@ private slots:
         write_result("Success"); // stale, from an earlier run
         quest &w = q.start(l);
         QVERIFY(!QFile::exists(QStringLiteral("out.ini"))); // removed before the question showed
-        write_result("Success");
+        q.p.runner->ends_at_once = true;
+        w.cmd_buttons_Click(3);
+        write_result("Success"); // what the program left
         w.menufont_Click(2);
         QVERIFY(QFile::exists(QStringLiteral("out.ini")));
         press_next(w);

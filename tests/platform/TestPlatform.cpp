@@ -243,6 +243,36 @@ private slots:
         QVERIFY(flags.testFlag(Qt::TextSelectableByMouse));
     }
 
+    // The exercise programs' runner: a start that fails says why; a started program is known to run
+    // until it ends.
+    void program_runner_starts_and_watches()
+    {
+        std::unique_ptr<ProgramRunner> runner = make_qt_program_runner();
+        QString error;
+        QCOMPARE(runner->start(QStringLiteral("/nonexistent/DragnDrop"), {}, QDir::tempPath(), error), 0);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!runner->running(0));
+
+        QTemporaryDir dir;
+        const int ends = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")}, dir.path(), error);
+        QVERIFY(ends > 0);
+        QTRY_VERIFY(!runner->running(ends));
+        QFile here(dir.path() + QStringLiteral("/here.txt"));
+        QVERIFY(here.open(QIODevice::ReadOnly));
+        QCOMPARE(QDir(QString::fromLocal8Bit(here.readAll()).trimmed()), QDir(dir.path()));
+
+        // A program reading its standard input receives the request to come forward.
+        const int reads = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\" > asked.txt")},
+                                        dir.path(), error);
+        QVERIFY(reads > ends);
+        QVERIFY(runner->running(reads));
+        runner->bring_forward(reads);
+        QTRY_VERIFY(!runner->running(reads));
+        QFile asked(dir.path() + QStringLiteral("/asked.txt"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QCOMPARE(asked.readAll(), QByteArray("raise\n"));
+    }
+
     void random_numbers_stay_in_range()
     {
         Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());

@@ -30,7 +30,8 @@ private slots:
     void load_real_bank_data()
     {
         QTest::addColumn<QString>("module");
-        for (const char *module : {"private1", "Vantor_basic1", "Vantor_agent", "QV_CUE_1", "QV_ADMIN_1", "TELV_801_1"})
+        for (const char *module : {"private1", "Vantor_basic1", "Vantor_agent", "QV_CUE_1", "QV_ADMIN_1", "TELV_801_1", "SORVEL_6_1",
+                                   "TELV_COMBO_1"})
             QTest::newRow(module) << QString::fromLatin1(module);
     }
     void load_real_bank()

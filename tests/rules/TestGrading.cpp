@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "rules/ExerciseKinds.h"
 #include "rules/Grading.h"
 
 #include <QtTest>
@@ -206,15 +207,15 @@ private slots:
 
     void simulator_settings()
     {
-        const auto hostname = parse_sim_setting(QStringLiteral("[hostname]R1"));
+        const auto hostname = exercise::parse_setting(QStringLiteral("[hostname]R1"));
         QVERIFY(hostname);
         QCOMPARE(hostname->key, QStringLiteral("hostname"));
         QCOMPARE(hostname->expected, QStringLiteral("R1"));
-        const auto clock = parse_sim_setting(QStringLiteral(" clock rate = 64000"));
+        const auto clock = exercise::parse_setting(QStringLiteral(" clock rate = 64000"));
         QVERIFY(clock);
         QCOMPARE(clock->key, QStringLiteral("clock rate "));
         QCOMPARE(clock->expected, QStringLiteral(" 64000"));
-        QVERIFY(!parse_sim_setting(QStringLiteral("show running-config")));
+        QVERIFY(!exercise::parse_setting(QStringLiteral("show running-config")));
 
         question_record q = record({"[hostname]R1", "clock rate = 64000", "no setting here"}, {});
         QMap<QString, QString> device{{"hostname", " r1 "}, {"clock rate ", "64000"}};

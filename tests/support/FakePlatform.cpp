@@ -20,6 +20,7 @@ FakeProgram::FakeProgram(const QString &command_line, const QString &app_dir)
     Platform p;
     auto d = std::make_unique<FakeDialogs>(); dialogs = d.get(); p.dialogs = std::move(d);
     auto sh = std::make_unique<FakeShell>(); shell = sh.get(); p.shell = std::move(sh);
+    auto ru = std::make_unique<FakeRunner>(); runner = ru.get(); p.programs = std::move(ru);
     auto st = std::make_unique<FakeSettings>(); settings = st.get(); p.settings = std::move(st);
     auto h = std::make_unique<FakeHttp>(); http = h.get(); p.http = std::move(h);
     auto c = std::make_unique<FakeClock>(); clock = c.get(); p.clock = std::move(c);

@@ -75,6 +75,38 @@ public:
     }
 };
 
+// Programs that "run" until the test ends them. A started program may act at once (on_start: write
+// its result file, say) and end by itself (ends_at_once).
+class FakeRunner : public ProgramRunner {
+public:
+    struct Started { QString program; QStringList args; QString work_dir; };
+    QList<Started> started;
+    QString start_error;          // when set, every start fails with this reason
+    bool ends_at_once = false;
+    std::function<void(const Started &)> on_start;
+    QList<int> brought_forward;   // handles, in order
+    QList<int> live;              // handles still running
+
+    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
+    {
+        if (!start_error.isEmpty()) {
+            error = start_error;
+            return 0;
+        }
+        started.append({program, args, work_dir});
+        if (on_start)
+            on_start(started.last());
+        const int handle = started.size();
+        if (!ends_at_once)
+            live << handle;
+        return handle;
+    }
+    bool running(int handle) override { return live.contains(handle); }
+    void bring_forward(int handle) override { brought_forward << handle; }
+    // The student closes every program.
+    void end_all() { live.clear(); }
+};
+
 class FakeSettings : public SettingsStore {
 public:
     QMap<QString, QString> values; // "app/section/key", lower case
@@ -173,6 +205,7 @@ public:
 struct FakeProgram {
     FakeDialogs *dialogs;
     FakeShell *shell;
+    FakeRunner *runner;
     FakeSettings *settings;
     FakeHttp *http;
     FakeClock *clock;

@@ -36,6 +36,15 @@ BankData fixture_bank(const QString &module, BankData::Reset reset, int records,
     return b;
 }
 
+void make_exercise(BankData &bank, int r, const char *marker, const QStringList &answers, const QStringList &exhibits)
+{
+    BankRecord &rec = bank.records.at(r - 1);
+    rec.diagrams = QStringList{QLatin1String(marker)};
+    rec.answers = answers;
+    rec.correct = {};
+    rec.exhibits = exhibits;
+}
+
 void register_fixture_banks(int records)
 {
     for (const BankRoute &route : bank_routes) {

@@ -2,9 +2,13 @@
 
 #include "ProblemWindow.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kerav::tool {
 
@@ -34,6 +38,59 @@ private:
     bool reported_ = false;
 };
 
+// The engine that started the program keeps a pipe to its standard input; a line "raise" on it
+// asks for the program's window to come forward (the student pressed Launch again, or Next while
+// the exercise is still open).
+class RaiseListener : public QObject {
+public:
+    explicit RaiseListener(QObject *parent) : QObject(parent), notifier_(STDIN_FILENO, QSocketNotifier::Read, this)
+    {
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { read(); });
+    }
+
+    // Only a pipe is listened to: a terminal's input is the user's, not the engine's.
+    static bool stdin_is_pipe()
+    {
+        struct stat st {};
+        return fstat(STDIN_FILENO, &st) == 0 && S_ISFIFO(st.st_mode);
+    }
+
+private:
+    void read()
+    {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) { // the engine has ended
+            notifier_.setEnabled(false);
+            return;
+        }
+        pending_.append(buffer, n);
+        qsizetype end;
+        while ((end = pending_.indexOf('\n')) >= 0) {
+            if (pending_.left(end).trimmed() == "raise")
+                raise_windows();
+            pending_.remove(0, end + 1);
+        }
+        if (pending_.size() > 1024)
+            pending_.clear();
+    }
+
+    static void raise_windows()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            if (w->isMinimized())
+                w->showNormal();
+            w->raise();
+            w->activateWindow();
+        }
+    }
+
+    QSocketNotifier notifier_;
+    QByteArray pending_;
+};
+
 } // namespace
 
 ToolApplication::ToolApplication(int argc, char **argv, const QString &name, const QString &window_title)
@@ -42,6 +99,8 @@ ToolApplication::ToolApplication(int argc, char **argv, const QString &name, con
     QApplication::setApplicationName(name);
     if (qEnvironmentVariableIsSet("KERAV_STARTUP_PROBE"))
         app_.installEventFilter(new StartupProbe(&app_));
+    if (!options_.script_mode && RaiseListener::stdin_is_pipe())
+        new RaiseListener(&app_);
 }
 
 QString ToolApplication::argument() const

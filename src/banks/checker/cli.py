@@ -25,7 +25,7 @@ import kbank
 
 from .common import Finding, exhibit_files, fmt_ranges, generic_record_faults, in_generation, media_faults, rng
 from .content import composed_allowed, content_findings, figures
-from .expectation import EXPECT_DIR, Expectation
+from .expectation import EXPECT_DIR, load
 from .twins import SAME_FIELDS_ALL, cross_self_test, twin_side_constraints
 
 
@@ -39,7 +39,7 @@ def expectation_modules():
 
 
 def load_expectations():
-    return {m: Expectation(m) for m in expectation_modules()}
+    return {m: load(m) for m in expectation_modules()}
 
 
 def load_banks(built_dir=None, source=None):

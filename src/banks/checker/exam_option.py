@@ -29,13 +29,14 @@ FORMAT = {
     "TRUTH_SPELLINGS": None, "TRANSCRIPTS": None, "HINTS": None, "TUTOR_TOTALS": None, "PICTURES": None,
     "REFERENCE_DEFAULT_FORM": "title-section", "REFERENCE_EMPTY_COUNT": None, "BR_TOTAL": None,
     "QUESTIONS_WITH_BREAKS": None, "ENTITIES": {}, "ENTITY_TOTALS": None, "QUOTE_RECORD_COUNT": None,
-    "PAIRS": {},
+    "PAIRS": {}, "ENTITY_EXPLANATIONS": None, "ANSWER_BREAK_RECORDS": None, "NON_ASCII_CHARS": None,
+    "ANSWER_COUNTS_STATED": {}, "FIXED_CATEGORIES": {},
 }
 # Names of the format that a plan may give where the tables give only counts (the bank file then
 # leaves them out and the plan's value stands for them). The plan's ANSWER_COUNTS is not one of them:
 # in every bank it names the records whose number of answers the bank file leaves open.
 PLANNABLE = ("CATEGORIES", "MULTI_ANSWER_FLAGS", "QUESTION_BREAKS", "REFERENCE_EMPTY",
-             "TUTOR_FILES", "ENTITIES")
+             "TUTOR_FILES", "ENTITIES", "ANSWER_BREAKS", "NON_ASCII")
 
 SIM, DND, LAB = "xxsim", "xxxdnd", "xxxmssim"
 MAX_VALUE = 59
@@ -272,7 +273,7 @@ def clue_constraint(x, r):
         (llo, lhi), (clo, chi) = t["lines"], t["chars"]
         d = ("the clue is the console transcript of the task: %d to %d lines joined by CR LF, %d to %d "
              "characters, \"<\" and \">\" as themselves; it begins with the greeting \"Press Enter to Begin\" "
-             "(blanks after it allowed), an empty line or a sentence and an empty line before it, or the first "
+             "(blanks before or after it allowed), an empty line or a sentence and an empty line before it, or the first "
              "command; it ends with a typed command, the bare prompt or a closing sentence" % (llo, lhi, clo, chi))
 
         def test(rec, ctx):
@@ -293,9 +294,29 @@ def clue_constraint(x, r):
         return Constraint("clue", d, test)
     if r in rng(h.get("records", "")):
         lo, hi = h["chars"]
-        d = "a clue of %d to %d characters on one line: a hint" % (lo, hi)
-        return Constraint("clue", d, lambda rec, ctx: None if lo <= len(rec.get("clue", "")) <= hi and CRLF not in rec["clue"]
-                          and not re.search(r"[<>]", rec["clue"]) else "clue %r" % rec.get("clue", ""))
+        if r in e.CLUES:            # the tables give this hint's length
+            lo = hi = e.CLUES[r][0]
+        url = r in rng(h.get("url", ""))
+        d = "a clue of %s characters on one line: %s" % (
+            "%d to %d" % (lo, hi) if lo != hi else "exactly %d" % lo,
+            e.CLUES[r][1] if r in e.CLUES else "a web address alone" if url else "a hint")
+        same = [g for g in h.get("same", ()) if r in rng(g)]
+        if same:
+            d += "; the same clue as records %s" % fmt_ranges(o for o in rng(same[0]) if o != r)
+
+        def test(rec, ctx):
+            c = rec.get("clue", "")
+            if not lo <= len(c) <= hi or CRLF in c or re.search(r"[<>]", c) \
+                    or url and not re.fullmatch(r"http://\S+", c):
+                return "clue %r" % c
+            for o in (rng(same[0]) if same else ()):
+                other = ctx["bank"].records.get(o)
+                if other is None:
+                    ctx["pending"].append("clue group: record %d not yet present" % o)
+                elif other.get("clue") != c:
+                    return "clue differs from record %d's" % o
+            return None
+        return Constraint("clue", d, test)
     return Constraint("clue", "no clue", lambda rec, ctx: None if rec.get("clue", "") == "" else "has a clue")
 
 
@@ -314,6 +335,11 @@ def transcript_start(lines):
     if len(lines) > 2 and lines[1] == "" and lines[2].strip(" ") == GREETING:
         return True
     return bool(PROMPT.match(first))
+
+
+def entities_counted(e):
+    """Whether the tables count the entities (then the plan places them, record by record)."""
+    return e.ENTITY_TOTALS is not None or e.ENTITY_EXPLANATIONS is not None
 
 
 def entity_constraint(x, r, only=None):
@@ -365,7 +391,7 @@ def pair_constraints(x, r):
                 return None
             o = bank.records[other]
             bad = [f for f in same if pair_field(rec, f) != pair_field(o, f)]
-            bad_d = [f for f in differ if pair_field(rec, f) == pair_field(o, f)]
+            bad_d = [f for f in differ if not pair_differs(rec, o, f)]
             msg = []
             if bad:
                 msg.append("differs in %s" % ", ".join(bad))
@@ -376,7 +402,16 @@ def pair_constraints(x, r):
     return out
 
 
+def pair_differs(a, b, f):
+    """"some-answers": the answers differ, but not all of them; any other field: not equal."""
+    if f == "some-answers":
+        return a["answers"] != b["answers"] and bool(set(nonblank(a)) & set(nonblank(b)))
+    return pair_field(a, f) != pair_field(b, f)
+
+
 def pair_field(rec, f):
+    if f == "answers":
+        return rec["answers"]
     if f.startswith("answer"):
         i = int(f[6:])
         return rec["answers"][i - 1] if i <= len(rec["answers"]) else None
@@ -393,7 +428,7 @@ def constraints(x, r, only=None):
         if c:
             out.append(c)
         out += pair_constraints(x, r)
-    if x.e.ENTITY_TOTALS is not None:
+    if entities_counted(x.e):
         out.append(entity_constraint(x, r, only))
     return out
 
@@ -417,6 +452,9 @@ def self_test(x):
                 got[t] = got.get(t, 0) + 1
             if got != types:
                 errs.append("category %d holds types %r, the table %r" % (num, got, types))
+    for r, c in e.FIXED_CATEGORIES.items():
+        if c not in e.CATEGORIES or r not in rng(e.CATEGORIES[c][2]):
+            errs.append("record %d stands in category %d by the tables, not by the plan" % (r, c))
     for r, spec in e.EXERCISES.items():
         if e.DIAGRAMS.get(r) != spec["marker"]:
             errs.append("exercise record %d: diagram slot 1 is %r, not its marker" % (r, e.DIAGRAMS.get(r)))
@@ -454,6 +492,11 @@ def self_test(x):
         for recs in p.get("same", ()):
             if len({pics.get(r) for r in rng(recs)}) != 1:
                 errs.append("records %s must show one picture" % recs)
+        for r in rng(p.get("stem_as_exhibit", "")):
+            ex = e.EXHIBITS.get(r)
+            ex = ex if isinstance(ex, str) else (ex or [""])[0]
+            if not ex or os.path.splitext(ex)[0] != os.path.splitext(pics.get(r, ""))[0]:
+                errs.append("record %d: the picture and the exhibit do not share their file stem" % r)
         for n in sorted(names):
             errs += ["picture %s %s" % (n, m) for m in picture_faults(n)]
     if e.TUTOR_TOTALS is not None:
@@ -473,6 +516,17 @@ def self_test(x):
         shared = [sorted(rs) for rs in values.values() if len(rs) > 1]
         if sorted(shared) != sorted(rng(g) for g in tt.get("shared", ())):
             errs.append("lessons shared by %s, not %s" % (shared, tt.get("shared")))
+        if "which" in tt and sorted(tf) != rng(tt["which"]):
+            errs.append("lessons stand in %s, not %s" % (fmt_ranges(tf), tt["which"]))
+        if "rising" in tt:      # numbers rise strictly with the record, a range being two consecutive ones
+            seq = []
+            for r in sorted(tf):
+                nums = [int(n) for n in tf[r].split("-")] if kinds[r] in ("range", "number") else []
+                if len(nums) == 2 and nums[1] != nums[0] + 1:
+                    errs.append("lesson %s of record %d is not two consecutive numbers" % (tf[r], r))
+                seq += nums
+            if seq != sorted(set(seq)) or (seq[:1] + seq[-1:]) != list(tt["rising"]):
+                errs.append("lesson numbers do not rise strictly from %d to %d" % tuple(tt["rising"]))
     if e.ENTITY_TOTALS is not None:
         for name in ENTITY_NAMES:
             n = sum(v.get(name, 0) for v in e.ENTITIES.values())
@@ -481,6 +535,25 @@ def self_test(x):
         for (r, f), v in e.ENTITIES.items():
             if f not in FIELDS or f in ("clue", "reference") or set(v) - set(ENTITY_NAMES):
                 errs.append("entities of record %d %s cannot stand there" % (r, f))
+    for r, form in e.FILL_IN_FORM.items():
+        if form not in x.CASE_FORMS and \
+                any(f not in x.FILL_IN_FORMS for f in (form if isinstance(form, tuple) else (form,))):
+            errs.append("record %d: unknown fill-in form %r" % (r, form))
+    if e.ENTITY_EXPLANATIONS is not None:
+        n = len({r for (r, f) in e.ENTITIES if f == "explanation"})
+        if n != e.ENTITY_EXPLANATIONS:
+            errs.append("the plan puts entities in %d explanations, not %d" % (n, e.ENTITY_EXPLANATIONS))
+    if e.ANSWER_BREAK_RECORDS is not None and {r for r, _s in e.ANSWER_BREAKS} != set(rng(e.ANSWER_BREAK_RECORDS)):
+        errs.append("the plan breaks the answers of records %s, not %s"
+                    % (fmt_ranges({r for r, _s in e.ANSWER_BREAKS}), e.ANSWER_BREAK_RECORDS))
+    if e.NON_ASCII_CHARS is not None and (not e.NON_ASCII or set(e.NON_ASCII) - set(e.NON_ASCII_CHARS)):
+        errs.append("the plan's characters outside ASCII %r are not some of %r"
+                    % (sorted(e.NON_ASCII), e.NON_ASCII_CHARS))
+    for n, recs in e.ANSWER_COUNTS_STATED.items():
+        for r in rng(recs):
+            if x.answer_count.get(r, e.DEFAULT_ANSWER_COUNT) != n:
+                errs.append("record %d has %d answers by the tables, %d by the plan"
+                            % (r, n, x.answer_count.get(r, e.DEFAULT_ANSWER_COUNT)))
     if e.QUOTE_RECORD_COUNT is not None and len({r for r, _f in x.quotes}) != e.QUOTE_RECORD_COUNT:
         errs.append("the plan puts double quotes in %d records, not %d"
                     % (len({r for r, _f in x.quotes}), e.QUOTE_RECORD_COUNT))
@@ -516,6 +589,10 @@ def bank_checks(x, bank):
             n = sum(t.count(name) for r in recs.values() for f, t in texts(r) if f != "clue")
             if n != e.ENTITY_TOTALS.get(name, 0):
                 F.append("%d \"%s\" in all, expected %d" % (n, name, e.ENTITY_TOTALS.get(name, 0)))
+    if e.ENTITY_EXPLANATIONS is not None:
+        n = sum(1 for r in recs.values() if any(name in r["explanation"] for name in ENTITY_NAMES))
+        if n != e.ENTITY_EXPLANATIONS:
+            F.append("%d explanations hold \"&lt;\" or \"&gt;\", expected %d" % (n, e.ENTITY_EXPLANATIONS))
     if e.QUOTE_RECORD_COUNT is not None:
         n = sum(1 for r in recs.values() if any('"' in t for _f, t in texts(r)))
         if n != e.QUOTE_RECORD_COUNT:

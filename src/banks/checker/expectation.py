@@ -17,7 +17,7 @@ import banks
 
 from .common import (CRLF, FORM_OF_GENERATION, FORMS, HERE, TEXT_FIELDS, blank_runs, exhibit_files, fmt_ranges,
                      group_of, line_end_blank, media_faults, nonblank, rng, texts)
-from . import exam_option
+from . import composed, exam_option
 from .records import RecordConstraints
 
 EXPECT_DIR = os.path.join(HERE, "expect")
@@ -71,6 +71,15 @@ PLAN_FORMAT = {
 # The exam-option banks' own names, and the names of the bank file that their plans may give.
 FORMAT.update(exam_option.FORMAT)
 PLAN_FORMAT.update({name: None for name in exam_option.PLANNABLE})
+
+
+def load(module):
+    """The expectation of a bank: its own tables, or, for a bank made of other banks, the tables of
+    the whole over its parts' expectations."""
+    mod = importlib.import_module(module)
+    if composed.is_composed(mod):
+        return composed.ComposedExpectation(module, mod, load)
+    return Expectation(module)
 
 
 class Spec:

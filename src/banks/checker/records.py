@@ -99,16 +99,30 @@ class RecordConstraints:
                           % (k, "" if k == 1 else "s", k),
                           lambda rec, ctx: None if len(nonblank(rec)) == k else "%d non-blank" % len(nonblank(rec)))
 
+    # the forms of a fill-in record's accepted answers: a pattern each answer matches, and a rule the
+    # answers meet together ("one-subnet": different addresses sharing their first three numbers;
+    # "cases": one text in different letter cases)
+    FILL_IN_FORMS = {
+        "capitals": (r"^[A-Z]+$", "one word of capital letters"),
+        "small": (r"^[a-z]+$", "one word of small letters"),
+        "small-words": (r"^[a-z]+( [a-z]+)+$", "words of small letters joined by one blank"),
+        "digits": (r"^[0-9]+$", "decimal digits"),
+        "hex": (r"^0x[0-9A-Fa-f]+$", "a hexadecimal value written with \"0x\""),
+        "dotted": (r"^\d{1,3}(\.\d{1,3}){3}$", "a dotted IPv4 address"),
+        "one-subnet": (r"^\d{1,3}(\.\d{1,3}){3}$", "different dotted IPv4 addresses sharing their first three numbers"),
+        "cases": (r"^[A-Za-z]+( [A-Za-z]+)*$", "one text of words in different letter cases"),
+    }
+
+    # one word in several letter cases, in the order the form names them
+    CASE_FORMS = {"upper-lower-initial": ("upper", "lower", "initial"),
+                  "lower-upper-initial": ("lower", "upper", "initial")}
+
     def _fill_in(self, r):
         _n, lo, hi = self.e.FILL_IN_ANSWERS[r]
         form = getattr(self.e, "FILL_IN_FORM", {}).get(r)
-        # one word in several letter cases, in the order the form names them
-        cases = {"upper-lower-initial": ("upper", "lower", "initial"),
-                 "lower-upper-initial": ("lower", "upper", "initial")}.get(form)
-        words = {"capitals": "one word of capital letters", "small": "one word of small letters",
-                 "small-words": "words of small letters joined by one blank"}
-        pattern = {"capitals": r"^[A-Z]+$", "small": r"^[a-z]+$",
-                   "small-words": r"^[a-z]+( [a-z]+)+$"}.get(form, r"^.*$")
+        cases = self.CASE_FORMS.get(form)
+        # else one form for every answer, or a tuple of forms slot by slot
+        forms = list(form) if isinstance(form, tuple) else [None if cases else form] * 6
         d = "every answer is an accepted text"
         if lo is not None:
             d += " of %d to %d characters" % (lo, hi) if lo != hi else " of exactly %d characters" % lo
@@ -116,8 +130,10 @@ class RecordConstraints:
             d += ", one word written in %s" % ", ".join({"upper": "capitals", "lower": "small letters",
                                                           "initial": "small letters with a capital initial"}[c]
                                                          for c in cases)
+        elif isinstance(form, tuple):
+            d += "; " + ", ".join("answer %d %s" % (i, self.FILL_IN_FORMS[f][1]) for i, f in enumerate(form, 1))
         elif form:
-            d += ", " + words[form]
+            d += ", " + self.FILL_IN_FORMS[form][1]
 
         def test(rec, ctx):
             got = nonblank(rec)
@@ -129,8 +145,13 @@ class RecordConstraints:
                 if not re.match(r"^[a-z]+$", word) or got != want:
                     return "answers %r are not one word written as %s" % (got, ", ".join(cases))
                 return None
-            if any(not re.match(pattern, a) for a in got):
-                return "an answer is not %s" % words.get(form, "an accepted text")
+            for i, (a, f) in enumerate(zip(got, forms), 1):
+                if f is not None and not re.match(self.FILL_IN_FORMS[f][0], a):
+                    return "answer %d is not %s" % (i, self.FILL_IN_FORMS[f][1])
+            if form == "one-subnet" and (len(set(got)) != len(got) or len({a.rsplit(".", 1)[0] for a in got}) != 1):
+                return "the addresses are not different ones of one /24"
+            if form == "cases" and (len(set(got)) != len(got) or len({a.lower() for a in got}) != 1):
+                return "the answers are not one text in different letter cases"
             return None
         return Constraint("fill-in answers", d, test)
 
@@ -388,7 +409,7 @@ class RecordConstraints:
         scope = ("" if only is None or set(TEXT_FIELDS) <= set(only)
                  else " in %s" % ", ".join(f for f in TEXT_FIELDS if f in only))
         d.append("no other character outside printable ASCII, no other \"&\", double quote" +
-                 (", \"<\" or \">\"" if e.ENTITY_TOTALS is None else "") + scope)
+                 (", \"<\" or \">\"" if not exam_option.entities_counted(e) else "") + scope)
 
         markup = FORMS[self.form]["markup"]
         plain_clue = FORMS[self.form]["clue_lines"]
@@ -413,7 +434,7 @@ class RecordConstraints:
                 for ch in allowed.get(field, {}):
                     if ch not in t:
                         bad.append("%s lacks %s" % (field, names.get(ch, "U+%04X" % ord(ch))))
-                if e.ENTITY_TOTALS is None:      # else the entities have a constraint of their own
+                if not exam_option.entities_counted(e):      # else the entities have a constraint of their own
                     bad += ["%s: %s" % (field, m) for m in check_angle(shown, angle.get(field))]
                 n, form = amp.get(field, (0, None))
                 if amps.count("&") != n:
@@ -519,11 +540,13 @@ class RecordConstraints:
         if runs and only is not None and not set(TEXT_FIELDS) <= set(only):
             runs = None         # the run may stand in a field the twin does not share
         line_end = None if self.line_end is None else {f for (rr, f) in self.line_end if rr == r}
+        transcript = exam_option.multi_line_clue(self, r)
         d = []
         lead_kept = sorted(f for f in lead if keep(f))
         if lead_kept:
             d.append("%s begin%s with exactly one blank" % (", ".join(lead_kept), "s" if len(lead_kept) == 1 else ""))
-        d.append("no other text begins with a blank; no text ends with one")
+        d.append("no other text begins with a blank%s; no text ends with one"
+                 % (" (but the transcript, whose greeting may stand after blanks)" if transcript else ""))
         if runs is not None:
             d.append("at least one run of 2 to %d blanks inside a text" % e.BLANK_RUN_MAX if runs
                      else "never two blanks in a row")
@@ -536,7 +559,9 @@ class RecordConstraints:
             bad = []
             found = []
             for field, t in texts_in(rec, only):
-                if field in lead:
+                if field == "clue" and transcript:
+                    pass                # a transcript's greeting may stand after blanks
+                elif field in lead:
                     if not (t.startswith(" ") and not t.startswith("  ")):
                         bad.append("%s does not begin with one blank" % field)
                 elif t.startswith(" "):

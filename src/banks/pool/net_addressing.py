@@ -260,6 +260,20 @@ Q("net.ip.plan-lan-b",
   reference="http://www.subnetting.example.net/drills/vlsm.htm",
   diagram="39126_TELV_subnets.jpg")
 
+Q("net.ip.stub-free-address",
+  type="fill_in_the_blank",
+  question="Look at the exhibit. The Brookside LAN is 192.0.2.0/29, and the router's e0 has 192.0.2.1. Type an "
+           "address that a new host of the LAN can be given.",
+  answers=[R("192.0.2.2"), R("192.0.2.3"), R("192.0.2.4"), R("192.0.2.5"), R("192.0.2.6")],
+  explanation="\nA /29 holds 8 addresses, 192.0.2.0 to 192.0.2.7. The first is the subnet itself and the last its "
+              "broadcast address, which leaves 192.0.2.1 to 192.0.2.6 for devices; the router has .1, so .2 to .6 "
+              "are free.\n"
+              "Any one of the five is accepted.",
+  reference="",
+  diagram="39172_SORVEL_stub.jpg",
+  tutor="58-59")
+
+
 # --- the IPv4 packet and ARP ---------------------------------------------------------------------
 
 Q("net.ip.header-fields",
@@ -418,3 +432,321 @@ Q("net.ip.v6-global",
               "addresses.",
   reference="",
   tutor="378")
+
+# the second set (SORVEL_6_1) on IPv6 in practice
+
+Q("net.ip.ipv6-unique-local",
+  type="single_answer",
+  question="Which IPv6 prefix holds the unique local addresses, meant for use inside a site and not routed on the "
+           "internet?",
+  answers=[W("fe80::/10"),
+           W("2001:db8::/32"),
+           R("fc00::/7"),
+           W("ff00::/8"),
+           W("::1/128")],
+  explanation="\nUnique local addresses (fc00::/7, in practice fd00::/8 with a random 40-bit global ID) play the part "
+              "that the private ranges play in IPv4, without the need to translate when two sites merge, since "
+              "their prefixes are unlikely to clash.\n"
+              "fe80::/10 is link-local, ff00::/8 multicast, 2001:db8::/32 the documentation range and ::1 the "
+              "loopback address.",
+  reference="http://netprimer.example.com/topics/ipv6.htm#unique-local")
+
+Q("net.ip.dual-stack",
+  type="single_answer",
+  question="What does a dual-stack migration to IPv6 mean?",
+  answers=[W("Every packet is sent twice, once in each protocol"),
+           W("Two routers share each subnet, one for each protocol"),
+           W("IPv6 packets cross the network inside IPv4 packets"),
+           R("Hosts and routers run IPv4 and IPv6 side by side"),
+           W("A translator turns every IPv4 packet into IPv6")],
+  explanation="\nWith \"dual stack\", each device has both an IPv4 and an IPv6 address and uses whichever the other end "
+              "supports, IPv6 as a rule when both do. The network carries both protocols until IPv4 can be "
+              "switched off.\n"
+              "Carrying IPv6 inside IPv4 is tunnelling, and converting between the two is translation: the other "
+              "ways of moving to IPv6.",
+  reference="")
+
+Q("net.ip.ipv6-tunnel",
+  type="single_answer",
+  question="Two IPv6 sites are joined only by a backbone that carries IPv4. How can their IPv6 hosts talk to each "
+           "other?",
+  answers=[R("Through a tunnel that carries IPv6 packets inside IPv4 packets"),
+           W("By giving the hosts IPv4-style addresses in IPv6 notation"),
+           W("They cannot until the backbone runs IPv6")],
+  explanation="\nA \"tunnel\" between the two sites' border routers packs each IPv6 packet into an IPv4 packet (protocol "
+              "41) addressed to the far router, which unpacks it. The backbone sees only IPv4.\n"
+              "Tunnels let IPv6 spread in islands before every link supports it.",
+  reference="http://netprimer.example.com/topics/ipv6.htm#tunnels")
+
+Q("net.ip.slaac",
+  type="multi_answer",
+  question="A host configures its IPv6 address by stateless autoconfiguration. Which two does it take from the "
+           "router advertisements on its link? (Choose two.)",
+  answers=[W("Its whole 128-bit address"),
+           R("The network prefix of the link"),
+           W("The address of its DNS server, always"),
+           W("A lease time after which it asks again"),
+           R("The address of a default router"),
+           W("The MAC address of every host on the link")],
+  explanation="\nA router advertisement tells the hosts of a link its prefix (a /64) and that the router can serve as "
+              "their default router. The host adds its own 64-bit interface identifier to the prefix, from its MAC "
+              "address or at random, and checks that nobody else uses the result.\n"
+              "Leases belong to DHCP; the DNS server may come from an advertisement option or from DHCPv6.",
+  reference="")
+
+Q("net.ip.ipv6-subnet-plan",
+  type="multi_answer",
+  question="A company receives the IPv6 prefix 2001:db8:40::/48 for its site. Which three statements about its "
+           "subnet plan are true? (Choose three.)",
+  answers=[W("Each LAN's prefix length is chosen from its number of hosts"),
+           R("Each LAN gets a /64"),
+           W("The hosts need address translation to reach the internet"),
+           R("The /48 holds 65,536 subnets of /64"),
+           W("Each subnet leaves room for a broadcast address"),
+           R("The whole site can be announced as the one /48")],
+  explanation="\nIn IPv6 a LAN is a /64 whatever its size, since autoconfiguration builds 64-bit interface "
+              "identifiers. Between /48 and /64 lie 16 bits for subnets: 65,536 of them, so the plan can follow "
+              "buildings and floors freely and still be summed up as the site's /48.\n"
+              "Global addresses need no translation, and IPv6 has no broadcast addresses to set aside.",
+  reference="http://www.telvane.example.org/tx0-816/ipv6-planning.htm")
+
+Q("net.ip.ipv6-translation",
+  type="single_answer",
+  question="New hosts of a company have IPv6 addresses only, yet they must reach an old server that speaks IPv4 "
+           "only. Which transition method fits?",
+  answers=[W("Dual stack on the new hosts, which have no IPv4 address"),
+           W("A tunnel of IPv6 in IPv4 between the two"),
+           W("Link-local addresses on both sides"),
+           W("A larger IPv4 subnet for the server"),
+           R("A translator between IPv6 and IPv4 in front of the server")],
+  explanation="\nA tunnel only carries one protocol across a network of the other; at each end the hosts must still "
+              "speak the same protocol. When the two ends speak different protocols, a translator (such as NAT64, "
+              "with DNS64 for the names) rewrites each packet from one to the other.\n"
+              "Dual stack would need IPv4 addresses on the new hosts.",
+  reference="http://netprimer.example.com/topics/ipv6.htm#translation")
+
+# --- address plans worked through (the second set, SORVEL_6_1): each plan is one explanation, shared by a
+# fill-in question and the questions that follow it
+
+_HINT = "Use dotted decimal notation."
+
+_FLOORS = ("\nThe plan: 172.20.32.0/20 cut into /23 blocks, one per floor.\n"
+           "A /20 is 4096 addresses; a /23 is 512, so the /20 holds 4096 / 512 = 8 blocks (3 bits more in the mask).\n"
+           "The blocks step by 2 in the third octet: 172.20.32.0, .34.0, .36.0, .38.0, .40.0, .42.0, .44.0 and .46.0.\n"
+           "The fifth floor takes 172.20.40.0/23: addresses 172.20.40.0 to 172.20.41.255, the last being its "
+           "broadcast address.\n"
+           "Each block holds 512 - 2 = 510 host addresses.")
+
+Q("net.ip.floors-fifth-block",
+  type="fill_in_the_blank",
+  question="The Northgate site plan cuts 172.20.32.0/20 into /23 blocks, one per floor, in order from the start of "
+           "the block. Type the network address of the fifth floor's block.",
+  answers=[R("172.20.40.0")],
+  explanation=_FLOORS,
+  reference="http://www.subnetting.example.net/drills/blocks.htm",
+  clue=_HINT)
+
+Q("net.ip.floors-count",
+  type="single_answer",
+  question="In the Northgate plan (172.20.32.0/20 in /23 blocks), how many floors can get a block?",
+  answers=[W("4"),
+           W("16"),
+           R("8")],
+  explanation=_FLOORS,
+  reference="http://www.subnetting.example.net/drills/blocks.htm#count")
+
+Q("net.ip.floors-broadcast",
+  type="single_answer",
+  question="In the Northgate plan, which is the broadcast address of the fifth floor's /23 block?",
+  answers=[W("172.20.40.255"),
+           R("172.20.41.255"),
+           W("172.20.47.255"),
+           W("172.20.43.255")],
+  explanation=_FLOORS,
+  reference="http://www.subnetting.example.net/drills/blocks.htm#broadcast")
+
+Q("net.ip.floors-hosts",
+  type="single_answer",
+  question="In the Northgate plan, how many hosts can one floor's /23 block hold?",
+  answers=[W("254"),
+           W("512"),
+           W("1022"),
+           R("510")],
+  explanation=_FLOORS,
+  reference="http://www.subnetting.example.net/drills/blocks.htm#hosts")
+
+_EASTBROOK = ("\nThe plan, \"largest subnet first\" from the start of 198.51.100.0/24:\n"
+              "Sales, 100 hosts: a /25 (126 hosts), 198.51.100.0 to .127;\n"
+              "Support, 50 hosts: a /26 (62 hosts), .128 to .191;\n"
+              "Labs, 20 hosts: a /27 (30 hosts), .192 to .223;\n"
+              "first serial link: a /30, .224 to .227;\n"
+              "second serial link: a /30, .228 to .231, with the usable addresses .229 and .230.\n"
+              "That uses 232 addresses; .232 to .255, 24 addresses, stay free for later.")
+
+Q("net.ip.eastbrook-labs",
+  type="fill_in_the_blank",
+  question="The Eastbrook office cuts 198.51.100.0/24 with masks of several lengths, largest subnet first from the "
+           "start of the block: Sales needs 100 hosts, Support 50, Labs 20, then two serial links. Type the network "
+           "address of the Labs subnet.",
+  answers=[R("198.51.100.192")],
+  explanation=_EASTBROOK,
+  reference="http://www.subnetting.example.net/drills/vlsm-plans.htm",
+  clue=_HINT)
+
+Q("net.ip.eastbrook-sales-broadcast",
+  type="single_answer",
+  question="In the Eastbrook plan (Sales 100 hosts, Support 50, Labs 20, two serial links, largest first from "
+           "198.51.100.0), which is the broadcast address of the Sales subnet?",
+  answers=[R("198.51.100.127"),
+           W("198.51.100.255"),
+           W("198.51.100.99")],
+  explanation=_EASTBROOK,
+  reference="http://www.subnetting.example.net/drills/vlsm-plans.htm#sales")
+
+Q("net.ip.eastbrook-second-link",
+  type="single_answer",
+  question="In the Eastbrook plan, which is the first usable address of the second serial link's subnet?",
+  answers=[W("198.51.100.225"),
+           W("198.51.100.228"),
+           R("198.51.100.229"),
+           W("198.51.100.233")],
+  explanation=_EASTBROOK,
+  reference="http://www.subnetting.example.net/drills/vlsm-plans.htm#links")
+
+Q("net.ip.eastbrook-free",
+  type="single_answer",
+  question="In the Eastbrook plan, how many addresses of the /24 are left unassigned after the five subnets?",
+  answers=[W("0"),
+           W("8"),
+           W("32"),
+           R("24")],
+  explanation=_EASTBROOK,
+  reference="http://www.subnetting.example.net/drills/vlsm-plans.htm#free")
+
+_WIDE = ("\nThe mask 255.255.224.0 is a /19: the third octet keeps its 3 high bits, so the subnets step by 32 "
+         "there (0, 32, 64, 96, 128, 160 \u2026).\n"
+         "The third octet of 10.66.130.77 lies in the step from 128 to 160 (128 <= 130 < 160), so the interface "
+         "is in 10.66.128.0/19, which runs to 10.66.159.255, its broadcast address.\n"
+         "Usable addresses: 10.66.128.1 to 10.66.159.254. 10.66.159.1 is one of them; 10.66.160.1 belongs to the "
+         "next subnet.\n"
+         "A /19 inside a /8 leaves 11 subnet bits: 2^11 = 2048 subnets of that size.")
+
+Q("net.ip.wide-subnet-number",
+  type="fill_in_the_blank",
+  question="A router's interface has the address 10.66.130.77 with the mask 255.255.224.0. Type the network address "
+           "of the interface's subnet.",
+  answers=[R("10.66.128.0")],
+  explanation=_WIDE,
+  reference="http://www.subnetting.example.net/drills/wide-masks.htm",
+  clue=_HINT)
+
+Q("net.ip.wide-last-usable",
+  type="single_answer",
+  question="The interface 10.66.130.77 has the mask 255.255.224.0. Which is the last usable address of its subnet?",
+  answers=[W("10.66.130.254"),
+           R("10.66.159.254"),
+           W("10.66.255.254")],
+  explanation=_WIDE,
+  reference="http://www.subnetting.example.net/drills/wide-masks.htm#last")
+
+Q("net.ip.wide-second-router",
+  type="single_answer",
+  question="A second router joins the subnet of the interface 10.66.130.77/19. Which of these addresses can it take?",
+  answers=[W("10.66.160.1"),
+           W("10.66.127.1"),
+           W("10.66.128.0"),
+           R("10.66.159.1")],
+  explanation=_WIDE,
+  reference="http://www.subnetting.example.net/drills/wide-masks.htm#hosts")
+
+Q("net.ip.wide-count",
+  type="single_answer",
+  question="How many subnets of the size of 10.66.128.0/19 does the network 10.0.0.0/8 hold?",
+  answers=[W("19"),
+           W("256"),
+           R("2048"),
+           W("8192")],
+  explanation=_WIDE,
+  reference="http://www.subnetting.example.net/drills/wide-masks.htm#count")
+
+_WILDCARD = ("\nAn access-list statement for 172.18.48.0/20 pairs the address with the inverse of the mask: "
+             "255.255.255.255 - 255.255.240.0 = 0.0.15.255.\n"
+             "The statement then matches 172.18.48.0 to 172.18.63.255 (48 + 15 = 63 in the third octet); "
+             "172.18.64.5 lies in the next /20 and does not match.\n"
+             "For the first half of the block alone, a /21 (172.18.48.0 to 172.18.55.255), the wildcard is "
+             "0.0.7.255.")
+
+Q("net.ip.wildcard-for-20",
+  type="fill_in_the_blank",
+  question="A filter is planned for the Lindenfield site, whose addresses form the block 172.18.48.0/20. Type the "
+           "wildcard mask that an access-list statement needs with 172.18.48.0 to match the whole block.",
+  answers=[R("0.0.15.255")],
+  explanation=_WILDCARD,
+  reference="http://www.subnetting.example.net/drills/wildcards.htm",
+  clue=_HINT)
+
+Q("net.ip.wildcard-last-match",
+  type="single_answer",
+  question="An access-list statement names 172.18.48.0 with the wildcard mask 0.0.15.255. Which is the highest "
+           "address it matches?",
+  answers=[W("172.18.48.255"),
+           W("172.18.15.255"),
+           R("172.18.63.255")],
+  explanation=_WILDCARD,
+  reference="http://www.subnetting.example.net/drills/wildcards.htm#range")
+
+Q("net.ip.wildcard-next-block",
+  type="single_answer",
+  question="Does the host 172.18.64.5 match a statement that names 172.18.48.0 with the wildcard 0.0.15.255?",
+  answers=[W("Yes, since its second octet matches"),
+           R("No, since it lies in the next /20"),
+           W("Yes, since the wildcard ignores the third octet"),
+           W("No, since a wildcard matches one host only")],
+  explanation=_WILDCARD,
+  reference="http://www.subnetting.example.net/drills/wildcards.htm#outside")
+
+Q("net.ip.wildcard-half",
+  type="single_answer",
+  question="The Lindenfield filter is to match only the first half of 172.18.48.0/20. Which wildcard mask goes with "
+           "172.18.48.0?",
+  answers=[W("0.0.15.255"),
+           W("255.255.248.0"),
+           W("0.0.8.255"),
+           R("0.0.7.255")],
+  explanation=_WILDCARD,
+  reference="http://www.subnetting.example.net/drills/wildcards.htm#half")
+
+_LINKS = ("\nThe links are numbered in /30s from 10.255.0.0: each takes 4 addresses (subnet, two routers, "
+          "broadcast), so the n-th link starts at 4 x (n - 1) in the last octet.\n"
+          "The seventh link: 10.255.0.24/30, with 10.255.0.25 for the near router, 10.255.0.26 for the \"far end\" and "
+          "10.255.0.27 as its broadcast address.\n"
+          "A /24 holds 256 / 4 = 64 such links.")
+
+Q("net.ip.links-seventh-far",
+  type="fill_in_the_blank",
+  question="A company numbers its WAN links from 10.255.0.0/24, one /30 per link, in order. Type the address of the "
+           "router at the far end of the seventh link, the subnet's second usable address.",
+  answers=[R("10.255.0.26")],
+  explanation=_LINKS,
+  reference="http://www.subnetting.example.net/drills/links.htm",
+  clue=_HINT)
+
+Q("net.ip.links-count",
+  type="single_answer",
+  question="The WAN links are numbered from 10.255.0.0/24, one /30 each. How many links can the /24 number?",
+  answers=[W("128"),
+           R("64"),
+           W("254")],
+  explanation=_LINKS,
+  reference="http://www.subnetting.example.net/drills/links.htm#count")
+
+Q("net.ip.links-seventh-broadcast",
+  type="single_answer",
+  question="In the numbering of the WAN links from 10.255.0.0/24 by /30s, which is the broadcast address of the "
+           "seventh link's subnet?",
+  answers=[W("10.255.0.28"),
+           W("10.255.0.255"),
+           R("10.255.0.27"),
+           W("10.255.0.31")],
+  explanation=_LINKS,
+  reference="http://www.subnetting.example.net/drills/links.htm#broadcast")

@@ -382,10 +382,13 @@ Q("net.cli.clock-rates",
   reference="http://study.telvane.example.org/notes/serial-links.htm#clock",
   clue="Think of 64 kbit lines")
 
+# asked by both sets (TELV_801_1 63, SORVEL_6_1 47), with answers and explanations of their own
+_DCE_CLOCK = ("Two routers are joined back to back by a serial cable with a DCE end and a DTE end. On which "
+              "router must set clock be typed?")
+
 Q("net.cli.dce-clock",
   type="single_answer",
-  question="Two routers are joined back to back by a serial cable with a DCE end and a DTE end. On which "
-           "router must set clock be typed?",
+  question=_DCE_CLOCK,
   answers=[R("On the router at the DCE end"),
            W("On both routers, with the same rate"),
            W("On the router at the DTE end"),
@@ -398,6 +401,21 @@ Q("net.cli.dce-clock",
               "\n"
               "The DTE end takes the clock it receives, so a rate set there has no effect.",
   reference="http://study.telvane.example.org/notes/serial-links.htm#dce")
+
+Q("net.cli.dce-clock-2",
+  type="single_answer",
+  question=_DCE_CLOCK,
+  answers=[W("On the router at the DTE end"),
+           W("On both routers, with the same rate"),
+           W("On the router whose serial address is the higher one"),
+           R("On the router at the DCE end"),
+           W("On whichever router was set up first")],
+  explanation="\nThe cable decides: its DCE end gives the clock that times every bit on the link, so the router "
+              "plugged into that end needs set clock, and the DTE end follows it. The ends of a lab cable are "
+              "marked, and a router can tell which end it holds.\n"
+              "Without a clock at the DCE end the interfaces come up, but the line protocol stays \"down\". On a "
+              "provider's line the line unit is the DCE, and neither router sets a clock.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#clock")
 
 Q("net.cli.framing-mismatch",
   type="single_answer",
@@ -647,3 +665,264 @@ Q("net.cli.tab",
               "At Router> as at any other prompt, a word typed in full needs no Tab: Tab only saves typing, and the "
               "line runs the same either way when Enter is pressed.",
   reference="http://study.telvane.example.org/notes/console-help.htm#tab")
+
+# --- routing processes, translation and discovery in practice (the second set, SORVEL_6_1) -----------
+
+Q("net.cli.igrp-second-as",
+  type="single_answer",
+  question="IGRP already runs on the practice router as AS 100. At the prompt Router/config# you type routing igrp "
+           "200. What happens?",
+  answers=[W("A second IGRP process starts for AS 200, beside the first"),
+           W("The process is renumbered to AS 200 and keeps its networks"),
+           R("The command is refused until IGRP is stopped with clear routing igrp"),
+           W("The console enters the mode of AS 100 and ignores the number"),
+           W("IGRP stops, and RIP starts in its place"),
+           W("The command is taken once save has been typed")],
+  explanation="\nThe practice router runs at most one process per routing protocol. While IGRP runs as AS 100, the "
+              "console answers:\n"
+              "\"% IGRP already runs as AS 100. Stop it first: clear routing igrp\"\n"
+              "and nothing changes. Typing routing igrp 100 again simply enters the mode of the running process.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#routing",
+  tutor="4")
+
+Q("net.cli.clear-network",
+  type="single_answer",
+  question="Under routing rip you added the network 198.51.100.0 by mistake; RIP must go on announcing its other "
+           "networks. Which command, typed at Router/config/rip#, removes that network and nothing else?",
+  answers=[W("clear routing rip"),
+           W("down"),
+           W("add network 0.0.0.0"),
+           W("clear address"),
+           R("clear network 198.51.100.0"),
+           W("set network 198.51.100.0 off")],
+  explanation="In a routing protocol's mode, add network and clear network add and remove one announced network "
+              "each. clear routing rip, typed in configuration mode, would stop RIP altogether and forget all its "
+              "networks; clear address and down belong to an interface.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#networks")
+
+Q("net.cli.eight-networks",
+  type="single_answer",
+  question="How many networks can one routing process of the practice router announce?",
+  answers=[W("2, one for each interface"),
+           W("4"),
+           R("8"),
+           W("16, as many as the host table holds"),
+           W("255"),
+           W("As many as the routing table can hold")],
+  explanation="A routing process takes at most eight networks; a ninth add network is refused with \"At most 8 "
+              "networks can be announced.\" With only two interfaces of its own, the practice router seldom needs "
+              "more than two, but the limit holds for each of RIP, IGRP and EIGRP.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#limits")
+
+Q("net.cli.second-static-translation",
+  type="single_answer",
+  question="The practice router translates 10.1.1.20 to 203.0.113.5. An administrator now types set "
+           "static-translation 10.1.1.21 203.0.113.6. What does the router hold afterwards?",
+  answers=[W("Both translations, one for each server"),
+           W("Only the first one, since the second command is refused"),
+           W("One translation of 10.1.1.20 and 10.1.1.21 to 203.0.113.5"),
+           W("No translation at all, since the two conflict"),
+           W("Both, once the first one is cleared by hand"),
+           R("Only the new one: the router keeps one static translation")],
+  explanation="The practice router holds a single static translation, so set static-translation replaces whatever was "
+              "there: 10.1.1.20 is no longer reachable from outside as 203.0.113.5. show translations lists the one "
+              "pair that remains, and clear static-translation removes it.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#translation",
+  tutor="25")
+
+Q("net.cli.show-translations",
+  type="single_answer",
+  question="Which command of the practice router lists the inside and the outside interfaces of address "
+           "translation, with the static translation?",
+  answers=[W("show interfaces"),
+           W("show routing"),
+           W("show hosts"),
+           W("show neighbours"),
+           R("show translations")],
+  explanation="\nshow translations answers in three lines, for instance:\n"
+              "Inside interfaces: e0\n"
+              "Outside interfaces: s0\n"
+              "Static: 10.1.1.20 (inside) becomes 203.0.113.5 (outside)\n"
+              "show interfaces also shows each interface's side, one interface at a time, but not the static pair.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#show")
+
+Q("net.cli.show-serial-framing",
+  type="single_answer",
+  question="On the practice router, which command confirms the framing protocol and the clock rate of the serial "
+           "interface?",
+  answers=[R("show interfaces s0"),
+           W("show routing"),
+           W("show neighbours"),
+           W("show hosts"),
+           W("show translations")],
+  explanation="show interfaces s0 lists the interface's state, address and mask, description, framing and clock rate "
+              "(\"not set\" when there is none), and its neighbour discovery and translation settings. The other "
+              "commands report the routing processes, the neighbours heard, the host table and address "
+              "translation.",
+  reference="")
+
+Q("net.cli.routing-mode-commands",
+  type="single_answer",
+  question="Which two of these commands can be typed at the prompt Router/config/igrp-45#? (Choose two.)",
+  answers=[R("add network 192.0.2.0"),
+           W("set address 192.0.2.1 255.255.255.0"),
+           W("routing rip"),
+           W("set name Ashford"),
+           R("show routing")],
+  explanation="\nA routing mode knows add network and clear network, the show commands, exit, end and help.\n"
+              "set address belongs to an interface, and routing rip and set name to configuration mode: typed here, "
+              "they are refused with \"% Unknown word\". exit leads back to Router/config#, where they can be typed.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#modes",
+  clue="A routing mode knows its networks, the show commands, exit and end.")
+
+Q("net.cli.overlap-refused",
+  type="single_answer",
+  question="e0 has the address 198.51.100.1/24. On s0, set address 198.51.100.5 255.255.255.252 is refused. Why?",
+  answers=[W("198.51.100.5 is the broadcast address of its /30"),
+           W("A serial interface needs a /24 mask like the Ethernet one"),
+           R("The /30 lies inside the subnet of e0"),
+           W("s0 takes no address while it is up"),
+           W("198.51.100.5 is the number of its subnet")],
+  explanation="\n198.51.100.4/30 is a part of 198.51.100.0/24, e0's subnet, and a router cannot tell which interface "
+              "leads to an address that both would cover. The console says so:\n"
+              "% 198.51.100.5/30 overlaps the subnet of e0.\n"
+              "198.51.100.5 is a host address of 198.51.100.4/30 (subnet .4, broadcast .7).",
+  reference="")
+
+Q("net.cli.discovery-off",
+  type="single_answer",
+  question="After set discovery off under interface e0, what changes on the practice router?",
+  answers=[W("e0 stops forwarding frames until discovery is back on"),
+           W("The router forgets the neighbours it heard on s0 as well"),
+           W("The router stops announcing its networks to RIP neighbours on e0"),
+           R("The router neither announces itself on e0 nor lists neighbours heard there"),
+           W("e0 is shut down, as with the down command"),
+           W("Every device on e0's LAN stops sending discovery messages")],
+  explanation="\nNeighbour discovery is set per interface and is on at first. Turned off on e0, the router no longer "
+              "tells the devices on that LAN its name and addresses, and it no longer listens for theirs; show "
+              "neighbours and show interfaces e0 say \"off\".\n"
+              "Traffic and routing updates go on as before, and the other devices' own settings are theirs.",
+  reference="")
+
+Q("net.cli.serial-default-framing",
+  type="single_answer",
+  question="The serial interface s0 of a new practice router has never had set framing typed. Which framing does "
+           "it use?",
+  answers=[W("PPP"),
+           W("Frame relay"),
+           W("None: s0 stays down until a framing is set"),
+           R("HDLC"),
+           W("Ethernet framing, like e0")],
+  explanation="\ns0 starts with HDLC, the usual default of serial interfaces, and show interfaces s0 reports it as "
+              "\"Framing HDLC\".\n"
+              "set framing ppp or set framing frame-relay changes it; to return to the default, set framing hdlc is "
+              "typed, since there is no clear command for the framing.",
+  reference="",
+  tutor="188")
+
+Q("net.cli.routing-rip-command",
+  type="fill_in_the_blank",
+  question="Which command, typed at the prompt Router/config#, starts RIP on the practice router and enters its "
+           "mode? Type the whole command.",
+  answers=[R("routing rip"), R("ROUTING RIP"), R("Routing Rip"), R("Routing rip"), R("routing RIP")],
+  explanation="\nrouting rip starts the RIP process (it takes no number: there is one RIP process) and enters its "
+              "mode, Router/config/rip#, where add network names the networks to announce.\n"
+              "IGRP and EIGRP are started the same way, with their AS number after the name: routing igrp 100, "
+              "routing eigrp 10. The console does not care about letter case.",
+  reference="")
+
+Q("net.cli.user-mode-show",
+  type="multi_answer",
+  question="Which two of these commands does the practice router accept at the prompt Router>, before admin? "
+           "(Choose two.)",
+  answers=[R("show interfaces"),
+           W("show routing"),
+           W("show config"),
+           R("show version")],
+  explanation="\nUser mode, at the prompt Router>, offers a few harmless show commands: show interfaces, show hosts and "
+              "show version, and exit and help.\n"
+              "show config, show routing, show translations, show neighbours and show settings need admin mode, since "
+              "they reveal how the router is set up.",
+  reference="")
+
+Q("net.cli.per-interface-settings",
+  type="multi_answer",
+  question="Which of these settings does the practice router keep separately for e0 and for s0? (Choose all that "
+           "apply.)",
+  answers=[W("The host name"),
+           R("Neighbour discovery"),
+           W("The encrypted admin password"),
+           W("The static translation"),
+           W("The networks that RIP announces")],
+  explanation="\nNeighbour discovery is set under each interface (set discovery on or off), as are the address, the "
+              "description, up or down and the side in address translation.\n"
+              "The host name, the admin passwords and the static translation belong to the whole device and are set "
+              "in configuration mode; the networks of RIP are set in its own mode.",
+  reference="http://www.telvane.example.org/tx0-816/practice-router.htm#interfaces")
+
+Q("net.cli.serial-to-terminal",
+  type="single_answer",
+  question="You are at the prompt Router/config/s0# and must now set the password of the remote terminal lines. "
+           "Which of these takes you where that password is set?",
+  answers=[W("end\naccess terminal"),
+           W("access terminal, typed right where you are"),
+           R("exit, then access terminal"),
+           W("interface terminal, then set password"),
+           W("admin, then access terminal")],
+  explanation="\naccess terminal is a command of configuration mode. exit leads from the interface one level up, to "
+              "Router/config#, where access terminal is accepted and opens Router/config/terminal#.\n"
+              "end goes all the way back to admin mode (Router#, one step above Router>), where access is an unknown "
+              "word, and typed at the interface, access terminal is refused too. The terminal lines are a way in, "
+              "not an interface.",
+  reference="")
+
+Q("net.cli.show-config-content",
+  type="multi_answer",
+  question="Which three of these does show config list on the practice router? (Choose three.)",
+  answers=[W("The neighbours heard by neighbour discovery"),
+           R("The host name"),
+           W("The routes learnt from other routers"),
+           R("Each interface's address and whether it is up or down"),
+           W("The plain text of the encrypted admin password"),
+           R("The networks each running routing process announces")],
+  explanation="\nshow config writes the configuration as the commands that make it: set name, the interfaces with "
+              "their set address and up or down, the ways in, each running routing process with its add network "
+              "lines, the host table and the static translation.\n"
+              "An admin-secret appears as a hash, never as typed, and neighbours and learnt routes are state, "
+              "not configuration.",
+  reference="")
+
+Q("net.cli.clear-routing",
+  type="single_answer",
+  question="At the prompt Router/config# an administrator types clear routing igrp. What does it do?",
+  answers=[W("It removes the last network added to IGRP"),
+           W("It empties the routing table but keeps IGRP running"),
+           W("It restarts IGRP with the same networks"),
+           R("It stops IGRP and forgets its AS number and networks"),
+           W("It clears IGRP's counters shown by show routing")],
+  explanation="\nclear routing stops the named protocol altogether: show routing then reports \"IGRP: not running\", "
+              "and starting it again takes routing igrp with an AS number and every add network anew.\n"
+              "It is also the way to change IGRP's AS number, since a second process is refused.",
+  reference="")
+
+_NAT_STEPS = ("\nThe four pieces of a static translation on the practice router:\n"
+              "each interface needs its address (set address under interface e0 and interface s0);\n"
+              "e0, towards the private LAN, is the inside: set translation inside under interface e0;\n"
+              "s0, towards the provider, is the outside: set translation outside under interface s0;\n"
+              "the pair itself is set in configuration mode, inside address first: set static-translation "
+              "10.1.1.20 203.0.113.5.\n\n"
+              "Marking s0 as the inside would turn the translation round, and the reversed pair would make the "
+              "public address the inside one.")
+
+Q("net.cli.static-nat-steps",
+  type="multi_answer",
+  question="The server 10.1.1.20 on the LAN behind e0 is to be reached from the internet, behind s0, as 203.0.113.5. "
+           "Which four are part of setting that up on the practice router? (Choose four.)",
+  answers=[R("interface e0\nset translation inside"),
+           W("set translation inside under interface s0"),
+           R("set translation outside under interface s0"),
+           W("set static-translation 203.0.113.5 10.1.1.20"),
+           R("set static-translation 10.1.1.20 203.0.113.5"),
+           R("An address on each interface, in its own subnet")],
+  explanation=_NAT_STEPS,
+  reference="")

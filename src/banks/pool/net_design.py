@@ -75,6 +75,72 @@ Q("net.design.redundant-uplinks",
               "links do not form a loop, and opens it when the other path fails.",
   reference="http://study.telvane.example.org/notes/redundancy.htm")
 
+# the second set (SORVEL_6_1) on planning a switched campus
+
+Q("net.design.vlan-rules",
+  type="single_answer",
+  question="A floor's three departments are to get a VLAN each, across the floor's four switches.\n"
+           "Which three rules belong in the design? (Choose three.)",
+  answers=[W("All three VLANs share one IP subnet"),
+           W("Each VLAN gets switches of its own"),
+           R("Each VLAN gets its own IP subnet"),
+           R("A router or layer 3 switch routes between the VLANs"),
+           W("The hosts of different VLANs reach each other through the switches alone"),
+           R("The links between the switches are trunks that carry the three VLANs")],
+  explanation="\nA VLAN is a broadcast domain, and one broadcast domain is one IP subnet: hosts find each other "
+              "directly within it and need a router to reach any other.\n"
+              "So each VLAN gets its own subnet, traffic between VLANs goes through a router or a layer 3 switch, "
+              "and the links between the switches are trunks, so that a VLAN can have members on every switch. "
+              "Separate switches per VLAN would waste the very thing VLANs bring.",
+  reference="http://www.telvane.example.org/tx0-816/campus-design.htm#vlans")
+
+Q("net.design.distribution-routing",
+  type="single_answer",
+  question="In the three-layer hierarchical design, where is traffic between the VLANs of a building routed?",
+  answers=[W("At the access layer, on every switch that the users plug into"),
+           W("At the core layer, which routes every packet of the whole campus"),
+           W("On each host, which routes its own packets into the other VLANs"),
+           R("At the distribution layer, which also applies the filters between VLANs"),
+           W("At the internet edge router, once for the whole campus and its VLANs"),
+           W("Nowhere: hosts of different VLANs reach each other through the trunks")],
+  explanation="\nThe distribution layer gathers the access switches of a building or a floor: it routes between "
+              "their VLANs, applies policy such as access lists, and summarises the building's subnets towards the "
+              "core.\n"
+              "The access layer connects the end devices, and the core moves traffic between the distribution "
+              "blocks as fast as it can, without filtering.",
+  reference="http://www.telvane.example.org/tx0-816/campus-design.htm#distribution")
+
+Q("net.design.management-vlan",
+  type="single_answer",
+  question="Why does a design give the management addresses of switches and routers a VLAN of their own?",
+  answers=[W("Because a switch cannot take an address in a users' VLAN"),
+           W("So that the spanning tree can run on the network's devices"),
+           R("So that management traffic is kept apart and can be filtered"),
+           W("Because management traffic needs more bandwidth than the users'"),
+           W("So that the devices of the network need no default gateway")],
+  explanation="\nWith the devices' management interfaces in a VLAN of their own, users share no broadcast domain with "
+              "them, and an access list at the VLAN's router can allow management sessions (SSH, SNMP) from the "
+              "administrators' subnet only.\n"
+              "A switch could take an address in any VLAN; the separation is a choice for safety and order.",
+  reference="")
+
+Q("net.design.oversubscription",
+  type="single_answer",
+  question="An access switch has 48 ports of 1 Gbit/s for users and two uplinks of 10 Gbit/s. What does its "
+           "oversubscription ratio of 2.4 to 1 mean?",
+  answers=[W("The uplinks are 2.4 times faster than the user ports need"),
+           W("Each user port runs at 2.4 Gbit/s while the uplinks are idle"),
+           W("2.4 users share each user port of the switch on average"),
+           W("The switch can learn 2.4 MAC addresses on each of its ports"),
+           W("The uplinks lose 2.4 percent of the frames that they carry"),
+           R("The user ports could send 2.4 times what the uplinks can carry")],
+  explanation="\n48 ports at 1 Gbit/s make 48 Gbit/s of \"offered\" load; two uplinks make 20 Gbit/s; 48 to 20 is 2.4 to 1.\n"
+              "Users seldom all send at once, so a design accepts a ratio like this at the access layer (ratios of "
+              "up to about 20 to 1 are common there) and keeps it lower towards the core, where the traffic of "
+              "many switches meets.",
+  reference="http://www.telvane.example.org/tx0-816/campus-design.htm#uplinks")
+
+
 # --- media and links --------------------------------------------------------------------------
 
 Q("net.design.fiber-between-buildings",
@@ -232,6 +298,133 @@ Q("net.design.traceroute",
               "A line of asterisks means no answer came for that TTL.",
   reference="http://netprimer.example.com/topics/traceroute.html")
 
+# the second set (SORVEL_6_1) on planning addresses, redundancy and the parts of a network
+
+Q("net.design.vlsm-largest-first",
+  type="single_answer",
+  question="An address plan with masks of several lengths is cut from one block. Why are the largest subnets "
+           "assigned first?",
+  answers=[W("Because routers accept large subnets at the start of a block"),
+           W("Because the largest subnets carry the most traffic"),
+           W("Because the smallest subnets need the most addresses for their routers"),
+           R("So that every subnet starts on a boundary of its size and none overlaps another"),
+           W("So that the broadcast addresses of the subnets fall together"),
+           W("Because the first subnet of a block cannot be used for small LANs")],
+  explanation="\nA subnet of a given size must start on a multiple of that size. Taking the large ones first, from "
+              "the start of the block, leaves the rest in aligned pieces that the smaller subnets fill without gaps; "
+              "the other way round, small subnets scattered through the block would leave no aligned room for a "
+              "large one.\n"
+              "From 10.20.0.0/22: a /23 at 10.20.0.0, a /24 at 10.20.2.0, then two /25s at 10.20.3.0 and 10.20.3.128.",
+  reference="http://www.subnetting.example.net/lessons/vlsm.htm",
+  tutor="6")
+
+Q("net.design.full-mesh-links",
+  type="single_answer",
+  question="Six sites are to be joined in a full mesh, each site with a direct link to every other. How many links "
+           "does that take?",
+  answers=[W("5"),
+           W("6"),
+           W("12"),
+           R("15"),
+           W("30"),
+           W("36")],
+  explanation="\nEach of the 6 sites needs a link to 5 others, and each link serves two sites: 6 x 5 / 2 = 15 links. "
+              "The number grows with the square of the sites (n(n-1)/2), which is why large networks use a partial "
+              "mesh or a hub and spokes, with full meshes only among a few core sites.\n"
+              "A hub and spokes needs just 5 links here, but every path between branches crosses the hub.",
+  reference="http://www.telvane.example.org/tx0-816/wan-design.htm#mesh")
+
+Q("net.design.first-hop-redundancy",
+  type="single_answer",
+  question="Two routers serve one LAN and run a first-hop redundancy protocol such as VRRP. What does that give "
+           "the hosts?",
+  answers=[W("Two default gateways, which each host uses in turn"),
+           W("Twice the bandwidth towards the rest of the network"),
+           R("One virtual gateway address, kept up by whichever router is active"),
+           W("A second IP address for every host on the LAN"),
+           W("Routes to every network, so that they need no gateway")],
+  explanation="\nThe hosts can have only one default gateway. The two routers share a \"virtual\" IP address (and a "
+              "virtual MAC address): one of them answers for it, and if it fails, the other takes the address over "
+              "within seconds.\n"
+              "The hosts keep the same gateway setting throughout and notice no more than a short pause.",
+  reference="http://www.telvane.example.org/tx0-816/campus-design.htm#gateway",
+  tutor="135")
+
+Q("net.design.twelve-subnets",
+  type="single_answer",
+  question="192.168.50.0/24 must be cut into at least 12 subnets of the same size, each with room for at least 12 "
+           "hosts. Which mask meets both needs?",
+  answers=[W("255.255.255.192, giving 4 subnets of 62 hosts"),
+           W("255.255.255.224, giving 8 subnets of 30 hosts"),
+           W("255.255.255.248, giving 32 subnets of 6 hosts"),
+           W("255.255.255.252, giving 64 subnets of 2 hosts"),
+           W("255.255.255.128, giving 2 subnets of 126 hosts"),
+           R("255.255.255.240, giving 16 subnets of 14 hosts")],
+  explanation="\n12 subnets need 4 subnet bits (2^4 = 16; 3 bits give only 8, and 8 < 12). That leaves 4 host bits, 2^4 - 2 = "
+              "14 hosts per subnet, enough for 12.\n"
+              "Five subnet bits would give 32 subnets of only 6 hosts, and three bits 8 subnets: each of the other "
+              "masks fails one of the two needs.",
+  reference="")
+
+Q("net.design.dmz",
+  type="single_answer",
+  question="What is a demilitarised zone (DMZ) in the design of a company's internet connection?",
+  answers=[W("A VLAN for visitors that reaches no server at all"),
+           W("The part of the LAN where no access list may be applied"),
+           R("A separate network for servers the internet reaches, filtered on both sides"),
+           W("The link between the company's router and its provider")],
+  explanation="\nServers that outsiders must reach (web, mail, name servers) sit in a network of their own between "
+              "the internet and the inside LAN. Filters let the internet reach those servers only on their services, "
+              "and let the servers reach the inside only as far as needed, so a server taken over from outside "
+              "does not open the whole company.",
+  reference="")
+
+Q("net.design.vlsm-leftover",
+  type="single_answer",
+  question="192.168.10.0/24 is cut for three LANs: the first /25 of the block goes to LAN A, then the next /26 to "
+           "LAN B. Which block is left for LAN C?",
+  answers=[W("192.168.10.64/26"),
+           W("192.168.10.128/25"),
+           W("192.168.10.160/27"),
+           R("192.168.10.192/26"),
+           W("192.168.10.224/26"),
+           W("192.168.10.0/26")],
+  explanation="\nLAN A takes 192.168.10.0 to .127 (a /25 holds 128 addresses). LAN B's /26, 64 addresses, starts at the "
+              "next boundary, .128, and runs to .191. What is left is .192 to .255: 192.168.10.192/26, which LAN C "
+              "can use whole or cut further.\n"
+              "192.168.10.224/26 is no block: a /26 starts on a multiple of 64.",
+  reference="",
+  clue="http://www.subnetting.example.net/drills/vlsm.htm")
+
+Q("net.design.fixed-addresses",
+  type="single_answer",
+  question="Which devices should an address plan give fixed addresses, rather than addresses from DHCP?",
+  answers=[W("Every workstation, so that users can be traced by address"),
+           W("The laptops of staff who travel between offices"),
+           W("Visitors' devices, so that they can be filtered"),
+           R("Routers, servers and network printers that others must find")],
+  explanation="\nA device that others connect to must be found at a known address: the gateways that the hosts are "
+              "told about, the servers named in the name server, the printers in the users' settings. The plan sets "
+              "those addresses apart and keeps them out of the DHCP pool (or gives them reservations).\n"
+              "Workstations, laptops and visitors are the very devices that DHCP is for.",
+  reference="http://www.telvane.example.org/tx0-816/address-plan.htm#fixed")
+
+Q("net.design.dhcp-gateway-option",
+  type="single_answer",
+  question="Hosts of the new subnet 203.0.113.64/26 get their addresses from the company's DHCP server, but their "
+           "default gateway is set to 203.0.113.1, and they reach nothing outside their subnet.\n"
+           "What must be changed?",
+  answers=[W("The hosts' masks, to 255.255.255.0"),
+           W("The router's address on the subnet, to 203.0.113.1"),
+           R("The default router option of the new subnet's scope, to the router's address in it"),
+           W("The DHCP server's own gateway, to 203.0.113.65"),
+           W("Nothing: the relay agent corrects the gateway")],
+  explanation="\n203.0.113.1 lies outside 203.0.113.64/26 (.64 to .127), so the hosts cannot reach it. The scope "
+              "of the new subnet hands out the default router option, copied, it seems, from another scope: it must "
+              "name the router's address in the new subnet, for example 203.0.113.65.\n"
+              "A relay agent forwards the requests but does not change what the server offers.",
+  reference="http://study.telvane.example.org/notes/dhcp.htm#options")
+
 # --- documentation, baselines and support ------------------------------------------------------
 
 Q("net.design.baseline",
@@ -366,6 +559,25 @@ Q("net.design.no-link-light",
               "After a move the usual causes are a patch cable left unplugged, a wall port that is not patched to the"
               " switch in the wiring closet, or a damaged cable.",
   reference="http://study.telvane.example.org/notes/troubleshooting-methods.htm#physical")
+
+# the second set (SORVEL_6_1) on finding faults
+
+Q("net.design.discovery-check",
+  type="single_answer",
+  question="A new serial link to a branch carries no pings, and the technician wants to know first whether the two "
+           "routers hear each other at all, below IP. Which check tells that?",
+  answers=[W("A ping of the far router's LAN address"),
+           W("A traceroute to a host at the branch"),
+           W("The branch's routing table"),
+           W("The DHCP server's list of leases"),
+           R("The neighbours heard by neighbour discovery on the link"),
+           W("The name server's record for the branch router")],
+  explanation="\nNeighbour discovery works at the data link layer and needs no IP settings: if the local router lists "
+              "the branch router as a neighbour on s0, the cable, the line and the framing work, and the fault lies "
+              "in the addresses or the routing.\n"
+              "Pings and traceroutes need working IP first, so their failure alone does not tell which layer is at "
+              "fault.",
+  reference="http://study.telvane.example.org/notes/troubleshooting.htm#layers")
 
 # --- the branch office of the exhibit ------------------------------------------------------------
 

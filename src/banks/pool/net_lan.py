@@ -264,6 +264,72 @@ Q("net.lan.cut-through",
   reference="http://netprimer.example.com/topics/switching.html#latency",
   tutor="313-314")
 
+# the second set (SORVEL_6_1) on switches
+
+Q("net.lan.fragment-free",
+  type="single_answer",
+  question="A switch works in fragment-free mode. How much of a frame does it read before it starts to forward "
+           "the frame?",
+  answers=[W("The destination MAC address only, the first 6 bytes"),
+           W("The whole frame, up to and including the check sequence"),
+           R("The first 64 bytes, where a collision would show"),
+           W("The first 14 bytes, the whole Ethernet header"),
+           W("Nothing: it forwards each bit as it arrives")],
+  explanation="Collisions happen within the first 64 bytes of a frame, so a frame that arrives whole to that point "
+              "is no collision fragment. Fragment-free switching waits for those 64 bytes, then forwards: faster "
+              "than store-and-forward, which checks the whole frame, and safer than cut-through, which forwards "
+              "once it has read the destination address.",
+  reference="")
+
+Q("net.lan.mac-flooding",
+  type="single_answer",
+  question="An attacker on a switch port sends frames from thousands of made-up source MAC addresses. What does "
+           "the switch do once its MAC table is full?",
+  answers=[R("It floods frames for unknown destinations out of every port"),
+           W("It shuts down every port until an administrator clears the table"),
+           W("It drops every frame whose destination is not yet in its table"),
+           W("It keeps the new addresses and drops its oldest entries at once"),
+           W("It stops learning, and forwards all frames by its old table only"),
+           W("It reports each new address to the router, which blocks the port")],
+  explanation="\nWith no room for new entries, the switch cannot learn where real hosts are, so frames for them are "
+              "\"unknown unicasts\" and go out of every port of the VLAN. The attacker then sees traffic that a switch "
+              "would normally keep from it.\n"
+              "Port security, which limits the addresses a port may learn, stops the attack at its port.",
+  reference="http://netprimer.example.com/topics/switch-security.htm#flooding")
+
+Q("net.lan.link-aggregation",
+  type="multi_answer",
+  question="Two switches are joined by four parallel links bundled into one aggregated link. Which two statements "
+           "are true? (Choose two.)",
+  answers=[W("The spanning tree blocks three of the four links"),
+           R("The spanning tree treats the bundle as one link and blocks none of its members"),
+           W("Each link of the bundle belongs to a different VLAN"),
+           W("The bundle needs an IP address on each of its links"),
+           R("Traffic is spread over the links, and the bundle survives the loss of one")],
+  explanation="\nTo the spanning tree the bundle is one logical link, so all its members forward at once and add "
+              "up their bandwidth. Traffic is shared out per flow (by addresses), and when a member fails, its flows "
+              "move to the others without a new spanning tree.\n"
+              "The members carry the same VLANs, as one trunk or one access link.",
+  reference="http://netprimer.example.com/topics/link-aggregation.htm",
+  tutor="128")
+
+Q("net.lan.bundle-members",
+  type="single_answer",
+  question="Four switch ports are to form one aggregated link to another switch. Which of these must the four "
+           "ports have in common?",
+  answers=[W("Their port numbers, which follow one another"),
+           W("Their MAC addresses, which the bundle takes over"),
+           W("Nothing, since the bundle sets them all itself"),
+           R("Their speed, duplex and VLAN settings"),
+           W("Their cable lengths, within one metre")],
+  explanation="\nA bundle acts as one link, so its members must be alike: the same speed and duplex, and the same "
+              "VLAN settings (all access ports of one VLAN, or all trunks carrying the same VLANs). A port that "
+              "differs is left out of the bundle or keeps it from forming.\n"
+              "The ports need not be next to each other, and each keeps its own MAC address.",
+  reference="http://netprimer.example.com/topics/link-aggregation.htm#members",
+  tutor="72")
+
+
 # --- the campus of the exhibit: VLANs ----------------------------------------------------------------
 
 Q("net.lan.campus-broadcast",
@@ -465,6 +531,174 @@ Q("net.lan.bpdu",
               "and which block.",
   reference="http://study.telvane.example.org/notes/spanning-tree.htm#bpdu")
 
+# the second set (SORVEL_6_1) on the spanning tree
+
+Q("net.lan.stp-hello-time",
+  type="single_answer",
+  question="How often does the root bridge send its configuration BPDUs, with the spanning tree's timers at their "
+           "defaults?",
+  answers=[R("Every 2 seconds"),
+           W("Every 10 seconds"),
+           W("Every 15 seconds"),
+           W("Every 20 seconds"),
+           W("Every 30 seconds"),
+           W("Only when the topology changes")],
+  explanation="The root bridge sends a BPDU every hello time, 2 seconds, and the other switches pass it on through "
+              "their designated ports. A switch that hears no BPDU on its root port for the max age, 20 seconds, "
+              "takes the path as failed; the forward delay, 15 seconds, is spent in each of the listening and "
+              "learning states.",
+  reference="http://netprimer.example.com/topics/spanning-tree.htm#timers",
+  tutor="94")
+
+Q("net.lan.stp-designated-port",
+  type="single_answer",
+  question="In a spanning tree, each LAN segment has one port that forwards its frames towards the root bridge "
+           "and back. What is that port called, and how is it chosen?",
+  answers=[W("The root port: the port of the switch with the highest bridge ID there"),
+           W("The edge port: the one with the highest port number on the segment"),
+           W("The backup port: each port of the segment takes the job in turn"),
+           W("The trunk port: the port of the first switch that was switched on"),
+           W("The alternate port: the one left over once the segment has converged"),
+           R("The designated port: the one on the switch with the lowest cost to the root")],
+  explanation="Each segment gets exactly one designated port: the port of the switch with the lowest cost to the "
+              "root bridge (ties broken by the lower bridge ID, then the port ID). Every port of the root bridge is "
+              "designated. Ports that are neither root nor designated ports are blocked, which breaks the loops.",
+  reference="http://netprimer.example.com/topics/spanning-tree.htm#roles",
+  tutor="106")
+
+Q("net.lan.stp-listening",
+  type="single_answer",
+  question="What does a switch port do while it is in the listening state of the original spanning tree?",
+  answers=[W("It forwards frames, but learns no MAC addresses yet"),
+           W("It learns MAC addresses, but forwards no frames yet"),
+           R("It takes part in the BPDU exchange, but learns and forwards nothing"),
+           W("It neither sends nor receives anything, BPDUs included"),
+           W("It forwards frames and learns MAC addresses, as it will later"),
+           W("It receives frames addressed to the switch itself, and nothing else")],
+  explanation="\nThe states follow one another: blocking (BPDUs are received, nothing else), listening (the port "
+              "takes part in the BPDU exchange, which may still move it back to blocking), learning (it also "
+              "fills the MAC table), forwarding.\n"
+              "Listening and learning each last one forward delay, 15 seconds, so that the new topology is known "
+              "before any frame moves.",
+  reference="http://netprimer.example.com/topics/spanning-tree.htm#states",
+  tutor="113")
+
+Q("net.lan.rstp-roles",
+  type="single_answer",
+  question="The original spanning tree knows root ports, designated ports and ports that are simply blocked.\n"
+           "Which two port roles does the rapid spanning tree protocol (RSTP) add? (Choose two.)",
+  answers=[W("Listening port"),
+           W("Edge port"),
+           R("Alternate port"),
+           W("Trunk port"),
+           W("Learning port"),
+           R("Backup port")],
+  explanation="\nRSTP splits the blocked ports into two roles:\n"
+              "an alternate port offers another path to the root bridge and can take over at once when the root "
+              "port fails;\n"
+              "a backup port is a second connection to a segment that this switch already serves through its "
+              "designated port.\n"
+              "Listening and learning are states, not roles; an edge port is one that leads to an end device, and "
+              "trunk is a VLAN setting.",
+  reference="http://netprimer.example.com/topics/spanning-tree.htm#rstp")
+
+Q("net.lan.stp-sw1-root-port",
+  type="single_answer",
+  question="Look at the exhibit. Which port becomes SW1's root port?",
+  answers=[W("Its port towards SW2, the direct link, with a cost of 19"),
+           W("Its port towards SW3, with a cost of 23"),
+           R("Its port towards SW4, with a cost of 12"),
+           W("Its port towards SW2, because SW2 has the lowest MAC address"),
+           W("Its port towards SW3, because SW3 has the lowest MAC address"),
+           W("None, because SW1 becomes the root bridge")],
+  explanation="\nSW2 has the lowest priority, 24576, so it is the root bridge whatever the MAC addresses are.\n"
+              "SW1's paths to it: the direct 100 Mbit/s link costs 19; through SW3 it costs 19 + 4 = 23; through SW4 "
+              "and SW3 it costs 4 + 4 + 4 = 12. The lowest cost wins, so the root port is the one towards SW4, "
+              "although the path crosses two more switches.",
+  reference="",
+  diagram="39172_SORVEL_stp.jpg")
+
+Q("net.lan.stp-blocked-ports",
+  type="single_answer",
+  question="Look at the exhibit. Which ports does the spanning tree block?",
+  answers=[W("SW4's two ports, towards SW1 and towards SW3"),
+           R("Both of SW1's 100 Mbit/s ports, towards SW2 and SW3"),
+           W("SW2's port towards SW1, and SW3's port towards SW1"),
+           W("No port at all, since every link of the picture is needed")],
+  explanation="\nThe root bridge SW2 has only designated ports. The root path costs are SW3 4, SW4 8 (through SW3) "
+              "and SW1 12 (through SW4 and SW3), so SW3 and SW4 have their root ports towards SW2 and SW3, and SW1 "
+              "towards SW4.\n"
+              "On the SW2-SW1 link SW2's port is designated, and SW1's end is not its root port: blocked. On the "
+              "SW1-SW3 link SW3 (cost 4) beats SW1 (cost 12) for the designated port, so SW1's end is blocked "
+              "there too. Both 100 Mbit/s links are kept in reserve.",
+  reference="",
+  diagram="39172_SORVEL_stp.jpg")
+
+Q("net.lan.new-switch-root",
+  type="single_answer",
+  question="A switch with its factory settings was added to a wiring closet. Since then much of the campus traffic "
+           "crosses the closet's slow uplinks, and the new switch reports that it is the root bridge.\n"
+           "Why did it become the root?",
+  answers=[W("A new switch is always root until it has learnt the MAC table"),
+           W("It has more ports than the other switches of the campus"),
+           R("With every priority at the default, its lower MAC address won"),
+           W("Its uplinks are slower, and the slowest switch becomes root")],
+  explanation="\nThe root is the switch with the lowest bridge ID, the priority first and the MAC address after it. "
+              "When nobody has set a priority, all switches have the same one and the lowest MAC address decides, "
+              "often an older or a newer switch by chance.\n"
+              "The cure is to give the intended root (a core or distribution switch) a lower priority, and its "
+              "neighbour the next one as a backup.",
+  reference="http://netprimer.example.com/topics/spanning-tree.htm#root")
+
+Q("net.lan.root-priority-value",
+  type="single_answer",
+  question="An administrator makes the core switch the root bridge by lowering its bridge priority. Which of these "
+           "values can the priority take on switches that add the VLAN number to it?",
+  answers=[W("4000"),
+           W("100"),
+           W("32767"),
+           W("1"),
+           R("4096")],
+  explanation="\nOn switches that run one spanning tree per VLAN, the lower 12 bits of the priority field carry the "
+              "VLAN number, so the priority itself is set in steps of 4096: 0, 4096, 8192 and so on up to 61440. "
+              "The default is 32768.\n"
+              "4096 or 0 on the core switch, with the next step up on its backup, keeps the root where the design "
+              "wants it.",
+  reference="")
+
+Q("net.lan.root-placement",
+  type="single_answer",
+  question="Where should the root bridge of a campus's spanning tree be placed?",
+  answers=[W("On the access switch with the most users"),
+           R("On a core or distribution switch, where the traffic flows meet"),
+           W("On the switch with the lowest MAC address, as it comes"),
+           W("On the switch nearest to the internet router, whatever its layer"),
+           W("On a switch at the edge, so that the core stays free of BPDUs")],
+  explanation="\nEvery path the spanning tree keeps leads towards the root, so the root should stand where traffic "
+              "goes anyway: a core or distribution switch, with fast links to the rest.\n"
+              "Left to chance, the lowest MAC address decides, and an access switch at the edge may end up "
+              "carrying the whole campus's traffic over its uplinks. A second switch is given the next priority "
+              "as the backup root.",
+  reference="http://netprimer.example.com/topics/spanning-tree.htm#design",
+  tutor="148")
+
+Q("net.lan.faster-failover",
+  type="multi_answer",
+  question="Two switches are joined by two links. When the forwarding link fails, the blocked one takes almost a "
+           "minute before it carries traffic.\n"
+           "Which two changes would shorten the outage? (Choose two.)",
+  answers=[R("Running the rapid spanning tree protocol instead of the original one"),
+           W("Raising the bridge priority of both switches"),
+           R("Bundling both links into one aggregated link"),
+           W("Turning the spanning tree off on both switches")],
+  explanation="\nThe original spanning tree waits for the max age and two forward delays, about 50 seconds, before a "
+              "blocked port forwards. RSTP moves an alternate port to forwarding within a second or two. A link "
+              "aggregate carries traffic over both links at once and simply loses one member when it fails.\n"
+              "Priorities only choose the root, and without the spanning tree two links between switches make a "
+              "loop.",
+  reference="")
+
+
 # --- wireless -----------------------------------------------------------------------------------
 
 Q("net.lan.wireless-facts",
@@ -503,3 +737,56 @@ Q("net.lan.wireless-channels",
               "Channels closer together interfere, and some higher channels are not allowed in every country.",
   reference="http://netprimer.example.com/topics/wireless.html#channels",
   tutor="371")
+
+# --- VLANs and trunks (the second set, SORVEL_6_1) ------------------------------------------------
+
+Q("net.lan.vlan-range",
+  type="single_answer",
+  question="Which VLAN numbers can an 802.1Q trunk carry for users' traffic?",
+  answers=[W("0 to 4095"),
+           W("1 to 1024"),
+           W("1 to 255"),
+           W("2 to 4096"),
+           W("1 to 65535"),
+           R("1 to 4094")],
+  explanation="The tag holds the VLAN number in 12 bits, which gives the values 0 to 4095. 0 marks a frame that "
+              "carries only a priority, and 4095 is reserved, so VLANs 1 to 4094 remain. VLAN 1 is the one every "
+              "port of a new switch belongs to.",
+  reference="http://netprimer.example.com/topics/vlans.htm#numbers",
+  tutor="139")
+
+Q("net.lan.layer3-switch",
+  type="single_answer",
+  question="How does a multilayer (layer 3) switch route between the VLANs it carries, without an external router?",
+  answers=[W("It bridges all the VLANs it carries into one broadcast domain"),
+           W("It tags every frame with the VLAN of the frame's destination"),
+           R("Each VLAN gets a virtual interface with an address, and it routes between them"),
+           W("It sends every frame to the nearest router over a trunk, and takes it back"),
+           W("It rewrites each frame's destination MAC address to that of the target VLAN"),
+           W("It needs no addresses: VLANs reach each other through the spanning tree")],
+  explanation="A layer 3 switch has a routing function inside: each VLAN gets a virtual interface (a switched "
+              "virtual interface) with an address in the VLAN's subnet, and the hosts use that address as their "
+              "default gateway. Packets between VLANs are then routed in the switch's hardware, without a trip to "
+              "an external router over a trunk.",
+  reference="http://netprimer.example.com/topics/vlans.htm#layer3",
+  tutor="145")
+
+Q("net.lan.dot1q-tpid",
+  type="fill_in_the_blank",
+  question="An 802.1Q tag begins with a value in the place where an untagged frame holds its type field, and that "
+           "value tells a receiver that a tag follows. Which value is it? Type it in hexadecimal, beginning with 0x.",
+  answers=[R("0x8100")],
+  explanation="\nThe tag is inserted after the source MAC address. Its first two bytes, the tag protocol "
+              "identifier, are 0x8100; an untagged frame would hold its type field there (0x0800 for IPv4).\n"
+              "The next two bytes hold the priority (3 bits), one flag bit and the VLAN number (12 bits).",
+  reference="http://netprimer.example.com/topics/vlans.htm#tag")
+
+Q("net.lan.dot1q-tag-length",
+  type="fill_in_the_blank",
+  question="By how many bytes does an 802.1Q tag lengthen an Ethernet frame? Type the number in digits.",
+  answers=[R("4")],
+  explanation="\nThe tag is four bytes: two for the tag protocol identifier and two for the priority, a flag and "
+              "the VLAN number.\n"
+              "A tagged frame can therefore reach 1522 bytes instead of 1518, and the switch that adds or removes "
+              "the tag must compute a new frame check sequence, since the frame\u2019s content has changed.",
+  reference="http://netprimer.example.com/topics/vlans.htm#tag-size")

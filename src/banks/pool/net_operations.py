@@ -113,6 +113,92 @@ Q("net.ops.port-translation",
               "the internet.",
   reference="http://study.telvane.example.org/notes/address-translation.htm#pat")
 
+# the second set (SORVEL_6_1) on address translation
+
+Q("net.ops.dynamic-nat",
+  type="multi_answer",
+  question="A router translates the inside hosts' addresses dynamically, from a pool of eight public addresses, "
+           "one address per host. Which three statements are true? (Choose three.)",
+  answers=[R("An inside host gets a pool address when it starts sending to the outside"),
+           W("Each inside host keeps the same public address for ever"),
+           R("A ninth host cannot get out while eight translations are in use"),
+           W("Outside hosts can open sessions to any inside host at any time"),
+           R("A translation is freed after it has been idle for a while"),
+           W("The router tells the hosts apart by their port numbers")],
+  explanation="\nDynamic translation hands out pool addresses on demand: the first packet of an inside host towards "
+              "the outside creates a translation, which lasts while it is used and is freed after an idle timeout. "
+              "With one address per host, the pool's size is the number of hosts that can be outside at once.\n"
+              "Outside hosts can reach an inside host only while its translation exists, and telling hosts apart by "
+              "ports is port address translation, which lets many hosts share one address.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#dynamic")
+
+Q("net.ops.inside-global",
+  type="single_answer",
+  question="A web server with the private address 10.1.1.20 is reached from the internet as 203.0.113.5. What is "
+           "203.0.113.5 in the terms of address translation?",
+  answers=[W("The inside local address of the server"),
+           W("The outside local address of the server"),
+           W("The outside global address of the server"),
+           R("The inside global address of the server"),
+           W("The server's default gateway on the outside")],
+  explanation="\n\"Inside\" names the host that belongs to our network, and \"local\" or \"global\" says where the "
+              "address is seen: local inside our network, global on the outside. 10.1.1.20 is the server's inside "
+              "local address, and 203.0.113.5, the address the internet sees for it, its inside global address.\n"
+              "Outside local and global name the addresses of a host on the far side.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#terms")
+
+Q("net.ops.static-for-servers",
+  type="single_answer",
+  question="Why is a web server that the internet must reach given a static translation rather than an address "
+           "from a dynamic pool?",
+  answers=[W("A static translation uses no public address at all"),
+           W("A static translation makes the server's replies faster"),
+           W("Dynamic translation works only for UDP, not for web traffic"),
+           W("A static translation hides the server from port scans"),
+           W("Dynamic pools cannot hold addresses of the documentation ranges"),
+           R("Outsiders must find it at one fixed address, even before it has sent anything")],
+  explanation="\nA dynamic translation exists only after the inside host has started a session outwards, and the "
+              "public address it gets may change from one time to the next. Clients on the internet need one fixed "
+              "address (the one in the name server's record) at which the server is always reachable.\n"
+              "So servers get static translations, and workstations share a pool or one address by port "
+              "translation.",
+  reference="")
+
+Q("net.ops.nat-drawback",
+  type="single_answer",
+  question="Which drawback does address translation bring?",
+  answers=[W("Hosts behind it can no longer use DNS"),
+           W("It doubles the bandwidth that each session needs"),
+           R("Protocols that carry addresses inside their data may break"),
+           W("The inside hosts need public addresses after all"),
+           W("It forbids any routing protocol on the outside link"),
+           W("Every host behind it needs the same operating system")],
+  explanation="\nTranslation rewrites the addresses in the IP header (and the ports, with port translation), but "
+              "not addresses that a protocol writes into its own data: such protocols (some file-transfer and "
+              "telephony protocols, and security protocols that check the header) need help from the router or "
+              "fail.\n"
+              "It also costs the router some work per packet and makes end-to-end tracing harder, since the far end "
+              "sees the translated address.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#limits")
+
+Q("net.ops.nat-no-entries",
+  type="multi_answer",
+  question="After address translation was set up for the office, the hosts reach nothing on the internet, and the "
+           "router lists no translations at all.\n"
+           "Which two mistakes could cause it? (Choose two.)",
+  answers=[W("The outside interface has a public address"),
+           R("The inside and outside sides are swapped on the two interfaces"),
+           W("A static translation exists for the web server"),
+           R("The rule naming the addresses to translate leaves out the hosts' subnet"),
+           W("The hosts use the router's LAN address as their gateway")],
+  explanation="\nA translation is made when a packet arrives on an inside interface, from an address the rule covers, "
+              "and leaves by an outside interface. With the sides swapped, or with a rule (an access list) that "
+              "does not match the hosts' subnet, no packet qualifies and the table stays empty.\n"
+              "A public address on the outside, a server's static pair and the router as gateway are all as they "
+              "should be.",
+  reference="http://netprimer.example.com/topics/address-translation.htm#troubleshooting")
+
+
 # --- DHCP and a host's address settings ------------------------------------------------------------
 
 Q("net.ops.link-local-address",
@@ -550,3 +636,162 @@ Q("net.ops.moved-host-vlan",
               "port for seconds, not an hour.",
   reference="http://study.telvane.example.org/notes/vlans.htm#membership",
   clue="Compare the VLAN of the port it uses now with the VLAN of the port it used before")
+
+# the second set (SORVEL_6_1) on VLANs, trunks and switch ports in practice
+
+Q("net.ops.vlan20-across-trunk",
+  type="single_answer",
+  question="Hosts of VLAN 10 on SW1 reach hosts of VLAN 10 on SW2 over the trunk between the switches, but hosts "
+           "of VLAN 20 on SW1 cannot reach those of VLAN 20 on SW2.\n"
+           "Which two faults could each explain this? (Choose two.)",
+  answers=[W("The trunk's native VLAN is VLAN 10"),
+           W("The spanning tree blocks the trunk between the switches"),
+           W("The hosts of VLAN 20 have the wrong default gateway"),
+           R("VLAN 20 is not in the list of VLANs the trunk allows"),
+           W("The router has no subinterface for VLAN 20"),
+           R("VLAN 20 has not been created on SW2")],
+  explanation="\nThe trunk works, since VLAN 10 crosses it, so the fault is particular to VLAN 20: the trunk does not "
+              "carry it (it is missing from the allowed list), or SW2 drops its frames because the VLAN does not exist "
+              "there.\n"
+              "Hosts of one VLAN talk to each other without any gateway or router, and a blocked trunk would stop "
+              "VLAN 10 as well. The native VLAN only decides which VLAN crosses untagged.",
+  reference="http://study.telvane.example.org/notes/vlan-troubleshooting.htm")
+
+Q("net.ops.native-mismatch",
+  type="single_answer",
+  question="Two switches report a native VLAN mismatch on the trunk between them: one uses VLAN 1 as native, the "
+           "other VLAN 99.\n"
+           "What happens to untagged frames on that trunk?",
+  answers=[R("Frames of VLAN 1 on one side arrive in VLAN 99 on the other"),
+           W("Both switches drop them, so no untagged frame crosses at all"),
+           W("The switches tag them with both VLAN numbers, one after the other"),
+           W("The trunk falls back to being an access port of VLAN 1"),
+           W("The spanning tree blocks the trunk at both of its ends")],
+  explanation="\nEach switch sends its native VLAN untagged and puts every untagged frame it receives into its own "
+              "native VLAN. With different natives, traffic leaks from VLAN 1 on one switch into VLAN 99 on the "
+              "other and back, which is a fault and a security hole.\n"
+              "The tagged VLANs are not affected; the fix is the same native VLAN at both ends.",
+  reference="http://study.telvane.example.org/notes/vlan-troubleshooting.htm#native",
+  tutor="50")
+
+Q("net.ops.port-security-violation",
+  type="single_answer",
+  question="An office's switch port allows one MAC address by port security and shuts down on a violation. A user "
+           "plugged a small hub into it to add a second computer, and now neither computer has a network.\n"
+           "Which three statements are true? (Choose three.)",
+  answers=[W("The switch dropped the second computer's frames and kept the port up for the first"),
+           R("The second MAC address broke the port's rule"),
+           R("The port is disabled until an administrator brings it back"),
+           R("The first computer lost its network as well"),
+           W("The hub turned the port into a trunk")],
+  explanation="\nWith the shutdown action, the first frame from a MAC address the port does not allow disables the "
+              "whole port (\"error-disabled\"), and every device behind it loses the network. It stays so until an "
+              "administrator re-enables it, after the cause is gone.\n"
+              "Dropping only the unknown address's frames is what the protect and restrict actions do; a hub "
+              "changes nothing in the port's VLAN settings.",
+  reference="")
+
+Q("net.ops.stick-wrong-vlan",
+  type="single_answer",
+  question="A router routes between VLAN 10 and VLAN 20 over a trunk to the switch, with one subinterface per VLAN. "
+           "Hosts of VLAN 10 reach other subnets; hosts of VLAN 20 cannot even reach their gateway, the address of "
+           "the second subinterface. What is the likely fault?",
+  answers=[W("VLAN 20 needs a physical router interface of its own, not a subinterface"),
+           W("The switch port to the router must be an access port of VLAN 20"),
+           W("The hosts of VLAN 20 use the gateway address of VLAN 10"),
+           R("The second subinterface tags its frames with the wrong VLAN number"),
+           W("The router must be the root bridge of VLAN 20 for its frames to arrive")],
+  explanation="\nEach subinterface takes the frames whose tag names its VLAN. When the second subinterface is set "
+              "for, say, VLAN 30, the frames of VLAN 20 reach the router with a tag that no subinterface accepts, "
+              "so the hosts of VLAN 20 find no gateway, while VLAN 10 works.\n"
+              "The switch port must stay a trunk, and one physical interface serves all VLANs.",
+  reference="",
+  clue="Compare the VLAN number that each subinterface tags with the VLANs the switch sends.",
+  tutor="182")
+
+Q("net.ops.port-into-vlan",
+  type="multi_answer",
+  question="A workstation's switch port is to be moved into VLAN 30, which does not exist on the switch yet. "
+           "Which two steps are needed? (Choose two.)",
+  answers=[W("Make the port a trunk carrying VLAN 30"),
+           W("Give the port an IP address in VLAN 30's subnet"),
+           R("Create VLAN 30 on the switch"),
+           W("Set VLAN 30 as the native VLAN of every trunk"),
+           R("Make the port an access port of VLAN 30"),
+           W("Restart the switch so that the VLAN is read")],
+  explanation="The VLAN must exist on the switch before a port can carry it, and the workstation's port becomes an "
+              "access port of that VLAN, which sends and takes its frames untagged. A trunk would tag the frames, "
+              "which a workstation does not expect. Ports of a layer 2 switch have no IP addresses, and the change "
+              "takes effect at once.",
+  reference="http://study.telvane.example.org/notes/vlan-setup.htm",
+  tutor="40")
+
+Q("net.ops.where-trunks",
+  type="single_answer",
+  question="In a switched network with several VLANs, which links should be trunks?",
+  answers=[W("Every link in the network, so that any host can join any VLAN"),
+           W("The links to the servers, since the servers serve every VLAN"),
+           W("The links to the printers, since users of every VLAN print"),
+           R("Links between switches, and to a router serving several VLANs"),
+           W("No link: each VLAN needs a cable of its own between switches"),
+           W("The one link from the core switch to the internet router")],
+  explanation="A trunk carries the frames of several VLANs, each with its tag, so it belongs where several VLANs "
+              "must cross one link: between switches and to a router (or a routed interface) that serves several "
+              "VLANs. End devices, servers and printers included, sit on access ports of their VLAN, as a rule.",
+  reference="http://study.telvane.example.org/notes/vlan-setup.htm#trunks",
+  tutor="46")
+
+Q("net.ops.default-vlan",
+  type="single_answer",
+  question="A new switch comes with its factory settings. To which VLAN do all its ports belong?",
+  answers=[W("VLAN 0"),
+           W("No VLAN until one is set"),
+           W("VLAN 1024"),
+           R("VLAN 1"),
+           W("A VLAN of its own for each port")],
+  explanation="Every port of a new switch is an access port of VLAN 1, so the switch behaves as one broadcast "
+              "domain until VLANs are set up. Because every switch has VLAN 1, and switch protocols use it, many "
+              "designs keep users out of it and move unused ports elsewhere.",
+  reference="http://study.telvane.example.org/notes/vlan-setup.htm#defaults")
+
+Q("net.ops.unused-ports",
+  type="single_answer",
+  question="Why should the unused ports of a switch be shut down and placed in a VLAN that no one uses?",
+  answers=[W("To save the switch's power and extend the life of its ports"),
+           R("So that a device plugged into one reaches no working network"),
+           W("Because the spanning tree cannot run with unused ports up"),
+           W("So that the switch learns MAC addresses faster on the ports in use"),
+           W("Because an unused port floods broadcasts into its VLAN")],
+  explanation="An open port in a working VLAN lets anyone with a cable onto that VLAN. Shut down and placed in a "
+              "VLAN with no hosts and no routing, the port gives nothing to whoever plugs in, until an "
+              "administrator sets it up on purpose. Port security and turning off automatic trunking on those ports "
+              "complete the job.",
+  reference="")
+
+Q("net.ops.switch-management",
+  type="single_answer",
+  question="A layer 2 switch is to be managed over the network from another subnet. Which two settings does it "
+           "need? (Choose two.)",
+  answers=[W("An IP address on each of its ports"),
+           R("An IP address on its management VLAN's interface"),
+           W("A routing protocol to learn the other subnets"),
+           R("A default gateway")],
+  explanation="\nA layer 2 switch forwards frames without any IP address. To be reached for management (SSH, "
+              "SNMP), it needs one address, on the interface of its management VLAN, and a default gateway to answer "
+              "stations in other subnets.\n"
+              "It does not route, so a routing protocol would serve it nothing.",
+  reference="http://study.telvane.example.org/notes/switch-setup.htm",
+  tutor="209")
+
+Q("net.ops.stick-gateway",
+  type="single_answer",
+  question="A router routes between the VLANs of a switch over one trunk, with a subinterface per VLAN. What should "
+           "the hosts of VLAN 10 use as their default gateway?",
+  answers=[W("The address of the switch's management interface"),
+           W("The router's address on its link to the provider"),
+           R("The address of the router's subinterface for VLAN 10"),
+           W("The address of any subinterface, since they all share one port")],
+  explanation="Each subinterface has an address in its own VLAN's subnet, and it is that VLAN's gateway: the hosts "
+              "of VLAN 10 must use an address of their own subnet, that of the subinterface for VLAN 10. The "
+              "switch's management address is no router, and an address of another subnet cannot be a gateway.",
+  reference="http://study.telvane.example.org/notes/vlan-setup.htm#routing")

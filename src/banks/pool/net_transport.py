@@ -331,6 +331,180 @@ Q("net.tx.acl-order",
               "the rest are not looked at, so the order of the statements matters.",
   reference="http://study.telvane.example.org/notes/access-lists.htm#order")
 
+# the second set (SORVEL_6_1) on access lists
+
+Q("net.tx.std-acl-pieces",
+  type="multi_answer",
+  question="A standard access list is to keep the subnet 192.0.2.64/26 from reaching a server LAN. Which two pieces "
+           "of information does the administrator need to write and apply it? (Choose two.)",
+  answers=[W("The server's destination port"),
+           R("The subnet's address with the wildcard mask 0.0.0.63"),
+           W("The subnet's mask, 255.255.255.192"),
+           W("The MAC addresses of the subnet's hosts"),
+           R("The interface and the direction in which the list applies"),
+           W("The protocol of the traffic, TCP or UDP")],
+  explanation="\nA standard list matches source addresses only, written as an address and a wildcard mask: the "
+              "wildcard of a /26 is 0.0.0.63, the inverse of 255.255.255.192. A list does nothing until it is "
+              "applied to an interface, inbound or outbound; a standard list goes near the destination, on the "
+              "interface towards the server LAN, outbound.\n"
+              "Ports and protocols are what extended lists add.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#standard")
+
+Q("net.tx.vty-acl",
+  type="single_answer",
+  question="The routers must accept remote terminal sessions from the administrators' subnet 192.0.2.96/27 only. "
+           "What does that take on each router?",
+  answers=[W("An access list on every LAN interface that drops all TCP traffic"),
+           W("A second admin password for sessions from other subnets"),
+           W("Turning neighbour discovery off on every interface"),
+           R("An access list permitting that subnet, applied to the terminal lines"),
+           W("A static route to 192.0.2.96/27 with a high administrative distance")],
+  explanation="\nAn access list applied to the remote terminal lines themselves checks who opens a session, whatever "
+              "interface the session arrives on: permit 192.0.2.96 0.0.0.31, and the implicit deny refuses the "
+              "rest.\n"
+              "Filters on the interfaces would also drop the traffic that merely passes through the router, and a "
+              "password does not tell one subnet from another.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#lines")
+
+Q("net.tx.acl-exhibit-guests",
+  type="single_answer",
+  question="Look at the picture and at the exhibit, four candidate standard access lists. Which list, applied "
+           "outbound on R1's e2, carries out the policy?",
+  answers=[R("List 1"),
+           W("List 2"),
+           W("List 3"),
+           W("List 4")],
+  explanation="\nThe guests are 192.0.2.128/25, whose wildcard is 0.0.0.127. List 1 denies exactly them and permits "
+              "the rest, so the staff LAN still reaches the servers.\n"
+              "List 2 denies 192.0.2.0/25, the staff. List 3 permits all of 192.0.2.0/24, guests included. List 4 "
+              "pairs 192.0.2.128 with 0.0.0.255, which ignores the whole last octet and so denies both LANs.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#wildcards",
+  diagram="39172_SORVEL_acl.gif",
+  exhibits=["39172_SORVEL_acl.txt"])
+
+Q("net.tx.guest-filter-placement",
+  type="single_answer",
+  question="A router joins a guests' VLAN and a staff VLAN by subinterfaces. Guests may reach the internet but not "
+           "the staff VLAN. Where does the filter belong?",
+  answers=[R("An extended list inbound on the guests' subinterface"),
+           W("A standard list inbound on the link to the internet"),
+           W("A standard list outbound on the guests' subinterface"),
+           W("An extended list outbound on the link to the internet")],
+  explanation="\nThe guests' traffic enters the router on their own subinterface. An extended list there, inbound, can "
+              "deny packets from the guests' subnet to the staff subnet and permit the rest, before they are "
+              "routed at all.\n"
+              "A list on the internet link would never see traffic between the VLANs, and an outbound list on the "
+              "guests' subinterface filters what goes to the guests, not what comes from them.",
+  reference="")
+
+Q("net.tx.wildcard-statements",
+  type="single_answer",
+  question="Which two statements about the wildcard masks of access lists are true? (Choose two.)",
+  answers=[R("A 0 bit means that the address bit must match"),
+           R("0.0.0.0 after an address matches that one host"),
+           W("A wildcard mask is written exactly like the subnet mask"),
+           W("255.255.255.255 after an address matches no address"),
+           W("A 1 bit means that the address bit must match")],
+  explanation="\nA wildcard mask works bit by bit: 0 means the bit must equal the address's bit, 1 means any value "
+              "will do. So 0.0.0.0 matches one host exactly, and 255.255.255.255 matches every address (any).\n"
+              "It is the inverse of a subnet mask: 0.0.0.31 goes with 255.255.255.224.",
+  reference="")
+
+Q("net.tx.std-acl-exhibit",
+  type="single_answer",
+  question="Look at the exhibit. The list on R1's e1 is applied outbound, as shown.\n"
+           "Which of the three hosts can reach the server?",
+  answers=[W("H1 only"),
+           R("H1 and H3, but not H2"),
+           W("H2 only"),
+           W("None of the three")],
+  explanation="\ndeny 192.0.2.64 0.0.0.63 matches 192.0.2.64 to 192.0.2.127: H2, at 192.0.2.70, is denied. H1 "
+              "(192.0.2.10) and H3 (192.0.2.130) fall outside that range and match permit any.\n"
+              "Without the permit any, the implicit deny at the end would have stopped H1 and H3 as well.",
+  reference="",
+  diagram="39172_SORVEL_stdacl.jpg")
+
+Q("net.tx.one-list-per-direction",
+  type="single_answer",
+  question="How many access lists can be applied to one router interface for IPv4?",
+  answers=[W("One in all, whatever the direction"),
+           R("One inbound and one outbound"),
+           W("As many as the router's memory allows"),
+           W("Two inbound and two outbound")],
+  explanation="\nAn interface takes one list per protocol and direction: one for IPv4 traffic coming in and one for "
+              "IPv4 traffic going out. Applying a second list in the same direction replaces the first.\n"
+              "Whatever several filters should do must therefore be written into one list, in the right order.",
+  reference="")
+
+Q("net.tx.acl-own-traffic",
+  type="single_answer",
+  question="An outbound access list on a router's serial interface denies all ICMP. Does it stop pings that the "
+           "router itself sends out of that interface?",
+  answers=[R("No: an outbound list filters only packets routed through the router"),
+           W("Yes: every packet leaving the interface is checked"),
+           W("Only when the list is also applied inbound")],
+  explanation="\nAn outbound list checks the packets that the router forwards from one interface to another. Packets "
+              "that the router makes itself (its pings, its routing updates, its management traffic) leave "
+              "without meeting the outbound list.\n"
+              "A ping from the router is therefore no test of its own outbound lists: test from a host behind it.",
+  reference="http://study.telvane.example.org/notes/access-lists.htm#own-traffic")
+
+Q("net.tx.ftp-server-plan",
+  type="single_answer",
+  question="Look at the exhibit. The branches are to reach FS1 and WEB1, but never ADM1. Which two statements about "
+           "the plan are true? (Choose two.)",
+  answers=[R("An extended list inbound on R3's s0 can name each server by address\nand the port of its service"),
+           W("A standard list outbound on R3's e0 can tell the three servers apart"),
+           R("ADM1 is kept out by the list's closing deny, with no statement of its own"),
+           W("ADM1 needs no protection, since it sits on a private LAN")],
+  explanation="\nThe rule depends on the destination (which server) and on the service (its port), so only an "
+              "extended list can express it; placed inbound on s0, it stops the branches' unwanted packets as soon as "
+              "they reach R3. Its statements permit the file transfer to FS1 and the web to WEB1, and whatever they do "
+              "not permit, ADM1 included, meets the deny at the end.\n"
+              "A standard list looks at the source alone, so it cannot tell ADM1 from FS1. Being on an inside LAN "
+              "protects nothing once a route leads there.",
+  reference="",
+  diagram="39172_SORVEL_ftp.jpg")
+
+Q("net.tx.ftp-exhibit-web",
+  type="single_answer",
+  question="Look at the picture and at the exhibit, the access list on R3.\n"
+           "Branch users download from FS1 and can ping every server of the LAN, but they cannot open the web "
+           "pages of WEB1. Why?",
+  answers=[W("WEB1's address lies outside the LAN of R3"),
+           W("The list is applied to the wrong interface for WEB1"),
+           R("No statement permits web traffic to WEB1, so the deny at the end drops it"),
+           W("The echo statement takes all the list's matches"),
+           W("File transfer and web pages cannot pass one list together"),
+           W("The branches' subnet is wrong in the first statement")],
+  explanation="\nThe list permits file transfer to FS1 (port 21) and echo requests to the whole LAN, which is why "
+              "pings work; everything else, web traffic to WEB1 on port 80 included, meets deny ip any any (377 "
+              "matches).\n"
+              "A statement permitting tcp from 203.0.113.0 0.0.0.255 to 192.0.2.80 on port 80, placed before the "
+              "deny, would let the pages through.",
+  reference="",
+  diagram="39172_SORVEL_ftp.jpg",
+  exhibits=["39172_SORVEL_ftpacl.txt"])
+
+Q("net.tx.ftp-statement",
+  type="single_answer",
+  question="Look at the exhibit. R3 has no list yet. The branches must reach FS1 by file transfer, and nothing "
+           "else on the LAN.\n"
+           "Which list, applied inbound on R3's s0, does that?",
+  answers=[W("permit tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 eq 80\ndeny ip any any"),
+           W("permit ip 203.0.113.0 0.0.0.255 192.0.2.0 0.0.0.255, then deny tcp any any eq 21"),
+           R("permit tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 eq 21, then deny ip any any"),
+           W("deny tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 eq 21, then permit ip any any"),
+           W("permit 203.0.113.0 0.0.0.255 as a standard list, with nothing after it")],
+  explanation="\nThe first statement permits TCP from the branches' subnet to FS1's address on port 21, the control "
+              "connection of file transfer; the deny ends the list (the implicit deny would do the same, but written "
+              "out it shows its matches).\n"
+              "Port 80 is the web, a permit of all IP opens the whole LAN, the reversed list denies exactly what "
+              "should pass, and a standard list cannot name FS1 or the port.",
+  reference="",
+  diagram="39172_SORVEL_ftp.jpg")
+
+
 # --- summarising routes ----------------------------------------------------------------------------------
 
 Q("net.tx.summary-benefits",

@@ -1,0 +1,63 @@
+#pragma once
+#include "rules/State.h"
+#include "rules/ExerciseKinds.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kerav {
+
+class Program;
+class Trap;
+
+// The value of key in section of "out.ini" in the exchange folder.
+QString read_out_ini(const QString &section, const QString &key);
+// The value of key in section of an INI file: trimmed, at most 59 characters, "" when the file,
+// section or key is missing or the value is empty.
+QString read_ini(const QString &section, const QString &key, const QString &file);
+// A file of the exchange folder, the per-user folder that receives every file the program writes:
+// every exchange file is written, read and removed there, and the exercise programs run in it.
+// An empty name gives the folder itself.
+QString exchange_file(const QString &name);
+
+// The test window's side of the exercise questions: the exchange files before a question shows,
+// the program that Launch starts, and the grade from what that program left.
+//
+// One exercise program runs at a time, and a result counts only when its program was started from
+// the question on show: a program left open on another question, or a file left from an earlier
+// run, can never grade an exercise the student has not done.
+class Exercises {
+public:
+    explicit Exercises(Program &program) : program_(program) {}
+
+    // Every fresh display of a question (not a re-show after a font change) starts without a launch.
+    void new_display() { launched_ = false; }
+    // Before an exercise question shows: its stale result file removed and, for the device
+    // simulator, the input files written. Each file is one step of the caller's trap.
+    void prepare(const exercise::Kind &kind, const question_record &q, Trap &t);
+
+    // Launch: starts the question's program in the exchange folder, or brings the exercise program
+    // that still runs forward. A program that cannot start is logged and told.
+    void launch(const exercise::Kind &kind, const question_record &q, QWidget *owner);
+
+    // Next on any question while an exercise program still runs: the student is asked to finish
+    // or close it first, it comes forward, and true is returned (Next then does nothing).
+    bool hold_next(QWidget *owner);
+
+    // The grade (1 right, 99 wrong) from the result file, which is removed afterwards. A missing
+    // file, or one that no program of this display can have written, grades wrong.
+    Integer grade(const exercise::Kind &kind, const question_record &q);
+
+    bool program_running();
+
+private:
+    void start_failed(const exercise::Kind &kind, const QString &what, int number, const QString &description, QWidget *owner);
+
+    Program &program_;
+    int handle_ = 0;            // the exercise program started last
+    exercise::Command command_; // what it runs
+    bool launched_ = false;     // a program was started for the question on show
+};
+
+} // namespace kerav

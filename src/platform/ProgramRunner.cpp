@@ -1,0 +1,76 @@
+#include "Platform.h"
+
+#include <QProcess>
+#include <map>
+#include <memory>
+
+namespace kerav {
+
+namespace {
+
+// Each program gets a pipe as its standard input and nothing else from us: its output goes where
+// ours goes. The line "raise" on that pipe asks it to bring its window forward (the exercise
+// programs listen for it). When this program ends, the pipe closes and the exercise program runs on.
+class QtProgramRunner : public ProgramRunner {
+public:
+    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
+    {
+        forget_finished();
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(program);
+        process->setArguments(args);
+        process->setWorkingDirectory(work_dir);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start();
+        if (!process->waitForStarted(10000)) {
+            error = process->errorString();
+            process->kill();
+            process->waitForFinished(1000);
+            return 0;
+        }
+        const int handle = next_handle_++;
+        processes_[handle] = std::move(process);
+        return handle;
+    }
+
+    bool running(int handle) override
+    {
+        QProcess *p = find(handle);
+        if (!p || p->state() != QProcess::Running)
+            return false;
+        // An end that the event loop has not yet reported is taken up here.
+        p->waitForFinished(0);
+        return p->state() == QProcess::Running;
+    }
+
+    void bring_forward(int handle) override
+    {
+        if (!running(handle))
+            return;
+        QProcess *p = find(handle);
+        p->write("raise\n");
+        p->waitForBytesWritten(1000);
+    }
+
+private:
+    QProcess *find(int handle)
+    {
+        const auto it = processes_.find(handle);
+        return it == processes_.end() ? nullptr : it->second.get();
+    }
+
+    void forget_finished()
+    {
+        for (auto it = processes_.begin(); it != processes_.end();)
+            it = it->second->state() == QProcess::NotRunning ? processes_.erase(it) : std::next(it);
+    }
+
+    std::map<int, std::unique_ptr<QProcess>> processes_;
+    int next_handle_ = 1;
+};
+
+} // namespace
+
+std::unique_ptr<ProgramRunner> make_qt_program_runner() { return std::make_unique<QtProgramRunner>(); }
+
+} // namespace kerav

@@ -1,0 +1,397 @@
+// Exercise questions through the real test window: the exchange files before a question shows,
+// what Launch starts, the grade from the result file and its removal, one exercise program at a
+// time; and the device-setting check of a simulator question as a table.
+#include "FakePlatform.h"
+#include "FixtureBanks.h"
+#include "QuizFixture.h"
+#include "engine/ErrorLog.h"
+#include "engine/Exercises.h"
+#include "engine/quest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+// One record per exercise kind, after a plain record 1:
+//   2 drag and drop (exercise 10)        3 dialog simulator (lab net-a.lab)
+//   4 second drag and drop (exercise 5)  5 device simulator (lab basicip, a clue, three answers)
+//   6 program named by the record, verdict decides   7 the same with answer 2 flagged correct
+//   8 a record naming a program that is none of ours   9 another drag and drop (exercise 11)
+//  10 device simulator without clue, its one setting expected empty
+BankData exercise_bank()
+{
+    BankData b = fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 10, 4);
+    make_exercise(b, 2, "xxxdnd", {"10"});
+    make_exercise(b, 3, "xxxmssim", {"net-a.lab"});
+    make_exercise(b, 4, "xxxmssim2", {"5"});
+    make_exercise(b, 5, "xxsim", {"[hostname]R1", " clock rate = 64000 ", "show running-config"}, {"", "basicip"});
+    b.records[4].question_text = QStringLiteral("Name the router R1.<br>Then set the clock.");
+    b.records[4].clue = QStringLiteral("Router>admin\r\nRouter#configure");
+    make_exercise(b, 6, "winsim", {"Done", "Not done"}, {"", "dnd5 41392Q5.dnd"});
+    make_exercise(b, 7, "winsim", {"Done", "Not done"}, {"", "dnd5 41392Q5.dnd"});
+    b.records[6].correct = {2};
+    make_exercise(b, 8, "winsim", {"Done"}, {"", "/bin/sh -c true"});
+    make_exercise(b, 9, "xxxdnd", {"11"});
+    make_exercise(b, 10, "xxsim", {"[e0_description]"});
+    return b;
+}
+
+bool shown(QWidget *w) { return !w->isHidden(); }
+
+void write_file(const QString &name, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray read_file(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+QByteArray verdict(const char *value) { return QByteArray("[Answer]\r\nresult=") + value + "\r\n"; }
+
+QStringList error_lines()
+{
+    const QByteArray log = read_file(QStringLiteral("error.log"));
+    return log == "<none>" ? QStringList() : QString::fromLocal8Bit(log).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// One program for all cases (a test window's browser is slow to start): each case resets the
+// stand-ins and starts a quiz of its own.
+struct Quiz {
+    FakeProgram p;
+    Quiz()
+    {
+        keep_program_alive(*p);
+        load_fixture_bank(*p, exercise_bank());
+    }
+    State &s() { return p.s(); }
+    void reset()
+    {
+        *p.runner = FakeRunner();
+        p.dialogs->messages.clear();
+    }
+    // A quiz over the given records, in that order, showing the first.
+    quest &start(QList<int> records)
+    {
+        QuizLayout l;
+        records << 1; // one more, so that Next never ends the quiz
+        l.order = records;
+        l.questions_to_ask = static_cast<Integer>(records.size());
+        return start_quiz(*p, l);
+    }
+    Integer result(int record) { return s().question_table[record].result; }
+};
+
+const QStringList exchange_names{"out.ini", "OUT.ini", "Sims/OUT.ini", "sim.txt", "sim_showme.txt", "answers.txt", "error.log"};
+
+} // namespace
+
+class TestExercises : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder_;
+    std::unique_ptr<Quiz> quiz_;
+    Quiz &fresh_quiz()
+    {
+        if (!quiz_)
+            quiz_ = std::make_unique<Quiz>();
+        quiz_->reset();
+        return *quiz_;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The exchange folder is the current folder, as the per-user folder is in the program.
+        QVERIFY(folder_.isValid());
+        QVERIFY(QDir::setCurrent(folder_.path()));
+    }
+    void init()
+    {
+        for (const QString &name : exchange_names)
+            QFile::remove(name);
+    }
+    void cleanupTestCase() { quiz_.reset(); }
+
+    // Before a question shows, the result file its program will write is removed, wherever the
+    // file came from, and the question's Launch button is shown.
+    void preparation_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("stale");
+        QTest::addColumn<int>("button");
+        QTest::newRow("drag and drop") << 2 << "out.ini" << 3;
+        QTest::newRow("dialog simulator") << 3 << "Sims/OUT.ini" << 2;
+        QTest::newRow("second drag and drop: its own OUT.ini") << 4 << "OUT.ini" << 2;
+        QTest::newRow("device simulator") << 5 << "out.ini" << 2;
+        QTest::newRow("program named by the record") << 6 << "OUT.ini" << 2;
+    }
+    void preparation()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, stale);
+        QFETCH(int, button);
+        write_file(stale, verdict("Success"));
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({record});
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(shown(w.cmd_buttons[button]));
+        QVERIFY(!shown(w.cmd_buttons[5 - button]));
+        QCOMPARE(error_lines(), QStringList());
+    }
+
+    // The device simulator's input files, in the exchange folder; a question without a clue leaves
+    // no hint of an earlier one behind.
+    void device_simulator_inputs()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({5, 10});
+        QCOMPARE(read_file("sim.txt"), QByteArray("Name the router R1.<br>Then set the clock.\r\n"));
+        QCOMPARE(read_file("sim_showme.txt"), QByteArray("Router>admin\r\nRouter#configure\r\n"));
+        QCOMPARE(read_file("answers.txt"), QByteArray("[hostname]R1\r\nclock rate = 64000\r\nshow running-config\r\n"));
+        QVERIFY(!shown(w.cluebutton));
+        press_next(w);
+        QCOMPARE(q.s().quiz_position, Integer(2));
+        QVERIFY(!QFile::exists("sim_showme.txt"));
+        QCOMPARE(read_file("answers.txt"), QByteArray("[e0_description]\r\n"));
+    }
+
+    // What Launch starts: a program of the program folder, an argument list, the exchange folder as
+    // its current folder; a lab named by a text file starts nothing.
+    void launch_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("drag and drop") << 2 << "DragnDrop" << QStringList{"41392Q10"};
+        QTest::newRow("dialog simulator") << 3 << "Sims/dlgsim" << QStringList{"41392Qnet-a.lab"};
+        QTest::newRow("second drag and drop") << 4 << "dnd5" << QStringList{"41392Q5.dnd"};
+        QTest::newRow("device simulator with its lab") << 5 << "testsim" << QStringList{"basicip"};
+        QTest::newRow("device simulator, no lab") << 10 << "testsim" << QStringList{};
+        QTest::newRow("program named by the record") << 6 << "dnd5" << QStringList{"41392Q5.dnd"};
+    }
+    void launch()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({record});
+        w.cmd_buttons_Click(record == 2 ? 3 : 2);
+        QCOMPARE(q.p.runner->started.size(), 1);
+        QCOMPARE(q.p.runner->started[0].program, app_dir() + program);
+        QCOMPARE(q.p.runner->started[0].args, args);
+        QCOMPARE(QDir(q.p.runner->started[0].work_dir), QDir::current());
+        QCOMPARE(q.p.dialogs->messages.size(), 0);
+    }
+
+    // Launch refuses anything but the exercise programs, and a program that cannot start is logged
+    // and told; the question stays on show.
+    void launch_refused_or_failed()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({8, 5, 2});
+        w.cmd_buttons_Click(2);
+        QCOMPARE(q.p.runner->started.size(), 0);
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QVERIFY(q.p.dialogs->messages[0].text.contains(QStringLiteral("could not be started")));
+        QCOMPARE(error_lines().size(), 1);
+        QVERIFY(error_lines()[0].contains(QStringLiteral(" - launch_MSsim() - quest35 - Not an exercise program: /bin/sh -c true - ")));
+
+        press_next(w); // to the device simulator
+        q.s().current_question.exhibits[2] = QStringLiteral("basicip.Txt");
+        w.cmd_buttons_Click(2);
+        QCOMPARE(q.p.runner->started.size(), 0); // a text file is no lab: nothing, silently
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+
+        press_next(w); // to the drag and drop
+        q.p.runner->start_error = QStringLiteral("execve: No such file or directory");
+        w.cmd_buttons_Click(3);
+        QCOMPARE(q.s().quiz_position, Integer(3));
+        QCOMPARE(q.p.dialogs->messages.size(), 2);
+        QVERIFY(q.p.dialogs->messages[1].text.contains(app_dir() + QStringLiteral("DragnDrop")));
+        QCOMPARE(error_lines().size(), 2);
+        QVERIFY(error_lines()[1].contains(QStringLiteral(" - launch_dnd() - quest3")));
+        QVERIFY(error_lines()[1].contains(QStringLiteral("execve: No such file or directory")));
+    }
+
+    // The grade comes from the result file the program left, which is removed once graded; no file,
+    // or any value but "Success", is wrong.
+    void grading_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // what the program leaves; empty: nothing
+        QTest::addColumn<int>("result");
+        const QByteArray success = verdict("Success");
+        QTest::newRow("drag and drop, Success") << 2 << "out.ini" << success << 1;
+        QTest::newRow("drag and drop, success in lower case") << 2 << "out.ini" << verdict("success") << 2;
+        QTest::newRow("drag and drop, Failure") << 2 << "out.ini" << verdict("Failure") << 2;
+        QTest::newRow("drag and drop, no result file") << 2 << "out.ini" << QByteArray() << 2;
+        QTest::newRow("drag and drop, no result key") << 2 << "out.ini" << QByteArray("[Answer]\r\n") << 2;
+        QTest::newRow("dialog simulator, Success") << 3 << "Sims/OUT.ini" << success << 1;
+        QTest::newRow("second drag and drop, Success") << 4 << "OUT.ini" << success << 1;
+        QTest::newRow("second drag and drop, no result file") << 4 << "OUT.ini" << QByteArray() << 2;
+        QTest::newRow("named program, no answer flagged: its verdict") << 6 << "OUT.ini" << success << 1;
+        QTest::newRow("named program, no answer flagged, Failure") << 6 << "OUT.ini" << verdict("Failure") << 2;
+        QTest::newRow("device simulator, settings right")
+            << 5 << "out.ini" << QByteArray("[general]\r\nhostname=r1\r\nclock rate=64000\r\n") << 1;
+        QTest::newRow("device simulator, a setting wrong")
+            << 5 << "out.ini" << QByteArray("[general]\r\nhostname=R1\r\nclock rate=56000\r\n") << 2;
+        QTest::newRow("device simulator, no result file: empty expected setting still wrong") << 10 << "out.ini" << QByteArray() << 2;
+        QTest::newRow("device simulator, key missing from the report: empty equals empty")
+            << 10 << "out.ini" << QByteArray("[general]\r\nhostname=Router\r\n") << 1;
+    }
+    void grading()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(int, result);
+        Quiz &q = fresh_quiz();
+        q.p.runner->ends_at_once = true;
+        q.p.runner->on_start = [&](const FakeRunner::Started &) {
+            if (!content.isEmpty())
+                write_file(file, content);
+        };
+        quest &w = q.start({record});
+        w.cmd_buttons_Click(record == 2 ? 3 : 2);
+        QCOMPARE(q.p.runner->started.size(), 1);
+        press_next(w);
+        QCOMPARE(int(q.result(record)), result);
+        QCOMPARE(q.s().quiz_position, Integer(2));
+        QVERIFY(!QFile::exists(file)); // graded once, the device simulator's report too
+    }
+
+    // A record that flags an answer is graded by its option buttons alone; the program's file is
+    // neither read nor removed.
+    void named_program_with_a_flagged_answer()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({7});
+        write_file("OUT.ini", verdict("Failure"));
+        mark_answer(w, 2);
+        press_next(w);
+        QCOMPARE(q.result(7), Integer(1));
+        QVERIFY(QFile::exists("OUT.ini"));
+    }
+
+    // A result file that no program of this display wrote grades nothing: a file dropped after the
+    // question showed, or the verdict of a program left open on another question.
+    void result_without_a_launch_is_wrong()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({9, 2});
+        write_file("out.ini", verdict("Success"));
+        press_next(w);
+        QCOMPARE(q.result(9), Integer(2));
+        QVERIFY(!QFile::exists("out.ini"));
+
+        // On record 2 the student starts the program, then goes back to record 9 while it is open.
+        w.cmd_buttons_Click(3);
+        press_back(w);
+        QCOMPARE(q.s().current_index, Integer(9));
+        // The program, finished for record 2, writes its verdict and closes.
+        write_file("out.ini", verdict("Success"));
+        q.p.runner->end_all();
+        press_next(w);
+        QCOMPARE(q.result(9), Integer(2));
+        QVERIFY(!QFile::exists("out.ini"));
+    }
+
+    // One exercise program at a time: Launch again brings it forward, another exercise's Launch is
+    // refused while it is open, and Next waits until it is closed.
+    void one_program_at_a_time()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({2, 4, 1});
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { write_file("out.ini", verdict("Success")); };
+        w.cmd_buttons_Click(3);
+        w.cmd_buttons_Click(3);
+        QCOMPARE(q.p.runner->started.size(), 1);
+        QCOMPARE(q.p.runner->brought_forward, QList<int>{1});
+        QCOMPARE(q.p.dialogs->messages.size(), 0);
+
+        press_next(w);
+        QCOMPARE(q.s().quiz_position, Integer(1));
+        QCOMPARE(q.result(2), Integer(3)); // not graded
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QCOMPARE(q.p.dialogs->messages[0].text,
+                 QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then press Next."));
+        QCOMPARE(q.p.runner->brought_forward, (QList<int>{1, 1}));
+
+        q.p.runner->end_all();
+        press_next(w);
+        QCOMPARE(q.result(2), Integer(1));
+        QCOMPARE(q.s().quiz_position, Integer(2));
+
+        // Record 4's program is open; going back and launching record 2's exercise is refused.
+        w.cmd_buttons_Click(2);
+        QCOMPARE(q.p.runner->started.size(), 2);
+        press_back(w);
+        w.cmd_buttons_Click(3);
+        QCOMPARE(q.p.runner->started.size(), 2);
+        QCOMPARE(q.p.dialogs->messages.size(), 2);
+        QCOMPARE(q.p.runner->brought_forward.last(), 2);
+    }
+
+    // The device-setting check: each answer "[key]value" or "key=value" against the simulator's
+    // report, compared trimmed and without letter case.
+    void device_settings_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QByteArray>("report"); // out.ini; "<none>": no file
+        QTest::addColumn<int>("grade");
+        const QByteArray device("[general]\r\nhostname=Quayside\r\nclock rate=64000\r\ne0_shutdown_state=false\r\n"
+                                "e0_description=" + QByteArray(70, 'x') + "\r\n");
+        QTest::newRow("[key]value") << QStringList{"[hostname]Quayside"} << device << 1;
+        QTest::newRow("key=value") << QStringList{"hostname=Quayside"} << device << 1;
+        QTest::newRow("[key]value, wrong value") << QStringList{"[hostname]Harbor"} << device << 99;
+        QTest::newRow("key with a trailing blank") << QStringList{"clock rate = 64000"} << device << 1;
+        QTest::newRow("letter case and blanks of the value") << QStringList{"[HOSTNAME] QUAYSIDE ", "[e0_shutdown_state]FALSE"} << device << 1;
+        QTest::newRow("a missing key") << QStringList{"[hostname]Quayside", "[vty_login]true"} << device << 99;
+        QTest::newRow("an unchecked answer is skipped") << QStringList{"show running-config", "hostname=Quayside"} << device << 1;
+        QTest::newRow("only unchecked answers") << QStringList{"show running-config"} << device << 1;
+        QTest::newRow("one wrong among right ones") << QStringList{"[hostname]Quayside", "clock rate=56000", "[e0_shutdown_state]false"}
+                                                    << device << 99;
+        QTest::newRow("a reported value is cut at 59 characters") << QStringList{"[e0_description]" + QString(59, 'x')} << device << 1;
+        QTest::newRow("settings of another section do not count") << QStringList{"[hostname]Quayside"}
+                                                                  << QByteArray("[Answer]\r\nhostname=Quayside\r\n") << 99;
+        QTest::newRow("no report at all") << QStringList{"[e0_description]"} << QByteArray("<none>") << 99;
+    }
+    void device_settings()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QByteArray, report);
+        QFETCH(int, grade);
+        FakeProgram p;
+        p.runner->ends_at_once = true;
+        p.runner->on_start = [&](const FakeRunner::Started &) {
+            if (report != "<none>")
+                write_file("out.ini", report);
+        };
+        question_record q;
+        for (int i = 0; i < answers.size(); ++i)
+            q.answers[i + 1] = answers[i];
+        const exercise::Kind &sim = *exercise::by_marker(QStringLiteral("xxsim"));
+        Exercises exercises(*p);
+        exercises.new_display();
+        exercises.launch(sim, q, nullptr);
+        QCOMPARE(int(exercises.grade(sim, q)), grade);
+        QVERIFY(!QFile::exists("out.ini"));
+    }
+};
+
+QTEST_MAIN(TestExercises)
+#include "TestExercises.moc"
