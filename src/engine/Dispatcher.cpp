@@ -30,12 +30,14 @@ bool bank_is_built(const QString &module)
     return false;
 }
 
-QString bank_module_for(const QString &command_line)
+QString bank_module_for(const QString &command_line) { return bank_module_for(command_line, bank_is_built); }
+
+QString bank_module_for(const QString &command_line, const std::function<bool(const QString &module)> &is_built)
 {
     const QString id = test_id_from_command_line(command_line);
     for (const BankRoute &route : bank_routes)
         if (id == QLatin1String(route.test_id))
-            return bank_is_built(QLatin1String(route.module)) ? QLatin1String(route.module) : QString();
+            return is_built(QLatin1String(route.module)) ? QLatin1String(route.module) : QString();
     return QString();
 }
 

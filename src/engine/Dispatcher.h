@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace kerav {
 
@@ -18,8 +19,9 @@ bool bank_is_built(const QString &module);
 // The test id that a command line names: trimmed, then every lower-case "a" and "p" removed.
 QString test_id_from_command_line(const QString &command_line);
 // The bank module that a command line's test id routes to; empty when it names none, or a bank that
-// is not built into the program.
+// is not built into the program (is_built, bank_is_built by default).
 QString bank_module_for(const QString &command_line);
+QString bank_module_for(const QString &command_line, const std::function<bool(const QString &module)> &is_built);
 // Sets the data-file name and the media folder, then loads the bank the command line names, or
 // tells the user to use the shortcuts and ends the program.
 void select_question_bank(Program &program);

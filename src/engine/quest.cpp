@@ -531,9 +531,10 @@ void quest::set_wow_question_html(const QString &page)
 
 void quest::warm_up()
 {
-    // The browser is made at the window's load; until the first question's preparation it can load
-    // "blank.htm" ahead.
-    if (WebBrowser1->page_host_ready() != 123 && !WebBrowser1->page_written() && WebBrowser1->browser())
+    // Until the next quiz's first question is prepared (this window is not loaded, or not prepared
+    // since its load), "blank.htm" is loaded ahead, and that preparation finds it there.
+    const bool next_prepares = !program().forms().is_loaded(name) || WebBrowser1->page_host_ready() != 123;
+    if (next_prepares && WebBrowser1->browser())
         WebBrowser1->prepare_ahead();
 }
 

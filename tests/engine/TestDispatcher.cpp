@@ -76,6 +76,16 @@ private slots:
         }
         QVERIFY(bank_is_built(QStringLiteral("private1")));
         QVERIFY(!bank_is_built(QStringLiteral("no_such_bank")));
+
+        // A bank still being written (here: the two second-generation banks) leaves its id unrouted,
+        // and the others as they are.
+        auto only_first_generation = [](const QString &module) {
+            return module != QLatin1String("QV_CUE_1") && module != QLatin1String("QV_ADMIN_1");
+        };
+        QCOMPARE(bank_module_for(QStringLiteral("43852"), only_first_generation), QString());
+        QCOMPARE(bank_module_for(QStringLiteral("p43857a"), only_first_generation), QString());
+        QCOMPARE(bank_module_for(QStringLiteral("41392"), only_first_generation), QStringLiteral("private1"));
+        QCOMPARE(bank_module_for(QStringLiteral("43749"), only_first_generation), QStringLiteral("Vantor_agent"));
     }
 
     void folders()

@@ -78,6 +78,8 @@ private slots:
     void guardScript();
     void sinkCallsTheNamedMethod();
     void questionSequencePreparesOncePerLoad();
+    void blankLoadedAheadServesThePreparation_data();
+    void blankLoadedAheadServesThePreparation();
     void explanationSequencePreparesEveryPage();
     void exhibitLinksCallTheWindow();
     void pageScriptsCannotReachTheHost();
@@ -191,6 +193,46 @@ void TestPageHost::questionSequencePreparesOncePerLoad()
     host.write_page(question_page("Fill_In"));
     QCOMPARE(blank.count, 2);
     QCOMPARE(js(host, "document.activeElement.name").toString(), QString("txt_fill"));
+}
+
+void TestPageHost::blankLoadedAheadServesThePreparation_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // between loading ahead and writing the first page
+    QTest::addColumn<bool>("prepared_anew"); // whether the write navigates to blank.htm itself
+    QTest::newRow("nothing, the load ended") << "wait" << false;
+    QTest::newRow("nothing, the load under way") << "" << false;
+    QTest::newRow("the browser emptied") << "clear" << true;
+}
+
+void TestPageHost::blankLoadedAheadServesThePreparation()
+{
+    // blank.htm loaded ahead is the first page's preparation: the write navigates no more, and waits
+    // for a load still under way. Emptying the browser ends that load: the write prepares anew
+    // instead of waiting for it.
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, prepared_anew);
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click", PageHost::Sequence::Question, &window);
+    QWebEnginePage *page = web_view(host.browser())->page();
+    QList<QUrl> started; // the navigations to blank.htm
+    connect(page, &QWebEnginePage::loadingChanged, &window, [&](const QWebEngineLoadingInfo &info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && info.url().isLocalFile()
+            && info.url().fileName() == QLatin1String("blank.htm"))
+            started << info.url();
+    });
+    host.set_page_host_ready(1);
+    host.prepare_ahead();
+    const QUrl ahead = page->url();
+    QCOMPARE(ahead.fileName(), QStringLiteral("blank.htm"));
+    if (meanwhile == QLatin1String("wait"))
+        QTRY_VERIFY_WITH_TIMEOUT(js(host, "location.pathname.endsWith('/blank.htm') && document.readyState == 'complete'").toBool(), 20000);
+    else if (meanwhile == QLatin1String("clear"))
+        host.clear_page();
+    host.write_page(question_page("Radio_Button"));
+    QCOMPARE(host.page_host_ready(), Integer(123));
+    QVERIFY(host.read_form().has_form);
+    started.removeAll(ahead);
+    QCOMPARE(started.size(), prepared_anew ? 1 : 0);
 }
 
 void TestPageHost::explanationSequencePreparesEveryPage()

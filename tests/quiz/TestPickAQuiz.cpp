@@ -1,5 +1,13 @@
 #include "PickAQuizFixture.h"
+#include "QuizFixture.h"
+#include "WebViews.h"
 #include "engine/Module1.h"
+#include "engine/PageHost.h"
+#include "engine/Startup.h"
+#include "engine/Welcome.h"
+#include "engine/quest.h"
+#include "quiz/PickAQuizControls.h"
+#include "quiz/finalscore.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +19,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QtTest>
 
 using namespace kerav;
@@ -250,6 +260,51 @@ private slots:
         t.load();
         QCOMPARE(t.s().retake_mode, Integer(0));
         QVERIFY(w.which_quiz[1]->isChecked());
+    }
+
+    // While the options window is up, the test window's browser loads "blank.htm" ahead, so Start
+    // Quiz writes the first question without another navigation; in the run's second quiz too,
+    // when the test window and its browser exist already.
+    void start_quiz_finds_the_blank_page_loaded_ahead()
+    {
+        FakeProgram p{QStringLiteral("41392")};
+        keep_program_alive(*p);
+        Main(*p);
+        quest &q = p->forms().get<quest>();
+        // Navigations of the test window's browser to blank.htm (a written page starts as data:),
+        // counted once the browser is there.
+        int started = 0;
+        QWebEnginePage *page = nullptr;
+        for (int quiz = 1; quiz <= 2; ++quiz) {
+            const int before_options = started;
+            p->forms().get<Welcome>().start_quiz_click_sub();
+            pick_a_quiz &options = p->forms().get<pick_a_quiz>();
+            QVERIFY(QTest::qWaitForWindowActive(options.widget()));
+            QTRY_VERIFY_WITH_TIMEOUT(q.WebBrowser1->has_browser(), 20000);
+            if (!page) {
+                page = web_view(q.WebBrowser1->browser())->page();
+                connect(page, &QWebEnginePage::loadingChanged, page, [&](const QWebEngineLoadingInfo &info) {
+                    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && info.url().isLocalFile()
+                        && info.url().fileName() == QLatin1String("blank.htm"))
+                        ++started;
+                });
+            }
+            // The first warm-up made the browser and sent it to blank.htm; the second sends it there
+            // again (the last quiz emptied it). Start Quiz follows once it is there.
+            if (quiz == 2)
+                QTRY_COMPARE_WITH_TIMEOUT(started, before_options + 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(run_in_page(q, QStringLiteral("location.pathname.endsWith('/blank.htm') && document.readyState == 'complete'"))
+                                         .toBool(), 20000);
+
+            const int before_start = started;
+            options.answer_when_wrong->set_value(0);
+            options.Command1->click();
+            QVERIFY(p->forms().is_loaded(quest::name));
+            QVERIFY(run_in_page(q, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("1.)")));
+            QCOMPARE(started, before_start);
+            q.menu_quittest_Click();
+            p->forms().get<finalscore>().Command1->click(); // Quit to Menu
+        }
     }
 
     void presets()
