@@ -1,6 +1,6 @@
 #include "app/Windows.h"
 #include "engine/Dispatcher.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 #include "engine/Program.h"
 #include "engine/Startup.h"
 #include "engine/UserFolder.h"

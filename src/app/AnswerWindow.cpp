@@ -1,6 +1,6 @@
 #include "AnswerWindow.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 #include "engine/Program.h"
 #include "quiz/theanswer.h"
 #include "rules/AnswerBody.h"

@@ -1,6 +1,6 @@
 #include "PageHost.h"
 #include "ErrorLog.h"
-#include "Module1.h"
+#include "Desktop.h"
 #include "Program.h"
 #include "platform/WebView.h"
 #include "platform/InputWait.h"

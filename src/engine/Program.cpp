@@ -1,5 +1,5 @@
 #include "Program.h"
-#include "Module1.h"
+#include "ui/Fonts.h"
 #include "QuizWindows.h"
 #include "rules/VbError.h"
 

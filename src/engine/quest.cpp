@@ -2,7 +2,9 @@
 #include "ErrorLog.h"
 #include "Exercises.h"
 #include "Maker.h"
-#include "Module1.h"
+#include "Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 #include "OnePress.h"
 #include "PageHost.h"
 #include "Program.h"
@@ -364,30 +366,18 @@ void quest::form_unload()
     qApp->removeEventFilter(this);
     // The next quiz never shows this quiz's last page while its own first page loads.
     guarded([&] { WebBrowser1->clear_page(); });
-    guarded([&] {
-        if (program().forms().exists(QStringLiteral("pick_a_quiz")))
-            program().forms().unload(QStringLiteral("pick_a_quiz"));
-    });
+    guarded([&] { program().forms().unload(QStringLiteral("pick_a_quiz")); });
 }
 
 void quest::form_activate()
 {
     Trap t(program(), log_label::quest_activate);
-    t.step([&] {
-        // The quiz options window comes with its own task; until it exists there is nothing to load.
-        if (program().forms().exists(QStringLiteral("pick_a_quiz")))
-            program().forms().load(QStringLiteral("pick_a_quiz"));
-    });
+    t.step([&] { program().forms().load(QStringLiteral("pick_a_quiz")); });
 }
 
 bool quest::quiz_alive(quint64 serial)
 {
     return serial == load_serial_ && program().forms().is_loaded(name);
-}
-
-void quest::not_yet_built(const QString &what)
-{
-    program().msgbox(what + QStringLiteral(" is not yet built in this version."), mb::Information, QString(), this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -624,10 +614,7 @@ void quest::go_back()
             s.quiz_position = 0;
     });
     for (const QString &viewer : {QStringLiteral("Diagram"), QStringLiteral("Exhibit")})
-        guarded([&] {
-            if (forms.exists(viewer))
-                forms.unload(viewer);
-        });
+        guarded([&] { forms.unload(viewer); });
     guarded([&] { show_quest(); });
 }
 
@@ -896,10 +883,7 @@ void quest::menu_printquestion_Click()
     guarded([&] { print_mode = 99; });
     guarded([&] { show_answer(); });
     guarded([&] { print_mode = 1; });
-    guarded([&] {
-        if (program().forms().exists(QStringLiteral("theanswer")))
-            program().forms().unload(QStringLiteral("theanswer"));
-    });
+    guarded([&] { program().forms().unload(QStringLiteral("theanswer")); });
 }
 
 void quest::menu_quittest_Click()
@@ -1056,12 +1040,7 @@ void quest::menu_contents_Click()
 
 void quest::menu_about_Click()
 {
-    FormRegistry &forms = program().forms();
-    if (!forms.exists(QStringLiteral("About1"))) {
-        not_yet_built(QStringLiteral("The About box"));
-        return;
-    }
-    forms.show_modal(QStringLiteral("About1"));
+    program().forms().show_modal(QStringLiteral("About1"));
 }
 
 } // namespace kerav

@@ -1,3 +1,4 @@
+// quest: the test window, where the student answers the questions of a quiz one page at a time.
 #pragma once
 #include "Form.h"
 #include "rules/State.h"
@@ -173,7 +174,6 @@ private:
     void count_category_questions();
     void set_gauge_height(float twips);
     void lay_out();
-    void not_yet_built(const QString &what);
     void build_menus();
     void build_controls();
     bool quiz_alive(quint64 serial);

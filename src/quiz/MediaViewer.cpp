@@ -1,7 +1,8 @@
 #include "MediaViewer.h"
 #include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
 #include "engine/Program.h"
 #include "platform/WebView.h"
 
@@ -11,15 +12,6 @@
 #include <QUrl>
 
 namespace kerav {
-
-namespace {
-
-QRect px_rect(const QRect &twips)
-{
-    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-}
-
-} // namespace
 
 MediaViewer::MediaViewer(Program &program, const QString &name, const Design &design)
     : QWidget(nullptr, Qt::Window), Form(program, name), design_(design)

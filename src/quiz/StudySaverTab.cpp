@@ -4,6 +4,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Program.h"
 #include "quiz/pick_a_quiz.h"
+#include "ui/EventHook.h"
 
 #include <QEvent>
 #include <QLabel>

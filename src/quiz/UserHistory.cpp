@@ -4,7 +4,7 @@
 #include "ResultsFile.h"
 #include "engine/ErrorLog.h"
 #include "engine/Maker.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 #include "engine/Program.h"
 
 #include <QFileInfo>

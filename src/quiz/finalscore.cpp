@@ -5,7 +5,9 @@
 #include "engine/QuizWindows.h"
 #include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 #include "engine/OnePress.h"
 #include "engine/Program.h"
 

@@ -3,7 +3,8 @@
 #include "rules/Settings.h"
 #include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
 #include "engine/OnePress.h"
 #include "engine/PageHost.h"
 #include "engine/Program.h"
@@ -16,12 +17,6 @@
 #include <QResizeEvent>
 
 namespace kerav {
-
-namespace {
-
-QRect px_rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
-
-} // namespace
 
 QString feedback_subject(const State &s)
 {

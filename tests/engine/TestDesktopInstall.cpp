@@ -3,7 +3,7 @@
 #include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/FormRegistry.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 
 #include <QDir>
 #include <QFileInfo>

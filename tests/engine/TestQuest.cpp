@@ -3,7 +3,7 @@
 #include "QuizFixture.h"
 #include "TempFolder.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/PageHost.h"
 #include "engine/quest.h"
 #include "quiz/MediaViewer.h"

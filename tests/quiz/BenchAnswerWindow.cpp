@@ -11,7 +11,7 @@
 #include "PaintProbe.h"
 #include "QuizFixture.h"
 #include "rules/AnswerBody.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/PageHost.h"
 #include "engine/quest.h"
 #include "quiz/theanswer.h"

@@ -12,7 +12,6 @@
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "engine/quest.h"
-#include "quiz/PickAQuizControls.h"
 #include "rules/Grading.h"
 #include "quiz/finalscore.h"
 

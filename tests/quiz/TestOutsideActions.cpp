@@ -7,7 +7,6 @@
 #include "engine/About1.h"
 #include "rules/AnswerBody.h"
 #include "engine/Maker.h"
-#include "engine/Module1.h"
 #include "engine/quest.h"
 #include "quiz/finalscore.h"
 #include "quiz/theanswer.h"

@@ -1,12 +1,11 @@
 #include "PickAQuizFixture.h"
 #include "QuizFixture.h"
 #include "WebViews.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/PageHost.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "engine/quest.h"
-#include "quiz/PickAQuizControls.h"
 #include "quiz/finalscore.h"
 
 #include <QGroupBox>

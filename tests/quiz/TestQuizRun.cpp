@@ -3,7 +3,6 @@
 #include "engine/UserFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
-#include "quiz/PickAQuizControls.h"
 #include "rules/Grading.h"
 #include "rules/StudentName.h"
 

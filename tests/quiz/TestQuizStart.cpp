@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
 #include "rules/HistoryPage.h"
-#include "quiz/PickAQuizControls.h"
+#include "quiz/StudentNameValidator.h"
 #include "quiz/QuizStart.h"
 #include "rules/Grading.h"
 #include "rules/StudentName.h"

@@ -1,5 +1,4 @@
-#include "PickAQuizControls.h"
-#include "rules/StudentName.h"
+#include "CheckBox.h"
 #include "rules/VbError.h"
 
 #include <QStyleOptionButton>
@@ -20,17 +19,6 @@ int VbCheckBox::value() const
     case Qt::PartiallyChecked: return 2;
     default: return 0;
     }
-}
-
-QValidator::State StudentNameValidator::validate(QString &input, int &pos) const
-{
-    // The filter keeps one character for one, so its cut tells where the typed text must end.
-    const qsizetype fits = student_name_for_files(input).size();
-    if (fits < input.size()) {
-        input.truncate(fits);
-        pos = std::min(pos, static_cast<int>(fits));
-    }
-    return Acceptable;
 }
 
 void VbCheckBox::set_value(int v)
@@ -74,26 +62,6 @@ void VbCheckBox::paintEvent(QPaintEvent *event)
 QSize VbCheckBox::sizeHint() const
 {
     return word_wrap_ ? QSize(width(), height()) : QCheckBox::sizeHint();
-}
-
-} // namespace kerav
-
-namespace kerav {
-
-EventHook::EventHook(QObject *watched, std::initializer_list<QEvent::Type> types, std::function<void(QEvent *)> fn)
-    : QObject(watched), types_(types), fn_(std::move(fn))
-{
-    watched->installEventFilter(this);
-}
-
-bool EventHook::eventFilter(QObject *, QEvent *event)
-{
-    for (QEvent::Type t : types_)
-        if (event->type() == t) {
-            fn_(event);
-            break;
-        }
-    return false;
 }
 
 } // namespace kerav

@@ -1,5 +1,4 @@
 #pragma once
-#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -7,7 +6,9 @@ namespace kerav {
 
 class Program;
 
-// Window and shell routines shared by the windows.
+// The desktop around the windows: handing files and addresses to the desktop, placing a window on
+// the screen, closing windows, the program's name and icon, and the end of the program.
+
 // Hands a file, web address or mail link to the desktop. When the desktop cannot open it, the
 // student is told, with the address or file shown so that it can be copied; false then.
 bool open_document(Program &program, QWidget *owner, const QString &target, int show_mode);
@@ -23,26 +24,6 @@ void center_form(Program &program, QWidget *window, double dx = 0, double dy = 0
 // Closes this program's top-level windows whose title holds the fragment (case-sensitive, first
 // 255 characters of the title); an empty fragment closes nothing.
 void close_windows_titled(Program &program, const QString &fragment);
-
-// Twips at the program's 15 twips per pixel.
-constexpr int twips_per_pixel = 15;
-constexpr int px(double twips) { return static_cast<int>(twips / twips_per_pixel + (twips >= 0 ? 0.5 : -0.5)); }
-
-// A control at its designed place and size, given in twips.
-template <class W>
-W *place(W *w, double left, double top, double width, double height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-    return w;
-}
-
-// A font of the window designs ("MS Sans Serif", "Arial", "Courier New", "Verdana", "Small Fonts",
-// "Times New Roman") at a size in points, drawn with the installed face that stands in for it.
-QFont design_font(const QString &family, double points, bool bold = false);
-// "MS Sans Serif" at a size in points: the application's sans font.
-QFont sans_font(double points, bool bold = false);
-// Makes "MS Sans Serif" at 8.25 points the application's font, as on the original desktop.
-void use_design_fonts();
 
 // The program's name and icon, which every window carries: the name is the windows' class on the
 // desktop (the menu entries name it), the icon the picture of the program folder.
