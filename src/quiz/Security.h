@@ -1,3 +1,4 @@
+// Security: the flash cards window, and the full-screen study saver when the program runs as one.
 #pragma once
 #include "engine/Form.h"
 #include "rules/StudySaver.h"

@@ -1,3 +1,4 @@
+// finalscore: the results window, with the score of a finished quiz and the way to review it.
 #pragma once
 #include "rules/Results.h"
 #include "engine/Form.h"

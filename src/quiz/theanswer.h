@@ -1,3 +1,4 @@
+// theanswer: the answer window, which shows and prints the explanation of one question.
 #pragma once
 #include "engine/Form.h"
 
