@@ -1,3 +1,4 @@
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
 #include "QuizFixture.h"
@@ -52,14 +53,6 @@ BankData quiz_bank()
 QString settings_value(FakeProgram &p, const char *section, const char *key)
 {
     return p.settings->values.value(FakeSettings::path(QStringLiteral("keravtest"), QLatin1String(section), QLatin1String(key)));
-}
-
-QStringList error_lines()
-{
-    QFile f(QStringLiteral("error.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 QString page_text(quest &w) { return run_in_page(w, QStringLiteral("document.body ? document.body.innerText : ''")).toString(); }
@@ -318,7 +311,7 @@ private slots:
         QCOMPARE(q.s().mail_type, mailtype.isEmpty() ? QStringLiteral("outlook") : mailtype);
         QCOMPARE(q.s().retake_quiz_type, Integer(0));
         QVERIFY(w.menu_showwrong->isChecked() && !w.menu_showright->isChecked() && !w.menu_backbutton->isChecked());
-        const QStringList lines = error_lines();
+        const QStringList lines = error_log_lines();
         QCOMPARE(lines.size(), logged ? 1 : 0);
         if (logged)
             QVERIFY(lines[0].contains(QStringLiteral(" - quest form Load() - quest313 - Type mismatch - ")));
@@ -490,7 +483,7 @@ private slots:
         QCOMPARE(q.s().category_right[1], Integer(1));
         QCOMPARE(q.s().category_right[2], Integer(0));
         QCOMPARE(q.s().category_right[3], Integer(1));
-        QVERIFY(error_lines().isEmpty());
+        QVERIFY(error_log_lines().isEmpty());
     }
 
     void back_keeps_marks_and_regrades()
@@ -763,7 +756,7 @@ private slots:
         q.s().app_dir = QDir::currentPath() + QStringLiteral("/no-such-folder/"); // the template cannot be read
         press_next(w);
         QCOMPARE(q.s().quiz_position, Integer(2));
-        const QStringList lines = error_lines();
+        const QStringList lines = error_log_lines();
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines[0].contains(QStringLiteral(" - show_quest() - quest353 - ")));
         QVERIFY(page_text(w).contains(QStringLiteral("This question cannot be shown.")));
@@ -860,7 +853,7 @@ private slots:
         QCOMPARE(w.score->text(), QStringLiteral("0/0"));    // the panel is not touched
         QCOMPARE(q.s().right_count, Integer(0));
         QCOMPARE(q.s().quiz_position, Integer(1));           // and no next question
-        QVERIFY(error_lines().isEmpty());
+        QVERIFY(error_log_lines().isEmpty());
     }
 
     void end_and_grade_and_print_entry_points()

@@ -1,7 +1,9 @@
 #pragma once
 // Shared set-up of the quiz options window tests: fixture banks, a program over test doubles, and
 // the start-up's work on the bank that the window's load then undoes.
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "TempFolder.h"
 #include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/Form.h"
@@ -55,6 +57,16 @@ inline void register_fixture_banks()
                        fixture_bank(QStringLiteral("Vantor_basic1"), QStringLiteral("41507"), 224, {}, 0));
 }
 
+// What every options window test case shares: a current folder of its own for the files the window
+// writes, and (before_each) no error log left by the test before.
+class OptionsTestCase {
+public:
+    void before_each() const { QFile::remove(QStringLiteral("error.log")); }
+
+private:
+    TempCurrentFolder folder_;
+};
+
 // What the start-up leaves behind: the bank loaded, its count rounded down to a multiple of four,
 // records 1 to 900 numbered and dealt to Quiz A to D, a quarter of the bank per quiz.
 inline void simulate_start_up(Program &p)
@@ -87,15 +99,6 @@ private:
 inline void add_stand_in(Program &p, const QString &name)
 {
     p.forms().add_factory(name, [name](Program &prog) { return std::make_unique<StandInForm>(prog, name); });
-}
-
-inline QStringList error_log_lines()
-{
-    QFile f(QStringLiteral("error.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    return lines;
 }
 
 inline QStringList message_texts(const FakeDialogs &d)

@@ -66,16 +66,11 @@ void send_activate(QWidget *w)
 
 class TestPickAQuiz : public QObject {
     Q_OBJECT
-    QTemporaryDir cwd_;
+    OptionsTestCase case_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(cwd_.isValid());
-        QDir::setCurrent(cwd_.path());
-        register_fixture_banks();
-    }
-    void init() { QFile::remove(QStringLiteral("error.log")); }
+    void initTestCase() { register_fixture_banks(); }
+    void init() { case_.before_each(); }
 
     void load_reloads_bank_and_resets_answer_state()
     {
