@@ -9,8 +9,11 @@ namespace kerav {
 
 QString results_file_name(const State &s)
 {
+    // A set of its own keeps its own flags: the line of question 10 means another question in each
+    // set. The filtered name holds no "-", so no student's file of the test's own set can be meant.
+    const QString key = s.results_set.isEmpty() ? s.part_number : s.part_number + QLatin1Char('-') + s.results_set;
     // Not trimmed: a name with blanks around it keeps them here.
-    return s.part_number + QLatin1Char('.') + student_name_for_files(s.student_name) + QStringLiteral(".results");
+    return key + QLatin1Char('.') + student_name_for_files(s.student_name) + QStringLiteral(".results");
 }
 
 void load_missed_flags(State &s)

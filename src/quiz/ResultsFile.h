@@ -13,8 +13,9 @@ class Program;
 struct State;
 
 // The per-student results file: "<part_number>.<student name>.results" in the current folder, one
-// line per question id 1..1000 holding its missed flag. The name goes through the student-name
-// filter of the quiz start.
+// line per question id 1..1000 holding its missed flag; "<part_number>-<results_set>.<name>.results"
+// for a question set of the test's own (an exam option other than the first). The name goes through
+// the student-name filter of the quiz start.
 QString results_file_name(const State &s);
 // Sets every missed flag to "0", then reads the flags of the student's results file in line order.
 // A flag is "1" (missed) or "0": anything else read from the file counts as not missed.

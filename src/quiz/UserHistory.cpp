@@ -1,4 +1,5 @@
 #include "UserHistory.h"
+#include "ExamOptionFrame.h"
 #include "rules/HistoryPage.h"
 #include "rules/StudentName.h"
 #include "ResultsFile.h"
@@ -16,16 +17,24 @@ namespace {
 // The student's file names, always built from the cleaned name so a typed name cannot point
 // outside the current folder.
 struct StudentFiles {
-    QString results;
+    QStringList results; // the loaded set's first, then the test's other sets'
     QString history;
 };
 StudentFiles student_files(const State &s)
 {
-    State named;
-    named.part_number = s.part_number;
-    named.test_id = s.test_id;
-    named.student_name = clean_student_name(s.student_name);
-    return {results_file_name(named), history_page_name(named)};
+    auto named = std::make_unique<State>();
+    named->part_number = s.part_number;
+    named->test_id = s.test_id;
+    named->results_set = s.results_set;
+    named->student_name = clean_student_name(s.student_name);
+    StudentFiles files{{results_file_name(*named)}, history_page_name(*named)};
+    if (s.test_id == ExamOptionFrame::test_id)
+        for (int k = 1; k <= 3; ++k) {
+            named->results_set = ExamOptionFrame::results_set(k);
+            if (!files.results.contains(results_file_name(*named)))
+                files.results << results_file_name(*named);
+        }
+    return files;
 }
 
 } // namespace
@@ -43,7 +52,8 @@ void reset_user_history(Program &program, QWidget *owner)
     bool removed = true;
     trap.step([&] {
         const StudentFiles names = student_files(s);
-        removed = files::remove(names.results);
+        for (const QString &results : names.results)
+            removed = files::remove(results) && removed;
         removed = files::remove(names.history) && removed;
     });
     trap.step([&] {

@@ -1,4 +1,5 @@
 #include "pick_a_quiz.h"
+#include "ExamOptionFrame.h"
 #include "QuizSettings.h"
 #include "QuizStart.h"
 #include "rules/StudentName.h"
@@ -175,6 +176,8 @@ pick_a_quiz::pick_a_quiz(Program &program) : Form(program, name), window_(std::m
     build_saver_tab(pages[3]);
     build_menus();
     connect_handlers();
+    exam_frame_ = std::make_unique<ExamOptionFrame>(program, *this);
+    exam_frame_->connect_handlers();
     saver_tab_ = std::make_unique<StudySaverTab>(program, *this);
     saver_tab_->connect_handlers();
     enter_presses_focused_buttons(w);
@@ -226,15 +229,12 @@ void pick_a_quiz::build_general_tab(QWidget *page)
 
     // The exam-option frame covers the quiz choice at the same place and size.
     frmTELVSelect = frame(Frame2, QStringLiteral("Select an Exam Option"), 240, 240, 8415, 2175);
-    // Each names its exam and the exam's number, short enough for the designed width at 13.5 pt.
-    const QStringList exam_captions = {QStringLiteral("Foundations (TN-801)"), QStringLiteral("Services (TN-806)"),
-                                       QStringLiteral("Both (TN-801 + TN-806)")};
     const int exam_widths[] = {3795, 3915, 3855};
     for (int k = 1; k <= 3; ++k) {
-        TELV_Select[k] = place(new QRadioButton(exam_captions[k - 1], frmTELVSelect), 480, 300 + (k - 1) * 540,
+        TELV_Select[k] = place(new QRadioButton(ExamOptionFrame::captions[k], frmTELVSelect), 480, 300 + (k - 1) * 540,
                                exam_widths[k - 1], 360);
         TELV_Select[k]->setFont(sans_font(13.5, true));
-        TELV_Select[k]->setToolTip(QStringLiteral("Each Quiz contains 50+ Questions"));
+        TELV_Select[k]->setToolTip(ExamOptionFrame::option_tooltip);
     }
     Label16 = label(frmTELVSelect, QStringLiteral("Total Questions:"), 4740, 360, 1935, 375);
     Label16->setFont(sans_font(12, true));
@@ -243,6 +243,8 @@ void pick_a_quiz::build_general_tab(QWidget *page)
     cmdNextButton = place(new QPushButton(QStringLiteral("&Next"), frmTELVSelect), 5580, 1200, 1815, 795);
     cmdNextButton->setFont(sans_font(13.5, true));
     cmdNextButton->setToolTip(QStringLiteral("Starts the actual quiz"));
+    // The window's default button, drawn as one; the frame routes Enter to it.
+    cmdNextButton->setDefault(true);
 
     Frame6 = frame(Frame2, QString(), 240, 2400, 3255, 2535);
     Label7 = label(Frame6, QStringLiteral("Enter Your Name:"), 720, 480, 2295, 375);
@@ -455,11 +457,6 @@ void pick_a_quiz::connect_handlers()
     on(cmd_flashcards, &QPushButton::clicked, [this] {
         QTimer::singleShot(0, window_.get(), [this] { guarded([&] { open_flash_cards(program()); }); });
     });
-    const QString exams = QStringLiteral("The exam options are not yet built.");
-    for (int k = 1; k <= 3; ++k)
-        on(TELV_Select[k], &QRadioButton::clicked, [this, exams] { not_yet_built(exams); });
-    on(cmdNextButton, &QPushButton::clicked, [this, exams] { not_yet_built(exams); });
-    on(cmdbacktelv, &QPushButton::clicked, [this, exams] { not_yet_built(exams); });
 }
 
 void pick_a_quiz::reset_design_state()
@@ -479,10 +476,7 @@ void pick_a_quiz::reset_design_state()
     VScroll2->setValue(1000);
     Command1->setText(QStringLiteral("&Start Quiz -A-"));
     askwrong->set_value(0);
-    frmTELVSelect->hide();
-    cmdbacktelv->hide();
-    TELV_Select[1]->setChecked(true);
-    lblHowMany->clear();
+    exam_frame_->reset_design_state();
     txtstudentname->setText(QStringLiteral("STUDENT"));
     Kerav_P_A_Q->clear();
     Kerav_P_A_Q->show();
@@ -532,12 +526,17 @@ void pick_a_quiz::form_load()
     t.step([&] { load_picture(Kerav_P_A_Q, folder_with_separator(s.app_dir) + QStringLiteral("oemsplash.gif")); });
     // 3. The exam-option frame comes first for the test that has exam options.
     t.step([&] {
-        if (s.test_id == QLatin1String("39126"))
-            enter_exam_option_frame();
+        if (s.test_id == ExamOptionFrame::test_id)
+            exam_frame_->enter();
     });
-    // 4-5. The bank again: its own answer order and its unrounded count.
+    // 4-5. The bank again: its own answer order and its unrounded count. Where the frame has just
+    //      loaded the chosen set, that is the bank of this load: reloading the command line's
+    //      bank would put another test's records under the chosen set's counts.
     t.step([&] { s.quiz_stride = 4; });
-    t.step([&] { select_question_bank(p); });
+    t.step([&] {
+        if (!exam_frame_->bank_loaded_by_frame())
+            select_question_bank(p);
+    });
     t.step([&] { s.total_questions = s.bank_question_count; });
     // 6. A bank without categories has no category tab; the tabs after it keep their index.
     t.step([&] {
@@ -1017,17 +1016,6 @@ void pick_a_quiz::menu_about_click()
 {
     Trap t(program(), QStringLiteral("menu_about_Click"), module_label, Trap::Mode::Skip);
     t.step([&] { program().forms().show_modal(QStringLiteral("About1")); });
-}
-
-void pick_a_quiz::enter_exam_option_frame()
-{
-    // The exam-option banks and their frame come with later work; the load logs this step.
-    throw VbError(51, QStringLiteral("The exam options are not yet built"));
-}
-
-void pick_a_quiz::not_yet_built(const QString &sentence)
-{
-    program().msgbox(sentence, mb::Information, QString(), window_.get());
 }
 
 } // namespace kerav

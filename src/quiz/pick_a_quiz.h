@@ -23,6 +23,7 @@ class QTabWidget;
 
 namespace kerav {
 
+class ExamOptionFrame;
 class StudySaverTab;
 class Trap;
 
@@ -66,6 +67,11 @@ public:
     void menu_contents_click();
     void menu_about_click();
     void form_resize();
+
+    // The loaded bank's category names appended to "Categories to Ask:".
+    void fill_category_lists();
+    // The exam-option frame's handlers (the networking test's three question sets).
+    ExamOptionFrame &exam_options() { return *exam_frame_; }
 
     // The option button which_quiz(index); an index outside 1 to 6 raises the control-array error.
     QRadioButton *which_quiz_option(int index) const;
@@ -141,11 +147,7 @@ private:
     void restore_saved_settings(Trap &t);
     void apply_preset(bool simulator);
     void show_minutes_box(bool visible);
-    void fill_category_lists();
-    void enter_exam_option_frame();
     void start_category_quiz();
-    // Commands whose behaviour this build does not have yet say so instead of pretending.
-    void not_yet_built(const QString &sentence);
 
     // Values read from the store at load and held for the restore.
     struct Held {
@@ -155,6 +157,7 @@ private:
 
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<StudySaverTab> saver_tab_;
+    std::unique_ptr<ExamOptionFrame> exam_frame_;
 };
 
 } // namespace kerav

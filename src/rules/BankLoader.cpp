@@ -157,6 +157,12 @@ void register_bank_data(const QString &module, BankData data)
     bank_cache().insert(module, std::move(data));
 }
 
+bool has_bank_data(const QString &module)
+{
+    return bank_cache().contains(module) || pending_banks().count(module) != 0 ||
+           QFile::exists(QStringLiteral(":/banks/") + module + QStringLiteral(".json"));
+}
+
 void prefetch_bank_data(const QString &module)
 {
     if (module.isEmpty() || bank_cache().contains(module) || pending_banks().count(module))

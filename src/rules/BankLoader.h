@@ -46,6 +46,8 @@ struct BankData {
 BankData parse_bank(const QByteArray &json);
 // The embedded data of a bank module, parsed on first use; throws VbError 53 when it has none.
 const BankData &bank_data(const QString &module);
+// Whether a module has data to load (embedded, or put in place by register_bank_data).
+bool has_bank_data(const QString &module);
 // Starts parsing a module's embedded data on a worker thread, so that it is ready when bank_data
 // asks for it; a fault in the data is reported by that call. GUI thread only, once the application
 // object exists.

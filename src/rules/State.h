@@ -70,6 +70,9 @@ struct State {
     Integer right_count = 0;
     VbArray<QString, 0, 1000> given_answers;
     VbArray<QString, 0, 1000> missed_flags;
+    // The question set whose missed flags the results file holds, where one test offers several
+    // sets numbered from 1 each (its exam options): empty for the test's own set.
+    QString results_set;
     VbArray<Integer, 0, 1000> wrong_questions;
     Integer wrong_question_count = 0;
     VbArray<Integer, 0, 150> category_asked;

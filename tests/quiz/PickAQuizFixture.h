@@ -3,7 +3,6 @@
 // the start-up's work on the bank that the window's load then undoes.
 #include "ErrorLogLines.h"
 #include "FakePlatform.h"
-#include "TempFolder.h"
 #include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/Form.h"
@@ -11,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace kerav::test {
@@ -49,22 +49,32 @@ inline const QStringList fixture_categories = {QStringLiteral("Networking"), QSt
                                                QStringLiteral(" NETWORKING "), QStringLiteral("Security")};
 
 // Test 41392 has 206 records in four categories; test 41507 has 224 records and no categories.
-inline void register_fixture_banks()
+// (Named apart from the shared fixtures' register_fixture_banks(int), which some tests include too.)
+inline void register_options_fixture_banks()
 {
     register_bank_data(QStringLiteral("private1"),
                        fixture_bank(QStringLiteral("private1"), QStringLiteral("41392"), 206, fixture_categories, -1));
     register_bank_data(QStringLiteral("Vantor_basic1"),
                        fixture_bank(QStringLiteral("Vantor_basic1"), QStringLiteral("41507"), 224, {}, 0));
 }
+inline void register_fixture_banks() { register_options_fixture_banks(); }
 
-// What every options window test case shares: a current folder of its own for the files the window
-// writes, and (before_each) no error log left by the test before.
+// What every options window test case shares: a temporary current folder of its own for the files
+// the window writes, with the fixture banks in place (initTestCase: QVERIFY(case_.enter())), and no
+// error log left by the test before (init: case_.before_each()).
 class OptionsTestCase {
 public:
+    bool enter() const
+    {
+        if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
+            return false;
+        register_options_fixture_banks();
+        return true;
+    }
     void before_each() const { QFile::remove(QStringLiteral("error.log")); }
 
 private:
-    TempCurrentFolder folder_;
+    QTemporaryDir dir_;
 };
 
 // What the start-up leaves behind: the bank loaded, its count rounded down to a multiple of four,
@@ -81,6 +91,22 @@ inline void simulate_start_up(Program &p)
     }
     s.questions_to_ask = static_cast<Integer>(s.bank_question_count / 4);
 }
+
+// A program whose start-up has run for the command line, with the options window at hand.
+struct OptionsWindowSetup {
+    FakeProgram fp;
+    explicit OptionsWindowSetup(const QString &command_line = QStringLiteral("41392")) : fp(command_line)
+    {
+        simulate_start_up(*fp);
+    }
+    pick_a_quiz &w() { return fp->forms().get<pick_a_quiz>(); }
+    pick_a_quiz &load()
+    {
+        fp->forms().load(pick_a_quiz::name);
+        return w();
+    }
+    State &s() { return fp.s(); }
+};
 
 // A window of the program that does nothing but be loaded, unloaded and activated.
 class StandInForm : public Form {

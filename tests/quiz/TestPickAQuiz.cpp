@@ -27,18 +27,7 @@ using namespace kerav::test;
 
 namespace {
 
-// A program whose start-up has run for the command line, with the options window at hand.
-struct Setup {
-    FakeProgram fp;
-    explicit Setup(const QString &command_line = QStringLiteral("41392")) : fp(command_line) { simulate_start_up(*fp); }
-    pick_a_quiz &w() { return fp->forms().get<pick_a_quiz>(); }
-    pick_a_quiz &load()
-    {
-        fp->forms().load(pick_a_quiz::name);
-        return w();
-    }
-    State &s() { return fp.s(); }
-};
+using Setup = OptionsWindowSetup;
 
 QStringList entries(const QListWidget *l)
 {
@@ -69,7 +58,7 @@ class TestPickAQuiz : public QObject {
     OptionsTestCase case_;
 
 private slots:
-    void initTestCase() { register_fixture_banks(); }
+    void initTestCase() { QVERIFY(case_.enter()); }
     void init() { case_.before_each(); }
 
     void load_reloads_bank_and_resets_answer_state()

@@ -96,7 +96,7 @@ class TestQuizSettings : public QObject {
     OptionsTestCase case_;
 
 private slots:
-    void initTestCase() { register_fixture_banks(); }
+    void initTestCase() { QVERIFY(case_.enter()); }
     void init() { case_.before_each(); }
 
     void save_and_restore()

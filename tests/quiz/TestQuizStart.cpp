@@ -2,6 +2,7 @@
 #include "FixtureBanks.h"
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
+#include "quiz/ExamOptionFrame.h"
 #include "rules/HistoryPage.h"
 #include "quiz/StudentNameValidator.h"
 #include "quiz/QuizStart.h"
@@ -124,6 +125,22 @@ private slots:
                 QVERIFY(QFileInfo::exists(page));
             }
         }
+
+        // The networking test's sets share its id but not their missed flags: one file each, the
+        // first set's named as the test's own, each within the file system's limit.
+        s->part_number = s->test_id = ExamOptionFrame::test_id;
+        s->student_name = QStringLiteral("ann");
+        QStringList names;
+        for (int k = 1; k <= 3; ++k) {
+            s->results_set = ExamOptionFrame::results_set(k);
+            names << results_file_name(*s);
+            s->student_name = QString::fromUtf8("\u5f20").repeated(300);
+            QVERIFY2(save_results_file(*s).ok(), qPrintable(results_file_name(*s)));
+            QVERIFY(QFileInfo::exists(results_file_name(*s)));
+            s->student_name = QStringLiteral("ann");
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("39126.ANN.results"), QStringLiteral("39126-2.ANN.results"),
+                                     QStringLiteral("39126-3.ANN.results")}));
     }
 
     // The name box takes what the file names can carry: more Latin letters than Chinese ones.

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "quiz/ExamOptionFrame.h"
 #include "quiz/UserHistory.h"
 
 #include <QTcpServer>
@@ -183,6 +184,28 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("temp.hist")));
         QVERIFY(QFile::exists(QStringLiteral("41392.OTHER.results")));
         QCOMPARE(s.missed_flags[5], QStringLiteral("0"));
+    }
+
+    // The networking test keeps each set's missed flags apart; clearing the student's history
+    // clears every set's, whichever set is loaded, and leaves the other students' and tests' files.
+    void reset_clears_every_set_of_the_networking_test()
+    {
+        FakeProgram p;
+        State &s = p.s();
+        s.part_number = s.test_id = ExamOptionFrame::test_id;
+        s.results_set = ExamOptionFrame::results_set(2);
+        s.student_name = QStringLiteral("ann");
+        const QStringList cleared = {QStringLiteral("39126.ANN.results"), QStringLiteral("39126-2.ANN.results"),
+                                     QStringLiteral("39126-3.ANN.results"), QStringLiteral("history.39126.ANN.htm")};
+        const QStringList kept = {QStringLiteral("39126-2.BOB.results"), QStringLiteral("41392.ANN.results")};
+        for (const QString &name : cleared + kept)
+            touch(name);
+        reset_user_history(*p, nullptr);
+        QCOMPARE(p.dialogs->messages[1].text, QStringLiteral("ann history has been cleared."));
+        for (const QString &name : cleared)
+            QVERIFY2(!QFile::exists(name), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(name), qPrintable(name));
     }
 
     void reset_declined_or_failing()

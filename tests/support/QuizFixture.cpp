@@ -1,4 +1,5 @@
 #include "QuizFixture.h"
+#include "rules/ExamOptionBanks.h"
 #include "engine/Dispatcher.h"
 #include "engine/Form.h"
 #include "engine/FormRegistry.h"
@@ -19,11 +20,14 @@ namespace kerav::test {
 void load_fixture_bank(Program &program, const BankData &bank)
 {
     State &s = program.state();
-    // The quiz options window reloads the bank of the command line: let it find this one.
+    // The quiz options window reloads the bank of the command line, or for the networking test
+    // loads the set of its first exam option: let it find this one.
     const QString id = test_id_from_command_line(program.command_line());
     for (const BankRoute &route : bank_routes)
         if (id == QLatin1String(route.test_id))
             register_bank_data(QLatin1String(route.module), bank);
+    if (bank.test_id == QLatin1String("39126"))
+        register_bank_data(exam_option_module(1), bank);
     s.app_dir = program.app_dir();
     s.data_file_name = QStringLiteral("qv.dat");
     s.media_folder = s.app_dir + QStringLiteral("qv/");

@@ -5,11 +5,13 @@
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
 #include "QuizFixture.h"
+#include "ScriptedRunner.h"
 #include "engine/Exercises.h"
 #include "engine/quest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,24 +19,6 @@ using namespace kerav;
 using namespace kerav::test;
 
 namespace {
-
-// The real runner, with the test mode's script added to every command line.
-class ScriptedRunner : public ProgramRunner {
-public:
-    explicit ScriptedRunner(QString script) : script_(std::move(script)) {}
-    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
-    {
-        started << program;
-        return real_->start(program, QStringList(args) << QStringLiteral("--script") << script_, work_dir, error);
-    }
-    bool running(int handle) override { return real_->running(handle); }
-    void bring_forward(int handle) override { real_->bring_forward(handle); }
-    QStringList started;
-
-private:
-    std::unique_ptr<ProgramRunner> real_ = make_qt_program_runner();
-    QString script_;
-};
 
 // Records 2 to 6: drag and drop 39126Q5, the dialog lab, the second drag and drop, the device
 // simulator on a blank device, the device simulator on the lab basicip; 7: the second drag and drop
@@ -104,14 +88,8 @@ private slots:
         QFETCH(QString, result_file);
         QFETCH(int, result);
 
-        const QString script_file = QDir::current().absoluteFilePath(QStringLiteral("steps.txt"));
-        {
-            QFile f(script_file);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(script.toUtf8());
-        }
         FakeProgram p;
-        auto *runner = new ScriptedRunner(script_file);
+        auto *runner = new ScriptedRunner({{QFileInfo(program).fileName(), script}});
         p->platform().programs.reset(runner);
         keep_program_alive(*p);
         load_fixture_bank(*p, round_trip_bank());
@@ -128,7 +106,7 @@ private slots:
         QCOMPARE(int(p.s().question_table[record].result), result);
         QVERIFY(!QFile::exists(result_file));
         QCOMPARE(p.dialogs->messages.size(), 0);
-        QFile::remove(script_file);
+        QFile::remove(QFileInfo(program).fileName() + QStringLiteral(".steps"));
     }
 };
 
