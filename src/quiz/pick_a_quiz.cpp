@@ -448,7 +448,7 @@ void pick_a_quiz::connect_handlers()
     on(menu_contents, &QAction::triggered, [this] { menu_contents_click(); });
     on(menu_about, &QAction::triggered, [this] { menu_about_click(); });
 
-    // Commands whose behaviour comes with later work.
+    // The student's history, the upgrade check and the flash cards.
     on(cmd_reset_user_history, &QPushButton::clicked, [this] { reset_user_history(program(), window_.get()); });
     on(mnu_resetuserhistory, &QAction::triggered, [this] { reset_user_history(program(), window_.get()); });
     on(mnu_viewtestscorehistory, &QAction::triggered, [this] { view_test_score_history(program(), window_.get()); });
