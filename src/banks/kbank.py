@@ -65,9 +65,13 @@ class Question:
     FIELDS = ("question", "answers", "explanation", "type", "reference", "clue", "exhibit",
               "diagram", "exhibits", "tutor")     # the last three: exam-option banks only
 
-    def __init__(self, qid, source, fact=None, **fields):
+    def __init__(self, qid, source, fact=None, teaches_addressing=False, **fields):
         self.id = qid
         self.source = source
+        # True for a question of the networking sets whose subject is IPv4 addressing itself (the
+        # private ranges, classes, blocks wider than a documentation /24, address translation): its
+        # addresses are what it teaches, so the checker lets them be private ones.
+        self.teaches_addressing = bool(teaches_addressing)
         # What the question tests, for the checker's rule against asking one fact twice in a bank:
         # a short key ("poll-interval.default") or a tuple of keys; never part of the bank data.
         facts = (fact,) if isinstance(fact, str) else tuple(fact or ())

@@ -5,8 +5,9 @@
 #include "platform/WebView.h"
 #include "platform/InputWait.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLayout>
 #include <QTime>
 #include <QTimer>
@@ -61,6 +62,57 @@ const char *const focus_script = R"JS(
 })();
 )JS";
 
+// Tells the host over the page's channel once the page has made its first picture: two animation
+// frames after the call, the first one has been drawn.
+const char *const frame_script = R"JS(
+(function (write) {
+  var transport = window.qt && qt.webChannelTransport;
+  if (!transport) return;
+  if (!transport.onmessage) transport.onmessage = function () {};
+  requestAnimationFrame(function () {
+    requestAnimationFrame(function () {
+      transport.send(JSON.stringify({ type: 6, object: 'keravPage', method: 'painted', args: [write], id: 0 }));
+    });
+  });
+})
+)JS";
+
+// Writes a page into the document on show, as a browser's document is written (open, write,
+// close), and tells the host over the page's channel once it has loaded, its pictures included
+// (a document written from a script may call itself complete before a picture it takes from the
+// cache has come); then it runs `painted` (frame_script, or null). Runs in the host's world, where
+// page scripts cannot have replaced the document's methods; the page's own scripts run in its
+// world as the text is written. The answer: "unwritten" when the page has no channel, else
+// "loaded" or "loading".
+const char *const write_script = R"JS(
+(function (text, write, painted) {
+  var d = document, transport = window.qt && qt.webChannelTransport;
+  if (!transport) return 'unwritten';
+  if (!transport.onmessage) transport.onmessage = function () {};
+  d.open();
+  d.write(text);
+  d.close();
+  delete window.keravHooked;
+  var loading = function () {
+    if (d.readyState !== 'complete') return true;
+    for (var i = 0; i < d.images.length; i++) if (!d.images[i].complete) return true;
+    return false;
+  };
+  if (!loading()) {
+    if (painted) painted(write);
+    return 'loaded';
+  }
+  var check = function () {
+    if (loading()) return;
+    ['readystatechange', 'load', 'error'].forEach(function (type) { d.removeEventListener(type, check, true); });
+    transport.send(JSON.stringify({ type: 6, object: 'keravPage', method: 'loaded', args: [write], id: 0 }));
+    if (painted) painted(write);
+  };
+  ['readystatechange', 'load', 'error'].forEach(function (type) { d.addEventListener(type, check, true); });
+  return 'loading';
+})
+)JS";
+
 // The form as the read-back needs it; null when the page has no form frm.
 const char *const read_form_script = R"JS(
 (function () {
@@ -83,6 +135,32 @@ bool is_outside_address(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+// Waits until the widget that draws the engine's pictures inside `view` has drawn again (at most
+// bound_ms): the page's own word that it has painted comes from the engine's page process, and the
+// picture reaches the view a moment later.
+void wait_for_view_picture(QWidget *view, int bound_ms)
+{
+    QWidget *pictures = nullptr;
+    for (QWidget *child : view->findChildren<QWidget *>())
+        if (child->inherits("QQuickWidget"))
+            pictures = child;
+    if (!pictures)
+        return;
+    struct Watch : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                loop.quit();
+            return false;
+        }
+    } watch;
+    pictures->installEventFilter(&watch);
+    QTimer::singleShot(bound_ms, &watch.loop, &QEventLoop::quit);
+    wait_dropping_input(watch.loop);
+    pictures->removeEventFilter(&watch);
 }
 
 } // namespace
@@ -191,6 +269,12 @@ PageHost::PageHost(Program &program, QObject *target, QString method_name, Seque
     auto *layout = new QVBoxLayout(placeholder_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    signals_ = new PageSignals(this);
+    connect(signals_, &PageSignals::arrived, this, [this](const QString &what, int write) {
+        if (write != writes_)
+            return; // an earlier page's
+        (what == QLatin1String("loaded") ? page_loaded_signal_ : page_painted_signal_) = true;
+    });
 }
 
 PageHost::~PageHost()
@@ -280,6 +364,7 @@ void PageHost::new_channel()
         sink->Event_Details(target_, method_name_, QString::number(n));
         objects.append({QStringLiteral("Exhibit") + QString::number(n), sink});
     }
+    objects.append({QStringLiteral("keravPage"), signals_});
     view_->set_channel_objects(objects);
     if (old)
         old->deleteLater();
@@ -325,11 +410,13 @@ void PageHost::apply_font_size()
 void PageHost::prepare()
 {
     State &s = program_.state();
+    blank_url_.clear();
     if (blank_ahead_ == Ahead::Loaded) {
         // Loaded while the window was put away, and nothing written since: the browser is where
         // the navigation would take it.
         blank_ahead_ = Ahead::None;
         s.page_loaded = -1;
+        blank_url_ = ahead_url_;
         return;
     }
     s.page_loaded = 0;
@@ -338,11 +425,13 @@ void PageHost::prepare()
     if (blank_ahead_ == Ahead::Loading) {
         // Under way already: the end of that navigation is the end of the wait.
         blank_ahead_ = Ahead::None;
-        wait_for_load([] {}, ahead_url_, bound);
+        if (wait_for_load([] {}, ahead_url_, bound))
+            blank_url_ = ahead_url_;
         return;
     }
     const QUrl blank = own_address(QStringLiteral("blank.htm"));
-    wait_for_load([&] { view_->load(blank); }, blank, bound);
+    if (wait_for_load([&] { view_->load(blank); }, blank, bound))
+        blank_url_ = blank;
 }
 
 void PageHost::prepare_ahead()
@@ -365,25 +454,46 @@ void PageHost::prepare_ahead()
             blank_ahead_ = Ahead::Loaded;
         });
         page_written_ = false;
+        blank_url_.clear();
         view_->load(ahead_url_);
     });
 }
 
-void PageHost::wait_for_frame()
+bool PageHost::wait_for_signal(const bool &arrived, int bound_ms)
 {
-    // Two animation frames after the load the page's first picture has been made.
-    view_->run_script(QStringLiteral("window.keravPainted = false; requestAnimationFrame(function () {"
-                                     " requestAnimationFrame(function () { window.keravPainted = true; }); });"),
-                      WebView::host_world);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < frame_bound_ms) {
-        if (run_in_host_world(QStringLiteral("window.keravPainted === true"), frame_bound_ms).toBool())
-            return;
-        QEventLoop pause;
-        QTimer::singleShot(4, &pause, &QEventLoop::quit);
-        wait_dropping_input(pause);
-    }
+    if (arrived)
+        return true;
+    QEventLoop loop;
+    // Connected after the host's own note of the message, so it sees the flag set.
+    connect(signals_, &PageSignals::arrived, &loop, [&] {
+        if (arrived)
+            loop.quit();
+    });
+    QTimer::singleShot(std::max(bound_ms, 0), &loop, &QEventLoop::quit);
+    wait_dropping_input(loop);
+    return arrived;
+}
+
+void PageHost::ask_for_frame()
+{
+    view_->run_script(QString::fromUtf8(frame_script) + QStringLiteral("(%1)").arg(writes_), WebView::host_world);
+}
+
+bool PageHost::write_into_document(const QString &document, bool frames)
+{
+    // The text goes in as a script literal: one JSON array of one string.
+    const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{document}).toJson(QJsonDocument::Compact));
+    const QString call = QString::fromUtf8(write_script) + QStringLiteral("(") + literal + QStringLiteral("[0], ")
+        + QString::number(writes_) + QStringLiteral(", ") + (frames ? QString::fromUtf8(frame_script) : QStringLiteral("null"))
+        + QStringLiteral(")");
+    const QString answer = run_in_host_world(call, write_bound_ms).toString();
+    if (answer == QLatin1String("loaded"))
+        return true;
+    if (answer != QLatin1String("loading"))
+        return false;
+    // Busy until the page's pictures have come.
+    wait_for_signal(page_loaded_signal_, write_bound_ms);
+    return true;
 }
 
 void PageHost::write_page(const QString &page)
@@ -406,10 +516,18 @@ void PageHost::write_page(const QString &page)
     guarded([&] {
         const QString document = s.html_guard_script + page + QStringLiteral("</body></html>");
         const QUrl base = own_address(QStringLiteral("blank.htm"));
+        // The explanation page goes into the document of "blank.htm", loaded just before, as the
+        // page sequence has it: no new navigation, so the browser keeps its document and its
+        // drawing surface, and the page is there as soon as it is written.
+        const bool into_document = sequence_ == Sequence::Explanation && !blank_url_.isEmpty() && view_->url() == blank_url_;
         apply_font_size();
         new_channel();
+        ++writes_;
+        page_loaded_signal_ = false;
+        page_painted_signal_ = false;
         page_written_ = true;
         blank_ahead_ = Ahead::None;
+        blank_url_.clear();
         // A window that is not on the screen gets its page painted before it comes: it is put up
         // where the screen does not show it (the engine paints only what is shown) until the page
         // has made its first picture, and taken down again. Its showing then has the page at once.
@@ -419,7 +537,9 @@ void PageHost::write_page(const QString &page)
             window->setAttribute(Qt::WA_DontShowOnScreen, true);
             window->show();
         }
-        wait_for_load([&] { view_->set_html(document, base); }, base, write_bound_ms);
+        const bool written = into_document && write_into_document(document, off_screen);
+        if (!written)
+            wait_for_load([&] { view_->set_html(document, base); }, base, write_bound_ms);
         // After the load, in page order: the page's focus step, then the exhibit hooks (a page
         // without any exhibit link needs none). Nothing waits for them; later calls into the
         // page (read-back, the hooks' own check) run after them.
@@ -427,7 +547,14 @@ void PageHost::write_page(const QString &page)
         if (document.contains(QLatin1String("Exhibit")))
             view_->run_script(QString::fromUtf8(hook_script), WebView::host_world);
         if (off_screen) {
-            wait_for_frame();
+            // Asked for already by the write into the document.
+            if (!written)
+                ask_for_frame();
+            // Then the picture itself, which the view keeps over the hiding below; shown, the
+            // window has it at once. Briefly: a picture that came before the page's word leaves
+            // nothing more to wait for.
+            if (wait_for_signal(page_painted_signal_, frame_bound_ms))
+                wait_for_view_picture(view_widget_.data(), 50);
             window->hide();
             window->setAttribute(Qt::WA_DontShowOnScreen, false);
         }
@@ -497,6 +624,7 @@ void PageHost::clear_page()
         return;
     page_written_ = false;
     blank_ahead_ = Ahead::None; // the emptying ends a navigation loaded ahead
+    blank_url_.clear();
     view_->set_html(QString(), own_address(QStringLiteral("blank.htm")));
 }
 

@@ -51,6 +51,20 @@ private:
     QString argument_;
 };
 
+// What the host's scripts in the page tell it over the page's channel: a page written into the
+// document on show has finished loading, a page has painted its first picture. Each message carries
+// the number of the write it belongs to, so a late one of an earlier page is told apart.
+class PageSignals : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void loaded(int write) { emit arrived(QStringLiteral("loaded"), write); }
+    void painted(int write) { emit arrived(QStringLiteral("painted"), write); }
+signals:
+    void arrived(const QString &what, int write);
+};
+
 // What the page's form `frm` held when it was read.
 struct PageForm {
     bool answered = false;                  // the page answered within the bound
@@ -128,7 +142,10 @@ public:
     // to media_folder + "blank.htm", wait for the load, at most until the clock's second has moved
     // on twice); then write html_guard_script + page + "</body></html>" with the media folder as
     // the base address (pictures given by absolute path load), and wait until the browser reports
-    // it loaded (at most write_bound_ms). Every loaded page sets page_loaded to -1.
+    // it loaded (at most write_bound_ms). Every loaded page sets page_loaded to -1. The explanation
+    // page is written into the document of "blank.htm" just loaded (no navigation of its own, so
+    // it shows as soon as it is written); a question page, or an explanation page whose
+    // "blank.htm" did not load in time, is loaded as a page of its own.
     // After the load the host does what the page text means but Chromium does not do:
     // - the page's VBScript focus block: the form's first element (or NEXT when that is a button)
     //   gets the focus within the page;
@@ -180,7 +197,15 @@ signals:
 
 private:
     void prepare();
-    void wait_for_frame();
+    // Asks the page to tell once it has made its first picture.
+    void ask_for_frame();
+    // Waits until the page's message has set `arrived` (one of the two below), at most bound_ms.
+    bool wait_for_signal(const bool &arrived, int bound_ms);
+    // Writes the document into the "blank.htm" document on show instead of loading a new one, and
+    // waits until it has loaded (at most write_bound_ms); with frames, the page is asked to tell
+    // once it has painted, as ask_for_frame does. False when the page does not answer, and nothing
+    // was written.
+    bool write_into_document(const QString &document, bool frames);
     QUrl own_address(const QString &file);
     bool wait_for_load(const std::function<void()> &start, const QUrl &url, int bound_ms);
     WebView *view();
@@ -197,6 +222,11 @@ private:
     QPointer<QWidget> view_widget_;       // the view's widget; the view goes with it
     WebView *view_ = nullptr;              // valid while view_widget_ is
     QPointer<QObject> sinks_;              // the exhibit sinks of the page on show
+    PageSignals *signals_ = nullptr;       // on every page's channel, as "keravPage"
+    int writes_ = 0;                       // pages written, numbering their signals
+    bool page_loaded_signal_ = false;      // the page written last has told that it loaded
+    bool page_painted_signal_ = false;     // ... that it painted
+    QUrl blank_url_;                       // "blank.htm" as loaded by the last preparation, once loaded
     Integer page_host_ready_ = 0;
     bool page_written_ = false;
     quint64 loads_ = 0;

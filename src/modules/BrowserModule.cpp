@@ -3,6 +3,7 @@
 #include "platform/WebView.h"
 #include "platform/Modules.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -86,6 +87,36 @@ public:
     }
 
     QWidget *widget() override { return this; }
+
+protected:
+    // A window whose page is painted before it comes on the screen is taken down once more just
+    // before its showing (the page host does it). The engine is not told of that hiding: told, it
+    // lets go of the page's picture, and the window would come up blank until the engine has
+    // drawn the page anew.
+    bool hidden_before_showing() const { return window()->testAttribute(Qt::WA_DontShowOnScreen); }
+    void hideEvent(QHideEvent *event) override
+    {
+        if (hidden_before_showing())
+            QWidget::hideEvent(event);
+        else
+            QWebEngineView::hideEvent(event);
+    }
+    // The engine's picture is drawn by a widget of its own inside the view, which may be replaced
+    // as pages come; it is watched from the time it is complete.
+    void childEvent(QChildEvent *event) override
+    {
+        QWebEngineView::childEvent(event);
+        if (event->polished() && event->child()->isWidgetType())
+            event->child()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->inherits("QQuickWidget") && hidden_before_showing())
+            return true;
+        return QWebEngineView::eventFilter(watched, event);
+    }
+
+public:
     void load(const QUrl &url) override { page()->setUrl(url); } // url() tells it at once
     void set_html(const QString &html, const QUrl &base) override { page()->setHtml(html, base); }
     QUrl url() const override { return page()->url(); }

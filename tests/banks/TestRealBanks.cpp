@@ -638,7 +638,7 @@ private slots:
         QCOMPARE(a.question_table[46].reference.count(QStringLiteral("\r\n")), 2); // the one CR LF reference
         QCOMPARE(a.question_table[149].answers[5], QStringLiteral("&"));
         QCOMPARE(QStringList({a.question_table[30].answers[1], a.question_table[30].answers[2], a.question_table[30].answers[3]}),
-                 QStringList({"threshold", "THRESHOLD", "Threshold"}));
+                 QStringList({"processor", "PROCESSOR", "Processor"}));
         QCOMPARE(a.question_table[10].reference, QString());
         QCOMPARE(a.question_table[10].exhibits[1], QString());
         for (int r : {8, 217, 218})

@@ -75,7 +75,7 @@ class CheckerCatchesFaults(unittest.TestCase):
             ("characters", 10, answer(6, "The server\u2019s host name does not resolve in a reverse look-up")),
             ("characters", 2, edit("explanation", lambda t: t.replace("Full (", "Full & (", 1))),
             ("characters", 7, edit("question_text", lambda t: t.replace("DISK*", "\"DISK*\""))),
-            ("characters", 8, edit("explanation", lambda t: t.replace("No.", "<No>."))),
+            ("characters", 8, edit("explanation", lambda t: t.replace("False.", "<False>."))),
             ("line breaks", 5, edit("question_text", lambda t: t.replace("\r\n", " "))),
             ("line breaks", 18, edit("explanation", lambda t: t.replace(".  ", ".\r\n", 1))),
             ("line breaks", 10, edit("explanation", lambda t: t.replace("\r\n\r\n", "\r\n"))),
@@ -613,6 +613,33 @@ class ContentRules(unittest.TestCase):
             content.ENFORCED.update(saved)
 
 
+    def test_example_addresses_of_the_networking_sets(self):
+        def bank(form, *texts):
+            recs = [html_record(question_text=t, exhibits=[""], diagrams=[""]) for t in texts]
+            return kbank.BuiltBank({"module": "_Net", "count": len(recs), "categories": ["One"], "generation": "B",
+                                    "form": form}, dict(enumerate(recs, 1)), {})
+        net = bank("exam-option", "Give e0 the address 10.1.1.1/24.", "Give e0 the address 192.0.2.1/24.",
+                   "Which host of 172.16.0.0/12 is meant?", "Is 172.32.0.1 or 192.169.1.1 private?")
+        # an address that only serves as an example must come from the documentation ranges ...
+        self.assertEqual([r for r, _m in content.example_addresses(net)], [1, 3])
+        self.assertIn(("example addresses", 1), {(f.rule, f.record) for f in content.content_findings(net)})
+        # ... unless the question teaches addressing, when the private ranges are its subject
+        self.assertEqual([r for r, _m in content.example_addresses(net, teaching={1, 3})], [])
+        # the other forms refuse them in every record through the generic record rules instead
+        self.assertEqual(content.example_addresses(bank("second", "Give e0 the address 10.1.1.1/24.")), [])
+
+    def test_only_questions_that_name_private_addresses_claim_to_teach_addressing(self):
+        source = kbank.Source()
+        all_banks, _source = cli.load_banks(source=source)
+        naming = set()
+        for module in ("TELV_801_1", "SORVEL_6_1"):
+            b = all_banks[module]
+            naming |= {b.pool_ids[r] for r, rec in b.records.items()
+                       if any(common.private_addresses(t) for _f, t in common.texts(rec))}
+        claimed = {qid for qid, q in source.pool.items() if q.teaches_addressing}
+        self.assertEqual(claimed - naming, set())
+
+
 class ExpectationData(unittest.TestCase):
     def test_transcription_adds_up(self):
         expectations = cli.load_expectations()
@@ -714,6 +741,25 @@ class SecondGeneration(unittest.TestCase):
             with self.subTest(text=text, form=form):
                 rec = html_record(explanation=text) if form == "second" else small_record(explanation=text)
                 found = [f for f, m in common.generic_record_faults(rec, form, 1) if "character reference" in m]
+                self.assertEqual(bool(found), refused)
+
+    def test_example_addresses_come_from_the_documentation_ranges(self):
+        cases = [
+            # (form, text, refused)
+            ("A", "kpxdisc -s 10.4.0.0", True), ("second", "the subnet 192.168.40.0.", True),
+            ("A", "172.16.0.1 and 172.31.255.0", True), ("A", "172.32.0.1", False), ("A", "110.4.0.0", False),
+            ("A", "kpxdisc -s 198.51.100.0 -c netmon4", False), ("second", "192.0.2.0, 203.0.113.0", False),
+            ("A", "release 3.1 to 3.2, 10.5 percent", False), ("exam-option", "ip address 10.1.1.1", False),
+        ]
+        for form, text, refused in cases:
+            with self.subTest(text=text, form=form):
+                if form == "second":
+                    rec = html_record(question_text=text)
+                elif form == "exam-option":
+                    rec = html_record(question_text=text, exhibits=[""], diagrams=[""])
+                else:
+                    rec = small_record(question_text=text)
+                found = [f for f, m in common.generic_record_faults(rec, form, 1) if "private address" in m]
                 self.assertEqual(bool(found), refused)
 
     def test_names_added_for_these_tables(self):

@@ -81,6 +81,7 @@ private slots:
     void blankLoadedAheadServesThePreparation_data();
     void blankLoadedAheadServesThePreparation();
     void explanationSequencePreparesEveryPage();
+    void explanationPageGoesIntoTheBlankDocument();
     void exhibitLinksCallTheWindow();
     void pageScriptsCannotReachTheHost();
     void readBack_data();
@@ -249,6 +250,41 @@ void TestPageHost::explanationSequencePreparesEveryPage()
     QCOMPARE(host.page_host_ready(), Integer(0));
     QCOMPARE(js(host, "document.getElementById('two').textContent").toString(), QString("second"));
     QCOMPARE(js(host, "document.getElementById('one') === null").toBool(), true);
+}
+
+void TestPageHost::explanationPageGoesIntoTheBlankDocument()
+{
+    State &s = fp_->s();
+    s.html_guard_script = no_copy_script();
+    Window window;
+    PageHost host(**fp_, &window, "HTML_Click1", PageHost::Sequence::Explanation, &window);
+    QStringList navigations;
+    QObject::connect(web_view(host.browser())->page(), &QWebEnginePage::loadingChanged, &window,
+                     [&](const QWebEngineLoadingInfo &info) {
+                         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+                             navigations << info.url().scheme() + ":" + info.url().fileName();
+                     });
+    const QString link = "<a href=\"javascript:; void(' ');\"id=\"Exhibit%1\"onclick=myfunction()>Exhibit # %1 Click Here</a>";
+    const QString script = "<script language=javascript>\r\nfunction myfunction()\r\n{\r\nreturn 0;\r\n};\r\n</script>\r\n";
+    host.write_page("<p id=one>first</p>" + link.arg(2) + "<img src=\"" + s.media_folder + "Question_active.gif\">"
+                    + script + "<script>document.title = 'ran ' + typeof myfunction;</script>");
+    // The page went into the document of blank.htm: the one navigation is blank.htm's.
+    QCOMPARE(navigations, QStringList{"file:blank.htm"});
+    QCOMPARE(web_view(host.browser())->url().fileName(), QString("blank.htm"));
+    // The write waited for the page's picture; the page's own scripts ran in its world, the guard too.
+    QCOMPARE(js(host, "document.images[0].complete && document.images[0].naturalWidth > 0").toBool(), true);
+    QCOMPARE(js(host, "document.title").toString(), QString("ran function"));
+    QCOMPARE(js(host, "typeof document.oncontextmenu").toString(), QString("function"));
+    QCOMPARE(js(host, "typeof qt").toString(), QString("undefined"));
+    QTRY_COMPARE(host.hooked_exhibits(), QList<int>{2});
+
+    // The next page replaces it whole, and its own links are hooked.
+    host.write_page("<p id=two>second</p>" + link.arg(3) + script);
+    QCOMPARE(navigations, (QStringList{"file:blank.htm", "file:blank.htm"}));
+    QCOMPARE(js(host, "document.getElementById('one') === null && !!document.getElementById('two')").toBool(), true);
+    QTRY_COMPARE(host.hooked_exhibits(), QList<int>{3});
+    js(host, "document.getElementById('Exhibit3').click()");
+    QTRY_COMPARE(window.clicks, QStringList{"answer 3"});
 }
 
 void TestPageHost::exhibitLinksCallTheWindow()

@@ -59,6 +59,8 @@ int main(int argc, char **argv)
     QWidget holder;
     holder.resize(px(9255), px(5415));
     QWebEngineView bare(&holder);
+    bool bare_loaded = false;
+    QObject::connect(&bare, &QWebEngineView::loadFinished, [&] { bare_loaded = true; });
     bare.resize(holder.size());
     holder.move(w.geometry().topLeft() + QPoint(40, 40));
     holder.show();
@@ -77,6 +79,8 @@ int main(int argc, char **argv)
         const QString document = copy.html_guard_script + build_explanation_page(copy, build_answer_body(copy)) + QStringLiteral("</body></html>");
         page_chars = document.size();
 
+        // The bare view's load has ended, so the round starts on a browser with nothing to do.
+        wait_until([&] { return bare_loaded; }, 2000);
         holder.lower();
         answer.start();
         press_next(w);
@@ -84,8 +88,12 @@ int main(int argc, char **argv)
             ++unpainted;
             continue;
         }
+        // The bare view comes up over the others first: the measure starts once the screen shows
+        // its page as it stands.
         holder.raise();
+        wait_until_still(&bare, 2000);
         bare_probe.start();
+        bare_loaded = false;
         bare.setHtml(document, base);
         wait_until([&] { return bare_probe.painted(); }, 10000);
         if (i >= warmup) {
@@ -101,6 +109,7 @@ int main(int argc, char **argv)
                 median(shown_ms));
     std::printf("  bare setHtml until painted           median %7.1f ms\n", median(bare_ms));
     std::printf("  ratio of medians %.2f (goal: at most 1.5)\n", median(next_ms) / std::max(0.001, median(bare_ms)));
-    std::printf("  looks at the window on screen without its page: %d; rounds never painted: %d\n", without_page, unpainted);
+    std::printf("  looks at the window on screen without its page: %d, of which blank or the page before: %d; rounds never painted: %d\n",
+                without_page, answer.looks_blank_or_stale(), unpainted);
     return 0;
 }

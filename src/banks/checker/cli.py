@@ -90,7 +90,16 @@ def declared_facts(bank, source=None):
     return {r: source.pool[pid].facts for r, pid in bank.pool_ids.items() if pid in source.pool}
 
 
-def check_bank(bank, all_banks, expectation, records=None, expectations=None, facts=None):
+def teaching_addressing(bank, source=None):
+    """The records whose pool question teaches IPv4 addressing (and may name private addresses)."""
+    if source is None:
+        if not _SOURCE:
+            _SOURCE.append(kbank.Source())
+        source = _SOURCE[0]
+    return {r for r, pid in bank.pool_ids.items() if pid in source.pool and source.pool[pid].teaches_addressing}
+
+
+def check_bank(bank, all_banks, expectation, records=None, expectations=None, facts=None, teaching=None):
     module = bank.module
     d = bank.definition
     F, pending = [], []
@@ -146,7 +155,8 @@ def check_bank(bank, all_banks, expectation, records=None, expectations=None, fa
             F.append(Finding(module, None, "bank totals", "%d of %d records present; missing %s"
                              % (len(bank.records), d["count"], fmt_ranges(bank.missing())), "pending"))
     allowed = composed_allowed(d, all_banks, expectations or load_expectations()) if d.get("compose") else ()
-    for f in content_findings(bank, expectation, declared_facts(bank) if facts is None else facts, allowed):
+    for f in content_findings(bank, expectation, declared_facts(bank) if facts is None else facts, allowed,
+                              teaching_addressing(bank) if teaching is None else teaching):
         if not records or f.record in records:
             F.append(f)
     return F
@@ -265,7 +275,7 @@ def main(argv=None, out=sys.stdout):
         if args.module and module not in args.module:
             continue
         findings = check_bank(bank, all_banks, expectations.get(module), records, expectations,
-                              declared_facts(bank, source))
+                              declared_facts(bank, source), teaching_addressing(bank, source))
         fails = [f for f in findings if f.status == "fail"]
         pend = [f for f in findings if f.status == "pending"]
         advice = [f for f in findings if f.status == "advice"]

@@ -21,13 +21,15 @@ TEXT_FIELDS = ("question", "explanation", "reference", "clue", "answers")
 # record may carry a picture or an exercise marker in diagram slot 1, exhibits in slots 1 to 3 and a
 # lesson in tutor_file, its clue is plain text that may run over lines joined by CR LF, and an
 # exercise record may have no flag.
+# "example_addresses": the IPv4 addresses in the texts must come from the documentation ranges, as
+# the invented product's examples do. The networking sets teach the private ranges themselves.
 FORMS = {
     "first": {"break": CRLF, "all_slots": True, "clue_always": False, "markup": False, "exhibits": 1,
-              "diagrams": False, "tutor": False, "clue_lines": False},
+              "diagrams": False, "tutor": False, "clue_lines": False, "example_addresses": True},
     "second": {"break": "<br>", "all_slots": False, "clue_always": True, "markup": True, "exhibits": 0,
-               "diagrams": False, "tutor": False, "clue_lines": False},
+               "diagrams": False, "tutor": False, "clue_lines": False, "example_addresses": True},
     "exam-option": {"break": "<br>", "all_slots": False, "clue_always": True, "markup": True, "exhibits": 3,
-                    "diagrams": True, "tutor": True, "clue_lines": True},
+                    "diagrams": True, "tutor": True, "clue_lines": True, "example_addresses": False},
 }
 FORM_OF_GENERATION = {"A": "first", "B": "second"}
 EXERCISE_MARKERS = ("xxsim", "xxxdnd", "xxxmssim", "xxxmssim2", "winsim")
@@ -67,6 +69,19 @@ def texts(rec):
     out.append(("reference", rec["reference"]))
     for i, a in enumerate(rec["answers"]):
         out.append(("answer%d" % (i + 1), a))
+    return out
+
+
+_IPV4 = re.compile(r"(?<![0-9.])([0-9]{1,3})\.([0-9]{1,3})\.([0-9]{1,3})\.([0-9]{1,3})(?![0-9]|\.[0-9])")
+
+
+def private_addresses(text):
+    """The IPv4 addresses of text in the private ranges 10.0.0.0/8, 172.16.0.0/12, 192.168.0.0/16."""
+    out = []
+    for m in _IPV4.finditer(text):
+        a, b = int(m.group(1)), int(m.group(2))
+        if a == 10 or a == 172 and 16 <= b <= 31 or a == 192 and b == 168:
+            out.append(m.group(0))
     return out
 
 
@@ -175,6 +190,11 @@ def generic_record_faults(rec, form, category_count):
                 faults.append((field, "begins or ends with <br>"))
         if field == "clue" and not F["clue_lines"] and (CR in t or LF in t or "<br>" in t):
             faults.append((field, "a clue is one line"))
+        if F["example_addresses"]:
+            private = private_addresses(t)
+            if private:
+                faults.append((field, "names the private address %s: example addresses come from "
+                               "192.0.2.0/24, 198.51.100.0/24 or 203.0.113.0/24" % ", ".join(private)))
         if group_of(field) in PAGE_FIELDS:
             refs = character_references(t, F["markup"])
             if refs:

@@ -14,6 +14,10 @@ always show bank order):
                    by the facts their pool questions declare
   number of keys   a question with several keys says how many ("Which three ...", "Choose two")
                    or asks for "all that apply"; a number it names is the number of keys
+  example addresses  a record of a networking set names a private IPv4 address (10/8, 172.16/12,
+                   192.168/16) only when its pool question teaches addressing itself; an address
+                   that only serves as an example comes from the documentation ranges (the other
+                   banks refuse private addresses in every record: common.generic_record_faults)
 
 A single-answer record here is a choice record (not fill-in, no exercise) with one flag and at
 least three answers; a multi-answer record one with two flags or more. What the bank's tables
@@ -24,7 +28,7 @@ groups of equal question texts may ask one fact more than once.
 import itertools
 import re
 
-from .common import Finding, exercise_marker, fmt_ranges, nonblank
+from .common import Finding, exercise_marker, fmt_ranges, nonblank, private_addresses, texts
 
 SLOT_SHARE_MAX = 0.35
 FIRST_K_SHARE_MAX = 0.5
@@ -37,7 +41,7 @@ ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
 # is still reported (check.py --content).
 ENFORCED = {"slot spread": True, "longest option": True, "absolute words": True, "same fact": True,
-            "number of keys": True}
+            "number of keys": True, "example addresses": True}
 
 
 def enforced(rule, module):
@@ -300,9 +304,28 @@ def key_count(bank):
     return out
 
 
+# ---- example addresses -----------------------------------------------------------------------
+
+def example_addresses(bank, teaching=()):
+    """[(record, message)]: records of an exam-option bank that name private IPv4 addresses though
+    their pool question does not teach addressing. teaching: the records whose pool question does."""
+    if bank.definition.get("form") != "exam-option":
+        return []
+    out = []
+    for r, rec in sorted(bank.records.items()):
+        if r in teaching:
+            continue
+        found = sorted({a for _f, t in texts(rec) for a in private_addresses(t)})
+        if found:
+            out.append((r, "names the private address %s, but its question does not teach addressing: "
+                        "example addresses come from 192.0.2.0/24, 198.51.100.0/24 or 203.0.113.0/24"
+                        % ", ".join(found)))
+    return out
+
+
 # ---- running them ----------------------------------------------------------------------------
 
-def content_findings(bank, expectation=None, facts=None, allowed=()):
+def content_findings(bank, expectation=None, facts=None, allowed=(), teaching=()):
     """[Finding]: status "fail" for an enforced rule, "advice" for one not yet enforced. The shares
     are judged on complete banks only."""
     module = bank.module
@@ -319,6 +342,8 @@ def content_findings(bank, expectation=None, facts=None, allowed=()):
         add("same fact", r, "asks the fact of record %d: %s" % (earlier, why))
     for r, msg in key_count(bank):
         add("number of keys", r, msg)
+    for r, msg in example_addresses(bank, teaching):
+        add("example addresses", r, msg)
     return F
 
 

@@ -7,25 +7,22 @@
 
 # --- awservices -----------------------------------------------------------------------------------
 
-Q("at.awservices-start",
-  fact="agent-services.which-start-before-agents",
+Q("at.agent-services-truths",
+  fact=("agent-services.run-account", "agent-services.start-at-boot", "awservices.one-service"),
   type="multi_answer",
-  question="Which three services does awservices start on an agent node before it starts the "
-           "agents? (Choose three.)",
+  question="Which three statements about the agent services of an agent node are true? (Choose three.)",
   answers=[
-      R("aws_orb"),
-      R("aws_store"),
-      W("kpxcor"),
-      W("The DSM"),
-      R("aws_snmpgw"),
+      R("They run under the local system account (Windows) or root (UNIX)"),
+      R("They start by themselves when the node boots"),
+      W("They are started on every node by kpxstart on the management server"),
+      W("They run under the service account kpxadmin, like the management services"),
+      R("awservices can stop or start one of them alone, as in awservices stop aws_snmpgw"),
   ],
-  explanation="awservices start starts the agent ORB aws_orb first, then the Object Store "
-              "aws_store and the SNMP gateway aws_snmpgw, and only then the agents, such as "
-              "aws_sysmon and aws_logmon. awservices stop works the other way round and stops the "
-              "ORB last.\n"
+  explanation="The Agent installation sets the agent services up to start when the node boots, under the "
+              "local system account (Windows) or root (UNIX); awservices start and stop act on all of "
+              "them, or on the one named.\n"
               "\n"
-              "kpxcor and the DSM are services of the management server, which awservices does not "
-              "manage.",
+              "kpxstart and kpxadmin belong to the management services of the management server.",
   reference="Vantor KPX Agent Technology Guide - Starting the Agent Services",
   )
 
@@ -112,19 +109,21 @@ Q("at.awservices-exhibit",
   exhibit="awservices.txt",
   )
 
-Q("at.orb-starts-first",
+Q("at.services-after-reboot",
+  fact="agent-services.start-at-boot",
   type="single_answer",
-  question="You run awservices start on an agent node. Which agent service starts first?",
+  question="The agent node ntsrv05 is rebooted after an update of its operating system. What starts its "
+           "agent services again?",
   answers=[
-      R("aws_orb"),
-      W("aws_store"),
-      W("aws_snmpgw"),
-      W("aws_sysmon"),
+      R("They start by themselves when ntsrv05 boots"),
+      W("The DSM, at its first poll of ntsrv05"),
+      W("kpxstart, run on the management server"),
+      W("Nothing: an administrator must run awservices start"),
   ],
-  explanation="The agent ORB aws_orb carries every request between the agents, the DSM and the "
-              "managers, so awservices starts it first and stops it last. The Object Store "
-              "aws_store, the SNMP gateway aws_snmpgw and then the agents, such as aws_sysmon, "
-              "follow: none of them can reach the others without the ORB.",
+  explanation="The Agent installation sets the agent services up to start when the node boots, in their "
+              "order: aws_orb first, then aws_store, aws_snmpgw and the agents. awservices start is needed "
+              "only after they were stopped by hand; the DSM starts nothing, and kpxstart acts on the "
+              "management server.",
   reference="",
   )
 
@@ -354,80 +353,84 @@ Q("at.kept-on-node-2",
   reference="Vantor KPX Agent Technology Guide - The Object Store",
   )
 
-Q("at.node-config-setting",
+Q("at.snmp-community-config",
+  fact="snmp.community-in-agent-config",
   type="single_answer",
-  question="Which of these settings belongs to the agent configuration of the agent node unxsrv02, "
-           "kept in its Object Store?",
+  question="The SNMP gateway of unxsrv02 is to answer only SNMP requests that carry the community name "
+           "netmon4. Where is this set?",
   answers=[
-      W("The poll interval of the rule for unxsrv02"),
-      W("The domain of the DSM to which unxsrv02 belongs"),
-      W("The status to which a Critical state of unxsrv02 maps"),
-      W("The calendar that a rule for unxsrv02 names"),
-      W("The folder of the unxsrv02 icon on the 2-D Map"),
-      R("The log files that the log agent of unxsrv02 watches"),
+      W("In the rule of the DSM that names unxsrv02"),
+      W("In the configuration of the DSM, next to its domain"),
+      W("In the Auto Discovery settings of the management server"),
+      W("In the calendar that a rule for unxsrv02 names"),
+      W("In the folder of the unxsrv02 icon on the 2-D Map"),
+      R("In the agent configuration of unxsrv02, through the Agent View"),
   ],
-  explanation="The Object Store aws_store of a node keeps the MIB definitions and the configuration "
-              "of its agents: what each agent watches, such as the log files of aws_logmon, and "
-              "their thresholds. Poll intervals, calendars, status mappings and domains belong to "
-              "the DSM on the management server, and folders to WorldView and the COR.",
+  explanation="The community name that the SNMP gateway of a node answers, public unless set otherwise, "
+              "is part of the node's agent configuration in its Object Store, set in the Agent View. The "
+              "community of Auto Discovery is a setting of its own, and rules, domains, calendars and "
+              "folders have nothing to do with SNMP.",
   reference="Vantor KPX Agent Technology Guide - The Object Store",
   )
 
-Q("at.on-agent-node",
+Q("at.agent-install-choices",
+  fact="agent-install.choices",
   type="multi_answer",
-  question="Which four of these are found on an agent node? (Choose four.)",
+  question="Which four of these does KPX Setup let you choose in an Agent installation on the new node "
+           "ntsrv09? (Choose four.)",
   answers=[
-      R("The agent ORB aws_orb"),
-      W("The .kpol files of management policy"),
-      R("The Object Store aws_store"),
-      R("The thresholds of its agents"),
-      W("The Domain State Manager"),
-      R("The MIB definitions of its agents"),
+      R("The folder KPX_HOME to install into"),
+      W("Whether to leave out the agent ORB aws_orb"),
+      R("Whether to install the system agent aws_sysmon"),
+      R("Whether to install the log agent aws_logmon"),
+      W("The licence key of ntsrv09"),
+      R("Whether to install the database agent aws_dbmon"),
   ],
-  explanation="An Agent installation puts the agent services and the agents on the node: aws_orb, "
-              "aws_store, aws_snmpgw and agents such as aws_sysmon. The Object Store keeps the MIB "
-              "definitions and the agent configuration, thresholds included. The DSM runs, and its "
-              ".kpol policy files are kept, on the management server.",
+  explanation="An Agent installation always installs the agent services aws_orb, aws_store and "
+              "aws_snmpgw, and asks for the install folder KPX_HOME and for the agents to install: "
+              "the system, log and database agents. Agent nodes need no licence key, and the domain of "
+              "a DSM is assigned on the management server.",
   reference="VA310 2",
   )
 
-Q("at.store-vs-cor",
+Q("at.object-store-files",
+  fact="object-store.files",
   type="single_answer",
-  question="How do the Object Store of an agent node and the COR differ?",
+  question="Where does the Object Store aws_store of the agent node ntsrv05 keep its data on disk?",
   answers=[
-      W("The Object Store is a copy of the COR that every agent node keeps"),
-      W("The Object Store keeps the statuses of the objects, the COR the thresholds"),
-      W("Both keep the .kpol files, the COR as a backup"),
-      W("None: Object Store is the name of the COR on an agent node"),
-      R("The Object Store keeps one node's MIB definitions and agent configuration; the COR, the "
-        "site's managed objects"),
+      W("In the COR, in the repository database of the management server"),
+      W("In the folder policy under KPX_HOME on the management server"),
+      W("In the memory of aws_store, filled again by the DSM at each start"),
+      W("In the temporary folder of ntsrv05, beside kpxsetup.log"),
+      R("In the folder store under KPX_HOME on ntsrv05"),
   ],
-  explanation="The Object Store aws_store is an agent service of each agent node: it keeps the MIB "
-              "definitions and the configuration of that node's agents, thresholds among them. The "
-              "COR, in the repository database of the management server, keeps the managed objects "
-              "of the whole site with their properties and statuses. Neither holds policy.",
+  explanation="aws_store keeps its data in files in the folder store under KPX_HOME on its own node, so "
+              "thresholds raised in the Agent View survive a reboot and are lost only with the disk. "
+              "The COR holds the site's managed objects, the folder policy of the management server "
+              "the .kpol files, and the temporary folder Setup's log.",
   reference="VA310 2",
   )
 
 # --- The agent ORB --------------------------------------------------------------------------------
 
-Q("at.orb-stopped",
+Q("at.agent-node-no-key",
+  fact="licence.agent-nodes-no-key",
   type="single_answer",
-  question="The agent ORB (aws_orb) of an agent node is stopped. Can the system agent of that node "
-           "still report its state to the DSM?",
+  question="Twenty new servers are to become agent nodes. True or false: each of them needs a licence key "
+           "of its own, entered on the node during its Agent installation.",
   answers=[
-      W("Yes"),
-      R("No"),
+      W("True"),
+      R("False"),
   ],
-  explanation="No.  Every request between the agents, the DSM and the managers travels through the "
-              "agent ORB.\n"
-              "With aws_orb stopped, aws_sysmon may still watch its thresholds, but nothing it finds "
-              "reaches the DSM until the ORB runs again; that is why awservices starts the ORB first "
-              "and stops it last.",
+  explanation="False.  Licence keys are entered on the management server with kpxlic, and kpxlic -list "
+              "shows how many agent nodes each key allows and how many are in use.\n"
+              "An Agent installation asks for no key: the nodes count against the keys of the management "
+              "server.",
   reference="Vantor KPX Agent Technology Guide - Agent Services",
   )
 
 Q("at.orb-role",
+  fact="orb.carries-requests",
   type="single_answer",
   question="What does the agent ORB (aws_orb) on an agent node do?",
   answers=[
@@ -445,21 +448,21 @@ Q("at.orb-role",
   clue="Object Request Broker",
   )
 
-Q("at.who-asks-agents",
+Q("at.snmp-manager-truths",
+  fact=("snmp.read-only", "snmp.trap-destinations"),
   type="multi_answer",
-  question="The agent ORB carries the requests between the agents, the DSM and managers. Which two of "
-           "these send requests to the agents of a node? (Choose two.)",
+  question="The network team's SNMP manager is to read the attributes of the agents of ntsrv05 through "
+           "its SNMP gateway. Which two statements are true? (Choose two.)",
   answers=[
-      W("The Object Store aws_store"),
-      R("The DSM whose domain holds the node"),
-      W("The Event Console"),
-      R("An SNMP manager, through the SNMP gateway"),
+      W("The SNMP manager must be in the domain of the DSM"),
+      R("It cannot change a threshold, since the SNMP gateway answers read requests only"),
+      W("It reads the states of the agents from the COR"),
+      R("It gets the traps of the agents only if the agent configuration of ntsrv05 names it"),
   ],
-  explanation="A \"manager\" is a program that asks agents for values. The DSM polls the agents of its "
-              "domain through the agent ORB, and an SNMP manager asks the SNMP gateway aws_snmpgw, "
-              "which gets the value through the ORB as well. The Object Store only keeps MIB "
-              "definitions and agent configuration, and the Event Console receives messages but asks "
-              "no agent.",
+  explanation="The SNMP gateway answers the \"read\" requests of SNMP managers with the values of agent "
+              "attributes and sends traps to the managers named in the node's agent configuration, set in "
+              "its Agent View. It changes nothing: thresholds are set in the Agent View. Domains hold "
+              "agent nodes, and the COR holds statuses, not states.",
   reference="Vantor KPX Getting Started - Managers and Agents",
   )
 
@@ -502,21 +505,21 @@ Q("at.parts-of-agent-technology",
   reference="Vantor KPX Getting Started - Agent Technology",
   )
 
-Q("at.agent-node-memory",
+Q("at.agent-services-first-start",
+  fact="agent-install.starts-services",
   type="single_answer",
-  question="A spare server is to become an agent node.  How much free memory must it have at least "
-           "for the agent services and the agents?",
+  question="KPX Setup has just finished an Agent installation on the spare server app09.  When do the "
+           "agent services of app09 start for the first time?",
   answers=[
-      W("64 MB"),
-      W("1 GB"),
-      R("256 MB"),
-      W("2 GB"),
+      W("When the DSM polls app09 for the first time"),
+      W("At the next reboot of app09"),
+      R("At the end of Setup, with no reboot"),
+      W("When kpxstart runs on the management server"),
   ],
-  explanation="An agent node needs 256 MB of free memory and 300 MB of disk, and the Agent "
-              "installation type of KPX Setup puts only the agent services on it.\n"
-              "1 GB is the minimum of a WorldView client, and 2 GB that of the management server, "
-              "which is better given 4 GB.",
-  reference="Vantor KPX Installation Guide - Agent Node Requirements",
+  explanation="The Agent installation starts the agent services and the agents of app09 at its end, so "
+              "no reboot is needed before Auto Discovery and the DSM can reach the node.\n"
+              "The DSM only polls nodes, and kpxstart acts on the services of the management server.",
+  reference="Vantor KPX Installation Guide - After the Agent Installation",
   )
 
 Q("em.kpxstop-agent-nodes",

@@ -130,10 +130,10 @@ Q("at.database-agent",
   )
 
 # Vantor_agent 114, 115: where the log agent runs and how it is set up
-LOG_AGENT = ("An agent runs on the node whose resources it watches.\n"
-             "The log agent aws_logmon reads the log files of its own node.\n"
+LOG_AGENT = ("The log agent aws_logmon reads the log files of its own node.\n"
+             "It watches each file by its name; a renamed file is left.\n"
              "The files and texts it watches are its agent configuration.\n"
-             "That configuration is kept in the Object Store of the node.\n"
+             "That configuration is kept in the node's Object Store.\n"
              "You change it in the Agent View of the log agent.\n"
              "Policy only maps the states it sets to a status.")
 
@@ -152,14 +152,16 @@ Q("at.log-agent-new-file",
   reference="Vantor KPX Agent Technology Guide - Log Agent",
   )
 
-Q("at.log-agent-runs-where",
+Q("at.log-agent-renamed-file-2",
+  fact="log-agent.file-by-name",
   type="single_answer",
-  question="On which computer does the log agent that watches the log files of unxsrv02 run?",
+  question="Every night the order application renames /var/log/orders.log on unxsrv02 to orders.log.1 and "
+           "begins a new orders.log. Which file does the log agent watch the next morning?",
   answers=[
-      R("On unxsrv02 itself"),
-      W("On the management server, next to the DSM"),
-      W("On the WorldView client of the operator"),
-      W("On any agent node of the same DSM domain"),
+      R("The new orders.log"),
+      W("orders.log.1, the file it watched until the night"),
+      W("Both files, until orders.log.1 is deleted"),
+      W("Neither, until its configuration is set up again in the Agent View"),
   ],
   explanation=LOG_AGENT,
   reference="Vantor KPX Agent Technology Guide - Log Agent",
@@ -185,20 +187,21 @@ Q("at.watch-process",
   reference="Vantor KPX Agent Technology Guide - System Agent",
   )
 
-Q("at.process-turns-red",
+Q("at.process-instances",
+  fact="sysmon.process-instances",
   type="multi_answer",
-  question="The system agent of app01 now watches the process of the order service. Which two more "
-           "things are needed so that a stop of this process turns app01 red? (Choose two.)",
+  question="The system agent of app01 watches the process ordersrv, which normally runs as four "
+           "instances, with a threshold of 2. Which two of these are true? (Choose two.)",
   answers=[
-      W("A message record with a COMMAND action for the process"),
-      R("app01 in the domain of the DSM"),
-      R("A rule that maps the state of the process attribute to Critical, loaded with kpxdsm -reload"),
-      W("The log agent of app01 set to watch the process as well"),
+      W("The state is Critical as long as more than two instances run"),
+      R("With one instance left, the agent sets Critical for the process attribute"),
+      R("With three instances left, the process attribute stays Normal"),
+      W("The process attribute measures the processor load of ordersrv"),
   ],
-  explanation="A watched process is one more attribute of the system agent aws_sysmon. Its stop changes "
-              "the status of app01 only when app01 is in the DSM's domain and a rule, loaded with "
-              "kpxdsm -reload, maps that state to Critical. Message records act on messages, not on "
-              "agent states, and the log agent watches log files, not processes.",
+  explanation="A process attribute of the system agent counts the running instances of its process, and "
+              "its threshold is the lowest number allowed: fewer instances set Critical, as many or more "
+              "keep Normal. One instance left is Critical, three are Normal; processor load is an "
+              "attribute of its own.",
   reference="Vantor KPX Agent Technology Guide - System Agent",
   )
 
@@ -222,19 +225,20 @@ Q("at.name-the-process",
   )
 
 Q("at.agent-truths",
+  fact=("agent.reads-config-at-start", "agent.watches-without-store", "agent.several-per-node"),
   type="multi_answer",
   question="Which three statements about the agents of Agent Technology are true? (Choose three.)",
   answers=[
       W("An agent writes the status of its node into the COR"),
-      R("An agent runs on the node whose resources it watches"),
+      R("An agent reads its configuration from the Object Store when it starts"),
       W("An agent needs a WorldView client on its node"),
-      R("An agent watches its kind of resource through the attributes of its MIB"),
-      R("An agent sets a new state when an attribute crosses a threshold"),
+      R("A running agent goes on watching while aws_store is stopped"),
+      R("Agents of different kinds can run side by side on one node"),
   ],
-  explanation="Agents such as aws_sysmon, aws_logmon and aws_dbmon run on the node they watch, read "
-              "their resource through the attributes of their MIB and set a state when a value "
-              "crosses a threshold. They write nothing into the COR: the DSM polls their states and "
-              "sets the status. They need no WorldView, which only shows what the COR holds.",
+  explanation="Each agent reads its configuration, thresholds included, from the Object Store when it "
+              "starts, so a running agent keeps watching with it while aws_store is stopped. A node may "
+              "run the system, log and database agents together. Agents write nothing into the COR, the "
+              "DSM sets the status, and they need no WorldView.",
   reference="VA310 3",
   )
 
@@ -386,17 +390,17 @@ Q("at.threshold-agent-view",
   reference="",
   )
 
-Q("at.threshold-fill",
+Q("at.processor-average-fill",
+  fact="sysmon.processor-average",
   type="fill_in_the_blank",
-  question="An agent compares each attribute of its MIB with a ____________________ and sets a new "
-           "state for the attribute when the value crosses it. Type the missing word.",
+  question="The ____________________ attribute of the system agent is the average load of the last five "
+           "minutes, so a peak of a few seconds does not cross its threshold. Type the missing word.",
   answers=[
-      R("threshold"),
+      R("processor"),
   ],
-  explanation="The word is threshold. The thresholds of a node's agents are kept in its agent "
-              "configuration and edited in the Agent View (kpxagtview); when a value crosses one, "
-              "the agent sets a new state, and the DSM maps that state to a status through "
-              "management policy.",
+  explanation="The word is processor. The system agent averages the processor load over five minutes, so "
+              "only a lasting load crosses the threshold set in the Agent View (kpxagtview); memory and "
+              "disk attributes are the values of the moment.",
   reference="",
   )
 
@@ -408,6 +412,7 @@ THRESHOLD_STATES = (
     "Every node keeps its own thresholds in its agent configuration, changed in its Agent View.")
 
 Q("at.threshold-crossed",
+  fact="agent.sets-state-on-crossing",
   type="single_answer",
   question="The system agent of ntsrv05 has a threshold of 85 percent used on one of the node's "
            "disks. That disk goes from 80 to 90 percent used. What does the system agent do?",
@@ -456,10 +461,10 @@ Q("at.state-stays",
   )
 
 # Vantor_agent 100, 101: thresholds kept in the Object Store of the node
-STORE_CONFIG = ("Thresholds set in the Agent View are saved on the node itself.\n"
-                "They are kept with the agent configuration in the Object Store.\n"
+STORE_CONFIG = ("Thresholds set in the Agent View are saved on the node itself,\n"
+                "with the agent configuration in the Object Store.\n"
                 "A reboot or a restart of awservices keeps them.\n"
-                "awservices starts aws_store before the agents.\n"
+                "An Agent installation writes defaults: disks 85 and 95 percent used.\n"
                 "Each agent reads its configuration there when it starts.\n"
                 "The DSM and its .kpol files hold no thresholds.")
 
@@ -477,15 +482,15 @@ Q("at.thresholds-after-reboot",
   reference="Vantor KPX Agent Technology Guide - The Object Store",
   )
 
-Q("at.agents-read-store",
+Q("at.default-disk-thresholds",
+  fact="threshold.disk-defaults",
   type="single_answer",
-  question="The agents of a node read their thresholds from one agent service when they start. "
-           "Which one?",
+  question="Which disk thresholds does an Agent installation write into the Object Store of a new node?",
   answers=[
-      W("aws_snmpgw"),
-      R("aws_store"),
-      W("aws_sysmon"),
-      W("kpxcor"),
+      W("75 and 90 percent used"),
+      R("85 and 95 percent used"),
+      W("None: a disk has no threshold until one is set"),
+      W("90 and 99 percent used"),
   ],
   explanation=STORE_CONFIG,
   reference="Vantor KPX Agent Technology Guide - The Object Store",
@@ -586,22 +591,24 @@ Q("at.agent-states-three",
   reference="Vantor KPX Agent Technology Guide",
   )
 
-Q("at.node-view-port",
+Q("at.node-view-no-dsm",
+  fact="nodeview.without-dsm",
   type="single_answer",
-  question="The Node View of ntsrv05 asks the agents of ntsrv05 for their states. On which port of ntsrv05 "
-           "does it reach them?",
+  question="The DSM on kpxmgr01 is stopped. Does the Node View of ntsrv05 still show the current states "
+           "of the agents of ntsrv05?",
   answers=[
-      W("7703"),
-      R("7704"),
-      W("7702"),
+      R("Yes, it asks the agents itself"),
+      W("No, it shows what the DSM keeps"),
+      W("Only the states set before the stop"),
   ],
-  explanation="The Node View asks the agents through their ORB on port 7704.",
+  explanation="Yes: the Node View asks the agents itself, through their ORB.",
   reference="Vantor KPX Agent Technology Guide",
   )
 
 # --- Node View and Agent View ---------------------------------------------------------------------
 
 Q("at.node-view",
+  fact="nodeview.states-of-node",
   type="single_answer",
   question="Which tool shows you at a glance the states of all agents of the agent node ntsrv07?",
   answers=[
@@ -623,13 +630,13 @@ Q("at.agent-view-tasks",
   answers=[
       W("Compare the states of all agents of a node side by side"),
       R("Read the current values of one agent's attributes"),
-      R("Change a threshold of one of the agent's attributes"),
+      R("Choose the log files that a log agent watches"),
       W("Make the DSM read changed management policy"),
   ],
   explanation="Agent View works on one agent at a time: it lists the attributes of the agent's MIB "
-              "with their current values and thresholds, and you can edit the thresholds there. The "
-              "new values are kept with the agent configuration on the agent node, in its Object "
-              "Store.\n"
+              "with their current values and thresholds, and it edits the agent's configuration, such as "
+              "the log files that a log agent watches. What you set is kept with the agent configuration "
+              "on the agent node, in its Object Store.\n"
               "\n"
               "The states of all agents of one node side by side are the work of Node View "
               "(kpxnodeview), and the DSM reads changed management policy when you run kpxdsm "
@@ -639,8 +646,8 @@ Q("at.agent-view-tasks",
 
 VIEWS = (
     "The Node View (kpxnodeview) shows the state of every agent of one node, each the worst state "
-    "among its attributes; the Agent View (kpxagtview) shows one agent's attributes and thresholds, "
-    "which you edit there.\n"
+    "among its attributes, or Unknown for one that does not answer; the Agent View (kpxagtview) "
+    "shows one agent's attributes and thresholds, which you edit there.\n"
     "Both ask the agents through the agent ORB of the node, on port 7704, from wherever they run.")
 
 Q("at.node-view-2",
@@ -673,16 +680,16 @@ Q("at.which-agent-complains",
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",
   )
 
-Q("at.node-vs-agent-view",
+Q("at.node-view-stopped-agent",
+  fact="nodeview.stopped-agent-unknown",
   type="single_answer",
-  question="What is the difference between the Node View and the Agent View?",
+  question="awservices stop aws_logmon has stopped the log agent of ntsrv05, while its system agent "
+           "runs on. What does the Node View of ntsrv05 show for the log agent?",
   answers=[
-      W("The Node View shows one agent's attributes and thresholds; the Agent View the states of "
-        "all agents of a node"),
-      W("The Node View edits management policy; the Agent View edits the classes of the COR"),
-      W("None: they are two names for the same window"),
-      R("The Node View shows the states of all agents of a node; the Agent View one agent's "
-        "attributes and thresholds"),
+      W("Its last state, until the agent starts again"),
+      W("Critical, since a stopped agent is a fault"),
+      W("Nothing: a stopped agent is left out of the Node View"),
+      R("Unknown, since the log agent does not answer"),
   ],
   explanation=VIEWS,
   reference="Vantor KPX Agent Technology Guide - Node View and Agent View",

@@ -6,6 +6,7 @@
 # "\n" is a line break; two blanks in a row are deliberate (see AUTHORING.md).
 
 Q("wv.cor-short-name",
+  fact="worldview.shows-cor",
   type="fill_in_the_blank",
   question="WorldView shows the objects stored in one database of the management server. Type the "
            "short name of that database.",
@@ -22,36 +23,41 @@ Q("wv.cor-short-name",
   reference="Vantor KPX WorldView User Guide - WorldView and the COR",
   )
 
-Q("wv.browser-class",
+Q("wv.segment-class",
+  fact="class.segment-meaning",
   type="single_answer",
-  question="In the Object Browser you select the class Router. What does the right pane list?",
+  question="In the Object Browser you select the class Segment. What do the objects listed below it "
+           "stand for?",
   answers=[
-      W("Every device that answers ping on the local subnet"),
-      W("The agents installed on each router"),
-      W("The message records that name a router"),
-      W("Only the routers found by the last Auto Discovery run"),
-      R("Every object of the class Router in the COR"),
+      W("The folders of the 2-D Map, one for each subnet"),
+      W("The parts of the repository database that hold the COR"),
+      W("The groups of objects that serve one business function"),
+      W("The agent nodes that one DSM polls"),
+      R("The network segments of the site"),
   ],
-  explanation="The Object Browser shows the COR as a tree of classes.  Selecting a class lists all "
-              "its objects, however they were created, by Auto Discovery or by hand; selecting an "
-              "object shows its properties.\n"
-              "The browser pings nothing, and agents and message records are not objects of the "
-              "class Router.",
+  explanation="Segment is a subclass of ManagedObject, like Host and Router, and each of its objects "
+              "stands for one network segment.  Folders of the 2-D Map group icons, a Business Process "
+              "View (class BusinessView) groups the objects of one business function, and the agent "
+              "nodes of a DSM form its domain.\n"
+              "The repository database holds the COR; it is no class.",
   reference="Vantor KPX WorldView User Guide - The Object Browser",
   )
 
-Q("wv.data-source",
+Q("wv.no-local-copy",
+  fact="worldview.reads-cor-no-copy",
   type="single_answer",
-  question="Where does WorldView read the objects and properties that it displays?",
+  question="The COR service kpxcor of the management server is stopped for a repair. What can the "
+           "operators do on their WorldView clients until it runs again?",
   answers=[
-      W("Directly from the agents of each node"),
-      W("From a local file on each WorldView client"),
-      W("From the Event Console"),
-      R("From the COR on the management server"),
+      W("Work on from the copy of the COR that each WorldView client keeps"),
+      W("Open every object, but change no property until kpxcor runs"),
+      W("Open the objects of the folders they had open before kpxcor stopped"),
+      R("Open no object, either on the 2-D Map or in the Object Browser"),
   ],
-  explanation="WorldView is the graphical view of the COR:  every map, folder and property it shows "
-              "is read from the COR on the management server.  Agents report to the DSM, which "
-              "updates the COR, and WorldView then shows the change.",
+  explanation="WorldView keeps no copy of the COR:  every map, folder and property it shows is read "
+              "from the COR on the management server through kpxcor, so while kpxcor is stopped no "
+              "client can open an object, whatever it showed before.  The Event Console is fed by the "
+              "event service and goes on working.",
   reference="Vantor KPX Getting Started",
   )
 
@@ -150,23 +156,23 @@ Q("wv.bpv-class",
   reference="Vantor KPX WorldView User Guide - Business Process Views",
   )
 
-Q("wv.cor-check-after-failure",
+Q("wv.map-no-history",
+  fact="map.current-status-only",
   type="single_answer",
-  question="After a power failure of the management server, WorldView reports errors when it opens "
-           "some objects.\n"
-           "Which command do you run first to find out whether the repository is damaged?",
+  question="The host app04 was Critical for twenty minutes during the night and is Normal again.\n"
+           "What does the 2-D Map show the morning shift about app04?",
   answers=[
-      W("kpxdisc"),
-      R("kpxcor -check"),
-      W("kpxrimp"),
-      W("awservices start"),
+      W("A red mark beside its icon, until an operator acknowledges it"),
+      R("Only its current status, Normal: the map keeps no history"),
+      W("The worst status of the last 24 hours, Critical"),
+      W("A grey icon, since its status changed while nobody watched"),
   ],
-  explanation="kpxcor -check verifies the COR and reports what it finds, so it tells you whether the "
-              "repository is damaged before you change anything.  kpxdisc only adds objects for "
-              "devices it finds, and kpxrimp imports content into the repository.\n"
-              "awservices start starts the agent services of an agent node; none of the three "
-              "checks the COR.",
-  reference="Vantor KPX Command Reference - kpxcor",
+  explanation="The 2-D Map shows the status that the COR holds now, so the icon of app04 is green "
+              "again.  Past changes are kept elsewhere: the DSM sent a message to Event Management "
+              "for each change of status, and the Event Console keeps those messages with their "
+              "times.\n"
+              "Grey only means that no status is known for an object.",
+  reference="Vantor KPX WorldView User Guide - Status on the 2-D Map",
   )
 
 Q("wv.root-class-property",
@@ -188,21 +194,23 @@ Q("wv.root-class-property",
   reference="Vantor KPX WorldView User Guide - Classes and Properties",
   )
 
-Q("wv.root-class",
+Q("wv.renamed-subnet-folder",
+  fact="discovery.folder-rename",
   type="single_answer",
-  question="In the Object Browser you select ntsrv04 in the tree, below the class Host. What is "
-           "ntsrv04 in the COR?",
+  question="Auto Discovery drew the folder 198.51.100.0 for a subnet, and an operator renamed it "
+           "Building A. Where does the next run on that subnet put the icons of the new devices it "
+           "finds?",
   answers=[
-      W("A subclass of Host that adds properties of its own"),
-      W("A property that the class Host defines"),
-      W("A folder that groups the hosts of one subnet"),
-      R("A managed object, an instance of the class Host"),
+      W("In a new folder named 198.51.100.0, drawn next to Building A"),
+      W("Nowhere: renaming the folder ends the discovery of that subnet"),
+      R("In Building A, the folder that stands for that subnet"),
+      W("In the folder of the management server on which kpxdisc runs"),
   ],
-  explanation="The tree of the Object Browser shows the classes of the COR, from the root class "
-              "ManagedObject down to subclasses such as Host, and below each class its objects. "
-              "ntsrv04 is a managed object, an instance of Host, with its own values for the "
-              "properties that Host and ManagedObject define. Folders belong to the 2-D Map.",
-  reference="Vantor KPX WorldView User Guide - The Object Browser",
+  explanation="Auto Discovery knows each folder it drew by its subnet, not by its name. Renaming the "
+              "folder changes only the label that the operators see: later runs on 198.51.100.0 go on "
+              "placing the devices they find in Building A, and no second folder is drawn for the "
+              "subnet.",
+  reference="Vantor KPX WorldView User Guide - Discovered Devices on the Map",
   )
 
 Q("wv.cor-copy-leaves-out",
@@ -242,6 +250,7 @@ Q("wv.import-no-background",
   )
 
 Q("wv.kpxcor-stopped",
+  fact="worldview.reads-cor-no-copy",
   type="single_answer",
   question="On the management server the COR service kpxcor has stopped, while the DSM and the "
            "event service still run. What do the operators at the WorldView clients notice?",

@@ -6,12 +6,12 @@
 
 Q("wv.discover-one-subnet",
   type="single_answer",
-  question="You want Auto Discovery to search only the subnet 10.20.30.0. Which command do you run?",
+  question="You want Auto Discovery to search only the subnet 192.0.2.0. Which command do you run?",
   answers=[
-      W("kpxdisc 10.20.30.0 -all"),
-      W("kpxcor -check 10.20.30.0"),
-      R("kpxdisc -s 10.20.30.0"),
-      W("awservices start 10.20.30.0"),
+      W("kpxdisc 192.0.2.0 -all"),
+      W("kpxcor -check 192.0.2.0"),
+      R("kpxdisc -s 192.0.2.0"),
+      W("awservices start 192.0.2.0"),
   ],
   explanation="kpxdisc is the Auto Discovery program of WorldView, and its -s option limits a run to "
               "the subnet named after it.  kpxdisc has no -all option.\n"
@@ -43,6 +43,7 @@ Q("wv.routers-as-hosts",
   )
 
 Q("wv.discovery-snmp-step",
+  fact="discovery.snmp-identifies",
   type="single_answer",
   question="After its ping sweep, Auto Discovery has to learn what kind of device answers at each "
            "address it found. What does kpxdisc use for that?",
@@ -119,19 +120,19 @@ Q("wv.discovery-log",
 
 Q("wv.discovery-community-option",
   type="single_answer",
-  question="The routers of the subnet 10.4.0.0 answer SNMP queries only for the community name "
+  question="The routers of the subnet 203.0.113.0 answer SNMP queries only for the community name "
            "netmon4, not for the one configured for Auto Discovery. Following the syntax in the "
            "clue, which command discovers them as routers?",
   answers=[
-      W("kpxdisc -c 10.4.0.0 -s netmon4"),
-      R("kpxdisc -s 10.4.0.0 -c netmon4"),
-      W("kpxdisc -s netmon4 10.4.0.0"),
-      W("kpxdisc -s 10.4.0.0"),
+      W("kpxdisc -c 203.0.113.0 -s netmon4"),
+      R("kpxdisc -s 203.0.113.0 -c netmon4"),
+      W("kpxdisc -s netmon4 203.0.113.0"),
+      W("kpxdisc -s 203.0.113.0"),
   ],
   explanation="The option -s names the subnet to search, and -c the community name that the SNMP "
               "queries of this run use instead of the configured one.\n"
               "With the configured name the routers answer the ping sweep but not SNMP, so "
-              "kpxdisc -s 10.4.0.0 alone would create them as plain Host objects.",
+              "kpxdisc -s 203.0.113.0 alone would create them as plain Host objects.",
   reference="Vantor KPX Command Reference - kpxdisc",
   clue="kpxdisc -s a.b.c.d [-c community_name]",
   )
@@ -211,7 +212,7 @@ DISCOVERY_STEPS = (
 Q("wv.discovery-firewall-servers",
   fact="discovery.no-ping-no-object",
   type="single_answer",
-  question="You run kpxdisc -s 192.168.40.0 to discover the subnet of a new office. When the run "
+  question="You run kpxdisc -s 198.51.100.0 to discover the subnet of a new office. When the run "
            "ends, the 2-D Map shows the switches and the printers of the subnet as objects of "
            "their own classes, but none of the six file servers, although they are running and "
            "the users reach their shares. The firewall of the file servers drops ICMP echo "
@@ -226,28 +227,30 @@ Q("wv.discovery-firewall-servers",
   reference="Vantor KPX WorldView User Guide - Auto Discovery",
   )
 
-Q("wv.discovery-step-order",
+Q("wv.discovery-all-subnets",
+  fact="discovery.all-configured-subnets",
   type="single_answer",
-  question="Auto Discovery has been started for the subnet 10.12.0.0.  In which order does it do "
-           "its work there?",
+  question="kpxdisc is started on the management server with no -s option.  Which subnets does Auto "
+           "Discovery search in this run?",
   answers=[
-      W("SNMP queries, then ping sweep, then objects in the COR and icons on the 2-D Map"),
-      W("Icons on the 2-D Map, then ping sweep, then objects in the COR"),
-      R("Ping sweep, then SNMP queries, then objects in the COR and icons on the 2-D Map"),
-      W("Installing the agent services, then SNMP queries, then objects in the COR"),
+      W("Only the subnet of the management server on which kpxdisc runs"),
+      W("Every subnet that the management server can reach, found by itself"),
+      R("All the subnets configured for Auto Discovery"),
+      W("None: kpxdisc refuses to start without the name of a subnet"),
   ],
   explanation=DISCOVERY_STEPS,
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
   )
 
 Q("wv.kpxcor-check-after-discovery",
+  fact="cor.check-verifies",
   type="single_answer",
-  question="An administrator runs kpxdisc -s 10.8.0.0 and then types the following command:\n"
+  question="An administrator runs kpxdisc -s 203.0.113.0 and then types the following command:\n"
            "kpxcor -check\n"
            "What does it do?",
   answers=[
       R("It verifies the repository"),
-      W("It runs discovery on 10.8.0.0 again to check the objects found"),
+      W("It runs discovery on 203.0.113.0 again to check the objects found"),
       W("It exports the content of the COR to a text file"),
       W("It deletes the objects that the discovery run could not classify"),
   ],
@@ -260,7 +263,7 @@ Q("wv.kpxcor-check-after-discovery",
 Q("wv.discovery-folder-per-subnet-2",
   fact="discovery.folder-per-subnet",
   type="single_answer",
-  question="Auto Discovery has just scanned the subnets 10.1.0.0, 10.2.0.0 and 10.3.0.0. How does it "
+  question="Auto Discovery has just scanned the subnets 192.0.2.0, 198.51.100.0 and 203.0.113.0. How does it "
            "arrange the icons of the devices it found on the 2-D Map?",
   answers=[
       W("All in one folder for the whole run"),
@@ -315,8 +318,8 @@ Q("wv.new-agent-node-missing",
 
 Q("wv.rediscover-same-subnet",
   type="single_answer",
-  question="Auto Discovery ran on the subnet 10.3.0.0 last week. Nothing has changed on the subnet "
-           "since then, and you run kpxdisc -s 10.3.0.0 again. What happens to the objects of that "
+  question="Auto Discovery ran on the subnet 203.0.113.0 last week. Nothing has changed on the subnet "
+           "since then, and you run kpxdisc -s 203.0.113.0 again. What happens to the objects of that "
            "subnet in the COR?",
   answers=[
       W("They are deleted and created again, losing the values typed by hand"),
@@ -348,20 +351,21 @@ Q("wv.export-keeps-values",
   reference="",
   )
 
-Q("wv.subnet-folder",
+Q("wv.discovery-from-client",
+  fact=("discovery.runs-on-server", "discovery.started-not-automatic"),
   type="multi_answer",
-  question="Auto Discovery of the subnet 10.4.2.0 drew a folder of the same name on the 2-D Map. Which "
-           "two statements about this folder are true? (Choose two.)",
+  question="An operator starts Auto Discovery of the subnet 198.51.100.0 from the Discovery menu of her "
+           "WorldView client wvclient1. Which two statements about the run are true? (Choose two.)",
   answers=[
-      W("\"10.4.2.0\" is a Business Process View of the class BusinessView"),
-      R("\"10.4.2.0\" holds the icons of the devices found on that subnet"),
-      W("\"10.4.2.0\" turns grey as soon as one of its devices has the status Unknown"),
-      R("The icon of \"10.4.2.0\" shows the worst status among the devices in it"),
+      R("The ping sweep and the SNMP queries go out from the management server, not from \"wvclient1\""),
+      W("The run stops when \"wvclient1\" is shut down, since kpxdisc runs on the client"),
+      W("The devices found are added to the Business Process View \"198.51.100.0\""),
+      R("To repeat the search every night, a Workload Management job must run \"kpxdisc\""),
   ],
-  explanation="Auto Discovery draws one folder per subnet and puts there the icons of the devices it "
-              "found, so \"10.4.2.0\" holds that subnet's devices and, like every folder, shows their "
-              "worst status. It is no Business Process View, since users fill those, and Unknown "
-              "ranks below Normal.",
+  explanation="Auto Discovery is the program kpxdisc of the management server: started with kpxdisc -s "
+              "or from the Discovery menu of a client such as \"wvclient1\", it runs on the server, so "
+              "the ping sweep and the SNMP queries go out from there. It never runs by itself; a "
+              "Workload Management job runs it regularly. It fills no Business Process View.",
   reference="Vantor KPX WorldView User Guide - Subnet Folders",
   )
 
@@ -375,7 +379,7 @@ Q("wv.discovery-folder-renamed",
       W("False"),
   ],
   explanation="Auto Discovery knows each folder it drew by its subnet, not by its name. Rename "
-              "\"10.4.2.0\" to Building A, and the next run on 10.4.2.0 puts the devices it finds there; "
+              "\"198.51.100.0\" to Building A, and the next run on 198.51.100.0 puts the devices it finds there; "
               "it draws no second folder for the subnet.",
   reference="Vantor KPX WorldView User Guide - Discovered Devices on the Map",
   )
@@ -388,33 +392,32 @@ DISCOVERY_EXPLANATION = (
     "3. each device without an object gets one of the right class in the COR and an icon in its subnet's folder\n"
     "A device that answers ping but not SNMP is a plain Host.")
 
-Q("wv.router-found",
+Q("wv.discovery-step-order-basic",
+  fact="discovery.step-order",
   type="single_answer",
-  question="Auto Discovery finds a router that answers both the ping sweep and the SNMP query. What "
-           "does kpxdisc create for it?",
+  question="kpxdisc -s 192.0.2.0 has been started on the management server. In which order does Auto "
+           "Discovery work through that subnet?",
   answers=[
-      W("An object of the class Host, as for every device it finds"),
-      W("An object of the class Router, but no icon until you place one by hand"),
-      W("A member of every Business Process View that covers its subnet"),
-      W("Nothing, until agent services are installed on the router"),
-      R("An object of the class Router in the COR, with an icon in the folder of its subnet"),
+      W("SNMP queries to every address, then a ping sweep of the devices that answered, then objects"),
+      W("Objects in the COR for every address, then a ping sweep, then SNMP queries for their classes"),
+      W("A ping sweep, then the installation of agent services, then objects in the COR"),
+      W("SNMP queries, then objects in the COR, then a ping sweep to set their status"),
+      R("A ping sweep, then SNMP queries to the addresses that answered, then objects and icons"),
   ],
   explanation=DISCOVERY_EXPLANATION,
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
   )
 
-# The same subject as asked by Vantor_basic1 59: a question of its own, sharing two answers with
-# the one above.
 Q("wv.discovery-subnet-folder-basic",
   fact="discovery.folder-per-subnet",
   type="single_answer",
-  question="Auto Discovery has just found twelve new devices on the subnet 10.2.0.0. Where does "
+  question="Auto Discovery has just found twelve new devices on the subnet 198.51.100.0. Where does "
            "WorldView show their icons?",
   answers=[
       W("In one folder per class, such as Router and Host"),
       W("It places no icons: you drag each one onto the map"),
       W("In a new Business Process View named after the subnet"),
-      R("In the folder of the 2-D Map that stands for the subnet 10.2.0.0"),
+      R("In the folder of the 2-D Map that stands for the subnet 198.51.100.0"),
       W("In the Object Browser, with no icon on the 2-D Map"),
   ],
   explanation=DISCOVERY_EXPLANATION,
@@ -423,7 +426,7 @@ Q("wv.discovery-subnet-folder-basic",
 
 Q("wv.discovery-known-and-ping-only",
   type="single_answer",
-  question="Auto Discovery runs on the subnet 10.6.0.0. The server app01 on that subnet already has "
+  question="Auto Discovery runs on the subnet 192.0.2.0. The server app01 on that subnet already has "
            "an object in the COR. A new network printer there answers the ping sweep but none of "
            "the SNMP queries. What does kpxdisc add to the COR?",
   answers=[
@@ -437,22 +440,23 @@ Q("wv.discovery-known-and-ping-only",
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
   )
 
-Q("wv.router-discovery-needs",
+Q("wv.discovery-does-not",
+  fact=("discovery.installs-nothing", "discovery.fills-no-domain"),
   type="multi_answer",
-  question="Auto Discovery is to create an object of the class Router for a new router on the "
-           "subnet 10.7.0.0. Which two of these must be true? (Choose two.)",
+  question="Auto Discovery finds a new server on the subnet 203.0.113.0 that answers its ping sweep and "
+           "its SNMP queries. Which two of these does it NOT do for the server? (Choose two.)",
   answers=[
-      W("The agent services run on the router"),
-      W("The router belongs to the domain of a DSM"),
-      W("A folder for 10.7.0.0 exists on the 2-D Map before the run"),
-      W("The router is a member of a Business Process View"),
-      R("The router answers the ping sweep"),
-      R("The router answers SNMP queries with the community name configured for Auto Discovery"),
+      W("Create an object for it in the COR, of the class that its SNMP answers show"),
+      W("Put its icon into the folder of the 2-D Map that stands for 203.0.113.0"),
+      W("Note its address and the class chosen for it in kpxdisc.log"),
+      W("Query it with the community name configured for discovery"),
+      R("Install the agent services on it"),
+      R("Assign it to the domain of a DSM"),
   ],
-  explanation="A device that does not answer the ping sweep is never queried with SNMP, and only "
-              "the SNMP answers tell kpxdisc that the device is a router; without them it becomes a "
-              "plain Host. "
-              "Discovery needs no agents, DSM domain or view, and it draws the subnet folder itself.",
+  explanation="For every device that answers its ping sweep, kpxdisc sends SNMP queries with the "
+              "configured community name, creates an object of the class they show, with an icon in "
+              "the subnet's folder, and notes it in kpxdisc.log. It installs nothing on the device, "
+              "since agent services come from an Agent installation, and it fills no DSM's domain.",
   reference="Vantor KPX WorldView User Guide - How Auto Discovery Works",
   )
 
@@ -474,7 +478,7 @@ Q("wv.router-object-needs",
 
 Q("wv.rediscovery-truths",
   type="multi_answer",
-  question="Auto Discovery runs again on the subnet 10.4.2.0, where nothing has changed since its last run.  "
+  question="Auto Discovery runs again on the subnet 198.51.100.0, where nothing has changed since its last run.  "
            "Which two statements are true? (Choose two.)",
   answers=[
       W("It resets the property values typed in by hand"),

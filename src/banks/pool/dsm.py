@@ -60,10 +60,9 @@ Q("at.dsm-not-on-nodes",
   )
 
 # private1 117, 136, 137, 138: what the DSM does, and what it leaves to the agents
-DSM_ROLE = ("The DSM runs on the management server with no agent services of its own and keeps the "
-            "state of its domain, the agent nodes assigned to it: it polls their agent ORBs, applies "
-            "policy to the states they report, sets each status in the COR and sends each change to "
-            "Event Management as a message.\n"
+DSM_ROLE = ("The DSM runs on the management server, one DSM per server, with no agent services of its "
+            "own. It polls the agent ORBs of the nodes of its domain, applies policy to the states they "
+            "report, sets each status in the COR and sends each change to Event Management as a message.\n"
             "The agents compare their attributes with thresholds.")
 
 Q("at.dsm-not-its-task",
@@ -102,6 +101,7 @@ Q("at.dsm-stopped-agents",
   )
 
 Q("at.dsm-where-it-runs",
+  fact="dsm.no-agent-services",
   type="single_answer",
   question="The Domain State Manager belongs to Agent Technology.  Which agent services must run on "
            "the management server for the DSM to poll the agent nodes of its domain?",
@@ -116,11 +116,11 @@ Q("at.dsm-where-it-runs",
   )
 
 # Vantor_agent 106, 107: what the configuration of a DSM holds
-DSM_CONFIG = ("A DSM is configured on the management server: its domain, the agent nodes assigned to "
-              "it, and its management policy, the .kpol rules with their poll intervals. "
-              "Thresholds, MIB definitions and the start order of awservices belong to the agent "
-              "nodes; message records, map backgrounds, discovery settings and licence keys to "
-              "other parts of Vantor KPX.")
+DSM_CONFIG = ("A DSM is configured on the management server: its domain of agent nodes, the COR into "
+              "which it writes statuses, and its .kpol policy rules with their poll intervals. "
+              "Thresholds, MIB definitions and the awservices start order belong to the agent nodes; "
+              "message records, map backgrounds, discovery settings and licence keys to other parts "
+              "of KPX.")
 
 # Vantor_agent 106 asks it as a single answer, 107 as a multi answer with other answers.
 DSM_CONFIG_QUESTION = ("Which of these belong to the configuration of a Domain State Manager? (Choose all "
@@ -134,7 +134,7 @@ Q("at.dsm-config-single",
       W("The MIB definitions of an agent node"),
       W("The message records of Event Management"),
       W("The order in which awservices starts the agent services"),
-      R("Its management policy files (.kpol)"),
+      R("The COR into which it writes the statuses of its objects"),
   ],
   explanation=DSM_CONFIG,
   reference="Vantor KPX Agent Technology Guide - Configuring the DSM",
@@ -178,6 +178,7 @@ Q("at.node-outside-domain",
   )
 
 Q("at.dsm-domain",
+  fact="domain.definition",
   type="single_answer",
   question="In Agent Technology, what makes up the domain of a Domain State Manager?",
   answers=[
@@ -193,14 +194,15 @@ Q("at.dsm-domain",
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
   )
 
-Q("at.dsm-domain-2",
+Q("at.one-dsm-per-server",
+  fact="dsm.one-per-server",
   type="single_answer",
-  question="Of which managed objects does a DSM keep the state?",
+  question="How many Domain State Managers can run on one management server?",
   answers=[
-      W("Every object in the COR, whether an agent reports on it or not"),
-      W("The objects that belong to a Business Process View"),
-      R("Those of its domain, the agent nodes assigned to it"),
-      W("The objects that Auto Discovery created in its last run"),
+      W("One for each subnet that Auto Discovery has searched"),
+      W("One for each agent node, started by kpxdsm -add"),
+      R("One; a second DSM runs on a second management server"),
+      W("As many as the licence keys of the server allow"),
   ],
   explanation=DSM_ROLE,
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
@@ -224,11 +226,12 @@ Q("at.dsm-domain-3",
 
 DOMAINS = (
     "A DSM polls and applies its management policy only to the agent nodes of its own domain, and "
-    "an agent node is in the domain of at most one DSM: that DSM alone keeps its state and updates its "
-    "status in the COR.\n"
-    "A DSM never acts on the nodes of another domain, and the agents apply no policy themselves.")
+    "an agent node is in the domain of at most one DSM: that DSM alone keeps its state, updates its "
+    "status in the COR and sends each change to the Event Console of its own server.\n"
+    "No DSM acts on another domain's nodes, and agents apply no policy.")
 
 Q("at.two-dsms",
+  fact="domain.own-dsm-polls",
   type="single_answer",
   question="The management servers kpxmgr01 and kpxmgr02 each run a DSM. The agent node ntsrv05 is "
            "in the domain of the DSM on kpxmgr02. Which DSM polls ntsrv05 and applies policy to "
@@ -245,14 +248,16 @@ Q("at.two-dsms",
   )
 
 Q("at.node-moves-domain",
+  fact="dsm-message.own-server-console",
   type="single_answer",
   question="The agent node ntsrv07 is moved from the domain of the DSM on kpxmgr01 to the domain of "
-           "the DSM on kpxmgr02. Whose management policy applies to ntsrv07 afterwards?",
+           "the DSM on kpxmgr02. On which Event Console do the DSM's messages about the status "
+           "changes of ntsrv07 appear afterwards?",
   answers=[
-      W("The policy of the DSM on kpxmgr01"),
-      W("The policy of both DSMs together"),
-      W("No policy until ntsrv07 is discovered again"),
-      R("The policy of the DSM on kpxmgr02"),
+      W("On the Event Console of kpxmgr01, where ntsrv07 was first assigned"),
+      W("On both Event Consoles, since each DSM reports on every node"),
+      W("On none, until Auto Discovery finds ntsrv07 again"),
+      R("On the Event Console of kpxmgr02, whose DSM now polls it"),
   ],
   explanation=DOMAINS,
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
@@ -384,13 +389,14 @@ Q("at.remove-from-domain",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-Q("at.back-into-domain",
+Q("at.add-needs-nothing-more",
+  fact="domain.add-needs-no-reload",
   type="single_answer",
-  question="A month after kpxdsm -remove lab05, the test node lab05 is to be watched again by the DSM "
-           "on kpxmgr01. What do you do?",
+  question="A month after kpxdsm -remove lab05, you run kpxdsm -add lab05 on kpxmgr01. What else must "
+           "you do before the DSM polls lab05 again?",
   answers=[
       W("Run Auto Discovery, so that it creates the object of lab05 again"),
-      R("Run kpxdsm -add lab05 on kpxmgr01"),
+      R("Nothing: its object is still in the COR, and no reload is needed"),
       W("Install lab05 again with the Agent installation type"),
       W("Run kpxdsm -reload on kpxmgr01"),
   ],
@@ -405,12 +411,13 @@ TWO_DOMAINS = ("Each agent node is in the domain of one DSM, which alone polls i
                "take it out, -list shows the domain, -reload reads changed .kpol files.")
 
 Q("at.two-dsms-truths",
+  fact=("domain.no-takeover", "kpxdsm.own-server"),
   type="multi_answer",
   question="Which two statements about the domains of two DSMs are true? (Choose two.)",
   answers=[
-      R("An agent node is in the domain of one DSM at a time"),
-      W("When one DSM stops, the other polls its nodes until it runs again"),
-      R("Each DSM applies its own policy to the nodes of its own domain"),
+      R("Neither DSM takes over the nodes of the other when that one stops"),
+      W("The two DSMs must name the same poll intervals in their rules"),
+      R("kpxdsm -add run on kpxmgr02 changes only the domain of the DSM on kpxmgr02"),
       W("The two domains hold the same number of agent nodes"),
   ],
   explanation=TWO_DOMAINS,
@@ -447,6 +454,7 @@ Q("at.list-domain",
   )
 
 Q("at.add-to-domain",
+  fact="kpxdsm.add-command",
   type="single_answer",
   question="On kpxmgr02, which command puts the agent node app04 into the domain of the DSM there?",
   answers=[
@@ -483,20 +491,21 @@ Q("at.grey-node-check",
 
 # Vantor_agent 190, 191: the domain of a DSM
 DOMAIN = ("The domain of a DSM is the set of agent nodes assigned to it in its configuration on "
-          "its own management server. An agent node is in the domain of at most one DSM, which "
-          "alone polls it and applies its policy. Auto Discovery, 2-D Map folders and the Agent "
-          "View do not change domains, and a node in no domain stays grey.")
+          "its own management server, in any subnet or folder; routers and views cannot belong. A "
+          "node is in at most one domain. Auto Discovery, map folders and the Agent View do not "
+          "change domains. A node in no domain stays grey, yet its Node View shows its agents' states.")
 
 Q("at.domain-statements",
+  fact=("domain.any-subnet-or-folder", "domain.agent-nodes-only", "nodeview.without-domain"),
   type="multi_answer",
   question="Which three statements about the domain of a DSM are true? (Choose three.)",
   answers=[
-      R("It is the set of agent nodes assigned to that DSM"),
+      R("Its nodes may lie in any subnet and any folder of the 2-D Map"),
       W("It is the subnet that Auto Discovery searched last"),
       W("A node joins it by itself when Auto Discovery creates its object"),
-      R("The DSM polls only the agent nodes of its domain"),
+      R("Only agent nodes, which run agent services, can belong to it"),
       W("Moving an icon into a folder of the 2-D Map adds its node to the domain"),
-      R("An agent node is in the domain of at most one DSM"),
+      R("The Node View of a node outside every domain still shows its agents' states"),
   ],
   explanation=DOMAIN,
   reference="Vantor KPX Agent Technology Guide - DSM Domains",
@@ -545,14 +554,13 @@ Q("at.lower-dsm-load",
       R("Give longer poll intervals to the rules where a fast status is not needed"),
       W("Raise the thresholds of the system agents in the Agent View"),
       W("Stop the SNMP gateway aws_snmpgw on every agent node"),
-      R("Move part of the agent nodes into the domain of a DSM on a second management server"),
+      R("Join the rules that poll one agent at one interval into a single rule"),
       R("Delete the rules for attributes whose status nobody needs"),
   ],
-  explanation="On the nodes of its domain, the DSM polls each attribute that a rule names, at the "
-              "rule's interval. Longer intervals, fewer rules and fewer nodes in its domain "
-              "therefore mean fewer polls; a second DSM takes over the nodes moved to its domain. "
-              "Thresholds only decide when an agent sets a state, and the SNMP gateway takes no "
-              "part in polling.",
+  explanation="At each interval of a rule, the DSM asks every node of its domain to which the rule "
+              "applies for all the attributes that the rule names, in one request. Longer intervals "
+              "and fewer rules, joined or deleted, therefore mean fewer polls. Thresholds only decide "
+              "when an agent sets a state, and the SNMP gateway takes no part in polling.",
   reference="Vantor KPX Agent Technology Guide - Polling",
   )
 
@@ -929,22 +937,20 @@ Q("at.dsm-messages-b",
   reference="VA310",
   )
 
-Q("at.kpxevt-no-status-2",
+Q("at.dbmon-watches-what",
+  fact="dbmon.watches",
   type="single_answer",
-  question="Today a script on db02 sends the message DBSPACE LOW with kpxevt, node db02 and severity "
-           "Critical, when the space of its database runs low, and the icon of db02 stays green. How do you make the icon turn red "
-           "in that case?",
+  question="What does the database agent aws_dbmon watch for each database named in its agent "
+           "configuration?",
   answers=[
-      W("Let the script send the message a second time with -s Major"),
-      W("Add a message record with a highlighted DISPLAY action for DBSPACE LOW"),
-      R("Let the database agent aws_dbmon watch the space, and map its Critical state to Critical in "
-        "a rule"),
-      W("Add the script to the agent configuration in the Object Store of db02"),
+      W("Its processor load and the memory it uses"),
+      W("The messages that it writes to its log file"),
+      R("Whether it answers, and the free space of its tablespaces"),
+      W("The number of its users and the size of its backups"),
   ],
-  explanation="A message sent with kpxevt is an ordinary message: it reaches the Event Console and "
-              "message records, but the DSM never sees it, so no status changes. Status comes only "
-              "from the DSM, which maps the states that agents set. The database agent aws_dbmon "
-              "watches the databases of db02; a rule for its space attribute turns db02 red.",
+  explanation="The database agent logs in to each database of its configuration and watches whether it "
+              "answers and how much free space its tablespaces hold. Processor and memory are watched by "
+              "the system agent, log files by the log agent; a script's kpxevt message changes no status.",
   reference="Vantor KPX Agent Technology Guide - States and Status",
   )
 
@@ -990,7 +996,7 @@ Q("at.dsm-state-change",
            "Critical.  Which two of these stay as they were? (Choose two.)",
   answers=[
       W("The status of the ntsrv05 object in the COR"),
-      R("The disk thresholds kept in the Object Store of ntsrv05"),
+      R("The disk thresholds of the system agent on ntsrv05"),
       W("The colour of the ntsrv05 icon on the 2-D Map"),
       R("The agent services running on ntsrv05"),
   ],
@@ -1099,22 +1105,23 @@ Q("at.state-path-order",
   reference="Vantor KPX Getting Started - Agent Technology",
   )
 
-ORB_CARRIES = ("A new state leaves the node through the agent ORB aws_orb.\n"
-               "The ORB carries every request between agents, the DSM and managers.\n"
-               "aws_snmpgw answers SNMP managers and sends their traps.\n"
-               "aws_store keeps the MIB definitions and agent configuration.\n"
-               "aws_logmon is an agent, not a service.\n"
-               "With aws_orb stopped, no state reaches the DSM.")
+ORB_CARRIES = ("The database agent aws_dbmon logs in to each database it watches.\n"
+               "Its configuration holds the name and an account for each.\n"
+               "They are set in the Agent View of the database agent.\n"
+               "The agent checks that the database answers, and its free space.\n"
+               "The ORB and the Object Store need no such account.\n"
+               "Rules name attributes, never accounts.")
 
-Q("at.state-leaves-node",
+Q("at.dbmon-login",
+  fact="dbmon.login-in-config",
   type="single_answer",
-  question="The system agent of ntsrv05 has set a new state for one of its disks. Which agent service "
-           "carries this state off the node to the DSM?",
+  question="The database agent of db09 is to watch the database ORDERS. What must its agent configuration "
+           "hold for it?",
   answers=[
-      R("aws_orb, the agent ORB"),
-      W("aws_snmpgw, the SNMP gateway"),
-      W("aws_store, the Object Store"),
-      W("aws_logmon, the log agent"),
+      R("The name ORDERS and an account with which the agent logs in"),
+      W("The poll interval of the rule that maps its states"),
+      W("The password of the service account kpxadmin"),
+      W("Nothing: it finds every database of db09 by itself"),
   ],
   explanation=ORB_CARRIES,
   reference="Vantor KPX Getting Started - Agent Technology",
@@ -1216,26 +1223,28 @@ Q("at.red-needs",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
-Q("at.who-writes-cor",
+Q("at.status-changed-property",
+  fact="status.changed-time-property",
   type="single_answer",
-  question="Which component of Agent Technology writes the status of a managed object into the "
-           "COR?",
+  question="The DSM has set db02 to Critical. Where can an operator read the time at which db02 took "
+           "this status?",
   answers=[
-      R("The Domain State Manager"),
-      W("The agent ORB aws_orb of the node"),
-      W("The system agent aws_sysmon"),
-      W("The SNMP gateway aws_snmpgw"),
+      R("In the property StatusChanged of db02, in the Object Browser"),
+      W("In the Object Store of db02, next to its thresholds"),
+      W("On the 2-D Map, in the label of the db02 icon"),
+      W("In awservices status, run on db02"),
   ],
-  explanation="Agents only set the states of their attributes.\n"
-              "The agent ORB carries the states off the node to the DSM, \n"
-              "which applies policy and writes each status into the COR.\n"
-              "WorldView reads the COR and colours the icons.\n"
-              "The SNMP gateway answers SNMP managers and sends traps.\n"
-              "No agent service of a node writes to the COR.",
+  explanation="Each managed object has the property StatusChanged, \n"
+              "which the DSM sets with each change of status it writes into the COR.\n"
+              "The Object Browser shows it among the properties of db02.\n"
+              "The Object Store holds agent configuration, not statuses.\n"
+              "An icon shows the status only by its colour.\n"
+              "awservices status lists services and agents.",
   reference="",
   )
 
 Q("at.status-kept-cor",
+  fact="status.kept-in-cor",
   type="single_answer",
   question="Every WorldView client of the site shows the icon of db03 in the same colour. Where is "
            "the status that they all show kept?",
@@ -1274,6 +1283,7 @@ Q("at.status-per-object",
   )
 
 Q("at.what-sets-status",
+  fact="status.set-by-dsm",
   type="single_answer",
   question="Which of these can change the status of the ntsrv05 object in the COR?",
   answers=[

@@ -50,20 +50,20 @@ Q("em.functions-four",
 
 KPXEVT = (
     "kpxevt sends a message to Event Management from the command line.  The option -n names the "
-    "node the message is to come from, -s its severity, and the text comes last, in quotes when "
-    "it holds blanks.\n"
-    "Without quotes the blank splits QUEUE FULL into two arguments. The order of -n and -s does "
-    "not matter.")
+    "node the message is to come from, by default the node where kpxevt runs, -s its severity, and "
+    "the text comes last, in quotes when it holds blanks.\n"
+    "The order of -n and -s does not matter.")
 
-Q("em.kpxevt-node-option",
+Q("em.kpxevt-default-node",
+  fact="kpxevt.default-node",
   type="single_answer",
-  question="An operator runs kpxevt with the options -n ntsrv05 -s Warning and the message text "
-           "QUEUE FULL in quotes. What does the option -n ntsrv05 give?",
+  question="A script on kpxmgr01 runs kpxevt -s Warning TAPELOW with no -n option. Which node does the "
+           "message name as the one it comes from?",
   answers=[
-      W("The node whose Event Console alone receives the message"),
-      W("The name of the message record that is to handle the message"),
-      R("The node from which the message is to come"),
-      W("The node on which the message is stored until an operator reads it"),
+      W("None, so no message record that names a node can match it"),
+      W("The node of the last message that kpxmgr01 received"),
+      R("kpxmgr01, the node on which kpxevt runs"),
+      W("Every agent node of the domain of the DSM"),
   ],
   explanation=KPXEVT,
   reference="Vantor KPX Command Reference - kpxevt",
@@ -172,6 +172,7 @@ Q("em.unmatched-message",
   )
 
 Q("em.kpxevt-options",
+  fact="kpxevt.options",
   type="multi_answer",
   question="Which three of these can you give on the command line of kpxevt? (Choose three.)",
   answers=[
@@ -364,38 +365,41 @@ Q("em.kpxevt-event-service",
   reference="Vantor KPX Administrator Guide - Management Services",
   )
 
-Q("em.which-function-jobs",
+Q("em.which-function-messages",
+  fact="em.event-management-function",
   type="single_answer",
-  question="Which function of Enterprise Management starts jobs by their schedules or triggers?",
+  question="Which function of Enterprise Management matches the messages with message records and runs "
+           "their actions?",
   answers=[
       W("Calendar Management"),
-      W("Event Management"),
-      R("Workload Management"),
+      R("Event Management"),
+      W("Workload Management"),
       W("Problem Management"),
       W("Security Management"),
   ],
   explanation="Enterprise Management has five functions:\n"
-              "Event Management handles messages,\n"
+              "Event Management matches messages with records and runs their actions,\n"
               "Calendar Management keeps calendars,\n"
-              "Workload Management starts jobs by schedule or trigger,\n"
+              "Workload Management starts jobs,\n"
               "Security Management guards assets,\n"
               "Problem Management keeps problem tickets.\n"
-              "A calendar only limits when a job may start.",
+              "The Event Console belongs to Event Management.",
   reference="Vantor KPX Enterprise Management Guide",
   )
 
-Q("em.which-function-tickets",
+Q("em.which-function-calendars",
+  fact="em.calendar-management-function",
   type="single_answer",
-  question="Which function of Enterprise Management keeps the problem tickets that operators and ALERT "
-           "actions open?",
+  question="Which function of Enterprise Management keeps the named days and hours that message records, "
+           "jobs and rules of policy can name?",
   answers=[
       W("Event Management"),
       W("Security Management"),
       W("Workload Management"),
-      R("Problem Management"),
+      R("Calendar Management"),
   ],
-  explanation="Problem Management keeps the problem tickets, whether an operator opens one by hand or the "
-              "ALERT action of a message record does. Event Management handles the messages themselves.",
+  explanation="Calendar Management keeps the calendars, each a named set of days and hours that records, "
+              "jobs and rules can name. Workload Management starts jobs and Event Management handles messages.",
   reference="Vantor KPX Enterprise Management Guide",
   )
 

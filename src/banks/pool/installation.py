@@ -252,6 +252,7 @@ Q("pre.database-stopped",
   )
 
 Q("pre.requirement-failures",
+  fact="server.setup-stops-on",
   type="single_answer",
   question="Setup stops on a new management server, saying that the server does not meet the "
            "requirements.\n"
@@ -260,14 +261,14 @@ Q("pre.requirement-failures",
       W("The server has 4 GB of memory"),
       R("The server has 1 GB of memory"),
       W("The server has 20 GB of free disk space"),
-      R("The server gets its IP address from DHCP"),
+      R("The server runs a 32-bit edition of its operating system"),
       W("The repository database engine is running"),
-      R("The server's host name does not resolve in a reverse look-up"),
+      R("Another program already listens on port 7702 of the server"),
   ],
-  explanation="A management server needs at least 2 GB of memory (4 GB recommended), a fixed IP "
-              "address and a host name that resolves both forward and reverse.  1 GB of memory, an "
-              "address from DHCP and a failing reverse look-up each break one of these "
-              "requirements.\n"
+  explanation="A management server needs at least 2 GB of memory (4 GB recommended) and a 64-bit "
+              "edition of its operating system, and the ports of its services, 7701 to 7703, must be "
+              "free.  1 GB of memory, a 32-bit system and a program that holds the port of the event "
+              "service each break one of these requirements.\n"
               "\n"
               "4 GB of memory and 20 GB of free disk are more than enough, since the COR needs 8 GB, "
               "and a running database engine is exactly what Setup expects to find.",
@@ -304,41 +305,42 @@ Q("wv.client-display",
   reference="Vantor KPX Installation Guide - WorldView Client Requirements",
   )
 
-Q("pre.full-install-two-fixes",
+Q("pre.upgrade-two-truths",
+  fact=("setup.upgrade-in-place", "setup.upgrade-each-client"),
   type="multi_answer",
-  question="You prepare a Windows server for a Full installation of Vantor KPX 3.2. It has 4 GB "
-           "of memory, 40 GB of free disk and a fixed IP address; the repository database engine "
-           "is running. Its host name resolves forward but not in reverse. You mean to run Setup "
-           "with a domain account, not a local administrator there. Which two things must you "
-           "fix? (Choose two.)",
+  question="The site runs Vantor KPX 3.1: the management server kpxmgr01 with its WorldView client, the "
+           "DSM, message records, jobs and .kpol files, three WorldView clients on operators' desks "
+           "and forty agent nodes.  It must move to release 3.2 and lose nothing that it now holds, "
+           "and you start with KPX Setup on kpxmgr01. Which two statements are true? (Choose two.)",
   answers=[
-      W("Create the kpxadmin account by hand before Setup"),
-      R("Add a reverse look-up entry for the server's address in DNS"),
-      W("Add memory until the server has 8 GB"),
-      W("Stop the repository database engine so that Setup can create the COR"),
-      R("Run Setup under an account that is a local administrator of the server"),
+      W("The COR must be exported with kpxrexp first, since Setup creates a new one"),
+      R("Setup upgrades kpxmgr01 in place and keeps the COR, the definitions and the .kpol files"),
+      W("The .kpol files must be copied aside, since Setup replaces the folder policy"),
+      W("Setup on kpxmgr01 also upgrades the three WorldView clients over the network"),
+      R("Each of the three WorldView clients is upgraded by running KPX Setup on it"),
   ],
-  explanation="The host name must resolve both ways and Setup must run as a local administrator, "
-              "so both must change.  4 GB is the recommended memory, 40 GB of disk is far more than "
-              "the 8 GB the COR needs, Setup creates kpxadmin itself, and it needs the database "
-              "engine running to create the COR.",
+  explanation="KPX Setup upgrades a management server in place: it replaces the program files, its own "
+              "WorldView client included, and keeps the COR and the Enterprise Management definitions "
+              "in the repository database and the .kpol files in KPX_HOME/policy. Each other WorldView "
+              "client is upgraded by running Setup on it.",
   reference="",
   )
 
-Q("pre.agent-node-disk",
+Q("pre.server-memory",
+  fact="server.minimum-memory",
   type="single_answer",
-  question="A server that is to become an agent node has 512 MB of free memory and 200 MB of free "
-           "disk space. Does it meet the minimum requirements of an Agent installation?",
+  question="A server that is to become the management server has 3 GB of memory and 40 GB of free "
+           "disk space. Does it meet the minimum requirements of a Full installation?",
   answers=[
-      W("Yes, it meets them"),
-      R("No, it needs at least 300 MB of free disk space"),
-      W("No, it needs at least 1 GB of memory"),
-      W("No, it needs at least 2 GB of memory and 8 GB of free disk space"),
+      W("No, it needs at least 4 GB of memory"),
+      R("Yes; 2 GB is the minimum and 4 GB the recommended memory"),
+      W("No, it needs at least 64 GB of free disk space for the COR"),
+      W("No, a management server needs 8 GB of memory"),
   ],
-  explanation="An agent node needs 256 MB of free memory and 300 MB of disk.\nThe memory is enough, "
-              "but the disk falls 100 MB short. 1 GB of memory is the minimum of a WorldView client, "
-              "and 2 GB of memory with 8 GB of free disk that of the management server, which holds "
-              "the COR.",
+  explanation="A management server needs at least 2 GB of memory, 4 GB recommended, and 8 GB of free "
+              "disk for the COR.\n3 GB is above the minimum and 40 GB of disk is plenty, so Setup goes "
+              "on. The 8 GB are disk space for the COR, not memory; 1 GB of memory is the minimum of a "
+              "WorldView client.",
   reference="",
   )
 
@@ -630,22 +632,22 @@ Q("em.kpxstart",
   reference="Vantor KPX Command Reference - kpxstart",
   )
 
-Q("em.start-then-status",
+Q("em.backup-holds",
+  fact="repository.em-definitions",
   type="single_answer",
-  question="After a cold backup of the repository database you want the Enterprise Management "
-           "services running again, and you want to see that each of them has started. Name the "
-           "commands you run, and their order.",
+  question="A cold backup of the repository database of kpxmgr01 is taken while kpxstop has its services "
+           "stopped. Name what the backup holds.",
   answers=[
-      W("kpxstatus, then kpxstart"),
-      W("awservices start, then awservices status"),
-      R("kpxstart, then kpxstatus"),
-      W("kpxcor -check, then kpxstop"),
+      W("The COR alone, since Enterprise Management keeps its definitions in files"),
+      W("The COR and the .kpol files of the DSM"),
+      R("The COR and the message records, calendars and jobs of Enterprise Management"),
+      W("The COR and the thresholds of every agent node"),
   ],
-  explanation="kpxstart starts the Enterprise Management services of the management server and "
-              "kpxstatus lists them with their state, so you run them in that order.  awservices "
-              "manages the agent services of an agent node, kpxcor -check verifies the repository "
-              "and kpxstop stops the services.",
-  reference="Vantor KPX Command Reference - kpxstart",
+  explanation="The repository database holds the COR and the definitions of Enterprise Management: "
+              "message records, calendars, jobs and jobsets, access rules and problem tickets.  The .kpol "
+              "files of the DSM lie in KPX_HOME/policy and are copied as files, and thresholds stay in the "
+              "Object Store of each node.",
+  reference="Vantor KPX Administrator Guide - Management Services",
   )
 
 Q("em.kpxstatus-running-services",
@@ -751,28 +753,29 @@ Q("em.kpxstatus-starts-nothing",
 
 # Shared by two records each, word for word.
 COMMANDS = (
-    "kpxstart starts the Enterprise Management services.\n"
+    "kpxstart starts the management services;\n"
     "kpxstop stops them.\n"
-    "kpxstatus shows which of them run.\n"
+    "kpxstatus lists them: the event service,\n"
+    "Security and Problem Management too.\n"
     "kpxevt sends a message.\n"
-    "kpxlic adds and lists licence keys.\n"
+    "kpxlic handles licence keys.\n"
     "kpxdisc runs Auto Discovery.\n"
     "kpxcor -check verifies the COR.\n"
     "kpxdsm -reload rereads policy.\n"
-    "awservices works on the agent services\n"
-    "of a node.")
+    "awservices acts on a node's agents.")
 
-Q("em.service-commands",
+Q("em.kpxstatus-lists",
+  fact="kpxstatus.lists-services",
   type="multi_answer",
-  question="Which three of these commands start, stop or check the Enterprise Management services "
-           "of the management server? (Choose three.)",
+  question="Which three of these does kpxstatus list when it is run on the management server? "
+           "(Choose three.)",
   answers=[
-      R("kpxstart"),
-      W("awservices start"),
-      W("kpxdsm -reload"),
-      W("kpxcor -check"),
-      R("kpxstop"),
-      R("kpxstatus"),
+      R("The event service"),
+      W("The agent ORB of each agent node"),
+      W("The repository database engine"),
+      W("The SNMP gateway of each agent node"),
+      R("Security Management"),
+      R("Problem Management"),
   ],
   explanation=COMMANDS,
   reference="Vantor KPX Command Reference - Command Overview",

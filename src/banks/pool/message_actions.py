@@ -110,22 +110,23 @@ Q("em.renumber-actions",
   reference="Vantor KPX Enterprise Management Guide - Message Actions",
   )
 
-Q("em.action-order",
+Q("em.suppress-others-run",
+  fact="suppress.other-actions-run",
   type="single_answer",
-  question="In which order does Event Management run the actions of this message record, listed "
-           "here in the order in which they were entered?\n"
-           "30 ALERT helpdesk\n"
-           "10 COMMAND restart_spooler\n"
-           "20 DISPLAY highlighted",
+  question="A message record for BACKUP STEP* has these actions. What happens when the message BACKUP "
+           "STEP 3 OK arrives?\n"
+           "10 COMMAND log_step.sh\n"
+           "20 SUPPRESS\n"
+           "30 ALERT backupops",
   answers=[
-      W("30 ALERT, 10 COMMAND, 20 DISPLAY"),
-      R("10 COMMAND, 20 DISPLAY, 30 ALERT"),
-      W("All three at once, in no fixed order"),
-      W("Only 30 ALERT, the action entered first"),
+      W("Nothing: SUPPRESS cancels the other actions of the record"),
+      R("log_step.sh runs and backupops is alerted, while the message stays off the Event Console"),
+      W("Only log_step.sh runs, since SUPPRESS stops the actions numbered after it"),
+      W("The message is shown, since SUPPRESS cannot stand between other actions"),
   ],
-  explanation="Message actions are numbered, and Event Management runs them in the order of their "
-              "numbers, not in the order in which they were entered.  So the command runs first, "
-              "then the message is displayed highlighted, and last the help desk is alerted.",
+  explanation="SUPPRESS only keeps the messages its record matches off the Event Console; it cancels "
+              "none of the record's other actions.  So the COMMAND runs, then the message is kept off "
+              "the console, and the ALERT still notifies backupops, in the order of the numbers.",
   reference="Vantor KPX Enterprise Management Guide - Message Actions",
   )
 
@@ -169,6 +170,7 @@ Q("em.display-highlight",
   )
 
 Q("em.suppress-flood",
+  fact="suppress.keeps-off-console",
   type="single_answer",
   question="A backup program sends the harmless message BACKUP STEP OK every minute, and the Event "
            "Console is flooded with it. What is the best way to stop the flood?",
@@ -223,18 +225,18 @@ Q("em.actions-on-console",
   reference="Vantor KPX Enterprise Management Guide - Message Actions",
   )
 
-Q("em.suppress-logon",
+Q("em.each-record-acts",
+  fact="record.each-runs-own-actions",
   type="single_answer",
-  question="A message record has the text pattern LOGON* and one message action, SUPPRESS. Does a "
-           "message with the text LOGON OK USER7 appear on the Event Console?",
+  question="Two message records match the message DB DOWN from db01. One has the single action "
+           "SUPPRESS, the other a COMMAND action that restarts the database. Does the COMMAND run?",
   answers=[
-      W("Yes"),
-      R("No"),
+      W("No"),
+      R("Yes"),
   ],
-  explanation="No.  LOGON OK USER7 begins with LOGON, so the record matches it, and its SUPPRESS "
-              "action keeps the message off the Event Console. Records like this one keep routine "
-              "messages from hiding the ones that need attention; to see such messages again, "
-              "change the action to DISPLAY.",
+  explanation="Yes.  Every active message record that matches a message runs its own actions, and "
+              "records have no priority over one another: the first keeps DB DOWN off the Event Console, "
+              "the second restarts the database. SUPPRESS acts only for its own record.",
   reference="Vantor KPX Enterprise Management Guide - Message Actions",
   )
 
@@ -256,21 +258,21 @@ Q("em.two-records-both-act",
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
   )
 
-Q("em.action-runs-script",
+Q("em.send-then-suppress",
+  fact="suppress.own-console-only",
   type="single_answer",
-  question="Which message action runs a script on the management server when a matching message "
-           "arrives?",
+  question="A message record on kpxmgr01 has the actions 10 SEND kpxmgr02 and 20 SUPPRESS. On which "
+           "Event Console does the message that it matches appear?",
   answers=[
-      W("DISPLAY"),
-      W("SEND"),
-      W("ALERT"),
-      R(" COMMAND"),
-      W("SUPPRESS"),
+      W("On both consoles"),
+      W("On the console of kpxmgr01 only"),
+      R("On the console of kpxmgr02 only, as the copy that SEND put there"),
+      W(" On neither console"),
+      W("On the console of kpxmgr01, highlighted"),
   ],
-  explanation="COMMAND runs a command or script, under the service account kpxadmin. DISPLAY shows "
-              "the message on the Event Console, SEND puts a copy on another node's console, ALERT "
-              "notifies a person and can open a problem ticket, and SUPPRESS keeps the message off "
-              "the console.",
+  explanation="SUPPRESS keeps the message off the Event Console of the server that holds the record, "
+              "kpxmgr01; it takes back nothing that another action did. SEND has already put a copy on "
+              "the console of kpxmgr02, where it stays. Highlighting is the work of DISPLAY.",
   reference="Vantor KPX Enterprise Management Guide - Message Actions",
   )
 
@@ -345,10 +347,11 @@ Q("em.suppress-command-runs",
 DISPLAY_SEND = (
     "DISPLAY shows the message on the Event Console of the server that holds the record, "
     "highlighted if the action says so, and SEND puts a copy on the Event Console of the server it "
-    "names; ALERT notifies a person instead. The actions of a record all run, in the order of their "
-    "numbers, so one record can do both for the same message.")
+    "names, where the copy is only shown: that server's records do not act on it. The actions of a "
+    "record all run, in the order of their numbers.")
 
 Q("em.display-send-read",
+  fact="send.copy-to-console",
   type="single_answer",
   question="The message record for CLUSTER FAILOVER* on kpxmgr01 has the actions 10 DISPLAY "
            "highlighted and 20 SEND kpxmgr02. The message CLUSTER FAILOVER NODE B reaches kpxmgr01. "
@@ -380,19 +383,19 @@ Q("em.suppress-too-wide",
   reference="Vantor KPX Enterprise Management Guide - Suppressing Messages",
   )
 
-Q("em.display-send-write",
+Q("em.send-copy-not-matched",
+  fact="send.copy-not-matched",
   type="single_answer",
-  question="The day shift watches the Event Console of kpxmgr01, which holds the message record for "
-           "DB REPLICA LOST; the night shift watches the Event Console of kpxmgr02. Both shifts must "
-           "see the message, and the day shift must see it highlighted. Which actions do you give "
-           "the record?",
+  question="The message record for DB REPLICA LOST on kpxmgr01 has the actions 10 DISPLAY highlighted "
+           "and 20 SEND kpxmgr02. kpxmgr02 holds a record for DB* with an ALERT action. What happens on "
+           "kpxmgr02 when the copy arrives?",
   answers=[
-      R("DISPLAY highlighted & SEND kpxmgr02"),
-      W("DISPLAY & ALERT kpxmgr02"),
-      W("SEND kpxmgr02"),
-      W("DISPLAY highlighted"),
-      W("SUPPRESS, then SEND kpxmgr02"),
-      W("COMMAND kpxstart on kpxmgr02"),
+      R("The copy shows on its Event Console & no record of kpxmgr02 acts on it"),
+      W("The copy shows highlighted & the ALERT of kpxmgr02 runs"),
+      W("The ALERT of kpxmgr02 runs, but the copy stays off its console"),
+      W("Nothing: a copy shows only on the console of the server that holds the record"),
+      W("The copy replaces the original, which leaves the console of kpxmgr01"),
+      W("kpxmgr02 sends the copy back to kpxmgr01"),
   ],
   explanation=DISPLAY_SEND,
   reference="Vantor KPX Enterprise Management Guide - DISPLAY & SEND Actions",
@@ -427,6 +430,7 @@ Q("em.actions-copy-branch",
   )
 
 Q("em.actions-restart-spooler",
+  fact="action.command-runs-script",
   type="single_answer",
   question="The print spooler of prn01 stops now and then, and the message SPOOLER STOPPED follows "
            "each time. The spooler must be restarted at once, day and night, without waiting for "
@@ -461,10 +465,10 @@ Q("em.actions-notify-engineer",
   )
 
 COMMAND = (
-    "A COMMAND action runs its command under the service account kpxadmin, never under the account "
-    "of an operator or of the user named in the message, so kpxadmin needs every right the command "
-    "uses. It runs in the order of its number among the actions of its record: numbered 20, it "
-    "runs after an action numbered 10.")
+    "A COMMAND action runs its command on the management server that holds the record, under the "
+    "service account kpxadmin, never under the account of an operator or of the user named in the "
+    "message, so kpxadmin needs every right the command uses. It runs in the order of its number: "
+    "numbered 20, it runs after an action numbered 10.")
 
 Q("em.command-two-truths",
   type="single_answer",
@@ -472,8 +476,8 @@ Q("em.command-two-truths",
            "restart_spooler.sh. Which two statements about its COMMAND action are true? "
            "(Choose two.)",
   answers=[
-      R("It runs the script under the service account kpxadmin"),
-      W("It runs the script under the account of the operator logged on to the Event Console"),
+      R("It runs the script on the management server that holds the record"),
+      W("It runs the script on the node that sent the message"),
       R("It runs after the DISPLAY action"),
       W("It runs before DISPLAY, because COMMAND actions come before DISPLAY actions"),
   ],
@@ -482,6 +486,7 @@ Q("em.command-two-truths",
   )
 
 Q("em.command-write-rights",
+  fact="command.runs-as-kpxadmin",
   type="single_answer",
   question="The script that a COMMAND action runs must write a report into the folder /data/reports.\n"
            "Which account needs the right to write into that folder?",

@@ -25,6 +25,7 @@ Q("em.three-records-match",
   )
 
 Q("em.severity-mismatch",
+  fact="record.all-criteria",
   type="single_answer",
   question="A message record has the text pattern DB* and the severity Critical; its only action "
            "is an ALERT to the database administrator. The message DB CONNECTION LOST arrives with "
@@ -173,21 +174,23 @@ Q("em.message-record-what",
   )
 
 ALL_CRITERIA = (
-    "A message record acts only when a message meets every criterion it names. This one asks for a "
-    "text that begins with DB, the node db01 and the severity Critical.\n"
+    "A message record acts only when a message meets every criterion it names; a criterion it does not "
+    "name, such as the severity, lets every value through. This one asks for a text that begins with "
+    "DB and the node db01.\n"
     "The * stands for any number of characters, so DB* also fits DBA LOGIN FAILED. A pattern that "
     "must see a blank after DB is DB *.")
 
-Q("em.all-criteria-which",
+Q("em.no-severity-any",
+  fact="record.no-severity-any",
   type="single_answer",
-  question="A message record names the text pattern DB*, the node db01 and the severity Critical. "
-           "Which of these messages does it match?",
+  question="A message record names the text pattern DB* and the node db01, but no severity. Which of "
+           "these messages does it match?",
   answers=[
       W("DB DOWN from db02, with the severity Critical"),
-      W("DB DOWN from db01, with the severity Major"),
       W("LOCAL DB FULL from db01, with the severity Critical"),
       W("DOWN DB from db01, with the severity Warning"),
-      R("DB DOWN from db01, with the severity Critical"),
+      W("DB DOWN from db07, with the severity Warning"),
+      R("DB DOWN from db01, with the severity Warning"),
   ],
   explanation=ALL_CRITERIA,
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
@@ -245,19 +248,20 @@ Q("em.pattern-without-wildcard",
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
   )
 
-Q("em.most-severe",
+Q("em.no-fatal-severity",
+  fact="severity.no-fatal",
   type="single_answer",
-  question="A message record must act only on messages of the worst severity that Vantor KPX knows. "
-           "Which severity does the record name?",
+  question="A message record is to name the severity of the messages it acts on. Which of these can it "
+           "NOT name, since Vantor KPX has no such severity?",
   answers=[
       W("Major"),
-      R("Critical"),
+      W("Unknown"),
       W("Warning"),
-      W("Fatal"),
+      R("Fatal"),
   ],
   explanation="The severities, worst first, are Critical (red), Major (orange), Warning (yellow), "
-              "Normal (green) and Unknown (grey). A record that names Critical acts only on Critical "
-              "messages; Major and Warning rank below it, and Fatal is no severity of Vantor KPX.",
+              "Normal (green) and Unknown (grey), the last one for the DSM's messages about nodes whose "
+              "agents do not answer. Fatal is no severity of Vantor KPX, so no message carries it.",
   reference="Vantor KPX Glossary - Severity",
   )
 
@@ -338,6 +342,7 @@ Q("em.pattern-disk",
   )
 
 Q("em.pattern-one-char",
+  fact="pattern.question-mark",
   type="single_answer",
   question="In the text pattern of a message record, what stands for exactly one character of the "
            "message text?",
@@ -372,37 +377,39 @@ Q("em.pattern-ends-with",
             "http://support.halmer.example.com/kpx/kb/kb3107.htm",
   )
 
-Q("em.pattern-link-question-mark",
+Q("em.pattern-blank-in-text",
+  fact="pattern.blank-is-character",
   type="single_answer",
-  question="A message record has the text pattern \"LINK?DOWN\". Which of these message texts does "
-           "it match?",
+  question="A message record has the text pattern \"LINK DOWN*\". Which of these message texts does it "
+           "match?",
   answers=[
-      W("LINKDOWN"),
-      W("LINK12DOWN"),
-      R("LINK1DOWN"),
-      W("LINK IS DOWN"),
+      W("LINKDOWN ON PORT 3"),
+      W("LINK-DOWN ON PORT 3"),
+      R("LINK DOWN ON PORT 3"),
+      W("WAN LINK DOWN ON PORT 3"),
   ],
-  explanation="In a text pattern ? stands for exactly one character.  LINK1DOWN has one character "
-              "between LINK and DOWN, so it matches; LINKDOWN has none, LINK12DOWN two and LINK IS "
-              "DOWN four, so none of them matches. The pattern LINK*DOWN would match all four.",
+  explanation="A blank in a text pattern is a character like any other, so LINK DOWN* matches the texts "
+              "that begin with LINK, a blank and DOWN.  LINKDOWN ON PORT 3 lacks the blank, LINK-DOWN ON "
+              "PORT 3 has a dash in its place, and WAN LINK DOWN ON PORT 3 does not begin with LINK.",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
   )
 
-Q("em.pattern-backup-failed",
+Q("em.pattern-blank-counts",
+  fact="pattern.blank-is-character",
   type="single_answer",
-  question="A message record must match the texts BACKUP FAILED and BACKUP FAILED ON TAPE2, but not "
-           "BACKUP STARTED. Which text pattern do you give it?",
+  question="A message record must match DISK FULL ON C and DISK FULL ON D, and also DISKFULL, which an "
+           "old server sends. Which text pattern do you give it?",
   answers=[
-      W("BACKUP*"),
-      R("BACKUP FAILED*"),
-      W("*FAILED"),
-      W(" BACKUP FAILED?"),
-      W("BACKUP ?AILED"),
+      W("DISK FULL*"),
+      R("DISK*FULL*"),
+      W("DISKFULL*"),
+      W(" DISK?FULL*"),
+      W("DISK FULL ON ?"),
   ],
-  explanation="In a text pattern, * stands for any number of characters, none included, and ? for "
-              "exactly one. BACKUP FAILED* fits both texts and not BACKUP STARTED. "
-              "BACKUP* also fits BACKUP STARTED, *FAILED only texts that end with FAILED, BACKUP "
-              "FAILED? needs one more character, and BACKUP ?AILED fits BACKUP FAILED alone.",
+  explanation="A blank in a pattern is a character like any other, so DISK FULL* does not match DISKFULL, "
+              "and DISKFULL* does not match DISK FULL ON C. In DISK*FULL* the first * may stand for the "
+              "blank or for nothing. DISK?FULL* needs one character between DISK and FULL, and DISK FULL "
+              "ON ? fits only the texts that end that way.",
   reference="Vantor KPX Enterprise Management Guide - Text Patterns",
   )
 
@@ -477,6 +484,7 @@ PATTERNS = (
     "FULL itself included.")
 
 Q("em.pattern-begins",
+  fact="pattern.star-prefix",
   type="single_answer",
   question="A message record must match every message whose text begins with BACKUP, whatever "
            "follows, and no other message. Which text pattern do you give it?",
@@ -525,6 +533,7 @@ Q("em.pattern-one-digit",
 # --- Calendars of message records -----------------------------------------------------------------
 
 Q("em.calendar-workhours",
+  fact="record.calendar-limits",
   type="multi_answer",
   question="A message record for the text pattern BACKUP FAILED* names the calendar WorkHours "
            "(Monday to Friday, 08:00 to 18:00). Which two statements are true? (Choose two.)",
@@ -559,6 +568,7 @@ Q("em.calendar-record-only",
   )
 
 Q("em.calendar-change-reach",
+  fact="calendar.change-reaches-all-users",
   type="single_answer",
   question="The message record for PRINTER* names the calendar NIGHTSHIFT. You widen NIGHTSHIFT "
            "so that it begins at 20:00 instead of 22:00. Which definitions does this change "
@@ -577,28 +587,27 @@ Q("em.calendar-change-reach",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
   )
 
-Q("em.calendar-weekend-command",
+Q("em.job-runs-past-calendar",
+  fact="calendar.running-job-continues",
   type="single_answer",
-  question="A message record for the text pattern PRINTER* names the calendar WORKDAYS (Monday to "
-           "Friday, 07:00 to 19:00) and has a COMMAND action that restarts the print spooler. On "
-           "Saturday at 10:00 the message PRINTER OFFLINE arrives. Does the COMMAND action run?",
+  question="The job BACKUP names the calendar WORKDAYS (Monday to Friday, 07:00 to 19:00) and starts on "
+           "Tuesday at 18:30. At 19:00, when WORKDAYS closes, it is still running. Does it go on running?",
   answers=[
-      W("Yes"),
-      R("No"),
+      W("No"),
+      R("Yes"),
   ],
-  explanation="No.  A message record that names a calendar is active only at the times of that "
-              "calendar. Saturday is not a day of WORKDAYS, so at 10:00 the record is inactive and "
-              "none of its actions runs: neither the COMMAND nor any other action it may have.\n"
-              "The message itself is not lost. Every message reaches the Event Console, so the "
-              "operator still sees PRINTER OFFLINE; only the automatic restart is missing. The "
-              "record does not catch up on Monday at 07:00 either: it acts on the messages that "
-              "arrive while it is active, not on older ones.\n"
+  explanation="Yes.  A calendar decides when the things that name it may begin: a job may start only at "
+              "its calendar's times, and a message record acts only on the messages that arrive at those "
+              "times. It does not stop what is already under way. BACKUP started at 18:30, inside "
+              "WORKDAYS, so it runs to its end, whenever that is; its successors then start as usual, "
+              "whatever their own calendars allow.\n"
               "\n"
-              "If the spooler must also be restarted at the weekend, remove the calendar from the "
-              "record or name a calendar that covers the weekend as well. The same rule holds for "
-              "jobs and management policies: whatever names a calendar works only at its times, so "
-              "when an action that normally runs seems to have been skipped, look at its calendar "
-              "first.",
+              "The same holds for the actions of a message record: a COMMAND started at 18:59 by a "
+              "matching message finishes after 19:00. What the calendar changes is the next start: on "
+              "Tuesday at 19:10 the job would not start, and it would wait for its next due time inside "
+              "WORKDAYS instead of catching up when the calendar opens again. To keep a long job inside "
+              "the working hours, give it an earlier schedule, or name a calendar that covers its whole "
+              "run.",
   reference="Vantor KPX Enterprise Management Guide - Calendars and Message Records",
   )
 

@@ -5,6 +5,7 @@
 # --- classes, masks and special ranges ------------------------------------------------------------
 
 Q("net.ip.private-addresses",
+  teaches_addressing=True,
   type="multi_answer",
   question="Which three of these IPv4 addresses are private addresses, never routed on the internet? "
            "(Choose three.)",
@@ -40,6 +41,7 @@ Q("net.ip.class-b-range",
   tutor="318")
 
 Q("net.ip.default-mask-b",
+  teaches_addressing=True,
   type="single_answer",
   question="What is the default mask of the address 172.20.5.9?",
   answers=[W("255.0.0.0"),
@@ -53,6 +55,7 @@ Q("net.ip.default-mask-b",
   tutor="321")
 
 Q("net.ip.class-d",
+  teaches_addressing=True,
   type="multi_answer",
   question="Which three statements about the addresses from 224.0.0.0 to 239.255.255.255 are true? "
            "(Choose three.)",
@@ -102,42 +105,43 @@ Q("net.ip.hosts-per-28",
 
 Q("net.ip.valid-hosts-27",
   type="multi_answer",
-  question="Which three of these addresses can be given to hosts in the subnet 192.168.10.96/27? "
+  question="Which three of these addresses can be given to hosts in the subnet 198.51.100.96/27? "
            "(Choose three.)",
-  answers=[W("192.168.10.96"),
-           R("192.168.10.97"),
-           W("192.168.10.127"),
-           R("192.168.10.110"),
-           W("192.168.10.128"),
-           R("192.168.10.126")],
-  explanation="\nA /27 has 32 addresses. The subnet that begins at 192.168.10.96 ends at 192.168.10.127:\n"
-              "192.168.10.96 is the subnet's own number;\n"
-              "192.168.10.97 to 192.168.10.126 are the host addresses;\n"
-              "192.168.10.127 is the broadcast address;\n"
-              "192.168.10.128 begins the next subnet.\n\n"
-              "So 192.168.10.97, 192.168.10.110 and 192.168.10.126 are host addresses.",
+  answers=[W("198.51.100.96"),
+           R("198.51.100.97"),
+           W("198.51.100.127"),
+           R("198.51.100.110"),
+           W("198.51.100.128"),
+           R("198.51.100.126")],
+  explanation="\nA /27 has 32 addresses. The subnet that begins at 198.51.100.96 ends at 198.51.100.127:\n"
+              "198.51.100.96 is the subnet's own number;\n"
+              "198.51.100.97 to 198.51.100.126 are the host addresses;\n"
+              "198.51.100.127 is the broadcast address;\n"
+              "198.51.100.128 begins the next subnet.\n\n"
+              "So 198.51.100.97, 198.51.100.110 and 198.51.100.126 are host addresses.",
   reference="http://www.subnetting.example.net/drills/ranges.htm")
 
 Q("net.ip.same-subnet-29",
   type="multi_answer",
-  question="A host has the address 10.1.1.77/29. Which two of these addresses are in its subnet? "
+  question="A host has the address 192.0.2.77/29. Which two of these addresses are in its subnet? "
            "(Choose two.)",
-  answers=[W("10.1.1.70"),
-           R("10.1.1.73"),
-           W("10.1.1.80"),
-           W("10.1.1.85"),
-           R("10.1.1.78"),
-           W("10.1.1.65")],
+  answers=[W("192.0.2.70"),
+           R("192.0.2.73"),
+           W("192.0.2.80"),
+           W("192.0.2.85"),
+           R("192.0.2.78"),
+           W("192.0.2.65")],
   explanation="\nA /29 has 8 addresses, so its subnets begin at multiples of 8 in the last octet: 64, 72, "
               "80 and so on. 77 lies between 72 and 79:\n"
-              "subnet 10.1.1.72;\n"
-              "hosts 10.1.1.73 to 10.1.1.78;\n"
-              "broadcast 10.1.1.79.\n\n"
-              "10.1.1.65 and 10.1.1.70 belong to the subnet 10.1.1.64, and 10.1.1.80 and 10.1.1.85 to "
-              "10.1.1.80.",
+              "subnet 192.0.2.72;\n"
+              "hosts 192.0.2.73 to 192.0.2.78;\n"
+              "broadcast 192.0.2.79.\n\n"
+              "192.0.2.65 and 192.0.2.70 belong to the subnet 192.0.2.64, and 192.0.2.80 and 192.0.2.85 to "
+              "192.0.2.80.",
   reference="http://www.subnetting.example.net/drills/ranges.htm#same")
 
 Q("net.ip.network-of-20",
+  teaches_addressing=True,
   type="single_answer",
   question="Which network does the host 172.16.45.130/20 belong to?",
   answers=[W("172.16.0.0"),
@@ -158,25 +162,26 @@ Q("net.ip.network-of-20",
 
 Q("net.ip.broadcast-26",
   type="single_answer",
-  question="What is the broadcast address of the subnet that holds 192.168.30.100/26?",
-  answers=[W("192.168.30.255"),
-           W("192.168.30.64"),
-           R("192.168.30.127"),
-           W("192.168.30.128"),
-           W("192.168.30.101"),
-           W("192.168.30.191")],
+  question="What is the broadcast address of the subnet that holds 198.51.100.100/26?",
+  answers=[W("198.51.100.255"),
+           W("198.51.100.64"),
+           R("198.51.100.127"),
+           W("198.51.100.128"),
+           W("198.51.100.101"),
+           W("198.51.100.191")],
   explanation="\n"
               "A /26 has blocks of 64: 0, 64, 128, 192 in the last octet.\n"
               "\n"
-              "100 lies in the block from 64 to 127, so the subnet is 192.168.30.64 and its broadcast address the "
-              "last address of the block, 192.168.30.127.\n"
+              "100 lies in the block from 64 to 127, so the subnet is 198.51.100.64 and its broadcast address the "
+              "last address of the block, 198.51.100.127.\n"
               "\n"
-              "192.168.30.255 would be the broadcast address of the whole /24.\n"
+              "198.51.100.255 would be the broadcast address of the whole /24.\n"
               "\n"
-              "Written out: subnet 192.168.30.64, hosts 192.168.30.65 to 192.168.30.126, broadcast 192.168.30.127.",
+              "Written out: subnet 198.51.100.64, hosts 198.51.100.65 to 198.51.100.126, broadcast 198.51.100.127.",
   reference="")
 
 Q("net.ip.mask-for-500",
+  teaches_addressing=True,
   type="single_answer",
   question="A subnet must hold 500 hosts, and no more addresses should be wasted than needed. Which mask "
            "does it take?",
@@ -199,6 +204,7 @@ Q("net.ip.mask-for-500",
   tutor="326")
 
 Q("net.ip.summarise",
+  teaches_addressing=True,
   type="single_answer",
   question="A router has the networks 172.16.0.0/24, 172.16.1.0/24, 172.16.2.0/24 and 172.16.3.0/24 behind "
            "it. Which single route summarises all four and nothing else?",
@@ -237,6 +243,7 @@ Q("net.ip.borrow-three",
   tutor="328")
 
 Q("net.ip.plan-lan-b",
+  teaches_addressing=True,
   type="single_answer",
   question="Look at the exhibit. LAN B must hold 50 hosts. Which mask gives it a subnet with the fewest "
            "addresses left unused?",
@@ -538,6 +545,7 @@ _FLOORS = ("\nThe plan: 172.20.32.0/20 cut into /23 blocks, one per floor.\n"
            "Each block holds 512 - 2 = 510 host addresses.")
 
 Q("net.ip.floors-fifth-block",
+  teaches_addressing=True,
   type="fill_in_the_blank",
   question="The Northgate site plan cuts 172.20.32.0/20 into /23 blocks, one per floor, in order from the start of "
            "the block. Type the network address of the fifth floor's block.",
@@ -547,6 +555,7 @@ Q("net.ip.floors-fifth-block",
   clue=_HINT)
 
 Q("net.ip.floors-count",
+  teaches_addressing=True,
   type="single_answer",
   question="In the Northgate plan (172.20.32.0/20 in /23 blocks), how many floors can get a block?",
   answers=[W("4"),
@@ -556,6 +565,7 @@ Q("net.ip.floors-count",
   reference="http://www.subnetting.example.net/drills/blocks.htm#count")
 
 Q("net.ip.floors-broadcast",
+  teaches_addressing=True,
   type="single_answer",
   question="In the Northgate plan, which is the broadcast address of the fifth floor's /23 block?",
   answers=[W("172.20.40.255"),
@@ -566,6 +576,7 @@ Q("net.ip.floors-broadcast",
   reference="http://www.subnetting.example.net/drills/blocks.htm#broadcast")
 
 Q("net.ip.floors-hosts",
+  teaches_addressing=True,
   type="single_answer",
   question="In the Northgate plan, how many hosts can one floor's /23 block hold?",
   answers=[W("254"),
@@ -632,6 +643,7 @@ _WIDE = ("\nThe mask 255.255.224.0 is a /19: the third octet keeps its 3 high bi
          "A /19 inside a /8 leaves 11 subnet bits: 2^11 = 2048 subnets of that size.")
 
 Q("net.ip.wide-subnet-number",
+  teaches_addressing=True,
   type="fill_in_the_blank",
   question="A router's interface has the address 10.66.130.77 with the mask 255.255.224.0. Type the network address "
            "of the interface's subnet.",
@@ -641,6 +653,7 @@ Q("net.ip.wide-subnet-number",
   clue=_HINT)
 
 Q("net.ip.wide-last-usable",
+  teaches_addressing=True,
   type="single_answer",
   question="The interface 10.66.130.77 has the mask 255.255.224.0. Which is the last usable address of its subnet?",
   answers=[W("10.66.130.254"),
@@ -650,6 +663,7 @@ Q("net.ip.wide-last-usable",
   reference="http://www.subnetting.example.net/drills/wide-masks.htm#last")
 
 Q("net.ip.wide-second-router",
+  teaches_addressing=True,
   type="single_answer",
   question="A second router joins the subnet of the interface 10.66.130.77/19. Which of these addresses can it take?",
   answers=[W("10.66.160.1"),
@@ -660,6 +674,7 @@ Q("net.ip.wide-second-router",
   reference="http://www.subnetting.example.net/drills/wide-masks.htm#hosts")
 
 Q("net.ip.wide-count",
+  teaches_addressing=True,
   type="single_answer",
   question="How many subnets of the size of 10.66.128.0/19 does the network 10.0.0.0/8 hold?",
   answers=[W("19"),
@@ -677,6 +692,7 @@ _WILDCARD = ("\nAn access-list statement for 172.18.48.0/20 pairs the address wi
              "0.0.7.255.")
 
 Q("net.ip.wildcard-for-20",
+  teaches_addressing=True,
   type="fill_in_the_blank",
   question="A filter is planned for the Lindenfield site, whose addresses form the block 172.18.48.0/20. Type the "
            "wildcard mask that an access-list statement needs with 172.18.48.0 to match the whole block.",
@@ -686,6 +702,7 @@ Q("net.ip.wildcard-for-20",
   clue=_HINT)
 
 Q("net.ip.wildcard-last-match",
+  teaches_addressing=True,
   type="single_answer",
   question="An access-list statement names 172.18.48.0 with the wildcard mask 0.0.15.255. Which is the highest "
            "address it matches?",
@@ -696,6 +713,7 @@ Q("net.ip.wildcard-last-match",
   reference="http://www.subnetting.example.net/drills/wildcards.htm#range")
 
 Q("net.ip.wildcard-next-block",
+  teaches_addressing=True,
   type="single_answer",
   question="Does the host 172.18.64.5 match a statement that names 172.18.48.0 with the wildcard 0.0.15.255?",
   answers=[W("Yes, since its second octet matches"),
@@ -706,6 +724,7 @@ Q("net.ip.wildcard-next-block",
   reference="http://www.subnetting.example.net/drills/wildcards.htm#outside")
 
 Q("net.ip.wildcard-half",
+  teaches_addressing=True,
   type="single_answer",
   question="The Lindenfield filter is to match only the first half of 172.18.48.0/20. Which wildcard mask goes with "
            "172.18.48.0?",
@@ -716,24 +735,24 @@ Q("net.ip.wildcard-half",
   explanation=_WILDCARD,
   reference="http://www.subnetting.example.net/drills/wildcards.htm#half")
 
-_LINKS = ("\nThe links are numbered in /30s from 10.255.0.0: each takes 4 addresses (subnet, two routers, "
+_LINKS = ("\nThe links are numbered in /30s from 192.0.2.0: each takes 4 addresses (subnet, two routers, "
           "broadcast), so the n-th link starts at 4 x (n - 1) in the last octet.\n"
-          "The seventh link: 10.255.0.24/30, with 10.255.0.25 for the near router, 10.255.0.26 for the \"far end\" and "
-          "10.255.0.27 as its broadcast address.\n"
+          "The seventh link: 192.0.2.24/30, with 192.0.2.25 for the near router, 192.0.2.26 for the \"far end\" and "
+          "192.0.2.27 as its broadcast address.\n"
           "A /24 holds 256 / 4 = 64 such links.")
 
 Q("net.ip.links-seventh-far",
   type="fill_in_the_blank",
-  question="A company numbers its WAN links from 10.255.0.0/24, one /30 per link, in order. Type the address of the "
+  question="A company numbers its WAN links from 192.0.2.0/24, one /30 per link, in order. Type the address of the "
            "router at the far end of the seventh link, the subnet's second usable address.",
-  answers=[R("10.255.0.26")],
+  answers=[R("192.0.2.26")],
   explanation=_LINKS,
   reference="http://www.subnetting.example.net/drills/links.htm",
   clue=_HINT)
 
 Q("net.ip.links-count",
   type="single_answer",
-  question="The WAN links are numbered from 10.255.0.0/24, one /30 each. How many links can the /24 number?",
+  question="The WAN links are numbered from 192.0.2.0/24, one /30 each. How many links can the /24 number?",
   answers=[W("128"),
            R("64"),
            W("254")],
@@ -742,11 +761,11 @@ Q("net.ip.links-count",
 
 Q("net.ip.links-seventh-broadcast",
   type="single_answer",
-  question="In the numbering of the WAN links from 10.255.0.0/24 by /30s, which is the broadcast address of the "
+  question="In the numbering of the WAN links from 192.0.2.0/24 by /30s, which is the broadcast address of the "
            "seventh link's subnet?",
-  answers=[W("10.255.0.28"),
-           W("10.255.0.255"),
-           R("10.255.0.27"),
-           W("10.255.0.31")],
+  answers=[W("192.0.2.28"),
+           W("192.0.2.255"),
+           R("192.0.2.27"),
+           W("192.0.2.31")],
   explanation=_LINKS,
   reference="http://www.subnetting.example.net/drills/links.htm#broadcast")

@@ -513,6 +513,7 @@ Q("net.cli.show-hosts",
   reference="")
 
 Q("net.cli.rip-network",
+  teaches_addressing=True,
   type="single_answer",
   question="The router's e0 has the address 10.1.2.1/24, and RIP must announce that network. Which value "
            "does add network take, at the prompt Router/config/rip#?",
@@ -591,6 +592,7 @@ Q("net.cli.show-routing",
   reference="http://study.telvane.example.org/notes/routing-commands.htm")
 
 Q("net.cli.nat-inside",
+  teaches_addressing=True,
   type="single_answer",
   question="A router joins a private LAN on e0 to the provider on s0. For a static translation of the LAN "
            "server 10.1.1.20 to the public address 203.0.113.5, which interface is marked inside?",
@@ -715,6 +717,7 @@ Q("net.cli.eight-networks",
   reference="http://www.telvane.example.org/tx0-816/practice-router.htm#limits")
 
 Q("net.cli.second-static-translation",
+  teaches_addressing=True,
   type="single_answer",
   question="The practice router translates 10.1.1.20 to 203.0.113.5. An administrator now types set "
            "static-translation 10.1.1.21 203.0.113.6. What does the router hold afterwards?",
@@ -731,6 +734,7 @@ Q("net.cli.second-static-translation",
   tutor="25")
 
 Q("net.cli.show-translations",
+  teaches_addressing=True,
   type="single_answer",
   question="Which command of the practice router lists the inside and the outside interfaces of address "
            "translation, with the static translation?",
@@ -915,6 +919,7 @@ _NAT_STEPS = ("\nThe four pieces of a static translation on the practice router:
               "public address the inside one.")
 
 Q("net.cli.static-nat-steps",
+  teaches_addressing=True,
   type="multi_answer",
   question="The server 10.1.1.20 on the LAN behind e0 is to be reached from the internet, behind s0, as 203.0.113.5. "
            "Which four are part of setting that up on the practice router? (Choose four.)",

@@ -239,6 +239,7 @@ Q("net.design.router-splits-broadcasts",
   reference="")
 
 Q("net.design.private-room",
+  teaches_addressing=True,
   type="single_answer",
   question="A company wants one private address range with room for more than 500 subnets of 254 hosts "
            "each. Which range gives it that room?",
@@ -301,6 +302,7 @@ Q("net.design.traceroute",
 # the second set (SORVEL_6_1) on planning addresses, redundancy and the parts of a network
 
 Q("net.design.vlsm-largest-first",
+  teaches_addressing=True,
   type="single_answer",
   question="An address plan with masks of several lengths is cut from one block. Why are the largest subnets "
            "assigned first?",
@@ -352,7 +354,7 @@ Q("net.design.first-hop-redundancy",
 
 Q("net.design.twelve-subnets",
   type="single_answer",
-  question="192.168.50.0/24 must be cut into at least 12 subnets of the same size, each with room for at least 12 "
+  question="198.51.100.0/24 must be cut into at least 12 subnets of the same size, each with room for at least 12 "
            "hosts. Which mask meets both needs?",
   answers=[W("255.255.255.192, giving 4 subnets of 62 hosts"),
            W("255.255.255.224, giving 8 subnets of 30 hosts"),
@@ -381,18 +383,18 @@ Q("net.design.dmz",
 
 Q("net.design.vlsm-leftover",
   type="single_answer",
-  question="192.168.10.0/24 is cut for three LANs: the first /25 of the block goes to LAN A, then the next /26 to "
+  question="198.51.100.0/24 is cut for three LANs: the first /25 of the block goes to LAN A, then the next /26 to "
            "LAN B. Which block is left for LAN C?",
-  answers=[W("192.168.10.64/26"),
-           W("192.168.10.128/25"),
-           W("192.168.10.160/27"),
-           R("192.168.10.192/26"),
-           W("192.168.10.224/26"),
-           W("192.168.10.0/26")],
-  explanation="\nLAN A takes 192.168.10.0 to .127 (a /25 holds 128 addresses). LAN B's /26, 64 addresses, starts at the "
-              "next boundary, .128, and runs to .191. What is left is .192 to .255: 192.168.10.192/26, which LAN C "
+  answers=[W("198.51.100.64/26"),
+           W("198.51.100.128/25"),
+           W("198.51.100.160/27"),
+           R("198.51.100.192/26"),
+           W("198.51.100.224/26"),
+           W("198.51.100.0/26")],
+  explanation="\nLAN A takes 198.51.100.0 to .127 (a /25 holds 128 addresses). LAN B's /26, 64 addresses, starts at the "
+              "next boundary, .128, and runs to .191. What is left is .192 to .255: 198.51.100.192/26, which LAN C "
               "can use whole or cut further.\n"
-              "192.168.10.224/26 is no block: a /26 starts on a multiple of 64.",
+              "198.51.100.224/26 is no block: a /26 starts on a multiple of 64.",
   reference="",
   clue="http://www.subnetting.example.net/drills/vlsm.htm")
 

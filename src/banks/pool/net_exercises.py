@@ -94,7 +94,7 @@ _T152 = (
     "Router#configure\n"
     "Router/config#set admin-secret OspreyOverTheMarsh7\n"
     "Router/config#interface e0\n"
-    "Router/config/e0#set address 10.120.130.1 255.255.255.0\n"
+    "Router/config/e0#set address 198.51.100.1 255.255.255.0\n"
     "Router/config/e0#up\n"
     "Interface e0 is up.\n"
     "Router/config/e0#exit\n"
@@ -158,7 +158,7 @@ _T157 = (
     "Router>admin\n"
     "Router#configure\n"
     "Router/config#interface e0\n"
-    "Router/config/e0#set address 192.168.5.94 255.255.255.224\n"
+    "Router/config/e0#set address 203.0.113.94 255.255.255.224\n"
     "Router/config/e0#end\n"
     "Router#")
 
@@ -242,11 +242,11 @@ Q("net.sim.remote-admin",
 
 Q("net.sim.eastfield",
   type="single_answer",
-  question="Prepare the router for the Eastfield office:\ne0 gets the address 10.120.130.1 with the mask "
+  question="Prepare the router for the Eastfield office:\ne0 gets the address 198.51.100.1 with the mask "
            "255.255.255.0 and must be up; admin mode is protected by the encrypted password "
            "OspreyOverTheMarsh7; the console asks for the password PloverOnTheSandbar3; the remote terminal "
            "lines ask for the password GreyHeronInTheReeds5.",
-  answers=[W("[secret_password]OspreyOverTheMarsh7"), W("[e0_ip_address_and_subnet_mask]10.120.130.1 255.255.255.0"),
+  answers=[W("[secret_password]OspreyOverTheMarsh7"), W("[e0_ip_address_and_subnet_mask]198.51.100.1 255.255.255.0"),
            W("[e0_shutdown_state]false"), W("[vty_password]GreyHeronInTheReeds5"),
            W("[console_password]PloverOnTheSandbar3"), W("[vty_login]true")],
   explanation="\nEach part of the task has its own place: the encrypted admin password in configuration mode, "
@@ -301,6 +301,7 @@ Q("net.sim.northfield-serial",
   diagram="xxsim")
 
 Q("net.sim.workshop-22",
+  teaches_addressing=True,
   type="single_answer",
   question="The workshop LAN is 172.16.40.0/22. Give e0 the first usable address of that network, with its "
            "mask.",
@@ -313,11 +314,11 @@ Q("net.sim.workshop-22",
 
 Q("net.sim.annex-printers",
   type="single_answer",
-  question="The printers of the Annex sit in the subnet 192.168.5.64/27, and the router must use the last "
+  question="The printers of the Annex sit in the subnet 203.0.113.64/27, and the router must use the last "
            "usable address of that subnet on e0. Configure e0 with that address and the subnet's mask.",
-  answers=[W("[e0_ip_address]192.168.5.94"), W("[e0_subnet_mask]255.255.255.224")],
-  explanation="\nThe subnet 192.168.5.64/27 runs to 192.168.5.95, its broadcast address; the last address a "
-              "device may use is one below it, 192.168.5.94. The mask of a /27 is 255.255.255.224.\n\n" + _T157,
+  answers=[W("[e0_ip_address]203.0.113.94"), W("[e0_subnet_mask]255.255.255.224")],
+  explanation="\nThe subnet 203.0.113.64/27 runs to 203.0.113.95, its broadcast address; the last address a "
+              "device may use is one below it, 203.0.113.94. The mask of a /27 is 255.255.255.224.\n\n" + _T157,
   reference="",
   diagram="xxsim")
 
@@ -734,6 +735,7 @@ Q("net.sim.seaview-igrp",
   diagram="xxsim")
 
 Q("net.sim.millpond-igrp",
+  teaches_addressing=True,
   type="single_answer",
   question="Start IGRP on the router of the Millpond warehouse for autonomous system 45, and make it announce the "
            "warehouse network 172.16.0.0. If you are not sure what routing igrp expects after its name, let the "
@@ -972,6 +974,7 @@ Q("net.sim.laboratory-link",
 # --- the second set: address translation ---------------------------------------------------------------
 
 Q("net.sim.publish-web-server",
+  teaches_addressing=True,
   type="single_answer",
   question="The office publishes its web server to the internet. Configure address translation: e0, "
            "10.1.1.1/24, is the inside interface; s0, 192.0.2.5/30, the outside one; and the web server 10.1.1.20 "
@@ -988,6 +991,7 @@ Q("net.sim.publish-web-server",
   diagram="xxsim")
 
 Q("net.sim.publish-mail-server",
+  teaches_addressing=True,
   type="single_answer",
   question="A mail server at 172.16.10.25 must be reachable from the internet as 203.0.113.25. Add that static "
            "translation, then make e0 (172.16.10.1/24, the office LAN) the inside interface and s0 (192.0.2.9/30, "

@@ -50,6 +50,7 @@ Q("net.ops.riverside-setup",
   reference="http://study.telvane.example.org/notes/first-setup.htm")
 
 Q("net.ops.longest-prefix",
+  teaches_addressing=True,
   type="single_answer",
   question="Look at the exhibit, the routing table of router R2.\nA packet for 10.8.4.7 arrives at R2. Which "
            "route does R2 forward it by?",
@@ -78,6 +79,7 @@ Q("net.ops.longest-prefix",
 # --- address translation -----------------------------------------------------------------------
 
 Q("net.ops.inside-local",
+  teaches_addressing=True,
   type="single_answer",
   question="In address translation, what is the inside local address of a host?",
   answers=[W("The public address that the host appears as on the internet"),
@@ -133,6 +135,7 @@ Q("net.ops.dynamic-nat",
   reference="http://netprimer.example.com/topics/address-translation.htm#dynamic")
 
 Q("net.ops.inside-global",
+  teaches_addressing=True,
   type="single_answer",
   question="A web server with the private address 10.1.1.20 is reached from the internet as 203.0.113.5. What is "
            "203.0.113.5 in the terms of address translation?",

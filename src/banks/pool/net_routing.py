@@ -47,7 +47,7 @@ Q("net.route.table-entry",
            W("The time to live of the last packet forwarded"),
            R("The metric of the route")],
   explanation="\nA route says how to reach a network, not a host:\n"
-              "the destination network and its prefix length (10.8.4.0/24);\n"
+              "the destination network and its prefix length (198.51.100.0/24);\n"
               "where to send the packets: the next router's address or the interface;\n"
               "the metric, and the source of the route with its administrative distance.\n\n"
               "MAC addresses belong to frames and ARP caches, and the time to live belongs to each packet, "
@@ -333,6 +333,7 @@ Q("net.route.triggered-updates",
   reference="http://study.telvane.example.org/notes/rip.htm#triggered")
 
 Q("net.route.rip1-discontiguous",
+  teaches_addressing=True,
   type="single_answer",
   question="Subnets of 172.16.0.0 stand at two sites, and the only link between the sites is addressed in "
            "10.0.0.0/30. Both sites run RIP version 1. Why do the sites fail to reach each other's subnets?",
@@ -1326,6 +1327,7 @@ Q("net.route.summary-borders",
   reference="")
 
 Q("net.route.summary-plan",
+  teaches_addressing=True,
   type="single_answer",
   question="The head office wants one summary route for each branch. What does that demand of the address plan?",
   answers=[W("That every branch uses one and the same mask for all its subnets"),

@@ -307,15 +307,15 @@ Q("net.tx.extended-match",
 
 Q("net.tx.wildcard",
   type="single_answer",
-  question="An access list statement names 192.168.5.0 with the wildcard mask 0.0.0.255. Which addresses "
+  question="An access list statement names 203.0.113.0 with the wildcard mask 0.0.0.255. Which addresses "
            "does it match?",
-  answers=[W("192.168.5.0 only"),
-           W("192.168.5.255 only"),
-           W("Every address except 192.168.5.0 to 192.168.5.255"),
-           W("192.168.0.0 to 192.168.255.255"),
-           R("192.168.5.0 to 192.168.5.255")],
+  answers=[W("203.0.113.0 only"),
+           W("203.0.113.255 only"),
+           W("Every address except 203.0.113.0 to 203.0.113.255"),
+           W("203.0.113.0 and 203.0.113.255 only"),
+           R("203.0.113.0 to 203.0.113.255")],
   explanation="In a wildcard mask a 0 bit must match and a 1 bit may be anything, so 0.0.0.255 matches every "
-              "address whose first three octets are 192.168.5.",
+              "address whose first three octets are 203.0.113.",
   reference="http://study.telvane.example.org/notes/access-lists.htm#wildcards",
   tutor="366")
 

@@ -26,21 +26,22 @@ Q("at.calendar-server-clock",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
-Q("em.policy-calendar-night",
+Q("em.calendar-holiday",
+  fact="calendar.holidays",
   type="single_answer",
-  question="A management policy rule for the disks of the backup server names the calendar "
-           "DAYTIME, which covers every day from 07:00 to 19:00. At 23:00 a disk of that server "
-           "passes its threshold. Does the DSM apply the rule at 23:00?",
+  question="The job REPORT is due every day at 10:00 and names the calendar WORKDAYS (Monday to Friday, "
+           "07:00 to 19:00). 1 May, a Wednesday, is entered in WORKDAYS as a holiday. What happens on "
+           "1 May at 10:00?",
   answers=[
-      W("Yes; calendars limit message records and jobs, but not policy"),
-      W("Yes, but the DSM holds the new status back until 07:00"),
-      W("No; the system agent stops watching the disk outside DAYTIME"),
-      R("No; a policy that names a calendar applies only at the calendar's times"),
+      W("REPORT starts, since holidays count only for message records"),
+      W("REPORT starts at 07:00 on 2 May instead, when WORKDAYS opens again"),
+      W("REPORT starts, but its messages are held back until 2 May"),
+      R("REPORT does not start: WORKDAYS is closed all that day"),
   ],
-  explanation="Message records, jobs and management policy can all name a calendar, and each is "
-              "active only at its calendar's times.  At 23:00 DAYTIME is closed, so the DSM does "
-              "not apply the rule; the calendar limits the policy, not the system agent, which "
-              "goes on watching the disk.",
+  explanation="A calendar can list holidays, dates on which it is closed all day whatever their "
+              "weekday.  On 1 May WORKDAYS is closed, so REPORT, which may start only at the calendar's "
+              "times, does not start and waits for its next due time, 2 May at 10:00. Message records "
+              "and policy rules that name WORKDAYS rest that day as well.",
   reference="Vantor KPX Enterprise Management Guide - Calendars and Policy",
   )
 
@@ -66,8 +67,8 @@ Q("at.policy-calendar-sunday",
 STATUS_CHECKLIST = ("A state that an agent sets changes a status only through a rule of the DSM.\n"
                     "When the Node View shows a state that the 2-D Map does not, check that the DSM runs.\n"
                     "The node must be in the DSM's domain, or its icon stays grey.\n"
-                    "A loaded rule must name the attribute: after editing a .kpol file, run "
-                    "kpxdsm -reload.\n"
+                    "A loaded rule must name the attribute as the MIB does: a reload rejects the file "
+                    "of a rule that does not.\n"
                     "A calendar that the rule names must cover the time.\n"
                     "Ports 7703 and 7704 must be open between the DSM and the node.\n"
                     "The SNMP gateway, the event service and Auto Discovery take no part.\n"
@@ -96,21 +97,22 @@ RULE_PARTS = ("A rule of management policy is written in a .kpol file on the man
               "The attributes of a second agent need a rule of their own.\n"
               "Each rule may name its own poll interval; without one the DSM polls every 60 seconds.\n"
               "Each rule may name its own calendar; then the DSM applies it only at its times.\n"
-              "Rules for several agents can stand in one .kpol file or in several.\n"
+              "Rules can stand in one .kpol file or in several, in any order: the worst status wins.\n"
               "After a change, kpxdsm -reload makes the DSM read the files again.\n"
               "A rule holds no threshold and no message action:\n"
               "thresholds belong to the Agent View of a node, actions to message records.")
 
-Q("at.rule-calendar-interval",
-  fact="rule.holds-interval-and-calendar",
+Q("at.rule-order",
+  fact="policy.rule-order-free",
   type="single_answer",
-  question="The disk rule for the node lab05 must apply only at night, using the calendar NIGHTS, "
-           "and must poll every 300 seconds instead of every 60. Where do you set both?",
+  question="In disks.kpol the rule DiskCrit, which maps the disk state of db02 to Critical, stands below "
+           "the rule DiskWarn, which maps it to Warning. Does their order in the file decide which status "
+           "db02 gets?",
   answers=[
-      W("NIGHTS in the rule, and the poll interval of 300 seconds next to the thresholds in the Agent View of lab05"),
-      W("Both in a message record that names the node lab05"),
-      W("Both in the Object Store of lab05, through awservices"),
-      R("In the rule itself: name NIGHTS and an interval of 300 seconds, then run kpxdsm -reload"),
+      W("Yes: the first rule that fits is applied, and the others are skipped"),
+      W("Yes: the last rule in the file overrides the ones above it"),
+      W("Yes, once kpxdsm -reload has sorted the rules by their names"),
+      R("No: the order of the rules does not matter, and the worst status wins"),
   ],
   explanation=RULE_PARTS,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
@@ -118,10 +120,9 @@ Q("at.rule-calendar-interval",
 
 # Vantor_agent 163, 164: a changed rule and a changed calendar
 RULE_OR_CALENDAR = ("A changed .kpol file counts only after kpxdsm -reload, since the DSM does not "
-                    "reread its policy files by itself. A calendar is no part of those files: "
-                    "Calendar Management keeps it, and a change to it counts at once for every "
-                    "message record, job and policy rule that names it. Neither change needs a step "
-                    "on the agent nodes.")
+                    "reread its policy files by itself; a rule naming a calendar that Calendar Management "
+                    "does not know is an error, and its file keeps its old rules. A calendar is no part of "
+                    "those files: a change to it counts at once for every record, job and rule naming it.")
 
 Q("at.calendar-change",
   fact="calendar.change-counts-at-once",
@@ -138,15 +139,16 @@ Q("at.calendar-change",
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
   )
 
-Q("at.rule-and-calendar",
+Q("at.rule-unknown-calendar",
+  fact="policy.unknown-calendar-error",
   type="single_answer",
-  question="On the same day you change a rule in disks.kpol and the calendar NIGHTS that another rule "
-           "names. What makes the DSM use both changes?",
+  question="You add the calendar NIGHT to the disk rule of ntsrv05 in disks.kpol and run kpxdsm -reload, "
+           "but Calendar Management knows only NIGHTS. What happens?",
   answers=[
-      W("kpxdsm -reload twice, once for each change"),
-      R("kpxdsm -reload once, for the rule; the calendar needs nothing"),
-      W("Nothing, since the DSM reads both at its next poll"),
-      W("kpxdsm -reload for the calendar, while the rule counts at once"),
+      W("The DSM creates an empty calendar NIGHT and never applies the rule"),
+      R("The reload reports an error, and disks.kpol keeps the rules it had"),
+      W("The DSM applies the rule at all times until NIGHT is defined"),
+      W("The DSM takes the calendar whose name comes closest, NIGHTS"),
   ],
   explanation=RULE_OR_CALENDAR,
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
@@ -160,6 +162,7 @@ DAY_NIGHT = ("A rule that names a calendar is applied only at the calendar's tim
              "-reload.")
 
 Q("at.night-rule-applies",
+  fact="rule.day-night",
   type="single_answer",
   question="Two rules name the disk attribute of ntsrv05: one names the calendar DAYTIME (07:00 to "
            "19:00) and maps Warning to Warning, the other NIGHTSHIFT (19:00 to 07:00) and maps Warning "
@@ -174,42 +177,42 @@ Q("at.night-rule-applies",
   reference="Vantor KPX Agent Technology Guide - Rules for Day and Night",
   )
 
-Q("at.night-rule-setup",
+Q("at.two-states-one-status",
+  fact="rule.several-states-one-status",
   type="single_answer",
-  question="The operators want a disk Warning on ntsrv05 to count as Critical at night only. How do "
-           "you set this up?",
+  question="The operators want both the Warning and the Critical state of the disk attribute of ntsrv05 "
+           "to turn ntsrv05 red. How do you write the disk rule?",
   answers=[
-      R("A NIGHTSHIFT rule mapping Warning to Critical and a DAYTIME rule mapping it to Warning, "
-        "then kpxdsm -reload"),
-      W("A message record that names NIGHTSHIFT and matches the DSM's Warning messages, with a highlighted DISPLAY action"),
-      W("NIGHTSHIFT named in the Node View of ntsrv05"),
-      W("A poll interval of 12 hours in the rule for the disk attribute"),
+      R("Map Warning and Critical both to Critical in the one rule, then run kpxdsm -reload"),
+      W("Map Warning to Critical in the Agent View of ntsrv05, next to the threshold"),
+      W("Write two rules of the same name, one for each of the two states"),
+      W("Map only Critical; a rule lifts Warning to the next worse status by itself"),
   ],
-  explanation="One state can give different statuses by day and by night with one rule per calendar: a "
-              "NIGHTSHIFT rule that maps Warning to Critical and a DAYTIME rule that maps it to Warning, "
-              "loaded with kpxdsm -reload. A message record acts on messages and sets no status, the Node "
-              "View names no calendar, and a poll interval of 12 hours only delays the status.",
-  reference="Vantor KPX Agent Technology Guide - Rules for Day and Night",
+  explanation="A rule maps each state of its attribute to a status, and several states may map to the "
+              "same status: Warning and Critical both mapped to Critical turn ntsrv05 red at either. Load "
+              "the change with kpxdsm -reload. The Agent View holds thresholds, not mappings, no two rules "
+              "may share a name, and a state that no rule maps changes nothing.",
+  reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
 # Vantor_agent 192, 193: a rule that names a calendar
-RULE_CALENDAR = ("A rule that names a calendar is applied only at the calendar's times; outside "
-                 "them the agent still sets its states, but the DSM does not map them. A rule that "
-                 "names no calendar is applied at all times: there is no default calendar. SUPPRESS "
-                 "never stops a status change, and a changed .kpol file counts after kpxdsm -reload.")
+RULE_CALENDAR = ("A rule that names a calendar is applied only at the calendar's times and not on the "
+                 "holidays that the calendar lists in Calendar Management; meanwhile the agent still sets "
+                 "its states, but the DSM does not map them. A rule that names no calendar is applied at "
+                 "all times: there is no default calendar. SUPPRESS never stops a status change.")
 
-Q("at.backup-window",
-  fact="rule.calendar-limits-times",
+Q("at.rule-calendar-holiday",
+  fact="calendar.holidays",
   type="single_answer",
-  question="Every night from 01:00 to 03:00 a backup fills a disk of db02 beyond its threshold, and "
-           "db02 turns red although nothing is wrong. The operators want the disk rule of db02 to "
-           "count only in the daytime. What do you do?",
+  question="The disk rule of db02 names WORKDAYS (Monday to Friday, 07:00 to 19:00). The site is closed "
+           "on 1 May, a Wednesday this year, and nobody wants db02 to turn red that day. What do you "
+           "change?",
   answers=[
-      W("Add a SUPPRESS action for the DSM's messages about db02 to a message record"),
-      W("Lower the disk threshold of db02 for the night in its Agent View"),
-      W("Set a poll interval of 7200 seconds in the disk rule of db02"),
-      W("Run kpxdsm -reload at 01:00 and again at 03:00"),
-      R("Name the calendar DAYTIME in the disk rule of db02 and run kpxdsm -reload"),
+      W("Add the date 1 May to the disk rule of db02 and run kpxdsm -reload"),
+      W("Lower the disk thresholds of db02 for that day in its Agent View"),
+      W("Give the disk rule a poll interval of one day for that week"),
+      W("Add a SUPPRESS action for the DSM's messages about db02"),
+      R("Enter 1 May as a holiday of WORKDAYS in Calendar Management"),
   ],
   explanation=RULE_CALENDAR,
   reference="Vantor KPX Agent Technology Guide - Policy and Calendars",
@@ -410,26 +413,27 @@ Q("at.short-interval-cost",
   reference="Vantor KPX Command Reference - kpxdsm -- loads and applies the rules of management policy",
   )
 
-# Vantor_agent 121, 122: who polls an agent, and how
+# Vantor_agent 121, 122: how the DSM polls an agent
 POLLING = ("In Agent Technology, only the DSM whose domain holds a node polls its agents.\n"
            "It polls each attribute that a rule names, at the rule's interval, 60 seconds when "
            "the rule names none.\n"
            "Each poll is a request to the agent ORB aws_orb of the node, on port 7704.\n"
            "The agent answers with the state of the attribute, on port 7703 of the DSM.\n"
-           "A node that is in no DSM's domain is never polled, and its icon stays grey.\n"
+           "The DSM waits up to 10 seconds for each answer; then the agent counts as silent.\n"
            "The SNMP gateway aws_snmpgw only answers SNMP managers and sends traps to port 162.\n"
            "The Object Store aws_store keeps definitions and configuration.\n"
            "The Event Console receives the DSM's messages but polls nothing.\n"
            "Auto Discovery only finds devices and creates their objects.")
 
-Q("at.what-polls",
+Q("at.poll-timeout",
+  fact="dsm.poll-timeout",
   type="single_answer",
-  question="What polls an agent?",
+  question="Poll answer timeout?",
   answers=[
-      W("The SNMP gateway aws_snmpgw of its node"),
-      W("The Event Console"),
-      W("Auto Discovery"),
-      R("The DSM whose domain holds its node"),
+      W("60 seconds, the default poll interval"),
+      W("Until the DSM's next poll of the same attribute"),
+      W("5 seconds, the shortest poll interval"),
+      R("10 seconds, then the agent counts as silent"),
   ],
   explanation=POLLING,
   reference="Vantor KPX Agent Technology Guide - Polling",
@@ -451,11 +455,12 @@ Q("at.poll-port",
 
 # Vantor_agent 129, 130: which attributes the DSM polls
 POLLED = ("The DSM polls only the attributes that its loaded rules name, each at its rule's "
-          "interval, on the nodes of its domain. The agents watch all their attributes against "
-          "their thresholds in any case, and a new rule changes nothing on the nodes: no "
-          "threshold is written and no agent is restarted.")
+          "interval, on the nodes of its domain; kpxdsm -status shows how many polls a minute that "
+          "makes. The agents watch all their attributes against their thresholds in any case, and a "
+          "new rule changes nothing on the nodes.")
 
 Q("at.polls-named-attributes",
+  fact="dsm.polls-named-attributes",
   type="single_answer",
   question="The system agent of app01 has forty attributes in its MIB, and the rules loaded by the "
            "DSM name three of them. Which attributes of app01 does the DSM poll?",
@@ -508,9 +513,9 @@ Q("at.interval-none-named",
 
 # Vantor_agent 159, 160: a rule is text in a .kpol file, with its own poll interval and comment lines
 RULE_INTERVAL = ("A rule of management policy is a text in a .kpol file that names its attribute and its own "
-                 "poll interval (60 seconds when it names none); the Agent View holds thresholds, not "
-                 "intervals. A line that begins with # is a comment, which the DSM skips: # before the "
-                 "lines of a rule switches it off at the next kpxdsm -reload and keeps its text.")
+                 "poll interval, from 5 to 86400 seconds (60 when it names none). A line that begins with "
+                 "# is a comment, which the DSM skips: # before the lines of a rule switches it off at the "
+                 "next kpxdsm -reload and keeps its text.")
 
 Q("at.rule-commented-out",
   fact="policy.comment-lines",
@@ -527,38 +532,39 @@ Q("at.rule-commented-out",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.where-interval-set",
+Q("at.longest-interval",
+  fact="interval.longest",
   type="single_answer",
-  question="Where is the poll interval of an agent attribute set?",
+  question="What is the longest poll interval that a rule of management policy may name?",
   answers=[
-      W("In the Agent View of the agent, next to its thresholds for the attribute"),
-      W("In the Object Store of each agent node"),
-      W("Once for the whole domain of the DSM"),
-      W("In the calendar that the rule names"),
-      R("In the rule of management policy that names the attribute"),
+      W("3600 seconds, one hour"),
+      W("600 seconds, ten minutes"),
+      W("There is no limit"),
+      W("60 seconds, the default"),
+      R("86400 seconds, one day"),
   ],
   explanation=RULE_INTERVAL,
   reference="Vantor KPX Agent Technology Guide - Poll Intervals",
   )
 
-Q("at.slow-lab-node",
+Q("at.kpxdsm-who-runs",
+  fact="kpxdsm.run-by-admin",
   type="single_answer",
-  question="The test lab node lab05 needs less attention: its disks should be polled every 10 "
-           "minutes instead of every 60 seconds, while the other nodes stay as they are. What do "
-           "you do?",
+  question="An operator without administrator rights wants to run kpxdsm -reload after editing disks.kpol "
+           "of the DSM on kpxmgr01. Where, and with which rights, must the command be run?",
   answers=[
-      R("Name a poll interval of 600 seconds in the disk rule for lab05 and run kpxdsm -reload"),
-      W("Raise the disk thresholds of lab05 in its Agent View"),
-      W("Set the interval in the Node View of lab05"),
-      W("Give every rule of the policy a poll interval of 600 seconds"),
+      R("On kpxmgr01, as a local administrator (Windows) or root (UNIX)"),
+      W("On any WorldView client, under the operator's own account"),
+      W("On each agent node of the domain, as the service account kpxadmin"),
+      W("On kpxmgr01, under any account that may open disks.kpol"),
   ],
-  explanation="Each rule of policy names its own poll interval.\n"
-              "A rule that names none is polled every 60 seconds.\n"
-              "Name 600 seconds in the disk rule of lab05, \n"
-              "then run kpxdsm -reload; other rules keep their intervals.\n"
-              "Thresholds only decide when the agent sets a state.\n"
-              "The Node View shows states and sets no interval.",
-  reference="Vantor KPX Agent Technology Guide - Poll Intervals",
+  explanation="kpxdsm acts on the DSM of the server it runs on, \n"
+              "so it is run on kpxmgr01 itself.\n"
+              "Like kpxstart, it needs a local administrator (Windows) or root (UNIX).\n"
+              "A WorldView client has no DSM to reload.\n"
+              "Agent nodes hold no policy.\n"
+              "The right to edit a .kpol file is not enough.",
+  reference="Vantor KPX Command Reference - kpxdsm",
   )
 
 Q("at.second-dsm-load",
@@ -622,6 +628,7 @@ Q("at.peak-between-polls",
   )
 
 Q("at.interval-per-rule",
+  fact="interval.shortest",
   type="single_answer",
   question="What is the shortest poll interval that a rule of management policy may name?",
   answers=[
@@ -637,6 +644,7 @@ Q("at.interval-per-rule",
 # --- Loading and reloading policy -----------------------------------------------------------------
 
 Q("at.dsm-reload",
+  fact="reload.needed-after-change",
   type="single_answer",
   question="You have changed a rule in a management policy file (.kpol) on the management server.  "
            "What must you do so that the DSM applies the changed rule?",
@@ -724,7 +732,7 @@ Q("at.reload-leaves-nodes",
   question=" You have changed a rule in disks.kpol and run kpxdsm -reload. What happens to the agent "
            "services and agents of the nodes in the DSM's domain?",
   answers=[
-      R("Nothing: they keep running, and the DSM applies the changed rule from its next poll"),
+      R("Nothing: they keep running, with their thresholds as they were"),
       W("awservices restarts them one node after the other"),
       W("Their thresholds are reset to the values of the policy"),
       W("They stop polling their resources until the DSM has read every policy file of the server again"),
@@ -739,15 +747,16 @@ Q("at.reload-leaves-nodes",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-Q("at.new-rule-polls",
+Q("at.status-polls-per-minute",
+  fact="kpxdsm.status-polls",
   type="single_answer",
-  question="kpxdsm -reload has loaded a new rule for the memory attribute of the system agent. What "
-           "does the DSM do from now on that it did not do before?",
+  question="kpxdsm -reload has loaded three new rules, and you want to know how many polls a minute the "
+           "DSM on kpxmgr01 sends now. Which command shows it?",
   answers=[
-      W("It writes a memory threshold into the Object Store of each node"),
-      W("It restarts the system agent of every node in its domain"),
-      R("It polls the memory attribute on the nodes of its domain at the rule's interval"),
-      W("It has Auto Discovery find the nodes of its domain again"),
+      W("kpxdsm -list, run on kpxmgr01"),
+      W("awservices status, run on each agent node"),
+      R("kpxdsm -status, run on kpxmgr01"),
+      W("kpxstatus, run on kpxmgr01"),
   ],
   explanation=POLLED,
   reference="Vantor KPX Agent Technology Guide - Polling",
@@ -780,7 +789,7 @@ Q("at.move-policy-files",
 # Vantor_agent 134, 135: what the DSM does when it starts
 DSM_START = ("The DSM loads all its .kpol files each time it starts.\n"
              "A file changed while it was stopped therefore counts from the start.\n"
-             "kpxdsm -reload is needed only for changes made while the DSM runs.\n"
+             "kpxdsm -reload run while it is stopped loads nothing and says so.\n"
              "Once started, the DSM polls the agents of every node in its domain.\n"
              "It brings each status in the COR up to date and reports the changes.\n"
              "Meanwhile the agents kept watching their resources on the nodes.\n"
@@ -788,20 +797,20 @@ DSM_START = ("The DSM loads all its .kpol files each time it starts.\n"
              "The DSM never restarts agent services: awservices does that on each node.\n"
              "It never runs Auto Discovery either; its domain is part of its configuration.")
 
-Q("at.start-reads-policy",
+Q("at.reload-while-stopped",
+  fact="kpxdsm.reload-needs-running-dsm",
   type="single_answer",
-  question="The DSM on kpxmgr01 was stopped over the weekend, and meanwhile a rule of disks.kpol was "
-           "changed. No one ran kpxdsm -reload. Which rules does the DSM apply once it is started on "
-           "Monday?",
+  question="The DSM on kpxmgr01 is stopped for maintenance, and you run kpxdsm -reload there after "
+           "editing disks.kpol. What happens?",
   answers=[
-      W("The rules it had loaded before it stopped, until kpxdsm -reload is run"),
-      W("No rules until the agent services of every node have been restarted"),
-      R("The rules of disks.kpol as changed, read when it started"),
-      W("The rules kept in the Object Store of each agent node"),
+      W("The reload starts the DSM, which then loads the files"),
+      W("The agents apply the changed rules themselves until the DSM runs again"),
+      R("kpxdsm reports that the DSM is not running, and nothing is loaded"),
+      W("The reload hands the changed rules to the DSM of another management server"),
   ],
   explanation=DSM_START,
   reference="Vantor KPX Agent Technology Guide",
-  clue="Starting rereads policy",
+  clue="Reloading needs running",
   )
 
 Q("at.start-does-two",
@@ -819,21 +828,21 @@ Q("at.start-does-two",
   )
 
 # Vantor_agent 143: kpxdsm -reload keeps the states the DSM holds
-RELOAD_KEEPS = ("kpxdsm -reload only makes the DSM read its .kpol files again: the states it keeps "
-                "stay as they are, and a changed rule gives a new status at the next poll of its "
-                "attribute, so within that rule's poll interval. Nothing is cleared or restarted, "
-                "and the thresholds on the nodes stay as they were.")
+RELOAD_KEEPS = ("kpxdsm -reload only makes the DSM read its .kpol files again, and the DSM keeps no "
+                "earlier versions of them: going back means putting the old file back and reloading. "
+                "The states the DSM keeps stay as they are, nothing on the nodes is restarted, and the "
+                ".kpol files are no COR content.")
 
-Q("at.reload-next-poll",
+Q("at.policy-no-versions",
+  fact="policy.no-versions",
   type="single_answer",
-  question="The attribute of the database agent on db02 has been Critical for an hour, and its rule "
-           "maps this state to Major with a poll interval of 300 seconds. You change the rule to map "
-           "it to Critical and run kpxdsm -reload. When does db02 turn red?",
+  question="Yesterday you changed disks.kpol and ran kpxdsm -reload, and the new rules turn too many "
+           "nodes red. How do you go back to yesterday's rules?",
   answers=[
-      W("At once, while kpxdsm -reload runs"),
-      W("Only when the agent sets the state again after a return to Normal"),
-      W("After the agent services of db02 have been restarted"),
-      R("At the next poll of the attribute, within 300 seconds"),
+      W("Run kpxdsm -reload with the option -undo"),
+      W("Wait: the DSM keeps each earlier version and falls back to it after a day"),
+      W("Restore the COR from its last export with kpxrimp"),
+      R("Put the earlier disks.kpol back in the folder policy and run kpxdsm -reload"),
   ],
   explanation=RELOAD_KEEPS,
   reference="Vantor KPX Command Reference - kpxdsm",
@@ -901,7 +910,7 @@ Q("at.dsm-status",
       R("When the DSM last loaded its .kpol files, and how many rules it loaded"),
   ],
   explanation="kpxdsm -status reports on the DSM of the server where it runs.\n"
-              "It shows whether the DSM is running and how many agent nodes its domain holds.\n"
+              "It shows whether the DSM runs, how many agent nodes its domain holds and its polls a minute.\n"
               "It also shows when the DSM last loaded its .kpol files, with the number of rules.\n"
               "So after kpxdsm -reload it tells you at once whether the new rules are in.\n"
               "It shows no states and no thresholds of the nodes.\n"
@@ -929,10 +938,11 @@ Q("at.reload-wrong-server",
   )
 
 # Vantor_agent 186-189: a log text that turns a node orange, a full disk that turns one red
-AGENT_TO_STATUS = ("An agent sets a state when a disk passes the threshold set in its Agent View or a "
-                   "watched text such as ORDER QUEUE FULL appears. The DSM of the node's domain polls it "
-                   "via aws_orb and maps it by a rule loaded with kpxdsm -reload. Agents write nothing to "
-                   "the COR or the Event Console; aws_snmpgw, discovery and message records take no part.")
+AGENT_TO_STATUS = ("An agent sets a state as a disk passes its threshold or a watched text (an attribute "
+                   "of its own) turns up in a log; the log agent reads only lines added after it began "
+                   "watching. The DSM polls the state via aws_orb, maps it by a rule loaded with "
+                   "kpxdsm -reload. Agents write nothing to the COR; aws_snmpgw, discovery and message "
+                   "records take no part.")
 
 # Vantor_agent 186-189 cite the same section
 STATE_TO_STATUS_REF = ("Vantor KPX Agent Technology Guide - Implementing Agent Policy - From an Agent "
@@ -972,13 +982,13 @@ Q("at.disk-red-no-part",
   )
 
 # Vantor_agent 194: when a new policy file counts
-RELOAD = ("The DSM reads its .kpol files when it starts \n"
-          "and when you run kpxdsm -reload, never by itself.\n"
-          "A new file, a new rule or a changed poll interval\n"
-          "counts only after the reload.\n"
-          "The reload restarts nothing on the agent nodes.\n"
-          "A threshold set in an Agent View counts at once on its node,\n"
-          "and a changed calendar at once for its rules.")
+RELOAD = ("The DSM reads the .kpol files of the folder policy \n"
+          "when it starts and when you run kpxdsm -reload.\n"
+          "It loads only the files whose names end in .kpol,\n"
+          "so a copy named disks.kpol.bak is ignored.\n"
+          "No other part of a file's name matters to it.\n"
+          "The reload restarts nothing on the agent nodes,\n"
+          "and a changed calendar counts at once for its rules.")
 
 # Vantor_agent 195, 196: what the reload reaches, and what it leaves alone
 RELOAD_ONLY = ("kpxdsm -reload rereads all the .kpol files of the DSM and takes no file name: the rules of a "
@@ -986,15 +996,16 @@ RELOAD_ONLY = ("kpxdsm -reload rereads all the .kpol files of the DSM and takes 
                "watching, nor the COR: a retired node's object stays until you delete it in the Object "
                "Browser, which removes it from every folder.")
 
-Q("at.new-policy-file",
+Q("at.kpol-extension",
+  fact="policy.kpol-extension-only",
   type="single_answer",
-  question="You have written a new policy file, cpu.kpol, and saved it next to disks.kpol among the "
-           "policy files of the DSM on kpxmgr01. When does the DSM begin to apply its rules?",
+  question="Before editing disks.kpol on kpxmgr01, you save a copy of it as disks.kpol.bak in the same "
+           "folder policy. What does kpxdsm -reload do with the copy?",
   answers=[
-      W("At the next poll of each agent node"),
-      W("Once the agent services of every node in the domain have been restarted"),
-      R("After you run kpxdsm -reload"),
-      W("After cpu.kpol has been imported into the COR with kpxrimp"),
+      W("It loads it as well, so every rule is there twice and the reload reports their names"),
+      W("It loads it instead of disks.kpol, since it is the newer file"),
+      R("It ignores it, since the DSM loads only files whose names end in .kpol"),
+      W("It moves it into the folder logs under KPX_HOME"),
   ],
   explanation=RELOAD,
   reference="VA320 - 3.2",
@@ -1088,24 +1099,23 @@ Q("at.check-before-reload",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-Q("at.saved-not-reloaded",
+Q("at.message-names-rule",
+  fact="dsm-message.text-begins-with-rule",
   type="single_answer",
-  question="At 10:00 you change the rule for the disks of ntsrv05 in disks.kpol so that their "
-           "Critical state maps to Critical instead of Major, and save the file. At 11:00 a disk crosses "
-           "its Critical threshold. No one has run kpxdsm -reload. Which status does ntsrv05 get?",
+  question="The operators want an ALERT only for the messages that the DSM sends when the rule DiskFull "
+           "changes a status, not for those of its other rules. How does a message record pick them out?",
   answers=[
-      W("Critical (red), as the saved file says"),
-      W("Unknown (grey) until the policy is reloaded"),
-      W("None: the DSM stops polling ntsrv05 while its rule is being changed"),
-      R("Major (orange), as the loaded rule says"),
+      W("By the severity Critical, which only DiskFull gives"),
+      W("By the node kpxmgr01, which the DSM names in each of its messages"),
+      W("It cannot, since every DSM message has the same text"),
+      R("By the text pattern DiskFull*, since each DSM message begins with its rule's name"),
   ],
-  explanation="The DSM works with the policy it has loaded and does not reread .kpol files by "
-              "itself. Until someone runs kpxdsm -reload, the old rule stays in force and maps the "
-              "Critical state to Major, so ntsrv05 turns orange. Saving the file neither stops "
-              "polling nor makes a node grey; after the reload, the next poll applies the new "
-              "mapping.",
-  reference="Vantor KPX Agent Technology Guide - Loading Management Policy",
-  clue="Edited rules apply only after reloading.",
+  explanation="The text of each state-change message of the DSM begins with the name of the rule that "
+              "gave the new status, such as DiskFull, followed by the node and the status, so a record "
+              "with the text pattern DiskFull* matches the messages of that rule only. The message names "
+              "the node whose status changed, and other rules may give Critical too.",
+  reference="Vantor KPX Enterprise Management Guide - Messages from the DSM",
+  clue="DSM messages commence with policy rules.",
   )
 
 # --- What a rule names and where policy is kept ---------------------------------------------------
@@ -1147,10 +1157,10 @@ Q("at.policy-maps-status",
   )
 
 POLICY_FILES = (
-    "Management policy is a set of .kpol files kept on the management server. The DSM loads them and "
-    "polls each attribute that a rule names at the rule's interval, so a new state counts at its next "
-    "poll; it applies the rules and updates the status of the managed objects in the COR. Agent nodes "
-    "keep only their thresholds, not policy.")
+    "Management policy is a set of .kpol files on the management server. The DSM loads them (a file of "
+    "only # lines loads without error and adds no rule), polls each attribute that a rule names at its "
+    "interval, so a new state counts at the next poll, and applies the rules to the statuses in the "
+    "COR. Agent nodes keep only their thresholds, not policy.")
 
 Q("at.who-loads-policy",
   type="single_answer",
@@ -1166,14 +1176,16 @@ Q("at.who-loads-policy",
   reference="Vantor KPX Agent Technology Guide - Management Policy",
   )
 
-Q("at.where-policy-kept",
+Q("at.policy-file-no-rules",
+  fact="policy.file-without-rules",
   type="single_answer",
-  question="Where are the .kpol files of management policy kept?",
+  question="The file lab.kpol in the folder policy holds only comment lines, each beginning with #. "
+           "What does kpxdsm -reload do with it?",
   answers=[
-      W("On every agent node, in its Object Store"),
-      W("In the COR, as objects of the class BusinessView"),
-      R("On the management server, where the DSM loads them"),
-      W("On each WorldView client"),
+      W("It reports an error, since a .kpol file needs at least one rule"),
+      W("It stops, and loads none of the other .kpol files"),
+      R("It loads the file without error, and it adds no rule"),
+      W("It deletes the file from the folder policy"),
   ],
   explanation=POLICY_FILES,
   reference="Vantor KPX Agent Technology Guide - Management Policy",
@@ -1328,27 +1340,28 @@ Q("at.policy-editor-b",
   )
 
 Q("at.policy-truths",
+  fact=("policy.read-by-kpxadmin", "policy.no-subfolders", "policy.file-names-free"),
   type="multi_answer",
   question="Which three statements about management policy are true? (Choose three.)",
   answers=[
-      R("Its rules are kept in .kpol files on the management server"),
+      R("The DSM must be able to read its .kpol files under the account kpxadmin"),
       W("Its rules set the thresholds of the agents"),
       W("Each agent node keeps a copy of it in its Object Store"),
       W("Its rules can run COMMAND actions"),
-      R("A rule maps the state of an agent attribute to the status of a managed object"),
-      R("Changed rules count only after kpxdsm -reload"),
+      R("Files in a subfolder of the folder policy are not loaded"),
+      R("The name of a .kpol file says nothing about the rules it may hold"),
   ],
-  explanation="Management policy is a set of .kpol files on the management server, which the DSM "
-              "loads. Each rule maps the state of an attribute to the status of an object, may name "
-              "a poll interval and a calendar, and counts once kpxdsm -reload has read it. "
-              "Thresholds live in the Object Stores of the nodes, which hold no policy, and actions "
-              "in message records.",
+  explanation="The DSM runs under kpxadmin and loads the .kpol files directly in the folder policy, not "
+              "those in subfolders; a file it cannot read is an error at reload. A file may hold rules "
+              "for any agent, whatever its name. Thresholds live in the Object Stores of the nodes, "
+              "which hold no policy, and actions in message records.",
   reference="VA320 2",
   )
 
 # --- Which objects policy gives a status ----------------------------------------------------------
 
 Q("at.which-object-status",
+  fact="status.node-object",
   type="single_answer",
   question="The system agent of ntsrv05 watches its disks, and a rule maps the Critical state of a "
            "disk attribute to Critical. Which managed object takes this status?",
@@ -1388,22 +1401,23 @@ Q("at.status-in-object-browser",
   )
 
 # Vantor_agent 184, 185: which managed objects get a status from policy
-POLICY_OBJECTS = ("Policy sets the status of the objects of agent nodes in a DSM's domain only: "
-                  "the DSM maps a state that an agent of the node reports. An object without "
-                  "agents, such as the Router rt01 or a Host with no Agent installation, gets no "
-                  "status from policy and stays Unknown (grey). Folders and views need no rule: "
-                  "they show the worst status of their members.")
+POLICY_OBJECTS = ("Policy sets the status of the objects of agent nodes in a DSM's domain only, with or "
+                  "without icons on the map: the DSM maps a state that an agent of the node reports. An "
+                  "object without agents, such as the Router rt01, gets no status from policy and stays "
+                  "Unknown (grey). Folders and views need no rule: they show the worst status of their "
+                  "members.")
 
-Q("at.policy-which-objects",
+Q("at.status-without-icon",
+  fact="status.object-not-icon",
   type="single_answer",
-  question="Which of these managed objects can receive its status from a rule of management "
-           "policy?",
+  question="The icon of the agent node db09, which is in the DSM's domain, has been removed from every "
+           "folder of the 2-D Map. Does policy still set the status of db09?",
   answers=[
-      W("The Router object rt01, which runs no agent services"),
-      W("The folder Floor-1 on the 2-D Map"),
-      W("The Business Process View Orders"),
-      W("The Host object of prn01, a print server without an Agent installation"),
-      R("The Host object of ntsrv05, an agent node in the DSM's domain"),
+      W("No: the DSM polls only nodes that have an icon on the map"),
+      W("No: db09 leaves the domain with its last icon"),
+      W("Yes, but only after Auto Discovery has drawn a new icon"),
+      W("Yes, but the status is kept in the Node View instead of the COR"),
+      R("Yes: the status is a value of the object, which the Object Browser still shows"),
   ],
   explanation=POLICY_OBJECTS,
   reference="Vantor KPX Agent Technology Guide - States and Status",
@@ -1477,6 +1491,7 @@ Q("at.state-without-rule",
   )
 
 Q("at.make-log-agent-count",
+  fact="rule.needed-for-status",
   type="single_answer",
   question="You have set up the log agent on fin01 and want its states to change the status of fin01 "
            "on the 2-D Map. What do you do?",
@@ -1490,17 +1505,18 @@ Q("at.make-log-agent-count",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.rule-not-reloaded",
+Q("at.rule-unknown-attribute",
+  fact="policy.unknown-attribute-error",
   type="single_answer",
-  question="The Node View of db07 shows its database agent in a Critical state, yet the db07 object "
-           "stays Normal on the 2-D Map. Which of these explains it?",
+  question="The Node View of db07 shows its database agent in a Critical state, yet db07 stays Normal on "
+           "the 2-D Map. The new rule for it names the attribute dbstate, while the agent's MIB calls it "
+           "db_state, and kpxdsm -reload has been run. Which of these explains it?",
   answers=[
       W("The SNMP gateway of db07 is stopped"),
       W("Auto Discovery has not run since the state changed"),
       W("The event service on port 7702 of the management server is stopped, so the DSM cannot write the new status"),
       W("The threshold of the database agent is set too low"),
-      R("A rule for the database agent was added to a .kpol file, but kpxdsm -reload has not been "
-        "run since"),
+      R("The reload rejected the file of the new rule, since its attribute name is not in the MIB"),
   ],
   explanation=STATUS_CHECKLIST,
   reference="Vantor KPX Agent Technology Guide - Troubleshooting the DSM",
@@ -1508,13 +1524,14 @@ Q("at.rule-not-reloaded",
 
 # Vantor_agent 127, 128: rules that name nodes and rules that name none
 RULE_NODES = ("A rule that names nodes applies to those nodes only.\n"
+              "It names them one by one in a list (db01, db02, app04) or by a pattern.\n"
               "One that names no node applies to every node of the domain.\n"
               "When two rules apply to one node, the worse status wins.\n"
-              "A rule naming no node and giving Major makes all nodes orange.\n"
-              "A rule naming db01 and giving Critical then makes db01 red.\n"
+              "Each rule needs a name of its own; no rule names a view.\n"
               "Thresholds only decide when a state is set.")
 
 Q("at.rule-names-no-node",
+  fact="rule.no-node-all-nodes",
   type="single_answer",
   question="A rule in disks.kpol maps the Critical state of the system agent's disk attribute to "
            "Major and names no node. To which nodes does it apply?",
@@ -1528,61 +1545,61 @@ Q("at.rule-names-no-node",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.rule-one-node-stricter",
+Q("at.rule-node-list",
+  fact="rule.node-list",
   type="single_answer",
-  question="A full disk must make the object of every node in the domain Major, but the object of "
-           "db01 Critical. How do you write the policy?",
+  question="The disk rule is to apply to db01, db02 and app04 only, and to no other node of the domain. "
+           "How do you write it?",
   answers=[
-      W("A rule naming no node that maps it to Major, and a lower disk threshold on db01"),
-      W("A rule naming db01 that maps it to Critical; the other nodes of the domain are Major by default"),
-      R("A rule naming no node that maps it to Major, and a rule naming db01 that maps it to "
-        "Critical"),
-      W("Two rules naming no node, one for Major and one for Critical"),
+      W("Three rules of the same name, one for each node"),
+      W("One rule with the pattern db0?, which covers app04 as well"),
+      R("One rule that names the three nodes as a list: db01, db02, app04"),
+      W("A rule that names no node, with app04 put into a Business Process View beside db01 and db02"),
   ],
   explanation=RULE_NODES,
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.rule-node-other-domain",
-  fact="domain.rule-for-other-domain",
+Q("at.rule-unknown-node",
+  fact="policy.unknown-node-no-error",
   type="single_answer",
-  question="A rule in a .kpol file of the DSM on kpxmgr01 names the node db07, but db07 is in the "
-           "domain of the DSM on kpxmgr02. What does the DSM on kpxmgr01 do with this rule?",
+  question="The disk rule in disks.kpol names the node ntsvr05, a typing error for ntsrv05, and kpxdsm "
+           "-reload is run. What happens?",
   answers=[
-      W("It polls db07 and sends the status to the DSM on kpxmgr02"),
-      R("Nothing: it polls and applies policy only to the nodes of its own domain"),
-      W("It adds db07 to its own domain"),
-      W("It sends the rule to the agent ORB of db07"),
+      W("The reload reports an error, and disks.kpol keeps its old rules"),
+      R("The rule loads without error but applies to no node, so it gives ntsrv05 no status"),
+      W("The DSM applies the rule to ntsrv05, the node whose name comes closest"),
+      W("The DSM adds a node ntsvr05 to its domain"),
   ],
-  explanation="A DSM polls only the agent nodes of its domain.\n"
-              "A rule naming db07 does nothing on kpxmgr01: \n"
-              "db07 is in the domain of kpxmgr02.\n"
-              "Only the DSM on kpxmgr02 polls db07.\n"
-              "It applies its own .kpol files to it.\n"
-              "Put the rule into a .kpol file there.\n"
-              "Then run kpxdsm -reload on kpxmgr02.",
+  explanation="A rule may name any node, even one not in the domain yet:\n"
+              "node names are not checked when the rule is loaded, \n"
+              "so a misspelt name is no error.\n"
+              "The rule simply applies to no node of the domain,\n"
+              "and ntsrv05 gets no status from it.\n"
+              "Attribute and calendar names are checked: they give errors.\n"
+              "Mend the name and run kpxdsm -reload.",
   reference="Vantor KPX Agent Technology Guide",
   )
 
-Q("at.rule-agent-missing",
+Q("at.reload-exit-code",
+  fact="kpxdsm.reload-exit-code",
   type="single_answer",
-  question="A rule that names no node maps the Critical state of the database agent to Critical. The "
-           "file server fs02 in the DSM's domain runs only the system agent. What does this rule do "
-           "for fs02?",
+  question="A Workload Management job runs kpxdsm -reload every night. How can the job tell that the "
+           "reload found an error in a .kpol file?",
   answers=[
-      W("It makes fs02 Unknown (grey), since the attribute cannot be read"),
-      W("It makes fs02 Critical, since no database answers"),
-      W("It installs the database agent on fs02 at the next poll"),
-      R("Nothing: fs02 has no database agent, so there is nothing to poll"),
+      W("The DSM stops, and the job sees it in the output of kpxstatus"),
+      W("Every node turns grey until the error is mended"),
+      W("It cannot: kpxdsm -reload ends alike whether it loads or not"),
+      R("kpxdsm -reload ends with exit code 1 when a file holds an error, 0 when all loaded"),
   ],
-  explanation="A rule that names no node applies to every node of the domain: \n"
-              "the DSM polls its attribute wherever that agent runs.\n"
-              "fs02 runs no database agent.\n"
-              "So there is no attribute to poll there.\n"
-              "The rule gives fs02 no status.\n"
-              "Its system agent counts through rules of its own.\n"
-              "Only Setup installs agents, never the DSM.",
-  reference="Vantor KPX Agent Technology Guide - Policy Rules",
+  explanation="kpxdsm -reload ends with exit code 0 when every file loaded \n"
+              "and with exit code 1 when a file held an error.\n"
+              "The errors are written to kpxdsm.log.\n"
+              "A file with an error keeps the rules it had,\n"
+              "and the DSM goes on running with them.\n"
+              "No node turns grey because of a reload.\n"
+              "The job's script can test the exit code.",
+  reference="Vantor KPX Agent Technology Guide - Reload Results",
   )
 
 # Vantor_agent 154, 155: the nodes a rule applies to
@@ -1621,12 +1638,13 @@ Q("at.rule-for-one-node",
   )
 
 # Vantor_agent 157, 158: a state that goes back to normal
-RECOVERY = ("A state stays until the value crosses the threshold again, in either direction. After "
-            "the cleanup the system agent sets a new state, which the Node View shows; at its next "
-            "poll the DSM maps it to Normal, writes the status into the COR, so the icon turns "
-            "green, and sends a message about the change. The DSM never closes problem tickets.")
+RECOVERY = ("A state stays until the value crosses the threshold again, in either direction. The agent "
+            "sets the new state at once, and the Node View shows it with that time; at its next poll the "
+            "DSM maps it to Normal, writes the status into the COR and sends a message that carries the "
+            "time of that poll. The DSM never closes problem tickets.")
 
 Q("at.back-to-green",
+  fact="status.back-to-normal",
   type="single_answer",
   question="A disk of ntsrv07 passed its threshold, and a rule turned the object of ntsrv07 red. An "
            "operator deletes old files, and the disk falls back below its threshold. What turns the "
@@ -1643,15 +1661,16 @@ Q("at.back-to-green",
   reference="Vantor KPX Agent Technology Guide - States and Status",
   )
 
-Q("at.after-cleanup",
+Q("at.message-poll-time",
+  fact="dsm-message.poll-time",
   type="multi_answer",
-  question="After a cleanup, the disk of ntsrv07 falls back below its threshold. Which two of these "
-           "follow? (Choose two.)",
+  question="The disk of ntsrv07 falls back below its threshold at 10:00:05, and the DSM polls the "
+           "attribute at 10:00:50. Which two of these are true? (Choose two.)",
   answers=[
       W("The DSM closes the problem ticket that was opened for the disk"),
-      W("The threshold of the disk goes back to its default value"),
-      R("The Node View of ntsrv07 shows the new state of the disk"),
-      R("The DSM sends a message to Event Management about the change of status"),
+      W("The DSM's message about the change carries the time 10:00:05"),
+      R("The Node View of ntsrv07 shows 10:00:05 as the time of the new state"),
+      R("The DSM's message about the change carries the time 10:00:50"),
   ],
   explanation=RECOVERY,
   reference="Vantor KPX Agent Technology Guide - States and Status",
@@ -1660,7 +1679,7 @@ Q("at.after-cleanup",
 # Vantor_agent 165, 166: a state that should not change the colour
 QUIET_WARNING = ("Policy decides what a state means for the status, not which states the agent sets. "
                  "With Warning mapped to Normal, the system agent of lab05 still sets Warning and the "
-                 "Node View shows it, but the status does not change and the DSM sends no message; "
+                 "DSM still polls the attribute, but the status does not change and the DSM sends no message; "
                  "Critical, mapped to Critical, still turns lab05 red. SUPPRESS would not stop the "
                  "colour.")
 
@@ -1686,7 +1705,7 @@ Q("at.warning-mapped-normal",
   question="A rule that names lab05 now maps the Warning state of its processor attribute to Normal. "
            "Which three statements are true? (Choose three.)",
   answers=[
-      R("The Node View of lab05 still shows the Warning state"),
+      R("The DSM still polls the processor attribute of lab05"),
       W("The system agent of lab05 no longer sets Warning states"),
       R("The processor's Warning state no longer changes the colour of lab05"),
       R("A Critical state of the processor can still turn lab05 red"),
@@ -1695,16 +1714,18 @@ Q("at.warning-mapped-normal",
   reference="Vantor KPX Agent Technology Guide - Policy Rules",
   )
 
-Q("at.log-text-needs",
+Q("at.log-texts-attributes",
+  fact="log-agent.text-attribute",
   type="multi_answer",
-  question="The line ORDER QUEUE FULL in the log file /var/log/orders.log of unxsrv02 must turn the "
-           "unxsrv02 object orange (Major). Which three of these are needed? (Choose three.)",
+  question="The log agent of unxsrv02 is to watch /var/log/orders.log for ORDER QUEUE FULL, which must "
+           "turn unxsrv02 orange, and for ORDER DB LOST, which must turn it red. Which three statements "
+           "are true? (Choose three.)",
   answers=[
-      R("The log agent of unxsrv02, set up to watch /var/log/orders.log for that text"),
-      R("A rule that maps the state of the log agent's attribute to Major"),
-      W("A message record with the text pattern ORDER QUEUE FULL"),
-      R("kpxdsm -reload after the rule has been added"),
-      W("A lower disk threshold for the system agent of unxsrv02"),
+      R("Each of the two texts is an attribute of the log agent of its own"),
+      R("One rule can map the state of the first text to Major and another that of the second to Critical"),
+      W("One message record with the pattern ORDER* sets both statuses"),
+      R("The agent looks for the texts only in lines added to the file after it starts watching"),
+      W("The log agent needs a disk threshold for each text"),
   ],
   explanation=AGENT_TO_STATUS,
   reference=STATE_TO_STATUS_REF,
@@ -1791,6 +1812,7 @@ Q("at.rule-names-unique",
   )
 
 Q("at.new-node-dsm-steps",
+  fact="dsm.new-node-steps",
   type="multi_answer",
   question="The new agent node db09 runs the database agent, and Auto Discovery has created its "
            "object. Its icon is to turn red when its database fails. Which three steps do you take "
@@ -1828,20 +1850,21 @@ Q("at.process-rule",
   reference="Vantor KPX Agent Technology Guide - System Agent",
   )
 
-Q("at.back-to-normal",
+Q("at.threshold-reset-value",
+  fact="threshold.reset-value",
   type="single_answer",
-  question="A rule maps the Normal state of a disk attribute of ntsrv05 to Normal and its Critical "
-           "state to Critical. The disk was full, and ntsrv05 is red. An administrator frees space, "
-           "and the system agent sets the disk back to Normal. What happens next?",
+  question="The disk threshold of ntsrv05 is 85 percent used, with a reset value of 80 percent. The disk "
+           "was at 87 percent, and files are deleted until it stands at 83 percent. What does the system "
+           "agent do?",
   answers=[
-      W("ntsrv05 stays red until an operator clears the DSM's message about it on the Event Console"),
-      W("ntsrv05 stays red until someone runs kpxdsm -reload"),
-      R("At its next poll the DSM sets ntsrv05 to Normal and sends a message about the change"),
-      W("ntsrv05 turns grey, since the disk no longer reports a problem"),
+      W("It sets Normal, since 83 is below the threshold of 85"),
+      W("It sets Normal once the DSM has polled the disk twice"),
+      R("Nothing yet: the state goes back to Normal only below 80 percent"),
+      W("It sets Unknown until the value settles"),
   ],
-  explanation="The DSM maps whatever state an agent reports, Normal included. At the next poll it "
-              "finds the Normal state, sets ntsrv05 to Normal (green) in the COR and, since the "
-              "status changed, sends a message to Event Management. Nothing has to be cleared or "
-              "reloaded; grey would mean that no status is known at all.",
-  reference="Vantor KPX Agent Technology Guide - Management Policy",
+  explanation="A threshold may have a reset value below it. The agent sets the state when the value "
+              "passes the threshold and sets Normal again only when the value falls below the reset "
+              "value, so a disk wavering around 85 percent does not change its state each time. Without "
+              "a reset value, the threshold itself is the limit both ways.",
+  reference="Vantor KPX Agent Technology Guide - Thresholds",
   )

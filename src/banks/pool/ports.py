@@ -107,7 +107,7 @@ PORTS_EXPLANATION = (
     "7702 the event service\n"
     "7703 the DSM\n"
     "7704 the agent ORB aws_orb of every agent node\n"
-    "162 SNMP traps, the standard port\n"
+    "161 SNMP queries, such as those of Auto Discovery, and 162 SNMP traps, the standard ports\n"
     "The other numbers offered are ports of no Vantor KPX service.")
 
 PORTS_QUESTION = ("Which four of these ports are used by the services of a Vantor KPX site? "
@@ -128,13 +128,13 @@ Q("pre.ports-four-a",
   reference="",
   )
 
-Q("pre.ports-orb",
+Q("pre.ports-snmp-queries",
+  fact="port.snmp-queries",
   type="single_answer",
-  question="On which port does the DSM on the management server listen for the states of the "
-           "agents?",
+  question="On which port of the devices of a subnet do the SNMP queries of Auto Discovery arrive?",
   answers=[
-      W("7704"),
-      R("7703"),
+      W("162"),
+      R("161"),
   ],
   explanation=PORTS_EXPLANATION,
   reference="",

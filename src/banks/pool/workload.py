@@ -24,6 +24,7 @@ Q("em.job-calendar-no-catch-up",
   )
 
 Q("em.calendar-holds",
+  fact="calendar.definition",
   type="single_answer",
   question="What does a calendar of Calendar Management hold?",
   answers=[
@@ -56,25 +57,24 @@ Q("em.calendar-function",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
   )
 
-Q("em.calendar-users",
+Q("em.calendar-delete-refused",
+  fact="calendar.delete-refused-while-named",
   type="single_answer",
-  question="Which of these can name a calendar of Calendar Management, so that it is active only at "
-           "the calendar's days and hours?",
+  question="You want to delete the calendar NIGHTSHIFT from Calendar Management, but the message "
+           "record for PRINTER* still names it. What happens?",
   answers=[
-      W("Only a job of Workload Management"),
-      R("A message record, a job or a management policy"),
-      W("Only a message record of Event Management"),
-      W("A folder or a Business Process View of the 2-D Map"),
+      W("The calendar is deleted, and the record becomes active at all times"),
+      R("Calendar Management refuses while a message record or a job names NIGHTSHIFT"),
+      W("The calendar is deleted, and the record stops acting until it names another one"),
+      W("The record is deleted together with the calendar"),
   ],
-  explanation="Calendar Management keeps named calendars of days and hours, and three kinds of "
-              "definitions can name one.\n"
-              "A message record that names a calendar acts on matching messages only at the "
-              "calendar's times.\n"
-              "A job that names a calendar is started only at those times, even when its schedule "
-              "or trigger comes due outside them.\n"
-              "A management policy that names a calendar is applied by the DSM only at those times.\n"
-              "Folders and Business Process Views of the 2-D Map name no calendar: they always show "
-              "the current status of their members.",
+  explanation="Calendar Management refuses to delete a calendar that a message record or a job still "
+              "names; change those definitions first.\n"
+              "Rules of management policy are files that it cannot see: after NIGHTSHIFT is gone, "
+              "kpxdsm -reload reports a rule that still names it as an error, and its file keeps its old "
+              "rules.\n"
+              "So look for every record, job and rule that names a calendar before you delete it, or "
+              "change the calendar's days and hours instead, which counts at once for all of them.",
   reference="Vantor KPX Enterprise Management Guide - Using Calendars",
   )
 
@@ -96,22 +96,22 @@ Q("em.job-calendar-weekdays",
   reference="Vantor KPX Enterprise Management Guide - Workload Calendars",
   )
 
-Q("em.calendar-change-reaches-all",
+Q("em.calendar-three-truths",
+  fact=("calendar.server-clock", "calendar.running-job-continues", "calendar.delete-refused-while-named"),
   type="multi_answer",
-  question="The calendar WORKDAYS now ends at 17:00 instead of 19:00. Which three of these are "
-           "affected by the change? (Choose three.)",
+  question="The calendar WORKDAYS of kpxmgr01 covers Monday to Friday, 07:00 to 19:00, and is named by "
+           "message records and jobs. Which three of these are true? (Choose three.)",
   answers=[
-      W("The message record for DISK* that names NIGHTS"),
-      R("The message record for PRINTER* that names WORKDAYS"),
-      R("The job REPORT, which names WORKDAYS"),
-      W("The job IMPORT, which names no calendar and starts on a file trigger"),
-      R("A management policy for the file servers that names WORKDAYS"),
+      W("A record that names WORKDAYS acts at 20:00 on the messages that came in at 19:30"),
+      R("Its times are read by the clock of kpxmgr01, wherever the nodes stand"),
+      R("A job that starts under it at 18:30 and runs until 19:20 is not stopped at 19:00"),
+      W("A job that names no calendar also waits for the times of WORKDAYS"),
+      R("It cannot be deleted while a record or a job names it"),
   ],
-  explanation="A calendar is defined once in Calendar Management, and every message record, job or "
-              "policy that names it follows its days and hours. The change reaches the PRINTER* "
-              "record, REPORT and the policy at once, with nothing to edit in them. "
-              "The DISK* record follows NIGHTS, and IMPORT, naming no calendar, may start at any "
-              "hour.",
+  explanation="A calendar is kept in Calendar Management on the management server and read by its clock. "
+              "It decides when what names it may start or act, never stops what runs, and cannot be "
+              "deleted while a record or job names it. Records do not catch up, and what names no "
+              "calendar is not limited.",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
   )
 
@@ -135,21 +135,22 @@ Q("em.schedule-calendar-predecessor",
   )
 
 Q("em.calendar-truths",
+  fact=("calendar.past-midnight", "policy.unknown-calendar-error", "job.hand-start-ignores-calendar"),
   type="multi_answer",
   question="Which three statements about the calendars of Calendar Management are true? "
            "(Choose three.)",
   answers=[
       W("A calendar starts the jobs that name it when its times begin"),
-      R("A calendar holds days and hours under a name"),
+      R("A calendar's hours may run past midnight, as 22:00 to 06:00"),
       W("A message record acts later on the messages that arrived outside its calendar's times"),
       W("A calendar applies to every message record, even to those that do not name it"),
-      R("One calendar can be named by message records, jobs and policies at the same time"),
-      R("A message record that names a calendar does nothing outside the calendar's times"),
+      R("A policy rule that names an unknown calendar is an error at kpxdsm -reload"),
+      R("An operator can start a job by hand even outside the times of its calendar"),
   ],
-  explanation="A calendar is a named set of days and hours, and message records, jobs and policies can all name the same one at the same time.\n"
-              "It only limits what names it: a record does nothing outside its times and never catches up later on the messages of those times.\n"
-              "A calendar starts no job by itself;\n"
-              "records that do not name it are not affected either.",
+  explanation="A calendar's hours may run past midnight, as 22:00 to 06:00.\n"
+              "It only limits what names it: a record does nothing outside its times and never catches up later; a calendar starts no job by itself.\n"
+              "A rule naming a calendar that Calendar Management does not know makes kpxdsm -reload report an error.\n"
+              "An operator may start a job by hand at any time.",
   reference="Vantor KPX Enterprise Management Guide - Calendar Management",
   )
 
@@ -192,20 +193,22 @@ Q("em.calendar-is",
 
 # --- Triggers -------------------------------------------------------------------------------------
 
-Q("em.trigger-events",
+Q("em.trigger-while-running",
+  fact="trigger.fires-while-running",
   type="single_answer",
-  question="A trigger of Workload Management starts a job when something happens. Which of these "
-           "events can NOT be the event of a trigger?",
+  question="The job IMPORT has a file trigger on /data/in/prices.csv. A new prices.csv arrives at "
+           "02:10, while IMPORT is still running for the file that came at 02:00; that run ends at "
+           "02:25. What does Workload Management do?",
   answers=[
-      W("A file arrives"),
-      W("A message comes in"),
-      W("Another job ends"),
-      W("Another job that an operator started by hand ends"),
-      R("The colour of a folder on the 2-D Map changes"),
+      W("It ignores the second file, since IMPORT was running when it came"),
+      W("It starts a second IMPORT at 02:10, beside the running one"),
+      W("It stops the running IMPORT and starts it again at 02:10"),
+      W("It waits for the next scheduled time of IMPORT"),
+      R("It starts IMPORT again at 02:25, when the running one ends"),
   ],
-  explanation="A trigger waits for one of three kinds of event: a file that arrives, a message that "
-              "comes in, or the end of another job, however that job was started.  The colours of "
-              "the 2-D Map belong to WorldView, and Workload Management does not watch them.",
+  explanation="A job never runs twice at once. When its trigger fires while the job runs, Workload "
+              "Management keeps the event and starts the job again as soon as the running one ends, "
+              "here at 02:25.  No event is lost, and the running job is not stopped for it.",
   reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 
@@ -398,6 +401,7 @@ Q("em.predecessor-never-starts",
   )
 
 Q("em.jobs-start-together",
+  fact="jobset.no-predecessor-start-together",
   type="single_answer",
   question="A jobset is scheduled for 01:00. Its jobs EXTRACT and IMPORT name no predecessor, "
            "TRANSFORM names EXTRACT as its predecessor and LOAD names TRANSFORM. Which jobs start "
@@ -418,6 +422,7 @@ Q("em.jobs-start-together",
   )
 
 Q("em.predecessor-definition",
+  fact="predecessor.definition",
   type="single_answer",
   question="In Workload Management, what is the predecessor of a job?",
   answers=[
@@ -492,21 +497,22 @@ Q("em.predecessor-chain",
   reference="Vantor KPX Enterprise Management Guide - Predecessors",
   )
 
-Q("em.predecessor-same-start",
+Q("em.trigger-leaves-message",
+  fact="trigger.message-stays",
   type="single_answer",
-  question="In a jobset, the job BACKUP is the predecessor of the job REPORT, and both jobs are "
-           "scheduled for 02:00. What happens at 02:00?",
+  question="The job RESTOCK has a message trigger on STOCK LOW, and no message record matches STOCK LOW. "
+           "The message arrives. What happens?",
   answers=[
-      W("Both jobs start at the same time, since both are due"),
-      W("REPORT starts first, because it is the successor"),
-      R("BACKUP starts, and REPORT waits until BACKUP has ended"),
-      W("Neither job starts, because two jobs of one jobset cannot share a start time"),
+      W("RESTOCK starts, and the trigger takes the message off the Event Console"),
+      W("RESTOCK does not start, since no message record matches the message"),
+      R("RESTOCK starts, and the message appears on the Event Console as well"),
+      W("The message is held back until RESTOCK has ended, and then shown"),
   ],
-  explanation="A predecessor must end before its successor starts.  At 02:00 both jobs are due, "
-              "but only BACKUP can start; REPORT is held until BACKUP has ended and starts then.\n"
-              "This is how Workload Management orders jobs that would otherwise run together, for "
-              "instance a report that must read the data of a finished backup.",
-  reference="Vantor KPX Enterprise Management Guide - Predecessors",
+  explanation="A message trigger starts its job each time its message arrives and takes nothing away: "
+              "the message goes on to Event Management like any other and appears on the Event "
+              "Console.  A trigger needs no message record.\n"
+              "A record for STOCK LOW with SUPPRESS would keep it off the console.",
+  reference="Vantor KPX Enterprise Management Guide - Triggers",
   )
 
 Q("em.jobset-different-times",
@@ -542,20 +548,20 @@ Q("em.two-predecessors",
   reference="Vantor KPX Enterprise Management Guide - Workload Management - Predecessors",
   )
 
-Q("em.jobset-side-by-side",
+Q("em.predecessor-must-succeed",
+  fact="predecessor.must-succeed",
   type="single_answer",
-  question="The jobset NIGHTLY is scheduled for 23:30. It holds EXTRACT and BACKUP, which have no "
-           "predecessor, and TRANSFORM, whose predecessor is EXTRACT. Which jobs start at 23:30?",
+  question="TRANSFORM names EXTRACT as its predecessor. Tonight EXTRACT ends at 23:50 with an error. When "
+           "does TRANSFORM start?",
   answers=[
-      W("EXTRACT, because the jobs of a jobset run one at a time"),
-      W("All three jobs"),
-      W("None, because each job needs a schedule of its own"),
-      R("EXTRACT and BACKUP"),
+      W("At 23:50, since EXTRACT has ended"),
+      W("At once, since a failed predecessor no longer counts"),
+      W("At its next due time, tomorrow night, whatever EXTRACT does"),
+      R("Only after EXTRACT has run again and ended without an error"),
   ],
-  explanation="The schedule of the jobset makes all three jobs due at 23:30. A job without a "
-              "predecessor starts at once, so EXTRACT and BACKUP run side by side: a jobset groups "
-              "jobs but does not make them wait for one another. TRANSFORM is held until EXTRACT "
-              "has ended.",
+  explanation="A successor starts only when its predecessor has ended without an error. A failed "
+              "EXTRACT holds TRANSFORM until EXTRACT has been run again, by hand or at its next due time, "
+              "and has ended well; so no step works on the data of a failed one.",
   reference="Vantor KPX Enterprise Management Guide - Jobs and Jobsets",
   )
 
@@ -579,20 +585,21 @@ Q("em.predecessors-in-a-row",
 # --- Workload Management as a whole ---------------------------------------------------------------
 
 Q("em.workload-four-truths",
+  fact=("job.hold-release", "job.cancel", "trigger.needs-no-schedule"),
   type="multi_answer",
   question="Which four statements about Workload Management are true? (Choose four.)",
   answers=[
-      R("Jobs are grouped in jobsets"),
-      R("A job can be started by a schedule or by a trigger"),
+      R("An operator can hold a job, so that it does not start when it comes due"),
+      R("A held job starts at its next due time once it is released"),
       W("A job needs a predecessor before it can be scheduled"),
-      R("The end of another job can trigger a job"),
-      R("A job that names a calendar runs only at the times of that calendar"),
+      R("An operator can cancel a job while it runs"),
+      R("A job that has a trigger needs no schedule"),
   ],
-  explanation="Workload Management groups jobs in jobsets and starts them by schedules or by "
-              "triggers: a file, a message or the end of another job.  A job that names a calendar, "
-              "like a message record or a policy, is active only at that calendar's times.\n"
-              "A predecessor is optional. It only says which job must end before its successor "
-              "starts.",
+  explanation="Besides starting a job by hand, an operator can hold a job or a whole jobset, so that it "
+              "does not start when it comes due, release it again, after which it starts at its next due "
+              "time, and cancel a job that runs.  A trigger starts its job by itself, so the job needs no "
+              "schedule.\n"
+              "A predecessor is optional.",
   reference="Vantor KPX Enterprise Management Guide - Workload Management",
   )
 

@@ -202,6 +202,7 @@ Q("wv.grey-icon",
   )
 
 Q("wv.icon-in-two-folders",
+  fact="icon.one-object-many-folders",
   type="single_answer",
   question="The router rt01 must appear both in the folder Floor-1 and in the folder Backbone of "
            "the 2-D Map. How do you do this?",
@@ -225,6 +226,7 @@ NTSRV04_ICON = ("You select the icon of the host ntsrv04 on the 2-D Map of World
                 "is true?")
 
 Q("wv.ntsrv04-icon-browser",
+  fact="ob.lists-by-class",
   type="single_answer",
   question=NTSRV04_ICON,
   answers=[
@@ -299,19 +301,20 @@ STATUS_EXPLANATION = (
     "Warning in yellow\n"
     "Normal in green\n"
     "Unknown in grey, when no status is known yet\n"
-    "A folder or a Business Process View takes the worst status of its members; Unknown ranks "
-    "below Normal there.")
+    "A status is a value of the object in the COR, shown by each of its icons; a folder or a Business "
+    "Process View takes the worst status of its members, Unknown below Normal.")
 
-Q("wv.yellow-to-orange",
+Q("wv.status-kept-where",
+  fact="status.kept-in-cor",
   type="single_answer",
-  question="An icon on the 2-D Map turns from yellow to orange. What has happened to the status of "
-           "its object?",
+  question="Every icon of the host db02 on the 2-D Map is orange. Where is the status kept that gives "
+           "them this colour?",
   answers=[
-      W("It has improved, from Major to Warning"),
-      W("It has become worse, from Warning to Critical"),
-      W("It has become worse, from Normal to Warning"),
-      W("It has become Unknown, because the DSM stopped"),
-      R("It has become worse, from Warning to Major"),
+      W("In each icon, which keeps the colour it was given when it was placed"),
+      W("In the Object Store of db02, where its agents keep their thresholds"),
+      W("On each WorldView client, which works it out from the messages it receives"),
+      W("In the folder that Auto Discovery drew for the subnet of db02"),
+      R("In the COR, as a value of the object db02"),
   ],
   explanation=STATUS_EXPLANATION,
   reference="Vantor KPX WorldView User Guide - Status and Severity\r\n\r\n"
@@ -339,21 +342,20 @@ Q("wv.map-current-only",
 
 # Shared by two records each, word for word.
 ICON_LINKS = (
-    "An icon on the 2-D Map is only a link to one COR object, and one object can have icons in "
-    "several folders. All its icons show the same object, so a value changed through one icon shows "
-    "through every other; removing one icon removes only that link. Only deleting the object in the "
-    "Object Browser removes it everywhere.")
+    "An icon on the 2-D Map is only a link to one COR object; one object can have icons in several "
+    "folders, and the Object Browser shows the same object below its class. Removing one icon "
+    "removes only that link; only deleting the object in the Object Browser removes it everywhere.")
 
-Q("wv.change-through-one-icon",
+Q("wv.icon-object-in-browser",
+  fact="ob.lists-by-class",
   type="single_answer",
-  question="The file server fs02 has icons in the folders Storage and Building A. Through its icon "
-           "in Storage you open fs02 and change its Description. What do you see when you open its "
-           "icon in Building A?",
+  question="The file server fs02 has icons in the folders Storage and Building A. Where else in "
+           "WorldView can you open the object fs02?",
   answers=[
-      R("The new description, since both icons link to the same object"),
-      W("The old description, until you change it there as well"),
-      W("The old description, until Auto Discovery runs again on the subnet"),
-      W("No description, since each icon keeps values of its own"),
+      R("In the Object Browser, below its class Host"),
+      W("Nowhere else: an object exists only through its icons"),
+      W("In a folder of its own that Auto Discovery keeps for every object"),
+      W("In the Agent View, which lists the objects of the COR"),
   ],
   explanation=ICON_LINKS,
   reference="Vantor KPX WorldView User Guide - Folders and Icons",
@@ -546,6 +548,7 @@ Q("wv.folder-no-record-icon",
   )
 
 Q("wv.nested-folder-status",
+  fact="status.nested-folders",
   type="single_answer",
   question="The folder Europe on the 2-D Map holds the folder Paris and two Normal hosts. Paris holds "
            "one Critical router and one Normal host. Which status does Europe show?",
@@ -563,6 +566,7 @@ Q("wv.nested-folder-status",
   )
 
 Q("wv.nested-folder-no-softening",
+  fact="status.view-icon-in-folder",
   type="single_answer",
   question="The folder Finance on the 2-D Map holds two Normal hosts and the icon of the Business "
            "Process View Payroll, whose member db07 has turned Critical. db07 itself has no icon "
@@ -599,42 +603,42 @@ Q("wv.folder-normal-and-unknown",
   reference="Vantor KPX WorldView User Guide - Status Propagation",
   )
 
-Q("wv.orange-folder-drilldown",
+Q("wv.background-picture-files",
+  fact="map.background-files",
   type="single_answer",
-  question="A folder named Branch Offices is orange on the 2-D Map.\n"
-           "How do you find the object that makes it orange?",
+  question="The folder Lyon of the 2-D Map shows an office plan behind its icons.\n"
+           "Where is the picture of that plan kept?",
   answers=[
-      W("Run kpxcor -check, which lists the objects with a bad status"),
-      W("Run Auto Discovery again on the subnets of the branch offices"),
-      W("Open the Event Console, which shows the status of each folder"),
-      R("Open the folder, and any orange folder inside it, until you reach the object whose status "
-        "is Major"),
+      W("In the COR, as a property of the folder Lyon, like any other value"),
+      W("On each WorldView client, which draws it from a copy of its own"),
+      W("In the Object Store of the management server, with the MIB definitions"),
+      R("As a picture file in the folder maps under KPX_HOME on the management server"),
   ],
-  explanation="Orange is Major, and status propagation gives a folder the worst status of its "
-              "members.  Open the folder & look for the orange icon; if it is a folder too, open "
-              "that one in turn until you reach the object itself. kpxcor -check verifies the "
-              "repository, and neither discovery nor the Event Console shows folder status.",
-  reference="Vantor KPX WorldView User Guide - Status Propagation",
+  explanation="Background maps are picture files, GIF or JPEG, in the folder maps under KPX_HOME on the "
+              "management server.  The COR only names the picture of each folder & the clients load it "
+              "from the server, so kpxrexp and kpxrimp do not carry the pictures themselves; the Object "
+              "Store belongs to agent nodes.",
+  reference="Vantor KPX WorldView User Guide - Folders and Background Maps",
   )
 
-Q("wv.folder-at-a-glance",
+Q("wv.client-requirements",
+  fact="worldview.client-requirements",
   type="single_answer",
-  question="An operator wants to see at a glance whether any object in the folder Datacenter has a "
-           "problem. Where does she look?",
+  question="Which of these workstations meets the minimum requirements of a WorldView client?",
   answers=[
-      W("At the Event Console, which shows the status of every folder"),
-      R("At the icon of the folder Datacenter on the 2-D Map"),
-      W("At the output of kpxstatus on the management server"),
-      W("At the Agent View of the management server"),
+      W("512 MB of memory and a 1280 x 1024 display"),
+      R("1 GB of memory and a 1024 x 768 display"),
+      W("2 GB of memory and an 800 x 600 display"),
+      W("256 MB of memory and a 1024 x 768 display"),
   ],
-  explanation="A folder on the 2-D Map shows the worst status found among its members, at every "
-              "level below it, so the colour of its icon answers the question at once. The Event "
-              "Console shows messages, not the status of folders; kpxstatus lists services, and the "
-              "Agent View shows one agent's attributes.",
-  reference="Vantor KPX WorldView User Guide - Reading the 2-D Map",
+  explanation="A WorldView client needs at least 1 GB of memory and a display of 1024 x 768 or more, "
+              "and both must be met: more memory does not make up for a smaller display. 256 MB of free "
+              "memory is the minimum of an agent node, and 2 GB that of a management server.",
+  reference="Vantor KPX WorldView User Guide - The 2-D Map",
   )
 
 Q("wv.disk-to-map",
+  fact="status.object-to-all-icons",
   type="multi_answer",
   question="The host ntsrv05 has icons in the folders Servers and Building C of the 2-D Map and is "
            "a member of the Business Process View Orders; every object there is Normal. The system "
@@ -676,20 +680,22 @@ Q("wv.folder-background",
   reference="",
   )
 
-Q("at.two-folders-red",
+Q("at.description-through-icon",
+  fact="icon.values-of-one-object",
   type="single_answer",
   question="The object of ntsrv05 has an icon in the folder Floor-1 and another in the folder Servers. "
-           "The DSM sets ntsrv05 to Critical. Which folders turn red?",
+           "Through the icon in Floor-1 an operator changes the Description of ntsrv05. What does the "
+           "icon in Servers show?",
   answers=[
-      W("Floor-1, where the object was discovered"),
-      W("Servers, the folder created last"),
-      W("Neither, until Auto Discovery refreshes the icons"),
-      R("Both Floor-1 and Servers"),
+      W("The old description, since each icon keeps the values typed through it"),
+      W("The old description, until Auto Discovery refreshes the icons"),
+      W("No description, since a value belongs to the folder where it was typed"),
+      R("The new description, since both icons are links to the one object"),
   ],
-  explanation="Each icon is a link to the one ntsrv05 object in the COR, so both icons show the "
-              "Critical status that the DSM wrote there. A folder shows the worst status among its "
-              "members, and Critical is the worst, so Floor-1 and Servers both turn red, as does "
-              "every folder above them. Auto Discovery takes no part in status.",
+  explanation="Each icon is a link to the one ntsrv05 object in the COR, and its property values belong "
+              "to that object, so a description changed through any icon shows through every icon and in "
+              "the Object Browser at once. Auto Discovery never changes values, and a folder holds only "
+              "links.",
   reference="Vantor KPX Getting Started - How Status Reaches WorldView",
   )
 
@@ -727,6 +733,7 @@ Q("wv.unknown-below-normal",
   )
 
 Q("wv.nested-folders",
+  fact="status.nested-folders",
   type="single_answer",
   question="The folder Servers lies in the folder Building A, which lies in the folder Site.  A host in "
            "Servers turns Critical, and every other object is Normal. Which folders turn red?",
@@ -837,9 +844,9 @@ Q("wv.status-in-browser",
 
 BUSINESS_VIEWS = (
     "A Business Process View is a folder that groups the managed objects serving one business "
-    "function, a web shop for instance, wherever they are: hosts, routers or database servers of "
-    "different classes, from different subnets and folders of the 2-D Map. It is a COR object of "
-    "the class BusinessView and shows on the map as one icon.\n"
+    "function, a web shop for instance, wherever they are: objects of different classes, from "
+    "different subnets and folders of the 2-D Map, even another view. It is a COR object of the "
+    "class BusinessView, one icon on the map, and needs no rule.\n"
     "Its status is the worst status among its members (status propagation): one Critical member "
     "turns the view red, and it is Normal only when all its members are.\n"
     "Auto Discovery creates no such views: it fills the COR and draws a folder per subnet; you "
@@ -862,17 +869,17 @@ Q("wv.bpv-who-fills",
   )
 
 Q("wv.bpv-statements",
-  fact=("bpv.members-from-anywhere", "bpv.class-businessview", "bpv.worst-status"),
+  fact=("bpv.members-from-anywhere", "bpv.members-any-class", "bpv.view-in-view"),
   type="multi_answer",
   question="Which three statements about Business Process Views in WorldView are true? "
            "(Choose three.)",
   answers=[
       W("It shows Normal as long as at least one member is Normal"),
       W("Auto Discovery creates one for every subnet it scans"),
-      W("Its members are all of one class"),
+      W("It needs a rule of management policy to show a status"),
       R("Its members may come from different subnets and folders"),
-      R("It is stored in the COR as an object of the class BusinessView"),
-      R("It shows the worst status found among its members"),
+      R("Its members may be objects of different classes, hosts and routers alike"),
+      R("Another Business Process View can be one of its members"),
   ],
   explanation=BUSINESS_VIEWS,
   reference="Vantor KPX Glossary - Business Process View",
@@ -939,6 +946,7 @@ Q("wv.bpv-orange-router",
   )
 
 Q("wv.view-inside-folder",
+  fact="status.view-icon-in-folder",
   type="single_answer",
   question="The icon of the Business Process View Payroll sits in the folder Finance of the 2-D "
            "Map, next to two Normal hosts. A member of Payroll becomes Critical. Which status does "
@@ -957,35 +965,36 @@ Q("wv.view-inside-folder",
   reference="",
   )
 
-Q("wv.one-object-two-places",
+Q("wv.view-stored-as",
+  fact="bpv.class-businessview",
   type="single_answer",
-  question="The database server sql03 sits in the folder Datacenter of the 2-D Map and is a member "
-           "of the Business Process View Payroll. sql03 becomes Critical. Which of them turn red?",
+  question="The Business Process View Payroll has its own icon on the 2-D Map. How is Payroll stored "
+           "in the COR?",
   answers=[
-      R("Both the folder Datacenter and the view Payroll"),
-      W("Only the folder Datacenter, where the icon of sql03 was placed first"),
-      W("The view Payroll, because views take precedence over folders"),
-      W("Neither: the icon of sql03 itself turns red, its folder and view stay green"),
+      R("As an object of the class BusinessView, whose members are links to other objects"),
+      W("As a folder of the 2-D Map, which is no object of the COR"),
+      W("As a copy of each of its members, kept below the class Host"),
+      W("Not at all: WorldView works it out from the statuses whenever the map opens"),
   ],
-  explanation="sql03 is one COR object with one status; its icon in the folder and its membership "
-              "in the view are both links to it. The folder and the view each show the worst status "
-              "among their members, so both turn red at once.",
+  explanation="A Business Process View is a COR object of the class BusinessView, a subclass of "
+              "ManagedObject, with one icon on the map. Its members are links to their own objects, so "
+              "nothing is copied, and the view stays in the COR until someone deletes it.",
   reference="",
   )
 
-Q("wv.object-count",
+Q("wv.property-on-root-class",
+  fact="class.root-property-everywhere",
   type="single_answer",
-  question="The host mail01 is placed in the folder Servers, in the folder Building B and in the "
-           "Business Process View Mail. How many objects for mail01 does the COR hold?",
+  question="You add the property Rack to the class ManagedObject of the COR. Which objects show the "
+           "new property?",
   answers=[
-      W("Three"),
-      W("Two: one for the folders and one for the view"),
-      R("One"),
+      W("Only the objects created from now on"),
+      W("Only the objects whose class is ManagedObject itself"),
+      R("The objects of every class"),
   ],
-  explanation="Each icon on the 2-D Map and each member of a view is a link to one COR object, so "
-              "\"mail01\" is stored once, with one status and one set of property values, however "
-              "many folders and views show it.\nA change made through any of its icons shows in all "
-              "of them.",
+  explanation="Every class of the COR derives from the root class \"ManagedObject\" and inherits the "
+              "properties defined on it, so Rack appears on the objects of every class, old and new "
+              "alike.\nEach object keeps its own value for it.",
   reference="",
   )
 
@@ -1028,12 +1037,13 @@ Q("wv.view-normal-and-grey",
 # Vantor_agent 102, 103: policy and Business Process Views
 VIEW_STATUS = ("Policy gives a status to the managed objects of agent nodes.\n"
                "The DSM writes that status into the COR.\n"
-               "A Business Process View shows the worst status of its members.\n"
-               "When db01 turns Critical, Payroll turns red as well.\n"
-               "No average such as Major is taken, and no rule is needed.\n"
+               "A Business Process View is a COR object of class BusinessView.\n"
+               "It shows the worst status of its members: db01 Critical turns Payroll red.\n"
+               "No average is taken, and no rule is needed.\n"
                "A view is no agent node and is in no DSM's domain.")
 
 Q("at.view-turns-red",
+  fact="status.view-worst-of-members",
   type="single_answer",
   question="A rule of management policy maps the Critical state of the database agent on db01 to the "
            "status Critical. db01 is a member of the Business Process View Payroll, whose other "
@@ -1048,15 +1058,16 @@ Q("at.view-turns-red",
   reference="Vantor KPX Command Reference - kpxdsm -- writes the status that policy gives into the COR",
   )
 
-Q("at.view-needs-no-rule",
+Q("at.view-class",
+  fact="bpv.class-businessview",
   type="single_answer",
-  question="db01 is a member of the Business Process View Payroll. Does Payroll need a rule of "
-           "management policy of its own to show the status of its members?",
+  question="db01 is a member of the Business Process View Payroll. Of which class of the COR is the "
+           "object Payroll?",
   answers=[
-      W("Yes: every view needs a rule of its own"),
-      W("Yes, and the view is also put into a DSM's domain"),
-      R("No: a view shows the worst status among its members"),
-      W("No: the agents of its members report to the view directly"),
+      W("Host, the class of its first member"),
+      W("ManagedObject itself, since a view has no class of its own"),
+      R("BusinessView"),
+      W("Segment, since a view groups a part of the network"),
   ],
   explanation=VIEW_STATUS,
   reference="",

@@ -71,15 +71,15 @@ P(17, B(24), 1)
 P(18, B(25), 1)
 P(19, B(26), 1)
 P(20, B(27), 1,
-  explanation="The DSM listens on port 7703\n"
-              "for the states that the agents send.\n"
-              "7704 is the port of the agent ORB\n"
-              "on every agent node;\n"
-              "the DSM reaches the ORB there\n"
-              "to poll the agents.\n"
-              "A firewall between them\n"
-              "must let both ports through.\n"
-              "7701 and 7702 serve the COR and events.")
+  explanation="Auto Discovery sends its SNMP\n"
+              "queries to port 161 of the devices,\n"
+              "the standard port of SNMP;\n"
+              "162 is where SNMP traps arrive.\n"
+              "A firewall between the server\n"
+              "and a subnet must let them and\n"
+              "ICMP echo through for discovery.\n"
+              "7703 and 7704 serve the DSM and\n"
+              "the agent ORB, not Auto Discovery.")
 P(21, B(28), 1)
 P(22, B(29), 1,
   explanation="A Vantor KPX site uses these ports:\n"
@@ -112,7 +112,7 @@ P(27, B(34), 2,
 P(28, B(35), 4)
 P(29, B(36), 4)
 P(30, B(37), 4,
-  answers=[R("threshold"), R("THRESHOLD"), R("Threshold")])
+  answers=[R("processor"), R("PROCESSOR"), R("Processor")])
 P(31, B(38), 2)
 P(32, B(39), 2,
   question="On the 2-D Map an icon is shown in yellow. Which severity does its object have?")
@@ -129,11 +129,10 @@ P(42, B(50), 2)
 P(43, B(51), 2)
 P(44, B(52), 2)
 P(45, B(53), 2,
-  answers=lambda a: a + [W("Four: one for each folder, one for the view and one for the host")],
-  explanation="However many folders and Business Process Views show it, \"mail01\" is one object of the "
-              "COR: every icon and every view membership is a link to it. So the COR holds one object for "
-              "mail01, with one status and one set of property values, and a change made through any of "
-              "its icons shows through all of them.")
+  answers=lambda a: a + [W("Only the objects of the classes Host and Router")],
+  explanation="Every class of the COR, Host and Router among them, is a subclass of ManagedObject and "
+              "inherits its properties, so \"Rack\" appears on the objects of every class, those that exist "
+              "already included; each object keeps its own value for it.")
 P(46, B(54), 2)
 P(47, B(55), 2)
 P(48, B(56), 2)
@@ -168,8 +167,8 @@ P(72, B(80), 2)
 P(73, B(81), 2)
 P(74, B(82), 2)
 P(75, B(83), 3,
-  question="Which of these messages does a message record match when it names the text pattern DB*, "
-           "the node db01 and the severity Critical?")
+  question="Which of these messages does a message record match when it names the text pattern DB* "
+           "and the node db01, but no severity?")
 P(76, B(84), 3)
 P(77, B(85), 3)
 P(78, B(86), 3)
@@ -218,7 +217,7 @@ P(114, B(122), 3)
 P(115, B(123), 3)
 P(116, B(124), 3)
 P(117, B(125), 3,
-  answers=lambda a: a + [W("No; the rule waits until 07:00 and then maps the 23:00 state"), W("Yes; DAYTIME limits only the poll interval of the rule")])
+  answers=lambda a: a + [W("REPORT starts at 19:00, once the working hours of the holiday are over"), W("REPORT starts, since a holiday closes only the policy rules that name WORKDAYS")])
 P(118, B(126), 3)
 P(119, B(127), 3)
 P(120, B(128), 3,
@@ -347,7 +346,7 @@ P(201, B(209), 4)
 P(202, B(210), 4)
 P(203, B(211), 4)
 P(204, B(212), 4,
-  answers=lambda a: [W("The policy that ntsrv07 keeps in its Object Store") if i == 2 else x for i, x in enumerate(a)])
+  answers=lambda a: [W("On a console that ntsrv07 keeps itself") if i == 2 else x for i, x in enumerate(a)])
 P(205, B(213), 4,
   answers=lambda a: [W(x.text) if i == 1 else x for i, x in enumerate(a)],
   explanation="An agent node needs 256 MB of free memory, and KPX Setup needs an installing account that is a "
@@ -366,9 +365,9 @@ P(215, B(223), 3)
 P(216, B(224), 3)
 
 # The bank's own questions
-P(217, "em.which-function-jobs", 5)
-P(218, "em.which-function-tickets", 5)
+P(217, "em.which-function-messages", 5)
+P(218, "em.which-function-calendars", 5)
 P(219, "at.agent-states-three", 4)
-P(220, "at.node-view-port", 4)
+P(220, "at.node-view-no-dsm", 4)
 P(221, "at.node-view-state-time", 4)
 P(222, "pre.add-option", 1)

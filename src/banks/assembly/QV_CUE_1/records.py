@@ -95,7 +95,7 @@ P(26, A(34), 5,
   explanation=FIELD_OF("QV_CUE_1", 42, "explanation"))
 P(27, A(38), 2)
 P(28, A(39), 2,
-  answers=lambda a: a + [W("Every object whose icon stands in a folder of the 2-D Map")])
+  answers=lambda a: a + [W("One for each Business Process View that it watches")])
 P(29, A(40), 4)
 P(30, A(41), 2)
 P(31, A(42), 2)
@@ -145,8 +145,10 @@ P(55, A(84), 2,
   explanation=FIELD_OF("Vantor_agent", 85, "explanation"))
 P(56, A(85), 2)
 P(57, A(86), 2,
-  question="On which machine are the .kpol files of management policy kept?",
-  answers=lambda a: [W("On the machine of each operator's Event Console") if i == 3 else x for i, x in enumerate(a)])
+  question="kpxdsm -reload finds lab.kpol in the folder policy, a file of comment lines only. What does "
+           "it do with the file?",
+  answers=lambda a: [W("It moves the file into a subfolder of the folder policy") if i == 3 else x
+                     for i, x in enumerate(a)])
 P(58, A(87), 2)
 P(59, A(88), 2,
   explanation=lambda t: t.replace("Event Console", "event console", 1))
@@ -171,9 +173,9 @@ P(66, A(98), 2)
 P(67, A(99), 2)
 P(68, A(100), 2)
 P(69, A(101), 2,
-  explanation="Each agent reads its configuration, thresholds included, from the Object Store aws_store when it "
-              "starts, which is why awservices starts aws_store before the agents. aws_snmpgw answers SNMP "
-              "requests, aws_sysmon is the system agent itself, and kpxcor serves the COR on the management server.")
+  explanation="An Agent installation writes default thresholds into the Object Store aws_store of the node, 85 and "
+              "95 percent used for the disks, and each agent reads them there when it starts; set other values "
+              "in the Agent View. The DSM and its .kpol files hold no thresholds.")
 P(70, A(102), 2,
   explanation="A Business Process View shows the worst status among its members, so when policy makes db01 "
               "Critical, Payroll turns red with it, whatever its other members show. No average is taken, and "
@@ -257,8 +259,8 @@ P(111, A(198), 2,
 P(112, A(199), 2,
   reference="")
 P(113, A(202), 2,
-  question="The disks of the test node lab05 are to be polled every 10 minutes instead of every 60 seconds, "
-           "and the other nodes are to stay as they are. What do you do?")
+  question="Where, and with which rights, is kpxdsm -reload run after disks.kpol of the DSM on kpxmgr01 has "
+           "been edited?")
 P(114, A(203), 2,
   question="400 agent nodes are more than the DSM on kpxmgr01 can poll in time. What lightens its load "
            "without polling any attribute less often?")
@@ -280,8 +282,8 @@ P(124, A(235), 2)
 P(125, A(236), 2)
 P(126, A(238), 2)
 P(127, A(239), 2,
-  question="ntsrv05 has one icon in the folder Floor-1 and another in the folder Servers. Which of these "
-           "folders turn red when the DSM sets ntsrv05 to Critical?")
+  question="ntsrv05 has one icon in the folder Floor-1 and another in the folder Servers. Its "
+           "Description is changed through the icon in Floor-1. What does the icon in Servers show?")
 P(128, A(240), 2)
 P(129, A(243), 1,
   reference="")
