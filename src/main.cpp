@@ -1,10 +1,11 @@
-#include "engine/BankLoader.h"
+#include "app/Windows.h"
 #include "engine/Dispatcher.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 #include "engine/Program.h"
 #include "engine/Startup.h"
 #include "engine/UserFolder.h"
 #include "engine/Welcome.h"
+#include "rules/BankLoader.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
         kerav::remove_interrupted_saves(kerav::per_user_folder());
 
     kerav::Program program(kerav::make_qt_platform(kerav::settings_folder(), app_dir), command_line, app_dir);
+    kerav::wire_windows(program);
     if (!folder_problem.isEmpty()) {
         program.msgbox(folder_problem + QStringLiteral(" Results and history cannot be saved in this session."),
                        kerav::mb::Exclamation);

@@ -1,7 +1,9 @@
 #include "About1.h"
 #include "ErrorLog.h"
 #include "Maker.h"
-#include "Module1.h"
+#include "Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 #include "Program.h"
 
 #include <QApplication>

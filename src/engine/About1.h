@@ -1,3 +1,4 @@
+// About1: the About box, with the loaded test's details and the way to e-mail support.
 #pragma once
 #include "Form.h"
 

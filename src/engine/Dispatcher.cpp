@@ -1,5 +1,5 @@
 #include "Dispatcher.h"
-#include "BankLoader.h"
+#include "rules/BankLoader.h"
 #include "Program.h"
 
 #include <built_banks.h>

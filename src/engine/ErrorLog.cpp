@@ -1,6 +1,6 @@
 #include "ErrorLog.h"
 #include "Program.h"
-#include "VbText.h"
+#include "rules/VbText.h"
 #include "platform/Files.h"
 
 #include <QtGlobal>

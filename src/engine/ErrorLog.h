@@ -1,5 +1,5 @@
 #pragma once
-#include "VbError.h"
+#include "rules/VbError.h"
 
 #include <QString>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "Exercises.h"
 #include "ErrorLog.h"
-#include "Grading.h"
+#include "rules/Grading.h"
 #include "Program.h"
 
 #include "platform/Files.h"

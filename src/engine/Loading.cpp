@@ -1,5 +1,6 @@
 #include "Loading.h"
-#include "Module1.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// Loading: the "Please Wait," splash shown while start-up loads the question bank.
 #pragma once
 #include "Form.h"
 

@@ -41,7 +41,7 @@ QUrlQuery encoded_query(const QList<QPair<QString, QString>> &items)
 
 QUrl maker_web_site(Program &program)
 {
-    const QUrl url(setting(program, QStringLiteral("web_site"), maker::default_web_site), QUrl::StrictMode);
+    const QUrl url(setting(program, maker::key::web_site, maker::default_web_site), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const bool ok = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
                     is_domain(url.host()) && url.userInfo().isEmpty() && (url.path().isEmpty() || url.path() == QLatin1String("/")) &&
@@ -60,13 +60,13 @@ QUrl maker_page(Program &program, const QString &path)
 
 QString maker_mail_domain(Program &program)
 {
-    const QString d = setting(program, QStringLiteral("mail_domain"), maker::default_mail_domain);
+    const QString d = setting(program, maker::key::mail_domain, maker::default_mail_domain);
     return is_domain(d) ? d : maker::default_mail_domain;
 }
 
 QString maker_support_mailbox(Program &program)
 {
-    const QString m = setting(program, QStringLiteral("support_mailbox"), maker::default_support_mailbox);
+    const QString m = setting(program, maker::key::support_mailbox, maker::default_support_mailbox);
     return is_mailbox(m) ? m : maker::default_support_mailbox;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "rules/Settings.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -10,8 +12,6 @@ class Program;
 // the same way. The addresses are settings (application "kerav", section "maker") with defaults of
 // our own; a value that does not have the right shape falls back to its default.
 namespace maker {
-inline const QString settings_app = QStringLiteral("kerav");
-inline const QString settings_section = QStringLiteral("maker");
 inline const QString default_web_site = QStringLiteral("https://www.kerav.example.com");
 inline const QString default_mail_domain = QStringLiteral("kerav.example.com");
 inline const QString default_support_mailbox = QStringLiteral("support@kerav.example.com");

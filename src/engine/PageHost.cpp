@@ -1,8 +1,8 @@
 #include "PageHost.h"
 #include "ErrorLog.h"
-#include "Module1.h"
+#include "Desktop.h"
 #include "Program.h"
-#include "WebView.h"
+#include "platform/WebView.h"
 #include "platform/InputWait.h"
 
 #include <QEventLoop>
@@ -301,7 +301,7 @@ WebView *PageHost::view()
     };
     events.print_finished = [self](bool ok) { if (self) emit self->view_print_finished(ok); };
     events.open_outside = [self](const QUrl &url) { if (self) self->open_outside(url); };
-    view_ = make_web_view(program_, placeholder_, WebViewKind::Guarded, std::move(events));
+    view_ = make_web_view(program_.app_dir(), *program_.platform().dialogs, placeholder_, WebViewKind::Guarded, std::move(events));
     if (!view_)
         return nullptr;
     view_widget_ = view_->widget();

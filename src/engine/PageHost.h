@@ -1,5 +1,5 @@
 #pragma once
-#include "State.h"
+#include "rules/State.h"
 
 #include <QList>
 #include <QObject>

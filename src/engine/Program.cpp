@@ -1,6 +1,7 @@
 #include "Program.h"
-#include "Module1.h"
-#include "Windows.h"
+#include "ui/Fonts.h"
+#include "QuizWindows.h"
+#include "rules/VbError.h"
 
 namespace kerav {
 
@@ -10,11 +11,19 @@ Program::Program(Platform platform, QString command_line, QString app_dir)
 {
     if (!app_dir_.endsWith(QLatin1Char('/')))
         app_dir_ += QLatin1Char('/');
-    register_windows(*forms_);
     use_design_fonts();
 }
 
 Program::~Program() = default;
+
+QuizWindows &Program::quiz_windows()
+{
+    if (!quiz_windows_)
+        throw VbError::object_not_set();
+    return *quiz_windows_;
+}
+
+void Program::set_quiz_windows(std::unique_ptr<QuizWindows> windows) { quiz_windows_ = std::move(windows); }
 
 int Program::msgbox(const QString &text, int style, const QString &title, QWidget *owner)
 {

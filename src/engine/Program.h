@@ -1,11 +1,13 @@
 #pragma once
 #include "FormRegistry.h"
-#include "State.h"
+#include "rules/State.h"
 #include "platform/Platform.h"
 
 #include <memory>
 
 namespace kerav {
+
+class QuizWindows;
 
 // The running program: its state, the desktop services and the windows.
 class Program {
@@ -20,6 +22,10 @@ public:
     const QString &command_line() const { return command_line_; }
     void set_command_line(const QString &c) { command_line_ = c; }
     const QString &app_dir() const { return app_dir_; }
+    // The quiz windows above the engine, as the program's wiring (app/Windows.h) connects them.
+    // Asked for before they are connected, this raises "Object variable not set".
+    QuizWindows &quiz_windows();
+    void set_quiz_windows(std::unique_ptr<QuizWindows> windows);
 
     // Message box through the platform; an empty title shows the program's title.
     int msgbox(const QString &text, int style = 0, const QString &title = QString(), QWidget *owner = nullptr);
@@ -36,6 +42,7 @@ private:
     QString command_line_;
     QString app_dir_;
     bool user_folder_problem_told_ = false;
+    std::unique_ptr<QuizWindows> quiz_windows_;
 };
 
 } // namespace kerav

@@ -3,7 +3,10 @@
 #include "ErrorLog.h"
 #include "Loading.h"
 #include "Maker.h"
-#include "Module1.h"
+#include "rules/Settings.h"
+#include "Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 #include "Program.h"
 #include "Startup.h"
 #include "platform/Files.h"
@@ -24,86 +27,6 @@
 #include <optional>
 
 namespace kerav {
-
-// ---------------------------------------------------------------------------------------------
-// Controls
-
-PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
-{
-    setMouseTracking(true); // the hover rule needs moves without a pressed button
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void PictureButton::set_name(const QString &text)
-{
-    setText(text);
-    setAccessibleName(text);
-}
-
-void PictureButton::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const QPixmap &shown = isDown() ? down_picture : picture;
-    if (!shown.isNull()) {
-        p.drawPixmap(rect(), shown);
-    } else {
-        // Without its picture files the button still reads as a button.
-        p.fillRect(rect(), isDown() ? QColor(0xc8, 0xd4, 0xe4) : QColor(0xe4, 0xea, 0xf2));
-        p.setPen(QColor(0x1f, 0x3b, 0x63));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawText(rect(), Qt::AlignCenter, text());
-    }
-    if (hasFocus()) {
-        // Drawn however the focus came here (the style draws its own frame only after a key press
-        // moved the focus), light and dark so that it shows on the dark and the light pictures.
-        const QRect frame = rect().adjusted(3, 3, -4, -4);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(frame);
-        p.setPen(QPen(QColor(0x1f, 0x3b, 0x63), 1, Qt::DotLine));
-        p.drawRect(frame);
-    }
-}
-
-void PictureButton::mouseMoveEvent(QMouseEvent *e)
-{
-    emit mouse_moved();
-    QAbstractButton::mouseMoveEvent(e);
-}
-
-void PictureButton::keyPressEvent(QKeyEvent *e)
-{
-    // A command button is pressed with Enter as well as with the space bar.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        e->accept();
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(e);
-}
-
-ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) {}
-
-void ClickLabel::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
-    e->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    e->accept();
-    if (click)
-        emit clicked();
-}
-
-void ClickLabel::mouseMoveEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit mouse_moved();
-}
 
 // ---------------------------------------------------------------------------------------------
 // The window
@@ -497,11 +420,11 @@ void Welcome::form_load()
     t.step([&] { Label6->setText(prefix + QStringLiteral(" ") + QStringLiteral("Practice Test for:")); });
     // 19. The feedback link, after a few finished tests.
     double finished = 0;
-    t.step([&] { finished = vb::val(p.platform().settings->get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0"))); });
+    t.step([&] { finished = vb::val(p.platform().settings->get(test_settings::app, s.test_id, test_settings::key::num_times, QStringLiteral("0"))); });
     if (finished > 3) {
         t.step([&] { lblFeedback->show(); });
         QString done;
-        t.step([&] { done = p.platform().settings->get(QStringLiteral("kerav"), s.test_id, QStringLiteral("survey_done"), QStringLiteral("no")); });
+        t.step([&] { done = p.platform().settings->get(test_settings::app, s.test_id, test_settings::key::survey_done, QStringLiteral("no")); });
         if (done == QLatin1String("yes"))
             t.step([&] { lblFeedback->setText(QStringLiteral("Update Feedback")); });
     }
@@ -578,13 +501,6 @@ void Welcome::start_quiz_click_sub()
     FormRegistry &forms = p.forms();
     const QString pick = QStringLiteral("pick_a_quiz");
     Trap t(p, QStringLiteral("start_quiz_click_sub()"), module_label);
-    if (!forms.exists(pick)) {
-        t.step([&] {
-            p.msgbox(QStringLiteral("The quiz options window is not yet built in this version of the program."), mb::Information,
-                     QString(), window_.get());
-        });
-        return;
-    }
     // Touching the unloaded window loads it (its load handler loads the bank again).
     t.step([&] {
         forms.load(pick);
@@ -657,17 +573,17 @@ void Welcome::lblFeedback_click()
                                     mb::OKCancel, QStringLiteral("Submit Feedback"), window_.get());
         if (answer != mb::OK)
             return;
-        QString email = settings.get(QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email"), QString());
+        QString email = settings.get(mail_settings::app, mail_settings::section, mail_settings::key::email, QString());
         if (email.isEmpty())
             email = p.platform().dialogs->input(window_.get(), QStringLiteral("Please Enter your Email Address."),
                                                 QStringLiteral("Web Based Mail"), QString());
-        settings.save(QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email"), email);
+        settings.save(mail_settings::app, mail_settings::section, mail_settings::key::email, email);
         const QString address = page_link(maker_page(p, QStringLiteral("/survey/survey.asp")),
                                          {{QStringLiteral("prodid"), s.test_id},
                                           {QStringLiteral("email"), email},
                                           {QStringLiteral("name"), s.prod_name}});
         open_document(p, window_.get(), address, 3);
-        settings.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("survey_done"), QStringLiteral("yes"));
+        settings.save(test_settings::app, s.test_id, test_settings::key::survey_done, QStringLiteral("yes"));
     });
 }
 

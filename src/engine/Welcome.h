@@ -1,51 +1,12 @@
+// Welcome: the start screen, from which the student starts a quiz, opens help, About or feedback.
 #pragma once
 #include "Form.h"
+#include "ui/ClickLabel.h"
+#include "ui/PictureButton.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QPixmap>
 #include <memory>
 
 namespace kerav {
-
-// A graphical command button: it shows its picture, and its down picture while pressed.
-class PictureButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit PictureButton(QWidget *parent);
-    QPixmap picture;            // shown when not pressed
-    QPixmap down_picture;       // shown while pressed
-    QPixmap remembered_picture; // the normal picture, kept to undo a hover
-    // A short name drawn when the picture files are missing, and read by screen readers.
-    void set_name(const QString &text);
-
-signals:
-    void mouse_moved();
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-};
-
-// A label that reports clicks and mouse moves (link labels, click areas, pictures).
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickLabel(QWidget *parent);
-
-signals:
-    void clicked();
-    void mouse_moved();
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-
-private:
-    bool pressed_ = false;
-};
 
 // The start screen: title, description, release and author over a full-window picture, four picture
 // buttons and three links. Its load handler is the program's start-up.

@@ -1,19 +1,21 @@
 #include "quest.h"
-#include "AnswerBody.h"
 #include "ErrorLog.h"
 #include "Exercises.h"
-#include "Grading.h"
 #include "Maker.h"
-#include "Module1.h"
+#include "Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 #include "OnePress.h"
 #include "PageHost.h"
 #include "Program.h"
-#include "QuestionPage.h"
-#include "TimeLimit.h"
-#include "VbText.h"
-#include "quiz/MediaViewer.h"
-#include "quiz/ResultsFile.h"
-#include "quiz/finalscore.h"
+#include "QuizWindows.h"
+#include "platform/Files.h"
+#include "rules/AnswerBody.h"
+#include "rules/Grading.h"
+#include "rules/QuestionPage.h"
+#include "rules/Settings.h"
+#include "rules/TimeLimit.h"
+#include "rules/VbText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +37,6 @@ namespace kerav {
 
 namespace {
 
-const QString keravtest = QStringLiteral("keravtest");
-const QString stuff = QStringLiteral("stuff");
 
 QFont arial(double points, bool bold) { return design_font(QStringLiteral("Arial"), points, bold); }
 
@@ -295,14 +295,14 @@ void quest::form_load()
         panel_width_ = vb::cint(735);
     });
     t.step([&] {
-        const QString text = vb::trim(settings.get(keravtest, stuff, QStringLiteral("savedfont"), QStringLiteral("12")));
+        const QString text = vb::trim(settings.get(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfont, QStringLiteral("12")));
         bool ok = false;
         const double v = text.toDouble(&ok);
         if (!ok || !(v <= largest_page_font_size)) // "inf" or 30000 too
             throw VbError::type_mismatch();
         s.html_font_size = vb::cint(v);
     });
-    t.step([&] { s.html_font_name = settings.get(keravtest, stuff, QStringLiteral("savedfontname"), QStringLiteral("Times New Roman")); });
+    t.step([&] { s.html_font_name = settings.get(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, QStringLiteral("Times New Roman")); });
     t.step([&] {
         for (int i = 1; i <= 6; ++i)
             menusize[i]->setChecked(false);
@@ -321,7 +321,7 @@ void quest::form_load()
             }
         if (!found) {
             s.html_font_name = QStringLiteral("Times New Roman");
-            settings.save(keravtest, stuff, QStringLiteral("savedfontname"), s.html_font_name);
+            settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, s.html_font_name);
             menufont[1]->setChecked(true);
         }
     });
@@ -341,7 +341,7 @@ void quest::form_load()
             menu_backbutton->setChecked(true);
     });
     t.step([&] {
-        s.mail_type = settings.get(keravtest, stuff, QStringLiteral("mailtype"), QStringLiteral("outlook"));
+        s.mail_type = settings.get(quiz_settings::app, quiz_settings::section, quiz_settings::key::mailtype, QStringLiteral("outlook"));
         if (s.mail_type == QLatin1String("outlook")) {
             mnu_outlookexpress->setChecked(true);
             mnu_webmail->setChecked(false);
@@ -366,30 +366,18 @@ void quest::form_unload()
     qApp->removeEventFilter(this);
     // The next quiz never shows this quiz's last page while its own first page loads.
     guarded([&] { WebBrowser1->clear_page(); });
-    guarded([&] {
-        if (program().forms().exists(QStringLiteral("pick_a_quiz")))
-            program().forms().unload(QStringLiteral("pick_a_quiz"));
-    });
+    guarded([&] { program().forms().unload(QStringLiteral("pick_a_quiz")); });
 }
 
 void quest::form_activate()
 {
     Trap t(program(), log_label::quest_activate);
-    t.step([&] {
-        // The quiz options window comes with its own task; until it exists there is nothing to load.
-        if (program().forms().exists(QStringLiteral("pick_a_quiz")))
-            program().forms().load(QStringLiteral("pick_a_quiz"));
-    });
+    t.step([&] { program().forms().load(QStringLiteral("pick_a_quiz")); });
 }
 
 bool quest::quiz_alive(quint64 serial)
 {
     return serial == load_serial_ && program().forms().is_loaded(name);
-}
-
-void quest::not_yet_built(const QString &what)
-{
-    program().msgbox(what + QStringLiteral(" is not yet built in this version."), mb::Information, QString(), this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -626,10 +614,7 @@ void quest::go_back()
             s.quiz_position = 0;
     });
     for (const QString &viewer : {QStringLiteral("Diagram"), QStringLiteral("Exhibit")})
-        guarded([&] {
-            if (forms.exists(viewer))
-                forms.unload(viewer);
-        });
+        guarded([&] { forms.unload(viewer); });
     guarded([&] { show_quest(); });
 }
 
@@ -638,24 +623,12 @@ void quest::cluebutton_Click()
     guarded([&] { program().msgbox(program().state().current_question.clue, mb::OKOnly, QStringLiteral("Clue"), this); });
 }
 
-namespace {
-
-// Shows a viewer window on a file of the media folder (the viewer refuses names that are not
-// plain file names).
-void show_in_viewer(Program &program, const QString &viewer, const QString &file)
-{
-    if (auto *media = dynamic_cast<MediaViewer *>(program.forms().form(viewer)))
-        media->show_media(file);
-}
-
-} // namespace
-
 void quest::diagrambutton_Click(int index)
 {
     const QString file = program().state().current_question.diagrams[index + 1];
     if (file.isEmpty())
         return;
-    guarded([&] { show_in_viewer(program(), QStringLiteral("Diagram"), file); });
+    guarded([&] { program().quiz_windows().show_media(QStringLiteral("Diagram"), file); });
 }
 
 void quest::exhibitbutton_Click(int index)
@@ -663,7 +636,7 @@ void quest::exhibitbutton_Click(int index)
     const QString file = program().state().current_question.exhibits[index + 1];
     if (file.isEmpty())
         return;
-    guarded([&] { show_in_viewer(program(), QStringLiteral("Exhibit"), file); });
+    guarded([&] { program().quiz_windows().show_media(QStringLiteral("Exhibit"), file); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -770,7 +743,7 @@ void quest::show_answer()
     // Next stays disabled while the answer window that Next opened is up.
     if (from_next)
         cmd_buttons[0]->setEnabled(false);
-    kerav::show_answer(p, from_next, print_mode == 99 ? AnswerDisplay::Print : AnswerDisplay::Modal);
+    p.quiz_windows().show_answer(from_next, print_mode == 99 ? AnswerDisplay::Print : AnswerDisplay::Modal);
     if (from_next && quiz_alive(serial))
         cmd_buttons[0]->setEnabled(true);
 }
@@ -786,42 +759,14 @@ void quest::end_the_test()
         if (!named)
             return;
         SettingsStore &st = *p.platform().settings;
-        const double read = vb::val(st.get(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), QStringLiteral("0")));
+        const double read = vb::val(st.get(test_settings::app, s.test_id, test_settings::key::num_times, QStringLiteral("0")));
         // A count is a whole number from 0 on: a damaged value is not carried on, counting starts again.
         const double times = std::isfinite(read) && read >= 0 && read < 1e9 ? std::floor(read) : 0;
-        st.save(QStringLiteral("kerav"), s.test_id, QStringLiteral("num_times"), vb::cstr(times + 1));
+        st.save(test_settings::app, s.test_id, test_settings::key::num_times, vb::cstr(times + 1));
     });
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
-    // Each file is replaced whole: a failure leaves the previous one as it was, and is told below.
-    files::Written results, history;
-    t.step([&] {
-        if (named)
-            results = save_results_file(s);
-    });
-    t.step([&] {
-        p.forms().unload(QString::fromLatin1(finalscore::name));
-        p.forms().show(QString::fromLatin1(finalscore::name));
-    });
-    finalscore &scores = p.forms().get<finalscore>();
-    t.step([&] {
-        if (named)
-            history = scores.save_history();
-    });
-    t.step([&] {
-        if (p.forms().is_loaded(name)) {
-            hide();
-            p.forms().unload(name);
-        }
-    });
-    t.step([&] {
-        report_unsaved_results(p, scores.isVisible() ? &scores : nullptr, {results, history}, [&] {
-            if (!results.ok())
-                results = save_results_file(s);
-            if (!history.ok())
-                history = scores.save_history();
-            return QList<files::Written>{results, history};
-        });
-    });
+    // The results file, the results window and the history page; this window unloads on the way.
+    t.step([&] { p.quiz_windows().hand_over_to_results(named); });
 }
 
 void quest::timer1_timer()
@@ -840,10 +785,7 @@ void quest::timer1_timer()
         // The quiz is over before the message shows, so ticks meanwhile do nothing.
         t.step([&] { s.timed_quiz = 99; });
         t.step([&] { p.msgbox(QStringLiteral("Time has expired"), mb::OKOnly, QStringLiteral("Kerav Practice Tests"), this); });
-        t.step([&] {
-            p.forms().unload(QString::fromLatin1(finalscore::name));
-            p.forms().show(QString::fromLatin1(finalscore::name));
-        });
+        t.step([&] { p.quiz_windows().show_results(); });
         return;
     }
     t.step([&] { setWindowTitle(tick.caption); });
@@ -941,10 +883,7 @@ void quest::menu_printquestion_Click()
     guarded([&] { print_mode = 99; });
     guarded([&] { show_answer(); });
     guarded([&] { print_mode = 1; });
-    guarded([&] {
-        if (program().forms().exists(QStringLiteral("theanswer")))
-            program().forms().unload(QStringLiteral("theanswer"));
-    });
+    guarded([&] { program().forms().unload(QStringLiteral("theanswer")); });
 }
 
 void quest::menu_quittest_Click()
@@ -971,7 +910,7 @@ void quest::menufont_Click(int index)
     State &s = program().state();
     SettingsStore &settings = *program().platform().settings;
     guarded([&] { s.html_font_name = menufont[index]->text(); });
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfontname"), s.html_font_name); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, s.html_font_name); });
     guarded([&] {
         menufont[1]->setChecked(false);
         menufont[2]->setChecked(false);
@@ -985,7 +924,7 @@ void quest::menusize_Click(int index)
     State &s = program().state();
     SettingsStore &settings = *program().platform().settings;
     guarded([&] { s.html_font_size = static_cast<Integer>(size_table.at(index)); });
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfont"), vb::cstr(s.html_font_size)); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfont, vb::cstr(s.html_font_size)); });
     guarded([&] {
         for (int i = 1; i <= 6; ++i)
             menusize[i]->setChecked(false);
@@ -998,8 +937,8 @@ void quest::mnuSavefont_Click()
 {
     State &s = program().state();
     SettingsStore &settings = *program().platform().settings;
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfont"), vb::cstr(s.html_font_size)); });
-    guarded([&] { settings.save(keravtest, stuff, QStringLiteral("savedfontname"), s.html_font_name); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfont, vb::cstr(s.html_font_size)); });
+    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, s.html_font_name); });
 }
 
 void quest::menu_showwrong_Click()
@@ -1045,13 +984,13 @@ void quest::mnu_answer_at_top_Click()
 {
     mnu_answer_at_top->setChecked(true);
     mnu_answer_at_bottom->setChecked(false);
-    program().platform().settings->save(keravtest, stuff, QStringLiteral("putanswer"), QStringLiteral("top"));
+    program().platform().settings->save(quiz_settings::app, quiz_settings::section, quiz_settings::key::putanswer, QStringLiteral("top"));
     program().state().answer_position = QStringLiteral("top");
 }
 
 void quest::mnu_answer_at_bottom_Click()
 {
-    program().platform().settings->save(keravtest, stuff, QStringLiteral("putanswer"), QStringLiteral("bottom"));
+    program().platform().settings->save(quiz_settings::app, quiz_settings::section, quiz_settings::key::putanswer, QStringLiteral("bottom"));
     program().state().answer_position = QStringLiteral("bottom");
     mnu_answer_at_top->setChecked(false);
     mnu_answer_at_bottom->setChecked(true);
@@ -1063,7 +1002,7 @@ void quest::mnu_outlookexpress_Click()
         mnu_outlookexpress->setChecked(true);
         mnu_webmail->setChecked(false);
     });
-    guarded([&] { program().platform().settings->save(keravtest, stuff, QStringLiteral("mailtype"), QStringLiteral("outlook")); });
+    guarded([&] { program().platform().settings->save(quiz_settings::app, quiz_settings::section, quiz_settings::key::mailtype, QStringLiteral("outlook")); });
     guarded([&] { program().state().mail_type = QStringLiteral("outlook"); });
 }
 
@@ -1072,13 +1011,13 @@ void quest::mnu_webmail_Click()
     SettingsStore &settings = *program().platform().settings;
     mnu_outlookexpress->setChecked(false);
     mnu_webmail->setChecked(true);
-    settings.save(keravtest, stuff, QStringLiteral("mailtype"), QStringLiteral("web"));
-    if (settings.get(keravtest, QStringLiteral("order"), QStringLiteral("email"), QString()).isEmpty()) {
+    settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::mailtype, QStringLiteral("web"));
+    if (settings.get(mail_settings::app, mail_settings::section, mail_settings::key::email, QString()).isEmpty()) {
         QString address;
         while (address.isEmpty())
             address = program().platform().dialogs->input(this, QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"),
                                                           QString());
-        settings.save(keravtest, QStringLiteral("order"), QStringLiteral("email"), address);
+        settings.save(mail_settings::app, mail_settings::section, mail_settings::key::email, address);
     }
     program().state().mail_type = QStringLiteral("web");
 }
@@ -1086,12 +1025,12 @@ void quest::mnu_webmail_Click()
 void quest::mnu_changeemailadd_Click()
 {
     SettingsStore &settings = *program().platform().settings;
-    const QString stored = settings.get(keravtest, QStringLiteral("order"), QStringLiteral("email"), QString());
+    const QString stored = settings.get(mail_settings::app, mail_settings::section, mail_settings::key::email, QString());
     QString address = program().platform().dialogs->input(this, QStringLiteral("Please Enter your Email Address."),
                                                           QStringLiteral("Web Based Mail"), stored);
     if (address.isEmpty())
         address = stored;
-    settings.save(keravtest, QStringLiteral("order"), QStringLiteral("email"), address);
+    settings.save(mail_settings::app, mail_settings::section, mail_settings::key::email, address);
 }
 
 void quest::menu_contents_Click()
@@ -1101,12 +1040,7 @@ void quest::menu_contents_Click()
 
 void quest::menu_about_Click()
 {
-    FormRegistry &forms = program().forms();
-    if (!forms.exists(QStringLiteral("About1"))) {
-        not_yet_built(QStringLiteral("The About box"));
-        return;
-    }
-    forms.show_modal(QStringLiteral("About1"));
+    program().forms().show_modal(QStringLiteral("About1"));
 }
 
 } // namespace kerav

@@ -1,6 +1,7 @@
+// quest: the test window, where the student answers the questions of a quiz one page at a time.
 #pragma once
 #include "Form.h"
-#include "State.h"
+#include "rules/State.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -153,7 +154,7 @@ public:
     // 99 while Print Question has the answer window print its page; 1 otherwise.
     Integer print_mode = 1;
 
-    // Tests and the answer-window wiring may put their own opener in place of the registry's.
+    // Tests may put their own opener in place of the answer window.
     std::function<void()> answer_window_opener;
 
 protected:
@@ -173,7 +174,6 @@ private:
     void count_category_questions();
     void set_gauge_height(float twips);
     void lay_out();
-    void not_yet_built(const QString &what);
     void build_menus();
     void build_controls();
     bool quiz_alive(quint64 serial);

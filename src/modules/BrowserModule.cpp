@@ -1,6 +1,6 @@
 // The browser module: the web engine behind the program's page views, and page printing. Built as
 // a library of its own and loaded on first use, so the program itself never links the engine.
-#include "engine/WebView.h"
+#include "platform/WebView.h"
 #include "platform/Modules.h"
 
 #include <QEvent>

@@ -16,7 +16,7 @@ struct HttpResult;
 inline constexpr char browser_module_file[] = "libkerav_browser.so";
 inline constexpr char network_module_file[] = "libkerav_network.so";
 
-// What the modules export besides the page views (engine/WebView.h).
+// What the modules export besides the page views (WebView.h).
 using ChoosePrinterFunction = bool (*)(QWidget *owner, QPrinter *printer); // the print dialog
 inline constexpr char choose_printer_symbol[] = "kerav_choose_printer";
 // cancel_source, when given, ends the fetch with its signal canceled(); the wait then lets user input

@@ -1,3 +1,4 @@
+// Diagram: the window that shows a question's diagram picture.
 #pragma once
 #include "MediaViewer.h"
 

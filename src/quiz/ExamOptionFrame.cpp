@@ -1,7 +1,7 @@
 #include "ExamOptionFrame.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/ErrorLog.h"
-#include "engine/ExamOptionBanks.h"
+#include "rules/ExamOptionBanks.h"
 #include "engine/Program.h"
 #include "quiz/pick_a_quiz.h"
 

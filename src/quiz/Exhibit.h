@@ -1,3 +1,4 @@
+// Exhibit: the window that shows a question's exhibit, a text or a picture.
 #pragma once
 #include "MediaViewer.h"
 

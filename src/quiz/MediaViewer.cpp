@@ -1,9 +1,10 @@
 #include "MediaViewer.h"
-#include "engine/AnswerBody.h"
+#include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
 #include "engine/Program.h"
-#include "engine/WebView.h"
+#include "platform/WebView.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,15 +12,6 @@
 #include <QUrl>
 
 namespace kerav {
-
-namespace {
-
-QRect px_rect(const QRect &twips)
-{
-    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-}
-
-} // namespace
 
 MediaViewer::MediaViewer(Program &program, const QString &name, const Design &design)
     : QWidget(nullptr, Qt::Window), Form(program, name), design_(design)
@@ -58,7 +50,7 @@ void MediaViewer::form_load()
 QWidget *MediaViewer::browser()
 {
     if (!browser_) {
-        view_ = make_web_view(program(), this, WebViewKind::Plain, {});
+        view_ = make_web_view(program().app_dir(), *program().platform().dialogs, this, WebViewKind::Plain, {});
         if (!view_)
             return nullptr;
         browser_ = view_->widget();

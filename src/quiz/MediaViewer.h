@@ -1,3 +1,4 @@
+// MediaViewer: the small window that Diagram and Exhibit share to show one media file.
 #pragma once
 #include "engine/Form.h"
 

@@ -1,29 +1,7 @@
 #include "QuizSettings.h"
 #include "engine/Program.h"
-#include "engine/VbError.h"
-
-#include <QRegularExpression>
 
 namespace kerav::quiz_settings {
-
-double number_from_text(const QString &text)
-{
-    // Decimal numbers with an optional sign, fraction and exponent, blanks and tabs around them.
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eEdD][+-]?[0-9]+)?)[ \\t]*$"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch())
-        throw VbError::type_mismatch();
-    QString digits = m.captured(1);
-    digits.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
-    bool ok = false;
-    const double v = digits.toDouble(&ok);
-    if (!ok)
-        throw VbError::overflow();
-    return v;
-}
-
-vb::Integer integer_from_text(const QString &text) { return vb::cint(number_from_text(text)); }
 
 QString get(Program &program, const QString &key, const QString &def)
 {

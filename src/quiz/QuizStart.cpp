@@ -1,38 +1,8 @@
 #include "QuizStart.h"
 #include "engine/Program.h"
+#include "rules/Grading.h"
 
 namespace kerav {
-
-QString student_name_for_files(const QString &name)
-{
-    QString out;
-    out.reserve(name.size());
-    int bytes = 0;
-    for (char32_t c : name.toUcs4()) {
-        if (c < 0x80) {
-            if (c >= U'a' && c <= U'z')
-                c -= 32;
-            const bool keep = c == U' ' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z');
-            if (!keep)
-                c = U' ';
-        } else {
-            c = QChar::toUpper(c); // one character for one: "ß" stays, it does not become "SS"
-            if (!QChar::isLetterOrNumber(c) && !QChar::isMark(c))
-                c = U' ';
-        }
-        const int size = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        if (bytes + size > student_name_max_bytes)
-            break;
-        bytes += size;
-        out += QString::fromUcs4(&c, 1);
-    }
-    return out;
-}
-
-QString clean_student_name(const QString &typed)
-{
-    return student_name_for_files(vb::trim(typed).isEmpty() ? QStringLiteral("STUDENT") : typed);
-}
 
 void lay_out_quiz(State &s, int which_quiz, const QString &howmany_caption, const QString &howmanyq_caption)
 {
@@ -45,11 +15,6 @@ void lay_out_quiz(State &s, int which_quiz, const QString &howmany_caption, cons
         if (vb::val(howmany_caption) == vb::val(howmanyq_caption))
             s.questions_to_ask = s.total_questions;
     }
-}
-
-int record_at_position(const State &s, int p)
-{
-    return (s.quiz_order[p] - 1) * s.quiz_stride + s.quiz_offset;
 }
 
 bool build_quiz_order(Program &program)
@@ -134,7 +99,7 @@ bool build_quiz_order(Program &program)
     }
 
     for (int p = 1; p <= s.questions_to_ask; ++p)
-        s.missed_flags[record_at_position(s, p)] = QStringLiteral("1");
+        s.missed_flags[grading::record_index(s, p)] = QStringLiteral("1");
     return true;
 }
 

@@ -1,5 +1,5 @@
 #include "ResultsFile.h"
-#include "QuizStart.h"
+#include "rules/StudentName.h"
 #include "engine/ErrorLog.h"
 #include "engine/Program.h"
 

@@ -1,7 +1,9 @@
 #include "Security.h"
-#include "FlashCards.h"
+#include "rules/FlashCards.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 #include "engine/Program.h"
 
 #include <QApplication>
@@ -72,8 +74,6 @@ void fit_height(QLabel *l)
 {
     l->resize(l->width(), std::max(l->heightForWidth(l->width()), 1));
 }
-
-int twips(int pixels) { return pixels * twips_per_pixel; }
 
 } // namespace
 
@@ -568,7 +568,7 @@ void Security::form_resize()
         return;
     Window *w = window_.get();
     const QRect screen = program().platform().screen->geometry();
-    const study_saver::Layout l = study_saver::layout(twips(screen.width()), twips(screen.height()), twips(w->y() - screen.y()));
+    const study_saver::Layout l = study_saver::layout(to_twips(screen.width()), to_twips(screen.height()), to_twips(w->y() - screen.y()));
     if (w->size() != screen.size())
         w->resize(screen.size());
     Frame1->setGeometry(0, 0, w->width(), w->height());
@@ -595,8 +595,8 @@ void Security::show_saver_question()
     lblQuestnum->setText(vb::str(cycle.saver_question) + QStringLiteral(". "));
     // A cleaned copy: the bank's own text stays as the bank wrote it.
     lblQuestion->setText(flash_cards::clean_card_text(r.question_text));
-    const int screen_w = twips(program().platform().screen->geometry().width());
-    const int width = study_saver::question_width_within(screen_w, twips(lblQuestion->x()), twips(lblQuestion->width()));
+    const int screen_w = to_twips(program().platform().screen->geometry().width());
+    const int width = study_saver::question_width_within(screen_w, to_twips(lblQuestion->x()), to_twips(lblQuestion->width()));
     lblQuestion->resize(px(width), lblQuestion->height());
     fit_height(lblQuestion);
 }
@@ -650,10 +650,10 @@ void Security::fade_out()
 
 void Security::stack_answers()
 {
-    int top = twips(lblQuestion->y()) + twips(lblQuestion->height()) + study_saver::answers_gap;
+    int top = to_twips(lblQuestion->y()) + to_twips(lblQuestion->height()) + study_saver::answers_gap;
     for (int j = 1; j <= 6; ++j) {
         lblAnswer[j]->move(lblAnswer[j]->x(), px(top));
-        top += twips(lblAnswer[j]->height()) + study_saver::answer_gap;
+        top += to_twips(lblAnswer[j]->height()) + study_saver::answer_gap;
     }
 }
 
@@ -682,7 +682,7 @@ void Security::scrolllogo_timer()
         w->activateWindow();
     }
     Picture1->setFocus();
-    logo_left_twips = study_saver::next_logo_left(logo_left_twips, study_saver::logo_width, twips(w->width()));
+    logo_left_twips = study_saver::next_logo_left(logo_left_twips, study_saver::logo_width, to_twips(w->width()));
     Picture1->move(px(logo_left_twips), Picture1->y());
 }
 

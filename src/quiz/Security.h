@@ -1,6 +1,7 @@
+// Security: the flash cards window, and the full-screen study saver when the program runs as one.
 #pragma once
 #include "engine/Form.h"
-#include "quiz/StudySaver.h"
+#include "rules/StudySaver.h"
 
 #include <QPixmap>
 #include <array>

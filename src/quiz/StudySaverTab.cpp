@@ -1,9 +1,10 @@
 #include "StudySaverTab.h"
-#include "StudySaver.h"
+#include "rules/StudySaver.h"
 #include "StudySaverInstall.h"
 #include "engine/ErrorLog.h"
 #include "engine/Program.h"
 #include "quiz/pick_a_quiz.h"
+#include "ui/EventHook.h"
 
 #include <QEvent>
 #include <QLabel>

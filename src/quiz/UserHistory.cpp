@@ -1,11 +1,11 @@
 #include "UserHistory.h"
 #include "ExamOptionFrame.h"
-#include "HistoryPage.h"
-#include "QuizStart.h"
+#include "rules/HistoryPage.h"
+#include "rules/StudentName.h"
 #include "ResultsFile.h"
 #include "engine/ErrorLog.h"
 #include "engine/Maker.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 #include "engine/Program.h"
 
 #include <QFileInfo>

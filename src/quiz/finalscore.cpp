@@ -1,10 +1,13 @@
 #include "finalscore.h"
-#include "HistoryPage.h"
-#include "QuizStart.h"
+#include "rules/HistoryPage.h"
+#include "rules/Grading.h"
 #include "UserHistory.h"
-#include "engine/AnswerBody.h"
+#include "engine/QuizWindows.h"
+#include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
 #include "engine/OnePress.h"
 #include "engine/Program.h"
 
@@ -193,10 +196,10 @@ void finalscore::review_selected_question()
     const QString text = item->text();
     const int dot = text.indexOf(QLatin1Char('.'));
     const int position = vb::cint(vb::val(dot < 0 ? text : text.left(dot)));
-    s.current_index = vb::to_integer(record_at_position(s, position));
+    s.current_index = grading::record_index(s, position);
     s.current_question = s.question_table[s.current_index];
     // The test window is gone: the answer window needs only the record and the shared state.
-    show_answer(p);
+    p.quiz_windows().show_answer(false, AnswerDisplay::Modal);
 }
 
 void finalscore::retake_click()

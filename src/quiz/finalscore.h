@@ -1,5 +1,6 @@
+// finalscore: the results window, with the score of a finished quiz and the way to review it.
 #pragma once
-#include "Results.h"
+#include "rules/Results.h"
 #include "engine/Form.h"
 #include "platform/Files.h"
 

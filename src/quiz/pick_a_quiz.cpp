@@ -2,6 +2,7 @@
 #include "ExamOptionFrame.h"
 #include "QuizSettings.h"
 #include "QuizStart.h"
+#include "rules/StudentName.h"
 #include "ResultsFile.h"
 #include "Security.h"
 #include "StudySaverTab.h"
@@ -11,7 +12,12 @@
 #include "engine/Dispatcher.h"
 #include "engine/ErrorLog.h"
 #include "engine/Maker.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
+#include "ui/Fonts.h"
+#include "StudentNameValidator.h"
+#include "ui/EventHook.h"
+#include "ui/Spinner.h"
 #include "engine/OnePress.h"
 #include "engine/Program.h"
 
@@ -80,35 +86,6 @@ QFrame *line(QWidget *parent, int left, int top, int width)
     l->setFrameShape(QFrame::HLine);
     l->setFrameShadow(QFrame::Sunken);
     return l;
-}
-
-// A small vertical scroll bar used as an up-down control; it shows when it has the focus, which a
-// scroll bar of the style does not.
-class Spinner : public QScrollBar {
-public:
-    explicit Spinner(QWidget *parent) : QScrollBar(Qt::Vertical, parent) {}
-
-protected:
-    void paintEvent(QPaintEvent *e) override
-    {
-        QScrollBar::paintEvent(e);
-        if (!hasFocus())
-            return;
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-};
-
-QScrollBar *spinner(QWidget *parent, int left, int top, int width, int height, int max)
-{
-    auto *s = place(new Spinner(parent), left, top, width, height);
-    s->setRange(0, max);
-    s->setSingleStep(1);
-    s->setPageStep(1);
-    // An up-down control: it takes the focus (Tab, a click, its label's access key) and the arrow keys.
-    s->setFocusPolicy(Qt::StrongFocus);
-    return s;
 }
 
 QString folder_with_separator(const QString &folder)
@@ -475,7 +452,7 @@ void pick_a_quiz::connect_handlers()
     on(menu_contents, &QAction::triggered, [this] { menu_contents_click(); });
     on(menu_about, &QAction::triggered, [this] { menu_about_click(); });
 
-    // Commands whose behaviour comes with later work.
+    // The student's history, the upgrade check and the flash cards.
     on(cmd_reset_user_history, &QPushButton::clicked, [this] { reset_user_history(program(), window_.get()); });
     on(mnu_resetuserhistory, &QAction::triggered, [this] { reset_user_history(program(), window_.get()); });
     on(mnu_viewtestscorehistory, &QAction::triggered, [this] { view_test_score_history(program(), window_.get()); });

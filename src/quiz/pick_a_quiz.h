@@ -1,7 +1,8 @@
+// pick_a_quiz: the quiz options window, where the student picks a quiz and its options and starts it.
 #pragma once
 #include "engine/Form.h"
-#include "engine/VbText.h"
-#include "quiz/PickAQuizControls.h"
+#include "rules/VbText.h"
+#include "ui/CheckBox.h"
 
 #include <QString>
 #include <array>

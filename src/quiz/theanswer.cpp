@@ -1,89 +1,22 @@
 #include "theanswer.h"
 #include "engine/Maker.h"
-#include "engine/AnswerBody.h"
+#include "rules/Settings.h"
+#include "rules/AnswerBody.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
+#include "ui/Twips.h"
 #include "engine/OnePress.h"
 #include "engine/PageHost.h"
 #include "engine/Program.h"
-#include "engine/QuestionPage.h"
-#include "engine/State.h"
-#include "engine/VbText.h"
-#include "rules/ExerciseKinds.h"
+#include "rules/QuestionPage.h"
+#include "rules/State.h"
+#include "rules/VbText.h"
 
 #include <QFrame>
 #include <QPushButton>
 #include <QResizeEvent>
 
 namespace kerav {
-
-namespace {
-
-const QString &crlf = vb::crlf;
-const QString dq = QStringLiteral("\"");
-
-QRect px_rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
-
-} // namespace
-
-QString answer_tutor_address(const QString &part_number, const QString &tutor_file)
-{
-    QString address = tutor_site + QStringLiteral("/keravTV/tests/") + part_number + QStringLiteral("/") + tutor_file;
-    const QString upper = vb::ucase(tutor_file);
-    if (!upper.contains(QLatin1String(".WMV")) && !upper.contains(QLatin1String(".WAV")))
-        address += QStringLiteral(".wmv");
-    return address;
-}
-
-QString build_explanation_page(State &s, const QString &body)
-{
-    if (s.html_font_size < 1)
-        s.html_font_size = 12;
-    const QString size = vb::str(s.html_font_size);
-    const question_record &q = s.current_question;
-
-    QString page = crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + size + QStringLiteral(" pt}") + crlf
-        + QStringLiteral("TABLE{font-size:") + size + QStringLiteral(" pt}") + crlf + QStringLiteral("BODY{font-family:")
-        + s.html_font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf;
-    page += body;
-    page += QStringLiteral("<br><br>") + QStringLiteral(" QID: ") + vb::cstr(q.question_id) + QStringLiteral(" ") + s.prod_name
-        + QStringLiteral(" v") + s.test_version;
-
-    // Text exhibits get a link; pictures are not linked here. A name that is not a plain file name
-    // of the media folder could not be opened, so it gets no link.
-    for (int i = 1; i <= 3; ++i) {
-        const QString &e = q.exhibits[i];
-        if (vb::trim(e).isEmpty() || !vb::ucase(e).contains(QLatin1String(".TXT")) || !is_plain_media_name(e))
-            continue;
-        page += crlf + QStringLiteral("<hr><a href=") + dq + QStringLiteral("javascript:; void(' ');") + dq + QStringLiteral("id=") + dq
-            + QStringLiteral("Exhibit") + vb::cstr(i) + dq + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ")
-            + vb::str(i) + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
-    }
-    for (int i = 1; i <= 3; ++i) {
-        const QString &d = q.diagrams[i];
-        if (vb::trim(d).isEmpty() || exercise::answered_in_program(d) || !is_plain_media_name(d))
-            continue;
-        page += crlf + QStringLiteral("<hr>Diagram ") + vb::str(i) + QStringLiteral("<br>") + crlf + QStringLiteral("<img src=") + dq
-            + s.media_folder + d + dq + QStringLiteral("><p>");
-    }
-    if (!vb::trim(q.tutor_file).isEmpty()) {
-        const QString address = answer_tutor_address(s.part_number, q.tutor_file);
-        if (s.embed_tutor != 0) {
-            page += crlf + QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + crlf
-                + media_player_html(address) + crlf + QStringLiteral("<br><p align=") + dq + QStringLiteral("center") + dq
-                + QStringLiteral(">") + crlf + QStringLiteral("<a target=") + dq + QStringLiteral("_blank") + dq
-                + QStringLiteral(" href=") + dq + media_player_download_page + dq + QStringLiteral(">") + crlf
-                + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + crlf;
-        } else {
-            page += QStringLiteral("<hr>") + crlf + QStringLiteral("<a target=") + dq + QStringLiteral("_blank") + dq
-                + QStringLiteral(" href=") + dq + address + dq + QStringLiteral(">") + QStringLiteral(" ") + crlf
-                + QStringLiteral("Click Here to View the Online Tutor</a>") + crlf;
-        }
-    }
-    page += QStringLiteral("<script language=javascript>") + crlf + QStringLiteral("function myfunction()") + crlf + QStringLiteral("{")
-        + crlf + QStringLiteral("return 0;") + crlf + QStringLiteral("};") + crlf + QStringLiteral("</script>") + crlf;
-    return page;
-}
 
 QString feedback_subject(const State &s)
 {
@@ -230,8 +163,8 @@ void theanswer::Command1_Click()
     Trap t(program(), QString(), QString(), Trap::Mode::Skip);
     QString user_email;
     if (s.mail_type != QLatin1String("outlook"))
-        t.step([&] { user_email = program().platform().settings->get(QStringLiteral("keravtest"), QStringLiteral("order"),
-                                                                     QStringLiteral("email"), QString()); });
+        t.step([&] { user_email = program().platform().settings->get(mail_settings::app, mail_settings::section,
+                                                                     mail_settings::key::email, QString()); });
     QUrl url;
     t.step([&] { url = author_feedback_url(s, user_email, maker_web_site(program())); });
     t.step([&] {

@@ -1,3 +1,4 @@
+// theanswer: the answer window, which shows and prints the explanation of one question.
 #pragma once
 #include "engine/Form.h"
 
@@ -13,14 +14,6 @@ namespace kerav {
 class PageHost;
 class Program;
 struct State;
-
-// The explanation page around a body built by build_answer_body: the style block, the body, the
-// QID footer, links to the text exhibits, the diagrams, the online tutor and the page script.
-// A font size below 1 becomes 12 in s, as on the question page.
-QString build_explanation_page(State &s, const QString &body);
-
-// The online tutor's address on the explanation page.
-QString answer_tutor_address(const QString &part_number, const QString &tutor_file);
 
 // The subject of the feedback on the question on show.
 QString feedback_subject(const State &s);

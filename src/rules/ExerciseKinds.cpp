@@ -1,5 +1,5 @@
 #include "ExerciseKinds.h"
-#include "engine/VbText.h"
+#include "VbText.h"
 
 #include <QProcess>
 

@@ -6,9 +6,9 @@
 
 #include "../tools/ToolRun.h"
 #include "TempFolder.h"
-#include "engine/BankLoader.h"
-#include "engine/ExamOptionBanks.h"
-#include "engine/Grading.h"
+#include "rules/BankLoader.h"
+#include "rules/ExamOptionBanks.h"
+#include "rules/Grading.h"
 #include "platform/Platform.h"
 
 #include <QRegularExpression>

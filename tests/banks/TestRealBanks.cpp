@@ -1,11 +1,11 @@
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
-#include "engine/ExamOptionBanks.h"
+#include "rules/ExamOptionBanks.h"
 
-#include "engine/Grading.h"
-#include "engine/VbText.h"
 #include "rules/ExerciseKinds.h"
+#include "rules/Grading.h"
+#include "rules/VbText.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 //   BenchPageHost [iterations]     (default 60; run offscreen like the tests)
 
 #include "engine/PageHost.h"
-#include "engine/QuestionPage.h"
+#include "rules/QuestionPage.h"
 
 #include "FakePlatform.h"
 

@@ -2,7 +2,7 @@
 #include "FixtureBanks.h"
 #include "QuizFixture.h"
 #include "engine/PageHost.h"
-#include "engine/QuestionPage.h"
+#include "rules/QuestionPage.h"
 #include "engine/quest.h"
 
 #include <QElapsedTimer>

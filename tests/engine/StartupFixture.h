@@ -1,7 +1,8 @@
 #pragma once
 // Fixtures shared by the start-up, start-screen and About box tests.
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Form.h"
 #include "engine/Program.h"
 
@@ -51,17 +52,6 @@ inline void write_file(const QString &path, const QByteArray &bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
-}
-
-inline QStringList error_log_lines()
-{
-    QFile f(QStringLiteral("error.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The part of an error-log line after its date: " - label - moduleNN - description - ".

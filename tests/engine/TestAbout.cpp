@@ -1,7 +1,7 @@
 // The About box: its details text, its layout, the support mail link, the focus rule and closing.
 #include "StartupFixture.h"
 #include "engine/About1.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/Startup.h"
 
 #include <QImage>

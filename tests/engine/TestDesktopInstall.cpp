@@ -1,9 +1,9 @@
 // An install of the build: the program folder, the bin/ launcher and one menu entry per test id.
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/FormRegistry.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
 #include "engine/ErrorLog.h"
-#include "engine/State.h"
+#include "rules/State.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,19 +9,6 @@
 using namespace kerav;
 using namespace kerav::test;
 
-namespace {
-QStringList log_lines()
-{
-    QFile f(QStringLiteral("error.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString all = QString::fromLocal8Bit(f.readAll());
-    QStringList lines = all.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-} // namespace
 
 class TestErrorLog : public QObject {
     Q_OBJECT
@@ -66,7 +54,7 @@ private slots:
         trap.step([&] { ran << "4"; });
         QCOMPARE(ran, QStringList({"1", "2", "3", "4"}));
         QCOMPARE(trap.failures(), 2);
-        const QStringList lines = log_lines();
+        const QStringList lines = error_log_lines();
         QCOMPARE(lines.size(), 2);
         const QString when = vb::general_date(p.clock->at);
         QCOMPARE(lines[0], when + " - show_quest() - quest39 - Subscript out of range - ");
@@ -82,7 +70,7 @@ private slots:
         winsim.step([] { throw VbError(53, QStringLiteral("File not found")); });
         Trap results(*p, log_label::finalscore_load);
         results.step([] { throw VbError(11, QStringLiteral("Division by zero")); });
-        const QStringList lines = log_lines();
+        const QStringList lines = error_log_lines();
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].endsWith(" - launch_MSsim() - quest353 - File not found - "));
         QVERIFY(lines[1].endsWith(" - finalscore form Load() - finalscore 11 - Division by zero - "));

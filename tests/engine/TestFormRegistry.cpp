@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 #include "engine/FormRegistry.h"
-#include "engine/Module1.h"
+#include "engine/Desktop.h"
 
 #include <QCloseEvent>
 #include <QWidget>

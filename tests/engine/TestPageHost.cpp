@@ -1,6 +1,6 @@
 #include "engine/PageHost.h"
-#include "engine/QuestionPage.h"
-#include "engine/VbError.h"
+#include "rules/QuestionPage.h"
+#include "rules/VbError.h"
 
 #include "FakePlatform.h"
 

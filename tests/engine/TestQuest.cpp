@@ -1,9 +1,10 @@
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
 #include "QuizFixture.h"
 #include "TempFolder.h"
 #include "engine/ErrorLog.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/PageHost.h"
 #include "engine/quest.h"
 #include "quiz/MediaViewer.h"
@@ -54,14 +55,6 @@ QString settings_value(FakeProgram &p, const char *section, const char *key)
     return p.settings->values.value(FakeSettings::path(QStringLiteral("keravtest"), QLatin1String(section), QLatin1String(key)));
 }
 
-QStringList error_lines()
-{
-    QFile f(QStringLiteral("error.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
 QString page_text(quest &w) { return run_in_page(w, QStringLiteral("document.body ? document.body.innerText : ''")).toString(); }
 
 // The answers' texts in page order.
@@ -96,6 +89,66 @@ struct Quiz {
     quest &start(const QuizLayout &l = QuizLayout()) { return start_quiz(*p, l); }
 };
 
+// Every command of the test window's menus, by its action's object name, with its handler.
+const std::vector<std::pair<QString, std::function<void(quest &)>>> &menu_commands()
+{
+    using H = std::function<void(quest &)>;
+    static const std::vector<std::pair<QString, H>> commands = [] {
+        std::vector<std::pair<QString, H>> c = {
+            {"menu_printquestion", [](quest &w) { w.menu_printquestion_Click(); }},
+            {"menu_quittest", [](quest &w) { w.menu_quittest_Click(); }},
+            {"menu_exit", [](quest &w) { w.menu_exit_Click(); }},
+            {"menufont_1", [](quest &w) { w.menufont_Click(1); }},
+            {"menufont_2", [](quest &w) { w.menufont_Click(2); }},
+            {"mnuSavefont", [](quest &w) { w.mnuSavefont_Click(); }},
+            {"menu_showwrong", [](quest &w) { w.menu_showwrong_Click(); }},
+            {"menu_showright", [](quest &w) { w.menu_showright_Click(); }},
+            {"menu_shownumanswer", [](quest &w) { w.menu_shownumanswer_Click(); }},
+            {"menu_backbutton", [](quest &w) { w.menu_backbutton_Click(); }},
+            {"mnuEmbed", [](quest &w) { w.mnuEmbed_Click(); }},
+            {"mnu_answer_at_top", [](quest &w) { w.mnu_answer_at_top_Click(); }},
+            {"mnu_answer_at_bottom", [](quest &w) { w.mnu_answer_at_bottom_Click(); }},
+            {"mnu_outlookexpress", [](quest &w) { w.mnu_outlookexpress_Click(); }},
+            {"mnu_webmail", [](quest &w) { w.mnu_webmail_Click(); }},
+            {"mnu_changeemailadd", [](quest &w) { w.mnu_changeemailadd_Click(); }},
+            {"menu_contents", [](quest &w) { w.menu_contents_Click(); }},
+            {"menu_about", [](quest &w) { w.menu_about_Click(); }},
+        };
+        for (int i = 1; i < static_cast<int>(quest::size_table.size()); ++i)
+            c.push_back({QStringLiteral("menusize_%1").arg(i), [i](quest &w) { w.menusize_Click(i); }});
+        return c;
+    }();
+    return commands;
+}
+
+// What a command leaves behind that a student or the next run could see: settings, messages and
+// prompts, targets opened, print dialogs, check marks, the bottom buttons, the windows loaded, the
+// page's font and the quiz position, and whether the program ended.
+QStringList trace(Quiz &q, quest &w)
+{
+    QStringList t;
+    for (auto it = q.p.settings->values.cbegin(); it != q.p.settings->values.cend(); ++it)
+        t << QStringLiteral("setting ") + it.key() + QLatin1Char('=') + it.value();
+    for (const MessageCall &m : q.p.dialogs->messages)
+        t << QStringLiteral("message ") + m.text;
+    for (const QString &prompt : q.p.dialogs->input_prompts)
+        t << QStringLiteral("prompt ") + prompt;
+    for (const QString &target : q.p.shell->opened)
+        t << QStringLiteral("opened ") + target;
+    t << QStringLiteral("print dialogs %1").arg(q.p.printing->dialogs_shown);
+    for (QAction *a : w.findChildren<QAction *>())
+        if (a->isCheckable())
+            t << a->objectName() + (a->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" clear"));
+    for (QPushButton *b : w.cmd_buttons)
+        t << b->text() + (shown(b) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+    for (const char *name : {"quest", "finalscore", "theanswer", "About1", "pick_a_quiz"})
+        t << QLatin1String(name) + (q.p->forms().is_loaded(QLatin1String(name)) ? QStringLiteral(" loaded") : QStringLiteral(" unloaded"));
+    t << QStringLiteral("font ") + q.s().html_font_name + QLatin1Char(' ') + vb::cstr(q.s().html_font_size);
+    t << QStringLiteral("position ") + vb::cstr(q.s().quiz_position);
+    t << QStringLiteral("ends %1").arg(q.p.ender->ends);
+    return t;
+}
+
 } // namespace
 
 class TestQuest : public QObject {
@@ -128,50 +181,16 @@ private slots:
         QCOMPARE(q.p.settings->get("kerav", QString(), "num_times", "unset"), QStringLiteral("unset"));
     }
 
-    void frame_menus_and_controls()
+    void frame_at_load()
     {
         Quiz q;
         q.p->forms().load(quest::name);
         quest &w = q.window();
         QCOMPARE(w.objectName(), QStringLiteral("quest"));
-
-        QStringList menus;
-        for (QAction *a : w.menuBar()->actions())
-            menus << a->text();
-        QCOMPARE(menus, QStringList({"F&ile", "For&mat Font", "&Options", "Email Se&ttings", "&Help"}));
-        auto captions = [](QMenu *m) {
-            QStringList c;
-            for (QAction *a : m->actions())
-                c << (a->isSeparator() ? QStringLiteral("-") : a->text());
-            return c;
-        };
-        QCOMPARE(captions(w.menu_file), QStringList({"&Print Question", "&End and Grade This Quiz", "Back to Options Menu (Quit Test)", "E&xit Program"}));
         QVERIFY(!w.mnuBack->isVisible());
-        QCOMPARE(captions(w.menu_fontsize),
-                 QStringList({"Times New Roman", "Arial", "-", "Size 8", "Size 10", "Size 12", "Size 14", "Size 18", "Size 20"}));
-        QCOMPARE(captions(w.menu_options),
-                 QStringList({"Save Current Font Settings", "Show Answer when Wrong", "Show Answer when Right", "Show # of Answers", "Back Button",
-                              "Embed Media Player (for online tutor)", "When Showing Answer"}));
-        QCOMPARE(captions(w.mnu_show_answer), QStringList({"Put Correct Answer near top", "Put Correct Answer near bottom"}));
-        QCOMPARE(captions(w.mnu_emailsettings), QStringList({"Outlook (Express)", "Web Based Email", "Change Email Address"}));
-        QCOMPARE(captions(w.menu_help), QStringList({"&Contents", "&About"}));
-        for (QMenu *m : {w.menu_file, w.menu_fontsize, w.menu_options, w.mnu_show_answer, w.mnu_emailsettings, w.menu_help})
-            for (QAction *a : m->actions())
-                QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
-
-        QCOMPARE(w.cmd_buttons[0]->text(), QStringLiteral("&Next ->"));
-        QCOMPARE(w.cmd_buttons[1]->text(), QStringLiteral("<- Bac&k"));
-        QCOMPARE(w.cmd_buttons[2]->text(), QStringLiteral("Launch Simulator"));
-        QCOMPARE(w.cmd_buttons[3]->text(), QStringLiteral("Launch Drag and Drop"));
-        QCOMPARE(w.exhibitbutton[2]->text(), QStringLiteral("Exhibit 3"));
-        QCOMPARE(w.diagrambutton[0]->text(), QStringLiteral("Diagram 1"));
-        QCOMPARE(w.cluebutton->text(), QStringLiteral("CLUE"));
-        QCOMPARE(w.cmdtutor->text(), QStringLiteral("Online Tutor"));
-        QCOMPARE(w.Label3->text(), QStringLiteral("QUEST #"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("SCORE:"));
-        QCOMPARE(w.Label4->text(), QStringLiteral("QID:"));
-        QCOMPARE(w.Percent_Right->text(), QStringLiteral("0%"));
-        QCOMPARE(w.score->text(), QStringLiteral("0/0"));
+        // The menus answer to their access keys only: a shortcut would take a key from the page.
+        for (QAction *a : w.findChildren<QAction *>())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
         QVERIFY(w.Timer1.isActive());
         QCOMPARE(w.Timer1.interval(), 2000);
         QVERIFY(!shown(w.cmdtutor) && !shown(w.Gauge1) && shown(w.the_gauge));
@@ -183,6 +202,55 @@ private slots:
         // The unload ends the timer with the window.
         q.p->forms().unload(quest::name);
         QVERIFY(!w.Timer1.isActive());
+    }
+
+    // Each menu command, chosen from the menu, does what its handler does: triggered in one quiz and
+    // called directly in another, it leaves the same trace, and the trace shows that it did something.
+    // Commands wired to the wrong handler, or to none, fail here.
+    void menu_commands_reach_their_handlers_data()
+    {
+        QTest::addColumn<int>("command");
+        const auto &commands = menu_commands();
+        for (int i = 0; i < static_cast<int>(commands.size()); ++i)
+            QTest::newRow(qPrintable(commands[i].first)) << i;
+    }
+
+    void menu_commands_reach_their_handlers()
+    {
+        QFETCH(int, command);
+        const auto &[object, handler] = menu_commands()[command];
+        QStringList before;
+        auto run = [&](const std::function<void(quest &)> &command) {
+            Quiz q;
+            QuizLayout l;
+            l.questions_to_ask = 3;
+            quest &w = q.start(l);
+            q.p.dialogs->messages.clear();
+            q.p.dialogs->answers = {mb::No};                                  // Exit: stay
+            q.p.dialogs->input_answers = {QStringLiteral("student@example.com")}; // mail address
+            before = trace(q, w);
+            // A modal window the command opens is recorded and closed, so the command returns.
+            QStringList modal;
+            QTimer close_modal;
+            QObject::connect(&close_modal, &QTimer::timeout, [&] {
+                for (const char *name : {"About1", "theanswer"})
+                    if (q.p->forms().is_loaded(QLatin1String(name)) && q.p->forms().form(QLatin1String(name))->widget()->isVisible()) {
+                        modal << QLatin1String(name);
+                        q.p->forms().unload(QLatin1String(name));
+                    }
+            });
+            close_modal.start(10);
+            command(w);
+            return trace(q, w) + modal;
+        };
+        const QStringList from_menu = run([&](quest &w) {
+            QAction *a = w.findChild<QAction *>(object);
+            QVERIFY2(a, qPrintable(object));
+            a->trigger();
+        });
+        const QStringList direct = run(handler);
+        QCOMPARE(from_menu, direct);
+        QVERIFY2(direct != before, qPrintable(object + QStringLiteral(" did nothing")));
     }
 
     void load_reads_font_and_mail_settings_data()
@@ -243,7 +311,7 @@ private slots:
         QCOMPARE(q.s().mail_type, mailtype.isEmpty() ? QStringLiteral("outlook") : mailtype);
         QCOMPARE(q.s().retake_quiz_type, Integer(0));
         QVERIFY(w.menu_showwrong->isChecked() && !w.menu_showright->isChecked() && !w.menu_backbutton->isChecked());
-        const QStringList lines = error_lines();
+        const QStringList lines = error_log_lines();
         QCOMPARE(lines.size(), logged ? 1 : 0);
         if (logged)
             QVERIFY(lines[0].contains(QStringLiteral(" - quest form Load() - quest313 - Type mismatch - ")));
@@ -415,7 +483,7 @@ private slots:
         QCOMPARE(q.s().category_right[1], Integer(1));
         QCOMPARE(q.s().category_right[2], Integer(0));
         QCOMPARE(q.s().category_right[3], Integer(1));
-        QVERIFY(error_lines().isEmpty());
+        QVERIFY(error_log_lines().isEmpty());
     }
 
     void back_keeps_marks_and_regrades()
@@ -688,7 +756,7 @@ private slots:
         q.s().app_dir = QDir::currentPath() + QStringLiteral("/no-such-folder/"); // the template cannot be read
         press_next(w);
         QCOMPARE(q.s().quiz_position, Integer(2));
-        const QStringList lines = error_lines();
+        const QStringList lines = error_log_lines();
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines[0].contains(QStringLiteral(" - show_quest() - quest353 - ")));
         QVERIFY(page_text(w).contains(QStringLiteral("This question cannot be shown.")));
@@ -785,7 +853,7 @@ private slots:
         QCOMPARE(w.score->text(), QStringLiteral("0/0"));    // the panel is not touched
         QCOMPARE(q.s().right_count, Integer(0));
         QCOMPARE(q.s().quiz_position, Integer(1));           // and no next question
-        QVERIFY(error_lines().isEmpty());
+        QVERIFY(error_log_lines().isEmpty());
     }
 
     void end_and_grade_and_print_entry_points()

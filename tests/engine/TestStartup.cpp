@@ -2,7 +2,7 @@
 // numbering of the question table, the write probe, the screensaver mode, and a second start-up.
 #include "StartupFixture.h"
 #include "engine/Loading.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 

@@ -2,7 +2,7 @@
 // hand-over to the quiz options window, the feedback link and its counters, the links, About and Exit.
 #include "StartupFixture.h"
 #include "engine/About1.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 
@@ -48,7 +48,6 @@ private slots:
     void looks();
     void pictures_decoded_ahead_are_the_same();
     void hover_shows_the_down_picture_until_the_background();
-    void start_without_the_quiz_options_window();
     void start_hands_over_to_the_quiz_options_window();
     void start_keeps_the_start_screen_when_the_options_window_fails();
     void feedback_link_counter_rule_data();
@@ -188,18 +187,6 @@ void TestWelcome::hover_shows_the_down_picture_until_the_background()
     QCOMPARE(w.cmd_start_real->picture.cacheKey(), normal);
     QCOMPARE(w.help_command->picture.cacheKey(), w.help_command->remembered_picture.cacheKey());
     QVERIFY(w.help_command->picture.cacheKey() != w.help_command->down_picture.cacheKey());
-}
-
-void TestWelcome::start_without_the_quiz_options_window()
-{
-    Started st;
-    if (st.fp->forms().exists(QStringLiteral("pick_a_quiz")))
-        QSKIP("the quiz options window is part of this build");
-    st.w().cmd_start_real->click();
-    QCOMPARE(st.fp.dialogs->messages.size(), 1);
-    QVERIFY(st.fp.dialogs->messages[0].text.contains(QStringLiteral("not yet built")));
-    QVERIFY(st.w().widget()->isVisible());
-    QVERIFY(error_log_lines().isEmpty());
 }
 
 void TestWelcome::start_hands_over_to_the_quiz_options_window()

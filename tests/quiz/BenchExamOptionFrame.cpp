@@ -1,5 +1,5 @@
 #include "PickAQuizFixture.h"
-#include "engine/ExamOptionBanks.h"
+#include "rules/ExamOptionBanks.h"
 #include "quiz/ExamOptionFrame.h"
 
 #include <QElapsedTimer>
@@ -17,10 +17,10 @@ using namespace kerav::test;
 // came up; then rows that go from option 1 to another option and back, one iteration two switches.
 class BenchExamOptionFrame : public QObject {
     Q_OBJECT
-    QTemporaryDir cwd_;
+    OptionsTestCase case_;
 
 private slots:
-    void initTestCase() { QVERIFY(enter_fixture_folder(cwd_)); }
+    void initTestCase() { QVERIFY(case_.enter()); }
 
     // The first switch to each other set after the frame came up, as the user makes it: the sets
     // are read in the background while the frame is on the screen. Each first switch happens once

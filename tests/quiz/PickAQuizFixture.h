@@ -1,8 +1,9 @@
 #pragma once
 // Shared set-up of the quiz options window tests: fixture banks, a program over test doubles, and
 // the start-up's work on the bank that the window's load then undoes.
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/Form.h"
 #include "quiz/pick_a_quiz.h"
@@ -58,14 +59,23 @@ inline void register_options_fixture_banks()
 }
 inline void register_fixture_banks() { register_options_fixture_banks(); }
 
-// A test program's working folder: its own temporary folder, with the fixture banks in place.
-inline bool enter_fixture_folder(const QTemporaryDir &dir)
-{
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
-        return false;
-    register_options_fixture_banks();
-    return true;
-}
+// What every options window test case shares: a temporary current folder of its own for the files
+// the window writes, with the fixture banks in place (initTestCase: QVERIFY(case_.enter())), and no
+// error log left by the test before (init: case_.before_each()).
+class OptionsTestCase {
+public:
+    bool enter() const
+    {
+        if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
+            return false;
+        register_options_fixture_banks();
+        return true;
+    }
+    void before_each() const { QFile::remove(QStringLiteral("error.log")); }
+
+private:
+    QTemporaryDir dir_;
+};
 
 // What the start-up leaves behind: the bank loaded, its count rounded down to a multiple of four,
 // records 1 to 900 numbered and dealt to Quiz A to D, a quarter of the bank per quiz.
@@ -115,15 +125,6 @@ private:
 inline void add_stand_in(Program &p, const QString &name)
 {
     p.forms().add_factory(name, [name](Program &prog) { return std::make_unique<StandInForm>(prog, name); });
-}
-
-inline QStringList error_log_lines()
-{
-    QFile f(QStringLiteral("error.log"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    return lines;
 }
 
 inline QStringList message_texts(const FakeDialogs &d)

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
-#include "engine/AnswerBody.h"
-#include "engine/State.h"
+#include "app/AnswerWindow.h"
+#include "rules/AnswerBody.h"
+#include "rules/State.h"
 #include "quiz/theanswer.h"
 
 #include <QFile>

@@ -1,8 +1,7 @@
 #include "PickAQuizFixture.h"
-#include "engine/ExamOptionBanks.h"
+#include "rules/ExamOptionBanks.h"
 #include "engine/quest.h"
 #include "quiz/ExamOptionFrame.h"
-#include "quiz/PickAQuizControls.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -113,15 +112,15 @@ void check_loaded(Setup &t, const ExamSet &set, const char *where, bool lists = 
 
 class TestExamOptionFrame : public QObject {
     Q_OBJECT
-    QTemporaryDir cwd_;
+    OptionsTestCase case_;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(enter_fixture_folder(cwd_));
+        QVERIFY(case_.enter());
         register_stand_in();
     }
-    void init() { QFile::remove(QStringLiteral("error.log")); }
+    void init() { case_.before_each(); }
 
     // The load of the networking test enters the frame over the quiz choice with the first set.
     void entering_the_frame()

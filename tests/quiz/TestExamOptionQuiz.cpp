@@ -12,7 +12,6 @@
 #include "engine/Welcome.h"
 #include "engine/quest.h"
 #include "quiz/ExamOptionFrame.h"
-#include "quiz/PickAQuizControls.h"
 #include "quiz/finalscore.h"
 #include "quiz/pick_a_quiz.h"
 

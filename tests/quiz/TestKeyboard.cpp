@@ -9,7 +9,6 @@
 #include "engine/Welcome.h"
 #include "engine/quest.h"
 #include "quiz/Diagram.h"
-#include "quiz/PickAQuizControls.h"
 #include "quiz/finalscore.h"
 #include "quiz/theanswer.h"
 

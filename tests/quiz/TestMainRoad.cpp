@@ -3,7 +3,6 @@
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "engine/quest.h"
-#include "quiz/PickAQuizControls.h"
 #include "quiz/finalscore.h"
 #include "quiz/pick_a_quiz.h"
 

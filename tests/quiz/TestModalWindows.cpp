@@ -6,7 +6,6 @@
 #include "WindowInput.h"
 #include "engine/About1.h"
 #include "engine/quest.h"
-#include "quiz/PickAQuizControls.h"
 #include "quiz/theanswer.h"
 
 #include <QGuiApplication>

@@ -12,8 +12,7 @@
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "engine/quest.h"
-#include "quiz/PickAQuizControls.h"
-#include "quiz/QuizStart.h"
+#include "rules/Grading.h"
 #include "quiz/finalscore.h"
 
 #include <QPushButton>
@@ -40,7 +39,7 @@ struct Quiz {
     }
     State &s() { return p.s(); }
     QPushButton *next() { return window->cmd_buttons[0]; }
-    question_record &at(int position) { return s().question_table[record_at_position(s(), position)]; }
+    question_record &at(int position) { return s().question_table[grading::record_index(s(), position)]; }
     // Lets queued input through until every command it started has ended.
     void settle()
     {

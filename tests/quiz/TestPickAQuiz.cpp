@@ -1,12 +1,11 @@
 #include "PickAQuizFixture.h"
 #include "QuizFixture.h"
 #include "WebViews.h"
-#include "engine/Module1.h"
+#include "ui/Twips.h"
 #include "engine/PageHost.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "engine/quest.h"
-#include "quiz/PickAQuizControls.h"
 #include "quiz/finalscore.h"
 
 #include <QGroupBox>
@@ -56,16 +55,11 @@ void send_activate(QWidget *w)
 
 class TestPickAQuiz : public QObject {
     Q_OBJECT
-    QTemporaryDir cwd_;
+    OptionsTestCase case_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(cwd_.isValid());
-        QDir::setCurrent(cwd_.path());
-        register_fixture_banks();
-    }
-    void init() { QFile::remove(QStringLiteral("error.log")); }
+    void initTestCase() { QVERIFY(case_.enter()); }
+    void init() { case_.before_each(); }
 
     void load_reloads_bank_and_resets_answer_state()
     {

@@ -3,8 +3,8 @@
 #include "engine/UserFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
-#include "quiz/PickAQuizControls.h"
-#include "quiz/QuizStart.h"
+#include "rules/Grading.h"
+#include "rules/StudentName.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +40,7 @@ struct Run {
     {
         QList<int> out;
         for (int i = 1; i <= s().questions_to_ask; ++i)
-            out << record_at_position(s(), i);
+            out << grading::record_index(s(), i);
         return out;
     }
 };

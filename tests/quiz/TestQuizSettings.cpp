@@ -93,16 +93,11 @@ Values with(Values base, const Values &changes)
 
 class TestQuizSettings : public QObject {
     Q_OBJECT
-    QTemporaryDir cwd_;
+    OptionsTestCase case_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(cwd_.isValid());
-        QDir::setCurrent(cwd_.path());
-        register_fixture_banks();
-    }
-    void init() { QFile::remove(QStringLiteral("error.log")); }
+    void initTestCase() { QVERIFY(case_.enter()); }
+    void init() { case_.before_each(); }
 
     void save_and_restore()
     {

@@ -3,9 +3,11 @@
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
 #include "quiz/ExamOptionFrame.h"
-#include "quiz/HistoryPage.h"
-#include "quiz/PickAQuizControls.h"
+#include "rules/HistoryPage.h"
+#include "quiz/StudentNameValidator.h"
 #include "quiz/QuizStart.h"
+#include "rules/Grading.h"
+#include "rules/StudentName.h"
 #include "quiz/ResultsFile.h"
 
 #include <QLineEdit>
@@ -37,7 +39,7 @@ QList<int> asked_records(const State &s)
 {
     QList<int> out;
     for (int p = 1; p <= s.questions_to_ask; ++p)
-        out << record_at_position(s, p);
+        out << grading::record_index(s, p);
     return out;
 }
 

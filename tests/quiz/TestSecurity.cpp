@@ -6,7 +6,7 @@
 #include "TempFolder.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
-#include "quiz/FlashCards.h"
+#include "rules/FlashCards.h"
 #include "quiz/Security.h"
 
 #include <QFrame>

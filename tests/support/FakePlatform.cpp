@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "app/Windows.h"
 
 #include <QPrinter>
 
@@ -29,6 +30,7 @@ FakeProgram::FakeProgram(const QString &command_line, const QString &app_dir)
     auto cl = std::make_unique<FakeCloser>(); closer = cl.get(); p.closer = std::move(cl);
     auto e = std::make_unique<ThrowingEnder>(); ender = e.get(); p.ender = std::move(e);
     program = std::make_unique<Program>(std::move(p), command_line, app_dir);
+    wire_windows(*program);
 }
 
 } // namespace kerav::test

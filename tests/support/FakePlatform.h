@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Program.h"
-#include "engine/VbError.h"
+#include "rules/VbError.h"
 #include "platform/Platform.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 
 namespace kerav::test {
 

@@ -1,5 +1,5 @@
 #include "QuizFixture.h"
-#include "engine/ExamOptionBanks.h"
+#include "rules/ExamOptionBanks.h"
 #include "engine/Dispatcher.h"
 #include "engine/Form.h"
 #include "engine/FormRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "FakePlatform.h"
-#include "engine/BankLoader.h"
+#include "rules/BankLoader.h"
 
 #include <QList>
 #include <QString>
