@@ -259,7 +259,12 @@ private slots:
         int started = 0;
         QWebEnginePage *page = nullptr;
         for (int quiz = 1; quiz <= 2; ++quiz) {
-            const int before_options = started;
+            // The last quiz emptied the page; its address is noted once the emptying has taken.
+            if (page)
+                QTRY_VERIFY_WITH_TIMEOUT(page->url().fileName() == QLatin1String("blank.htm")
+                                             && run_in_page(q, QStringLiteral("document.body.innerText == ''")).toBool(),
+                                         20000);
+            const QUrl emptied = page ? page->url() : QUrl();
             p->forms().get<Welcome>().start_quiz_click_sub();
             pick_a_quiz &options = p->forms().get<pick_a_quiz>();
             QVERIFY(QTest::qWaitForWindowActive(options.widget()));
@@ -273,9 +278,11 @@ private slots:
                 });
             }
             // The first warm-up made the browser and sent it to blank.htm; the second sends it there
-            // again (the last quiz emptied it). Start Quiz follows once it is there.
+            // again (the last quiz emptied it). An emptied page keeps blank.htm as its address, and
+            // the engine does not tell the start of a navigation that leaves it, so that one shows
+            // by its new address (every load has one). Start Quiz follows once it is there.
             if (quiz == 2)
-                QTRY_COMPARE_WITH_TIMEOUT(started, before_options + 1, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(page->url() != emptied, 20000);
             QTRY_VERIFY_WITH_TIMEOUT(run_in_page(q, QStringLiteral("location.pathname.endsWith('/blank.htm') && document.readyState == 'complete'"))
                                          .toBool(), 20000);
 
