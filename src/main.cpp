@@ -23,6 +23,9 @@ int main(int argc, char **argv)
 
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
+    // The program writes nothing outside its own folders; the toolkit's cache of compiled
+    // shaders would otherwise go to the user's cache folder.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QApplication app(qt_argc, qt_argv);
     // The bank is parsed and the start screen's pictures are decoded while the start screen is built.
     const QString app_dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
