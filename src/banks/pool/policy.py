@@ -938,11 +938,11 @@ Q("at.reload-wrong-server",
   reference="Vantor KPX Command Reference - kpxdsm",
   )
 
-# Vantor_agent 186-189: a log text that turns a node orange, a full disk that turns one red
-AGENT_TO_STATUS = ("An agent sets a state as a disk passes its threshold or a watched text (its own "
-                   "attribute) turns up in a log line added since it began watching; the Agent View "
-                   "shows the line as last match. The DSM polls states via aws_orb, maps them by rules "
-                   "loaded with kpxdsm -reload. Agents set no status; aws_snmpgw, discovery and message "
+# Vantor_agent 186-189: log texts that turn a node orange, the disks the system agent finds, a full disk
+AGENT_TO_STATUS = ("An agent sets a state as a value passes its threshold or a watched text (its own "
+                   "attribute) is in a line added since it began watching (Agent View: last match). "
+                   "aws_sysmon finds its local disks at start, each an attribute named by mount point. "
+                   "The DSM polls states via aws_orb, maps them by rules; aws_snmpgw, discovery, message "
                    "records take no part.")
 
 # Vantor_agent 186-189 cite the same section
@@ -1733,18 +1733,19 @@ Q("at.log-texts-attributes",
   reference=STATE_TO_STATUS_REF,
   )
 
-Q("at.disk-red-steps",
+Q("at.disk-mounted-later",
+  fact="sysmon.disks-found-at-start",
   type="multi_answer",
-  question="Auto Discovery has created the object of the new agent node app04, whose system agent "
-           "runs. The operators want app04 to turn red when one of its disks is more than 90 "
-           "percent used. Which three steps are still needed? (Choose three.)",
+  question="Two file systems are added to app04 while its system agent runs: a new local disk mounted "
+           "as /archive, and /share, mounted over the network from fs02. Which three statements are "
+           "true? (Choose three.)",
   answers=[
-      W("Run Auto Discovery on the subnet of app04 once more"),
-      W("Run awservices stop and start on the management server"),
-      R("Set a disk threshold of 90 percent in the Agent View of app04"),
-      W("Create a message record for app04 with a DISPLAY action"),
-      R("Assign app04 to the domain of the DSM"),
-      R("Add a rule that maps the state of the disk attribute to Critical, then run kpxdsm -reload"),
+      W("aws_sysmon starts watching /archive as soon as a rule in a .kpol file names it"),
+      W("Auto Discovery creates a Disk object for /archive at its next run"),
+      R("aws_sysmon watches /archive once it has been stopped and started on app04"),
+      W("The DSM adds an attribute for /share to the MIB of aws_sysmon at its next poll"),
+      R("The disk attribute of /archive is named after its mount point in the Agent View"),
+      R("No disk attribute of app04 stands for /share, which lies on a disk of fs02"),
   ],
   explanation=AGENT_TO_STATUS,
   reference=STATE_TO_STATUS_REF,
