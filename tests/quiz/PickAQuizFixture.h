@@ -105,7 +105,18 @@ struct OptionsWindowSetup {
         fp->forms().load(pick_a_quiz::name);
         return w();
     }
+    pick_a_quiz &show()
+    {
+        fp->forms().show(pick_a_quiz::name);
+        return w();
+    }
     State &s() { return fp.s(); }
+};
+
+// The options window of the real bank of test 41392 on screen, after start-up.
+struct OptionsOnScreen : OptionsWindowSetup {
+    FakeProgram &p = fp;
+    pick_a_quiz *options = &show();
 };
 
 // A window of the program that does nothing but be loaded, unloaded and activated.

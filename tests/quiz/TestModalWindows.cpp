@@ -20,16 +20,7 @@ using namespace kerav::test;
 
 namespace {
 
-// The real bank of test 41392 after start-up, the quiz options window on screen.
-struct Run {
-    FakeProgram p{QStringLiteral("41392")};
-    pick_a_quiz *options = nullptr;
-    Run()
-    {
-        simulate_start_up(*p);
-        p->forms().show(pick_a_quiz::name);
-        options = &p->forms().get<pick_a_quiz>();
-    }
+struct Run : OptionsOnScreen {
     quest &start_quiz()
     {
         options->answer_when_wrong->set_value(1);

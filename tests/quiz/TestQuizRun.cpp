@@ -20,17 +20,7 @@ using namespace kerav::test;
 
 namespace {
 
-// The real bank of test 41392, after start-up, with the quiz options window open.
-struct Run {
-    FakeProgram p{QStringLiteral("41392")};
-    pick_a_quiz *options = nullptr;
-    Run()
-    {
-        simulate_start_up(*p);
-        p->forms().show(pick_a_quiz::name);
-        options = &p->forms().get<pick_a_quiz>();
-    }
-    State &s() { return p.s(); }
+struct Run : OptionsOnScreen {
     void start(int which)
     {
         options->which_quiz[which]->click();
