@@ -2,7 +2,10 @@
 #include "ErrorLog.h"
 #include "platform/InputWait.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QPointer>
 
 namespace kerav::one_press {
 
@@ -21,7 +24,25 @@ void drop_waiting_input()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+class DoubleClickAsOnePress : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::MouseButtonDblClick && qobject_cast<QAbstractButton *>(watched);
+    }
+};
+
 } // namespace
+
+void treat_double_clicks_as_one_press()
+{
+    static QPointer<QObject> filter;
+    if (filter || !qApp)
+        return;
+    filter = new DoubleClickAsOnePress(qApp);
+    qApp->installEventFilter(filter);
+}
 
 bool running() { return depth > 0; }
 

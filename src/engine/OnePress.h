@@ -18,6 +18,9 @@ namespace one_press {
 bool run_once(const std::function<void()> &command);
 // Whether a quiz command is running.
 bool running();
+// A double-click on a button is one press: the second press of it never reaches the button (it
+// would press Next again on a page the student has not seen). Installed once for the application.
+void treat_double_clicks_as_one_press();
 
 } // namespace one_press
 } // namespace kerav

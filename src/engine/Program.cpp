@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "OnePress.h"
 #include "ui/Fonts.h"
 #include "QuizWindows.h"
 #include "rules/VbError.h"
@@ -12,6 +13,7 @@ Program::Program(Platform platform, QString command_line, QString app_dir)
     if (!app_dir_.endsWith(QLatin1Char('/')))
         app_dir_ += QLatin1Char('/');
     use_design_fonts();
+    one_press::treat_double_clicks_as_one_press();
 }
 
 Program::~Program() = default;

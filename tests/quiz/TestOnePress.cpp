@@ -15,6 +15,8 @@
 #include "rules/Grading.h"
 #include "quiz/finalscore.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWebEnginePage>
 #include <QtTest>
@@ -97,6 +99,26 @@ private slots:
         q.settle();
         QCOMPARE(int(q.s().quiz_position), 3);
         QCOMPARE(int(q.at(2).result), 2);
+    }
+
+    void a_double_click_is_one_press_when_the_page_is_quick()
+    {
+        // The next page may be there before the second press of a double-click arrives; the window
+        // system then delivers that press as a double-click, which must not press Next again.
+        Quiz q;
+        queue_click(q.next());
+        q.settle();
+        QCOMPARE(int(q.s().quiz_position), 2);
+        const QPointF middle(q.next()->width() / 2.0, q.next()->height() / 2.0);
+        QMouseEvent second(QEvent::MouseButtonDblClick, middle, q.next()->mapToGlobal(middle), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, middle, q.next()->mapToGlobal(middle), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(q.next(), &second);
+        QApplication::sendEvent(q.next(), &release);
+        q.settle();
+        QCOMPARE(int(q.s().quiz_position), 2);
+        QCOMPARE(int(q.at(2).result), 3); // on show, never graded
     }
 
     void close_box_during_a_page_wait_ends_the_program_at_once()

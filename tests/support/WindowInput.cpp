@@ -1,5 +1,8 @@
 #include "WindowInput.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -47,8 +50,14 @@ void queue_click(QWidget *widget)
     const QPointF local = middle_in_window(widget);
     const QPointF global = w->mapToGlobal(local.toPoint());
     using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindowSystemInterface::handleMouseEvent<Async>(w, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<Async>(w, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    // Each click is a press of its own: spaced by more than the double-click time, so two clicks
+    // in a row never become a double-click (a test sends a double-click on purpose where it means one).
+    static ulong stamp = 0;
+    stamp += 2 * ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    QWindowSystemInterface::handleMouseEvent<Async>(w, stamp, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Async>(w, stamp, local, global, Qt::NoButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonRelease);
 }
 
 void queue_key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
