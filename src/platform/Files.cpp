@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -169,14 +170,35 @@ bool remove(const QString &name)
 
 QByteArray read_head(const QString &path, qint64 cap, bool *ok)
 {
-    QFile f(path);
+    // Opened without blocking and read only when it is a regular file: a named pipe would wait for
+    // a writer for ever, and a device such as /dev/zero never ends.
     QByteArray data;
-    const bool opened = f.open(QIODevice::ReadOnly);
-    if (opened)
-        data = f.read(cap);
+    bool good = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        good = true;
+        data.resize(static_cast<qsizetype>(std::min<qint64>(cap, std::max<qint64>(st.st_size, 0))));
+        qint64 done = 0;
+        while (done < cap) {
+            if (done == data.size()) // the file grew since it was measured
+                data.resize(static_cast<qsizetype>(std::min<qint64>(cap, done + 64 * 1024)));
+            const ssize_t n = ::read(fd, data.data() + done, static_cast<size_t>(data.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                good = false;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        data.truncate(static_cast<qsizetype>(done));
+    }
+    if (fd >= 0)
+        ::close(fd);
     if (ok)
-        *ok = opened && f.error() == QFileDevice::NoError;
-    return data;
+        *ok = good;
+    return good ? data : QByteArray();
 }
 
 } // namespace kerav::files

@@ -43,7 +43,8 @@ bool remove(const QString &name);
 
 // Small files are read up to this many bytes: the program never needs more of them.
 inline constexpr qint64 small_file_cap = 1024 * 1024;
-// At most cap bytes from the start of a file (any path). ok: whether it could be opened and read.
+// At most cap bytes from the start of a file (any path). Only a regular file is read, and opening it
+// never blocks: a named pipe or a device gives nothing. ok: whether it could be opened and read.
 QByteArray read_head(const QString &path, qint64 cap = small_file_cap, bool *ok = nullptr);
 
 } // namespace kerav::files

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -166,6 +167,27 @@ private slots:
         QVERIFY(ok);
         QVERIFY(files::read_head(QStringLiteral("missing"), files::small_file_cap, &ok).isEmpty());
         QVERIFY(!ok);
+    }
+
+    // A named pipe (no writer: opening it to read would wait for ever), a device that never ends,
+    // a folder, and a link to a pipe are refused at once; a link to a regular file is read.
+    void only_regular_files_are_read()
+    {
+        TempCurrentFolder cwd;
+        QVERIFY(::mkfifo("pipe", 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("pipe"), QStringLiteral("link-to-pipe")));
+        QVERIFY(QDir().mkdir(QStringLiteral("folder")));
+        put(QStringLiteral("plain"), "abc");
+        QVERIFY(QFile::link(QStringLiteral("plain"), QStringLiteral("link-to-plain")));
+        for (const QString &name : {QStringLiteral("pipe"), QStringLiteral("link-to-pipe"), QStringLiteral("/dev/zero"), QStringLiteral("folder")}) {
+            bool ok = true;
+            QVERIFY2(files::read_head(name, files::small_file_cap, &ok).isEmpty(), qPrintable(name));
+            QVERIFY2(!ok, qPrintable(name));
+        }
+        bool ok = false;
+        QCOMPARE(files::read_head(QStringLiteral("link-to-plain"), files::small_file_cap, &ok), QByteArray("abc"));
+        QVERIFY(ok);
+        QCOMPARE(files::read_head(QStringLiteral("plain"), 2, &ok), QByteArray("ab"));
     }
 
     // The settings file goes through Qt's own writer, which has the same fault: the previous file
