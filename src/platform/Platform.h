@@ -148,6 +148,8 @@ Platform make_qt_platform(const QString &settings_dir, const QString &app_dir);
 
 // The runner of the Qt implementation; tests start real programs through it.
 std::unique_ptr<ProgramRunner> make_qt_program_runner();
+// The settings store: one INI file per settings application in the folder (SettingsStore.cpp).
+std::unique_ptr<SettingsStore> make_qt_settings_store(const QString &settings_dir);
 
 // Looks a key up in a section of an INI file with the classic rules (see IniFile.cpp).
 QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len = 255);
