@@ -71,7 +71,22 @@ bool is_link(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// The file a name stands for in the write folder, or the refusal of a name that leads outside it.
+// Whether a folder between the write folder and the file is a symbolic link: a linked folder
+// would carry the write (or the read, or the delete) somewhere else.
+bool through_linked_folder(const QString &path)
+{
+    const QString base = QDir::cleanPath(QDir(write_folder()).absolutePath());
+    QString folder = QFileInfo(path).path();
+    while (folder.size() > base.size() && folder.startsWith(base + QLatin1Char('/'))) {
+        if (is_link(folder))
+            return true;
+        folder = QFileInfo(folder).path();
+    }
+    return false;
+}
+
+// The file a name stands for in the write folder, or the refusal of a name that leads outside it
+// or through a linked folder.
 Written locate(const QString &name)
 {
     Written w;
@@ -80,8 +95,24 @@ Written locate(const QString &name)
         w.failure = Failure::Outside;
         w.path = name;
         w.reason = QStringLiteral("outside the folder %1").arg(write_folder());
+    } else if (through_linked_folder(w.path)) {
+        w.failure = Failure::SymbolicLink;
+        w.reason = QStringLiteral("a folder on the way to %1 is a symbolic link").arg(w.path);
     }
     return w;
+}
+
+// Why a file cannot be opened for replacing: Qt words a refusal of its own ("Existing file ... is
+// not writable"), which hides the cause; the system is asked again about the folder and the file.
+Written open_failed(Written w, const QString &qt_reason)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(w.path).absolutePath());
+    const QByteArray file = QFile::encodeName(w.path);
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return failed(std::move(w), errno);
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return failed(std::move(w), errno);
+    return failed(std::move(w), qt_reason);
 }
 
 } // namespace
@@ -107,7 +138,7 @@ Written replace(const QString &name, const QByteArray &content)
     QSaveFile f(w.path);
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(std::move(w), f.errorString());
+        return open_failed(std::move(w), f.errorString());
     // The content goes to the temporary file straight, not through Qt's buffer: Qt 6.4 learns of
     // a full disk only at the flush inside commit() and then renames the short file into place
     // all the same. Written and synced here, every failure is seen, with its cause, before the
@@ -118,7 +149,7 @@ Written replace(const QString &name, const QByteArray &content)
         return failed(std::move(w), error);
     }
     if (!f.commit())
-        return failed(std::move(w), f.errorString());
+        return open_failed(std::move(w), f.errorString());
     return w;
 }
 
@@ -159,7 +190,7 @@ Written append(const QString &name, const QByteArray &content)
 bool remove(const QString &name)
 {
     const QString path = path_in_write_folder(name);
-    if (path.isEmpty())
+    if (path.isEmpty() || through_linked_folder(path))
         return false;
     struct stat st;
     const QByteArray native = QFile::encodeName(path);
@@ -168,13 +199,15 @@ bool remove(const QString &name)
     return ::unlink(native.constData()) == 0;
 }
 
-QByteArray read_head(const QString &path, qint64 cap, bool *ok)
+namespace {
+
+QByteArray read_regular(const QString &path, qint64 cap, bool *ok, int extra_flags)
 {
     // Opened without blocking and read only when it is a regular file: a named pipe would wait for
     // a writer for ever, and a device such as /dev/zero never ends.
     QByteArray data;
     bool good = false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extra_flags);
     struct stat st;
     if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         good = true;
@@ -199,6 +232,21 @@ QByteArray read_head(const QString &path, qint64 cap, bool *ok)
     if (ok)
         *ok = good;
     return good ? data : QByteArray();
+}
+
+} // namespace
+
+QByteArray read_head(const QString &path, qint64 cap, bool *ok) { return read_regular(path, cap, ok, 0); }
+
+QByteArray read_in_write_folder(const QString &name, qint64 cap, bool *ok)
+{
+    const Written w = locate(name);
+    if (!w.ok()) {
+        if (ok)
+            *ok = false;
+        return QByteArray();
+    }
+    return read_regular(w.path, cap, ok, O_NOFOLLOW);
 }
 
 } // namespace kerav::files

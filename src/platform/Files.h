@@ -3,8 +3,8 @@
 #include <QString>
 
 // The one way the program writes its files. Every file it rewrites is replaced whole or left
-// exactly as it was, nothing is written outside the per-user folder, and a name there that is a
-// symbolic link is never written through.
+// exactly as it was, nothing is written outside the per-user folder, and neither a name there that
+// is a symbolic link nor a linked folder on the way to it is ever written through.
 namespace kerav::files {
 
 // Why a write did not happen.
@@ -37,8 +37,8 @@ QString path_in_write_folder(const QString &name);
 Written replace(const QString &name, const QByteArray &content);
 // Adds the content to the end of the file, created when missing; a failure adds nothing.
 Written append(const QString &name, const QByteArray &content);
-// Deletes a file of the write folder (a link itself, never what it points to). True when no file
-// of that name is left.
+// Deletes a file of the write folder (a link itself, never what it points to; nothing through a
+// linked folder). True when no file of that name is left.
 bool remove(const QString &name);
 
 // Small files are read up to this many bytes: the program never needs more of them.
@@ -46,5 +46,8 @@ inline constexpr qint64 small_file_cap = 1024 * 1024;
 // At most cap bytes from the start of a file (any path). Only a regular file is read, and opening it
 // never blocks: a named pipe or a device gives nothing. ok: whether it could be opened and read.
 QByteArray read_head(const QString &path, qint64 cap = small_file_cap, bool *ok = nullptr);
+// The same for a file of the write folder that the program and its exercise programs exchange:
+// neither the file nor a folder on the way to it may be a symbolic link.
+QByteArray read_in_write_folder(const QString &name, qint64 cap = small_file_cap, bool *ok = nullptr);
 
 } // namespace kerav::files

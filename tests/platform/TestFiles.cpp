@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -132,6 +134,65 @@ private slots:
         QVERIFY(files::remove(QStringLiteral("41392.STUDENT.results")));
         QVERIFY(!QFileInfo(QStringLiteral("41392.STUDENT.results")).isSymLink());
         QCOMPARE(contents(target), QByteArray("target's own text"));
+    }
+
+    // A linked folder carries a name somewhere else just as a linked file does: nothing is
+    // written, appended, deleted or read through it.
+    void linked_folders_are_never_gone_through()
+    {
+        TempCurrentFolder cwd;
+        files::set_write_folder(QDir::currentPath());
+        QTemporaryDir elsewhere;
+        put(elsewhere.path() + QStringLiteral("/OUT.ini"), "[Answer]\r\nresult=Success\r\n");
+        QVERIFY(QFile::link(elsewhere.path(), QStringLiteral("Sims")));
+        QVERIFY(QDir().mkdir(QStringLiteral("real")));
+        QVERIFY(QFile::link(QStringLiteral("../Sims"), QStringLiteral("real/deeper"))); // a link further down
+
+        for (const QString &name : {QStringLiteral("Sims/OUT.ini"), QStringLiteral("real/deeper/OUT.ini")}) {
+            QCOMPARE(files::replace(name, "new").failure, files::Failure::SymbolicLink);
+            QCOMPARE(files::append(name, "new").failure, files::Failure::SymbolicLink);
+            QVERIFY(!files::remove(name));
+            bool ok = true;
+            QVERIFY(files::read_in_write_folder(name, files::small_file_cap, &ok).isEmpty());
+            QVERIFY(!ok);
+        }
+        QCOMPARE(contents(elsewhere.path() + QStringLiteral("/OUT.ini")), QByteArray("[Answer]\r\nresult=Success\r\n"));
+        // A linked file is not read either; a plain one is.
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/OUT.ini"), QStringLiteral("out.ini")));
+        bool ok = true;
+        QVERIFY(files::read_in_write_folder(QStringLiteral("out.ini"), files::small_file_cap, &ok).isEmpty());
+        QVERIFY(!ok);
+        put(QStringLiteral("real/OUT.ini"), "plain");
+        QCOMPARE(files::read_in_write_folder(QStringLiteral("real/OUT.ini"), files::small_file_cap, &ok), QByteArray("plain"));
+        QVERIFY(ok);
+    }
+
+    // A folder the user may not write is named as such, whatever words Qt finds for it.
+    void a_folder_that_cannot_be_written_is_named_so()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString folder = dir.path() + QStringLiteral("/kerav");
+        QVERIFY(QDir().mkdir(folder));
+        put(folder + QStringLiteral("/41392.STUDENT.results"), "old");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        // The superuser may write anywhere: the write is tried by an ordinary user in a child.
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(10);
+            files::set_write_folder(folder);
+            const files::Written w = files::replace(QStringLiteral("41392.STUDENT.results"), "new");
+            ::_exit(w.failure == files::Failure::NotWritable ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(contents(folder + QStringLiteral("/41392.STUDENT.results")), QByteArray("old"));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void nothing_is_written_outside_the_write_folder()
