@@ -7,8 +7,8 @@
 Q("net.ip.private-addresses",
   teaches_addressing=True,
   type="multi_answer",
-  question="Which three of these IPv4 addresses are private addresses, never routed on the internet? "
-           "(Choose three.)",
+  question="Which three of these IPv4 addresses lie in the private ranges, free for any organisation to use "
+           "inside its own network? (Choose three.)",
   answers=[R("10.250.1.7"),
            W("172.32.0.5"),
            R("172.20.14.3"),
@@ -23,8 +23,9 @@ Q("net.ip.private-addresses",
               "\n"
               "172.32.0.5 lies just above the second range and 192.169.1.1 just above the third, so both are public.\n"
               "\n"
-              "198.51.100.7 belongs to a range kept for documentation, like the examples of this bank, and is not "
-              "private either.",
+              "198.51.100.7 belongs to a range kept for documentation, like the examples of this bank: it is not "
+              "routed on the internet either, but it is meant for examples, not for use inside a network, so it is "
+              "not private.",
   reference="http://www.subnetting.example.net/drills/private-ranges.htm#check")
 
 Q("net.ip.class-b-range",

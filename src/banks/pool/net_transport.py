@@ -244,7 +244,7 @@ Q("net.tx.standard-acl",
            W("It should be placed as close to the source as possible"),
            R("It should be placed as close to the destination as possible"),
            W("It can match the protocol of a packet"),
-           W("It needs no deny statement to block anything")],
+           W("It lets through a packet that none of its statements match")],
   explanation="\n"
               "A standard access list looks only at the source address.\n"
               "\n"
@@ -253,8 +253,8 @@ Q("net.tx.standard-acl",
               "\n"
               "Destination addresses, protocols and ports are matched by extended access lists.\n"
               "\n"
-              "Every list ends with an implicit deny, but something must be permitted for the list to let anything "
-              "through.",
+              "Every list ends with an implicit deny: a packet that none of its statements match is dropped, not "
+              "let through.",
   reference="http://study.telvane.example.org/notes/access-lists.htm#standard")
 
 Q("net.tx.implicit-deny",
@@ -469,16 +469,16 @@ Q("net.tx.ftp-server-plan",
 Q("net.tx.ftp-exhibit-web",
   type="single_answer",
   question="Look at the picture and at the exhibit, the access list on R3.\n"
-           "Branch users download from FS1 and can ping every server of the LAN, but they cannot open the web "
-           "pages of WEB1. Why?",
+           "Branch users log in to the file transfer service of FS1 and can ping every server of the LAN, but they "
+           "cannot open the web pages of WEB1. Why?",
   answers=[W("WEB1's address lies outside the LAN of R3"),
            W("The list is applied to the wrong interface for WEB1"),
            R("No statement permits web traffic to WEB1, so the deny at the end drops it"),
            W("The echo statement takes all the list's matches"),
            W("File transfer and web pages cannot pass one list together"),
            W("The branches' subnet is wrong in the first statement")],
-  explanation="\nThe list permits file transfer to FS1 (port 21) and echo requests to the whole LAN, which is why "
-              "pings work; everything else, web traffic to WEB1 on port 80 included, meets deny ip any any (377 "
+  explanation="\nThe list permits the control connection of file transfer to FS1 (port 21) and echo requests to the "
+              "whole LAN, which is why logins and pings work; everything else, web traffic to WEB1 on port 80 included, meets deny ip any any (377 "
               "matches).\n"
               "A statement permitting tcp from 203.0.113.0 0.0.0.255 to 192.0.2.80 on port 80, placed before the "
               "deny, would let the pages through.",
@@ -488,19 +488,21 @@ Q("net.tx.ftp-exhibit-web",
 
 Q("net.tx.ftp-statement",
   type="single_answer",
-  question="Look at the exhibit. R3 has no list yet. The branches must reach FS1 by file transfer, and nothing "
-           "else on the LAN.\n"
+  question="Look at the exhibit. R3 has no list yet. The branches must reach FS1 by file transfer in active "
+           "mode, and nothing else on the LAN.\n"
            "Which list, applied inbound on R3's s0, does that?",
   answers=[W("permit tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 eq 80\ndeny ip any any"),
            W("permit ip 203.0.113.0 0.0.0.255 192.0.2.0 0.0.0.255, then deny tcp any any eq 21"),
-           R("permit tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 eq 21, then deny ip any any"),
-           W("deny tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 eq 21, then permit ip any any"),
+           R("permit tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 range 20 21, then deny ip any any"),
+           W("deny tcp 203.0.113.0 0.0.0.255 host 192.0.2.21 range 20 21, then permit ip any any"),
            W("permit 203.0.113.0 0.0.0.255 as a standard list, with nothing after it")],
-  explanation="\nThe first statement permits TCP from the branches' subnet to FS1's address on port 21, the control "
-              "connection of file transfer; the deny ends the list (the implicit deny would do the same, but written "
-              "out it shows its matches).\n"
+  explanation="\nFile transfer uses two connections: the control connection to port 21 and, in active mode, a data "
+              "connection that FS1 opens from its port 20, whose packets from the branches come back to port 20. The "
+              "first statement permits TCP from the branches' subnet to FS1's address on ports 20 and 21; the deny "
+              "ends the list (the implicit deny would do the same, but written out it shows its matches). With port "
+              "21 alone, users could log in but move no file.\n"
               "Port 80 is the web, a permit of all IP opens the whole LAN, the reversed list denies exactly what "
-              "should pass, and a standard list cannot name FS1 or the port.",
+              "should pass, and a standard list cannot name FS1 or the ports.",
   reference="",
   diagram="39172_SORVEL_ftp.jpg")
 
