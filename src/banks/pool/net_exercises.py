@@ -55,7 +55,7 @@ _T149 = (
     "Router>admin\n"
     "Router#configure\n"
     "Router/config#interface s0\n"
-    "Router/config/s0#set description Link to HQ\n"
+    "Router/config/s0#set description Northfield-HQ\n"
     "Router/config/s0#set address 192.0.2.9 255.255.255.252\n"
     "Router/config/s0#up\n"
     "Interface s0 is up.\n"
@@ -290,8 +290,8 @@ Q("net.sim.northfield-serial",
   type="single_answer",
   question="The serial link from the Northfield office to the head office has been given the subnet "
            "192.0.2.8/30. Configure the router's serial interface s0 with the first usable address of that "
-           "subnet, the description Link to HQ, and bring the interface up.",
-  answers=[W("s0_description=Link to HQ"), W("s0_ip_address_and_subnet_mask=192.0.2.9 255.255.255.252"),
+           "subnet, the description Northfield-HQ, and bring the interface up.",
+  answers=[W("s0_description=Northfield-HQ"), W("s0_ip_address_and_subnet_mask=192.0.2.9 255.255.255.252"),
            W("s0_shutdown_state=FALSE")],
   explanation="\nA /30 holds four addresses: the subnet 192.0.2.8, the two usable addresses 192.0.2.9 "
               "and 192.0.2.10, one for each end of the link, and the broadcast address 192.0.2.11. The "
