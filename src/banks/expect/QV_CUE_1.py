@@ -149,7 +149,9 @@ EXPLANATION_LENGTH = {23: 600, 44: 556, 54: 445, 59: 381, 88: 377, 136: 395, 192
 
 LONGEST = {"question": (262, "50"), "explanation": (600, "23"), "reference": (103, "89"), "clue": (40, "121"),
            "answer": (115, [(50, 1)])}
-SHORTEST = {"question": (20, "178"), "explanation": None, "reference": None, "answer": None}
+# the shortest question texts are 7 and 206; record 178, which asks for two keys, says so with "(Choose
+# two.)" and is longer than a bare "Which two ...?" of 20 characters would be
+SHORTEST = {"question": (42, "7, 206"), "explanation": None, "reference": None, "answer": None}
 
 # Twins in Vantor_agent: records 1-41 and 43-131 ask its questions in its order; the categories are
 # each bank's own. "emptied": "" here where the twin names a course code.

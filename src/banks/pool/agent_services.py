@@ -167,7 +167,7 @@ Q("at.agent-logs-fill",
 Q("at.snmp-gateway",
   fact="agent-services.snmp-gateway-role",
   type="single_answer",
-  question="The agent service answers SNMP requests for the agents of its node and sends their SNMP "
+  question="An agent service answers SNMP requests for the agents of its node and sends their SNMP "
            "traps. Which service is it?",
   answers=[
       W("The agent ORB"),

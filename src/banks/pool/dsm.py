@@ -582,10 +582,10 @@ Q("at.node-leaves-domain",
   )
 
 # Vantor_agent 235, 236: the status of a node whose agents all stop, and of one whose one agent stops
-NO_ANSWER_WORST = ("With awservices stop the agents and, last, the ORB of ntsrv07 stop, so no poll of the DSM "
-                   "gets an answer: it sets Unknown (grey), though the node still runs. When one agent "
-                   "stops, its rule yields no status, and the node takes the worst status of the rules "
-                   "that still yield one: ntsrv05 stays green while its system agent answers Normal.")
+NO_ANSWER_WORST = ("awservices stop on ntsrv07 stops its agents and, last, its ORB, so no poll of the DSM gets "
+                   "an answer: the DSM sets Unknown (grey), though the node runs. When one agent stops, as "
+                   "the log agent of ntsrv05, its rules yield no status and the node takes the worst status "
+                   "of its other rules: Normal (green) while its system agent answers Normal.")
 
 Q("at.agents-stopped-unknown",
   type="single_answer",
@@ -950,7 +950,7 @@ Q("at.dbmon-watches-what",
   ],
   explanation="The database agent logs in to each database of its configuration and watches whether it "
               "answers and how much free space its tablespaces hold. Processor and memory are watched by "
-              "the system agent, log files by the log agent; a script's kpxevt message changes no status.",
+              "the system agent and log files by the log agent; users and backups are no attributes of its MIB.",
   reference="Vantor KPX Agent Technology Guide - States and Status",
   )
 

@@ -512,7 +512,7 @@ Q("pre.licence-added-later",
 Q("em.grace-period-over",
   type="single_answer",
   question="The management server was installed without a licence key 40 days ago, and nobody has "
-           "added one since. What happens when you run kpxstart?",
+           "added one since. What happens to its management services when you run kpxstart?",
   answers=[
       W("They start and run normally: the key is checked during Setup"),
       W("Event Management starts; the other functions stay stopped"),

@@ -174,9 +174,9 @@ Q("em.message-record-what",
   )
 
 ALL_CRITERIA = (
-    "A message record acts only when a message meets every criterion it names; a criterion it does not "
-    "name, such as the severity, lets every value through. This one asks for a text that begins with "
-    "DB and the node db01.\n"
+    "A message record acts only when a message meets every criterion it names; one it leaves out lets "
+    "every value through. Here the text must begin with DB and come from db01, with the severity the "
+    "record names, if any.\n"
     "The * stands for any number of characters, so DB* also fits DBA LOGIN FAILED. A pattern that "
     "must see a blank after DB is DB *.")
 

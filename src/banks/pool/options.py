@@ -290,7 +290,7 @@ Q("opt.sd-smtp",
 # Options that send e-mail
 Q("opt.send-mail",
   type="multi_answer",
-  question="Which two send mail?",
+  question="Which two of these send e-mail? (Choose two.)",
   answers=[
       W("The KPX Web Console option, for its user accounts"),
       R("The KPX Service Desk option, for its ticket notices"),

@@ -1398,7 +1398,7 @@ Q("at.status-in-object-browser",
   explanation="The DSM writes the status into the COR as a property of the db07 object: the Object "
               "Browser shows it there, and every icon of db07 shows its colour. A class holds no values, "
               "a view keeps no copies, and the Node View shows the states of agents. Only a node put "
-              "into the domain with kpxdsm -add <node name> gets a status at all.",
+              "into the domain with kpxdsm -add <node name> gets a status from policy.",
   reference="Vantor KPX Agent Technology Guide",
   )
 

@@ -551,7 +551,7 @@ Q("wv.nested-folder-status",
   fact="status.nested-folders",
   type="single_answer",
   question="The folder Europe on the 2-D Map holds the folder Paris and two Normal hosts. Paris holds "
-           "one Critical router and one Normal host. Which status does Europe show?",
+           "one Critical server and one Normal host. Which status does Europe show?",
   answers=[
       W("Normal"),
       W("Major"),
@@ -871,7 +871,7 @@ Q("wv.bpv-who-fills",
 Q("wv.bpv-statements",
   fact=("bpv.members-from-anywhere", "bpv.members-any-class", "bpv.view-in-view"),
   type="multi_answer",
-  question="Which three statements about Business Process Views in WorldView are true? "
+  question="Which three statements about a Business Process View of WorldView are true? "
            "(Choose three.)",
   answers=[
       W("It shows Normal as long as at least one member is Normal"),
@@ -930,8 +930,8 @@ Q("wv.bpv-orange-router",
   fact="status.view-worst-of-members",
   type="single_answer",
   question="The Business Process View Web Shop has three members: a Normal web server, a database "
-           "server with the status Warning and a router. Its icon is orange. Which status does the "
-           "router have?",
+           "server with the status Warning and a payment server. Its icon is orange. Which status does "
+           "the payment server have?",
   answers=[
       W("Critical"),
       W("Warning"),
@@ -941,7 +941,7 @@ Q("wv.bpv-orange-router",
   ],
   explanation="A Business Process View shows the worst status of its members, and orange stands for "
               "Major.  Neither the Normal web server nor the Warning database server can make the "
-              "view orange, so the router is Major; were it Critical, the view would be red.",
+              "view orange, so the payment server is Major; were it Critical, the view would be red.",
   reference="Vantor KPX WorldView User Guide - Status Propagation",
   )
 

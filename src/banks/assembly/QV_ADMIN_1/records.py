@@ -17,8 +17,8 @@ P(5, B(5), 2)
 P(6, B(6), 2)
 P(7, B(7), 2,
   question="Three objects are members of the Business Process View Web Shop: a web server with the "
-           "status Normal, a database server with the status Warning, and a router. The icon of the view "
-           "is orange. What is the status of the router?")
+           "status Normal, a database server with the status Warning, and a payment server. The icon of the "
+           "view is orange. What is the status of the payment server?")
 P(8, B(8), 5,
   explanation="KPX Setup writes its log to kpxsetup.log\n"
               "in the temporary folder.\n"

@@ -58,8 +58,8 @@ P(15, A(16), 5,
               "accepted in any letter case. The DSM writes kpxdsm.log into the same folder on the "
               "management server.")
 P(16, A(17), 1,
-  question="Which agent service of an agent node holds the MIB definitions together with the configuration "
-           "of the node's agents?")
+  question="The Object Store aws_store of ntsrv05 has stopped; aws_orb, aws_snmpgw and the system agent go on "
+           "running. Which of these fails until aws_store is started again?")
 P(17, A(19), 1,
   explanation="False. There is no DSM on the agent nodes: the DSM runs on the management server and keeps "
               "the state of every managed object of its domain. An agent node runs its agent services, aws_orb, "
@@ -136,7 +136,9 @@ P(49, A(77), 2,
 P(50, A(78), 2,
   explanation=THRESHOLD_CROSSED)
 P(51, A(79), 2,
-  question="Which command opens a view of the states of every agent of one agent node at once?")
+  question="The system agent of ntsrv05 has one disk attribute in the Critical state and one in the Warning "
+           "state, and all its other attributes are Normal. Which state does the Node View of ntsrv05 show for "
+           "that agent?")
 P(52, A(80), 2,
   explanation=THRESHOLD_CROSSED)
 P(53, A(82), 2)
@@ -154,10 +156,11 @@ P(59, A(88), 2,
   explanation=lambda t: t.replace("Event Console", "event console", 1))
 P(60, A(91), 2,
   question="Once the agent node ntsrv07 has moved from the domain of the DSM on kpxmgr01 into that of the DSM "
-           "on kpxmgr02, which management policy is applied to it?",
-  explanation="Each agent node is in the domain of at most one DSM, and a DSM applies its own policy only to the "
-              "nodes of its own domain. From the move on, the DSM on kpxmgr02 alone polls ntsrv07, applies its "
-              "policy and keeps its status in the COR; kpxmgr01 no longer acts on it, and discovery plays no part.")
+           "on kpxmgr02, on which Event Console do the messages about its status changes appear?",
+  explanation="Each agent node is in the domain of at most one DSM, and each DSM sends its state-change messages "
+              "to the event service of its own management server. From the move on, the DSM on kpxmgr02 alone "
+              "polls ntsrv07 and reports each change of its status to the Event Console of kpxmgr02; the DSM on "
+              "kpxmgr01 no longer acts on it, and discovery plays no part.")
 P(61, A(92), 1,
   type="multi_answer",
   answers=lambda a: [W("2 GB of memory for the management services") if i == 3 else x for i, x in enumerate(a)],
@@ -262,8 +265,9 @@ P(113, A(202), 2,
   question="Where, and with which rights, is kpxdsm -reload run after disks.kpol of the DSM on kpxmgr01 has "
            "been edited?")
 P(114, A(203), 2,
-  question="400 agent nodes are more than the DSM on kpxmgr01 can poll in time. What lightens its load "
-           "without polling any attribute less often?")
+  question="400 agent nodes are more than the DSM on kpxmgr01 can poll in time. The disk rules of its 150 "
+           "test nodes are needed only at night, during the calendar NIGHTS (22:00 to 06:00). What saves the polls "
+           "of those rules by day without polling them less often at night?")
 P(115, A(204), 2)
 P(116, A(206), 2)
 P(117, A(207), 2)

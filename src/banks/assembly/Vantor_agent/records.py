@@ -40,7 +40,7 @@ P(25, "at.default-poll-interval-2", 4)
 
 # record 58 without the blank to fill in
 P(26, "at.snmp-gateway", 4,
-  question=lambda t: t.replace("The agent service ", "The agent service " + BLANK + " ", 1))
+  question=lambda t: t.replace("An agent service ", "An agent service " + BLANK + " ", 1))
 
 P(27, "at.agent-services-first-start", 1)
 P(28, "at.policy-maps-status", 4)
