@@ -42,11 +42,11 @@ P(12, B(15), 1)
 P(13, B(20), 1,
   question="Which three of these belong to the management server but not to Agent Technology? "
            "(Choose three.)",
-  answers=[W("aws_orb"), R("kpxcor"), W("kpxdsm"), W("aws_store"), R("kpxlic"), R("kpxevt")],
+  answers=[W("aws_orb"), R("kpxcor"), W("kpxdsm"), W("aws_store"), R("kpxlic"), R("kpxdisc")],
   explanation="kpxcor is the COR service,\n"
               "kpxlic the License Manager,\n"
-              "and kpxevt sends messages\n"
-              "to Event Management:\n"
+              "and kpxdisc the program\n"
+              "of Auto Discovery:\n"
               "all three belong to the management server\n"
               "outside Agent Technology.\n"
               "The DSM, kpxdsm, runs on the management server\n"
