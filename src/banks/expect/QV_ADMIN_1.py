@@ -184,7 +184,8 @@ TWINS = {
             10: {"question": "punctuation", "answers": "one-replaced", "reference": "emptied"},
             13: {"question": "differs", "answers": "one-replaced", "flags": "slots:2,5,6/1,4,6",
                  "explanation": "differs"},
-            123: {"question": "punctuation", "flags": "slots:4/1,4"},
+            # 123: answer 1 is DENY here, FAIL there, so that slot 4 alone is right here
+            123: {"question": "punctuation", "answers": "one-replaced", "flags": "slots:4/1,4"},
             128: {"question": "punctuation", "answers": "appended:1", "explanation": "differs"},
             # types
             127: {"type": "differs"}, 162: {"type": "differs"},
@@ -199,7 +200,8 @@ TWINS = {
             30: {"answers": "appended:2", "flags": "slots:1,2,3/1"},
             111: {"answers": "appended:2"}, 113: {"answers": "appended:2"}, 117: {"answers": "appended:2"},
             193: {"answers": "one-replaced"}, 204: {"answers": "one-replaced"},
-            205: {"flags": "slots:1,3/1,2,3", "explanation": "differs"},
+            # 205: answer 2 is 8 GB of free disk here, 300 MB there, so that slots 1 and 3 alone are right here
+            205: {"answers": "one-replaced", "flags": "slots:1,3/1,2,3", "explanation": "differs"},
             # explanations reworded
             8: {"explanation": "differs"}, 16: {"explanation": "differs"}, 20: {"explanation": "differs"},
             22: {"explanation": "differs"}, 54: {"explanation": "differs"}, 170: {"explanation": "differs"},

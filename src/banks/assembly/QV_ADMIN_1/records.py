@@ -224,9 +224,10 @@ P(120, B(128), 3,
   question=lambda t: t[:-1] + "?")
 P(121, B(129), 3)
 P(122, B(130), 3)
+# FAIL, flagged there, would be right here too: this bank offers DENY, which is no mode, in its place
 P(123, B(131), 3,
   question=lambda t: t.replace("apply.)", "apply)"),
-  answers=lambda a: [W(x.text) if i == 0 else x for i, x in enumerate(a)])
+  answers=lambda a: [W("DENY") if i == 0 else x for i, x in enumerate(a)])
 P(124, B(132), 3)
 P(125, B(133), 3)
 P(126, B(134), 3)
@@ -347,11 +348,14 @@ P(202, B(210), 4)
 P(203, B(211), 4)
 P(204, B(212), 4,
   answers=lambda a: [W("On a console that ntsrv07 keeps itself") if i == 2 else x for i, x in enumerate(a)])
+# 300 MB of free disk, flagged there, would be right here too: this bank offers 8 GB, the free disk of a
+# management server, in its place
 P(205, B(213), 4,
-  answers=lambda a: [W(x.text) if i == 1 else x for i, x in enumerate(a)],
-  explanation="An agent node needs 256 MB of free memory, and KPX Setup needs an installing account that is a "
-              "local administrator (Windows) or root (UNIX). 2 GB of memory is what the management server "
-              "needs, and 1 GB of memory and a 1024 x 768 display are what a WorldView client needs.")
+  answers=lambda a: [W("8 GB of free disk space") if i == 1 else x for i, x in enumerate(a)],
+  explanation="An agent node needs 256 MB of free memory and 300 MB of free disk, and KPX Setup needs an "
+              "installing account that is a local administrator (Windows) or root (UNIX). 2 GB of memory and "
+              "8 GB of free disk are what the management server needs, and 1 GB of memory and a 1024 x 768 "
+              "display are what a WorldView client needs.")
 P(206, B(214), 3)
 P(207, B(215), 3)
 P(208, B(216), 3)
