@@ -81,9 +81,9 @@ Q("at.port-7703-blocked",
 
 Q("pre.site-firewall-ports",
   type="multi_answer",
-  question="Look at the exhibit. A firewall is to be placed between \"kpxmgr01\" and the agent node "
-           "\"unxsrv02\". Which three ports must it let through so that the connections shown keep "
-           "working? (Choose three.)",
+  question="A firewall is to be placed between the management server \"kpxmgr01\" and the agent node "
+           "\"unxsrv02\". Which three ports must it let through so that the DSM on kpxmgr01 can still poll the "
+           "agents of unxsrv02 and the node's SNMP traps still reach the server? (Choose three.)",
   answers=[
       R("7703"),
       W("7701"),
@@ -92,11 +92,10 @@ Q("pre.site-firewall-ports",
       R("7704"),
       R("162"),
   ],
-  explanation="The line labelled 7703 / 7704 joins the server and the node: the DSM listens on "
-              "7703 and the agent ORB aws_orb of the node on 7704. The node's SNMP traps go to "
-              "kpxmgr01 on port 162. "
-              "7701 serves only the WorldView client wvclient1, which reaches kpxcor there; no line "
-              "of the picture leads to the event service on 7702, and no component uses 7705.",
+  explanation="The DSM on kpxmgr01 polls the agent ORB aws_orb of unxsrv02 on port 7704 and gets the "
+              "answers on 7703; the node's SNMP traps go to kpxmgr01 on port 162. 7701 serves the WorldView "
+              "clients, which reach kpxcor there, and 7702 the event service: neither is needed between the "
+              "server and this node. No component uses 7700 or 7705.",
   reference="DedivEzEvez.gif",
   exhibit="DedivEzEvez.gif",
   )

@@ -31,9 +31,9 @@ P(8, B(8), 5,
 P(9, B(9), 3,
   answers=lambda a: a + [W("The calendar that limits when the message is shown")])
 P(10, B(10), 1,
-  question="Look at the exhibit. A firewall is to be placed between kpxmgr01 and the agent node "
-           "unxsrv02. Which three \"ports\" must it let through so that the \"connections shown\" keep "
-           "working? (Choose three.)",
+  question="A firewall is to be placed between the management server kpxmgr01 and the agent node unxsrv02. "
+           "Which three ports must it let through so that the DSM on \"kpxmgr01\" can still poll the agents of "
+           "\"unxsrv02\" and the node's SNMP traps still reach the server? (Choose three.)",
   answers=[R("7703"), W("7701"), W("7702"), W("7700"), R("7704"), R("162")],
   reference="",
   exhibit=None)
