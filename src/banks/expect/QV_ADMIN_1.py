@@ -112,11 +112,10 @@ SAME_QUESTION_DETAIL = {
 SAME_EXPLANATION = None                   # not stated: the plan gives the groups (those of the twins)
 NO_IDENTICAL_RECORDS = True
 
-# Characters outside ASCII (see private1.py)
+# Characters outside ASCII (see private1.py): once each
 NON_ASCII = {
-    "\u2019": {(61, "explanation"): "any", (64, "explanation"): "any", (208, "explanation"): "any",
-               (71, "question"): "any"},
-    "\u2013": {(69, "explanation"): "any"},
+    "\u2019": {(61, "explanation"): 1, (64, "explanation"): 1, (208, "explanation"): 1, (71, "question"): 1},
+    "\u2013": {(69, "explanation"): 1},
 }
 
 # "&" other than the entities: 33, in these records. Nineteen stand between blanks (the plan spreads

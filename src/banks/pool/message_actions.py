@@ -253,7 +253,7 @@ Q("em.two-records-both-act",
   ],
   explanation="Event Management checks a message against every active message record, and each "
               "record that matches runs its own actions in the order of their numbers; one "
-              "record\u2019s actions never hold back another\u2019s. A shows DB DOWN highlighted on "
+              "record\u2019s actions never hold back those of another. A shows DB DOWN highlighted on "
               "the Event Console, and B runs restart_db under the account kpxadmin.",
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
   )

@@ -651,12 +651,12 @@ Q("wv.disk-to-map",
       R("Both icons of ntsrv05 turn orange"),
       R("The folders Servers and Building C and the view Orders show Major"),
   ],
-  explanation="The status travels in steps:\n"
-              "Agent & Object Store \u2013 the system agent aws_sysmon compares the free space of each disk with the threshold kept in the Object Store of ntsrv05 and reports the new state through the agent ORB to the DSM.\n"
-              "DSM & policy \u2013 the DSM applies the rule of management policy, which maps this state to Major, updates the status of the object ntsrv05 in the COR and sends the state change to Event Management as a message.\n"
-              "COR & WorldView \u2013 ntsrv05 is one object, and every icon of it is a link to that object,\n"
+  explanation="The status takes four steps \u2013 agent to map:\n"
+              "Agent & Object Store: the system agent aws_sysmon compares the free space of each disk with the threshold kept in the Object Store of ntsrv05 and reports the new state through the agent ORB to the DSM.\n"
+              "DSM & policy: the DSM applies the rule of management policy, which maps this state to Major, updates the status of the object ntsrv05 in the COR and sends the state change to Event Management as a message.\n"
+              "COR & WorldView: ntsrv05 is one object, and every icon of it is a link to that object,\n"
               "so both icons turn orange at once, whichever folder Auto Discovery first drew one of them in.\n"
-              "Folders & views \u2013 status propagation then lifts every folder and Business Process View to the worst status of its members.\n"
+              "Folders & views: status propagation then lifts every folder and Business Process View to the worst status of its members.\n"
               "Servers, Building C & Orders held only Normal objects before, so each of them now shows Major,\n"
               "and every folder above them shows at least Major.\n"
               "A Business Process View follows its members like a folder;\n"
