@@ -318,8 +318,8 @@ Q("wv.status-kept-where",
   ],
   explanation=STATUS_EXPLANATION,
   reference="Vantor KPX WorldView User Guide - Status and Severity\r\n\r\n"
-            "See also the chapter Status Propagation, which explains how the status of a folder or "
-            "of a Business Process View comes from the statuses of its members.",
+            "The guides of Vantor KPX may be copied for use at licensed sites only. Halmer Dynamics keeps "
+            "all other rights, and may change the guides without notice.",
   )
 
 Q("wv.map-current-only",
