@@ -421,7 +421,7 @@ Q("at.two-dsms-truths",
       W("The two domains hold the same number of agent nodes"),
   ],
   explanation=TWO_DOMAINS,
-  reference="VA320",
+  reference="VA310",
   )
 
 Q("at.split-site",
@@ -435,7 +435,7 @@ Q("at.split-site",
       W("Run kpxdsm -reload on every agent node"),
   ],
   explanation=TWO_DOMAINS,
-  reference="VA320",
+  reference="VA310",
   )
 
 Q("at.list-domain",
@@ -450,7 +450,7 @@ Q("at.list-domain",
       R("kpxdsm -list"),
   ],
   explanation=TWO_DOMAINS,
-  reference="VA320",
+  reference="VA310",
   )
 
 Q("at.add-to-domain",
@@ -466,7 +466,7 @@ Q("at.add-to-domain",
       R("kpxdsm -add app04"),
   ],
   explanation=TWO_DOMAINS,
-  reference="VA320",
+  reference="VA310",
   )
 
 Q("at.grey-node-check",

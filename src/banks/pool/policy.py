@@ -1010,7 +1010,7 @@ Q("at.kpol-extension",
       W("It moves it into the folder logs under KPX_HOME"),
   ],
   explanation=RELOAD,
-  reference="VA320 - 3.2",
+  reference="VA310 - 4.1",
   )
 
 Q("at.which-need-reload",
@@ -1266,7 +1266,7 @@ Q("at.kpol-content-a",
       W("The SNMP community name of Auto Discovery"),
   ],
   explanation=KPOL_CONTENT,
-  reference="VA320",
+  reference="VA310",
   )
 
 Q("at.kpol-content-b",
@@ -1281,7 +1281,7 @@ Q("at.kpol-content-b",
       R("The agent attribute that a rule is about"),
   ],
   explanation=KPOL_CONTENT,
-  reference="VA320",
+  reference="VA310",
   )
 
 Q("at.rule-statuses",
@@ -1357,7 +1357,7 @@ Q("at.policy-truths",
               "those in subfolders; a file it cannot read is an error at reload. A file may hold rules "
               "for any agent, whatever its name. Thresholds live in the Object Stores of the nodes, "
               "which hold no policy, and actions in message records.",
-  reference="VA320 2",
+  reference="VA310 4",
   )
 
 # --- Which objects policy gives a status ----------------------------------------------------------

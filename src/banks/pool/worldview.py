@@ -713,7 +713,7 @@ Q("at.router-unknown-folder",
               "Unknown that Auto Discovery gave it. A folder shows the worst status among its "
               "members, but Unknown ranks below Normal, so Backbone shows the Normal status of "
               "ntsrv05. A member without a status does not make a folder look worse.",
-  reference="VA320 2",
+  reference="VA310 5",
   )
 
 Q("wv.unknown-below-normal",
