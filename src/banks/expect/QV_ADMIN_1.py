@@ -1,8 +1,8 @@
-"""Expected shape of bank QV_ADMIN_1 (test 43857), transcribed by hand. The checker compares the
+"""Expected shape of bank QV_ADMIN_1 (test 43857): what the bank must hold. The checker compares the
 built bank with these values; record numbers are written as ranges ("1-4, 9"). Names that
 private1.py, Vantor_basic1.py and Vantor_agent.py also have mean the same there. A second-generation
 bank writes HTML fragments: "<br>" breaks a line, "&lt;" and "&gt;" stand for "<" and ">", and
-characters are counted as shown. Values marked "(twin)" are not stated for this bank on its own but
+characters are counted as shown. Values marked "(twin)" are not fixed for this bank on its own but
 follow from its twin in Vantor_basic1."""
 
 MODULE = "QV_ADMIN_1"
@@ -44,14 +44,14 @@ FILL_IN_FLAGS = {30: [1, 2, 3]}
 FILL_IN_ANSWERS = {30: (3, None, None)}
 FILL_IN_FORM = {30: "lower-upper-initial"}
 # The records with three flags are "all others": those whose twins in Vantor_basic1 are
-# "multi_answer" with three flags (twin), and record 219 of this bank's own (our choice).
+# "multi_answer" with three flags (twin), and record 219 of this bank's own (chosen here).
 MULTI_ANSWER_FLAGS = {
     2: "44, 57, 69, 70, 93, 95, 99, 162, 182",
     3: "2, 3, 9, 10, 13, 60, 77, 84, 87, 94, 101, 102, 103, 113, 151, 177, 178, 206, 207, 212, 219",
     4: "19, 21, 22, 72, 100, 127, 137",
 }
-# flagged slots the tables fix: the records sharing a question, record 13 and the two records whose
-# type differs from their twins'
+# fixed flagged slots: the records sharing a question, record 13 and the two records whose type
+# differs from their twins'
 MULTI_ANSWER_SLOTS = {19: [1, 2, 5, 6], 22: [1, 2, 3, 6], 100: [1, 3, 4, 5], 101: [1, 3, 4], 102: [2, 4, 5],
                       103: [2, 3, 4], 13: [2, 5, 6], 127: [1, 2, 4, 6], 162: [2, 3]}
 SINGLE_WITH_FLAGS = {85: [1, 2, 5, 6], 160: [1, 3], 205: [1, 3], 208: [2, 4]}
@@ -109,7 +109,7 @@ SAME_QUESTION_DETAIL = {
     102: {"flags": [2, 4, 5], "answers": 6, "common": "some", "same": ("type",)},
     103: {"flags": [2, 3, 4], "answers": 6, "common": "some", "same": ("type",)},
 }
-SAME_EXPLANATION = None                   # not stated: the plan gives the groups (those of the twins)
+SAME_EXPLANATION = None                   # not fixed here: the plan gives the groups (those of the twins)
 NO_IDENTICAL_RECORDS = True
 
 # Characters outside ASCII (see private1.py): once each
@@ -148,11 +148,11 @@ EXPLANATIONS_WITH_BREAKS = 97
 EXPLANATION_BREAK_PAIRS = 295             # "<br>" in all explanations together
 EXPLANATION_BREAKS_MAX = 9
 EXPLANATION_BREAKS = {85: 9}
-EXPLANATION_EMPTY_LINES = None            # not stated
+EXPLANATION_EMPTY_LINES = None            # not fixed
 
 LEADING_BLANK_QUESTIONS = "150, 178, 187"
 LEADING_BLANK_TEXTS = [(60, "answer4"), (61, "answer4"), (62, "answer4"), (63, "answer4"), (197, "answer2")]
-BLANK_RUN_RECORDS = None                  # not stated
+BLANK_RUN_RECORDS = None                  # not fixed
 BLANK_RUN_MAX = 5                         # (twin)
 
 THREE_PIECES = "3, 69"

@@ -1,5 +1,5 @@
-"""Expected shape of bank QV_CUE_1 (test 43852), transcribed by hand. The checker compares the built
-bank with these values; record numbers are written as ranges ("1-4, 9"). Names that the other
+"""Expected shape of bank QV_CUE_1 (test 43852): what the bank must hold. The checker compares the
+built bank with these values; record numbers are written as ranges ("1-4, 9"). Names that the other
 expectation files also have mean the same there. A second-generation bank writes HTML fragments:
 "<br>" breaks a line, "&lt;" and "&gt;" stand for "<" and ">", and characters are counted as shown."""
 

@@ -1,4 +1,4 @@
-"""Our own distribution of QV_CUE_1's bank-wide totals over its records, so that writers of separate
+"""The distribution of QV_CUE_1's bank-wide totals over its records, so that writers of separate
 record ranges can work apart: the checker holds each record to this plan, and checks that the plan
 adds up to the totals of QV_CUE_1.py. Records with a twin in Vantor_agent follow that bank's plan
 where they share its texts. Change it only together with the records it names and their twins."""

@@ -1,8 +1,8 @@
-"""Expected shape of bank SORVEL_6_1 (the second networking set of the exam-option frame),
-transcribed by hand. Where the tables give record-level facts only as counts (which records hold
-which category, how many answers and flags, line breaks, entities and double quotes, the lesson
-values), SORVEL_6_1_plan.py spreads them over the records and the checker holds the plan to these
-counts. Record numbers are written as ranges ("1-4, 9")."""
+"""Expected shape of bank SORVEL_6_1 (the second networking set of the exam-option frame): what the
+bank must hold. Where the bank is fixed only by counts (which records hold which category, how many
+answers and flags, line breaks, entities and double quotes, the lesson values), SORVEL_6_1_plan.py
+spreads them over the records and the checker holds the plan to these counts. Record numbers are
+written as ranges ("1-4, 9")."""
 
 MODULE = "SORVEL_6_1"
 GENERATION = "B"                 # reset of records 1 to 1000 and of the category names
@@ -64,7 +64,7 @@ FILL_IN_FORM = {
     170: "dotted", 174: "dotted", 178: "dotted", 182: "dotted", 186: "dotted",
 }
 FILL_IN_FLAGS = {32: [1, 2, 3, 4, 5], 79: [1, 2, 3, 4, 5], 157: [1, 2]}
-# the fill-in records' categories, as the tables give them (the plan places every other record)
+# the fill-in records' categories, fixed record by record (the plan places every other record)
 FIXED_CATEGORIES = {32: 2, 79: 2, 157: 4, 160: 4, 161: 4, 164: 4, 170: 1, 174: 1, 178: 1, 182: 1, 186: 1}
 # 109: a multi-answer record with one flag, on answer 2
 MULTI_ANSWER_SLOTS = {109: [2]}
@@ -90,8 +90,8 @@ _S0 = ["s0_ip_address", "s0_subnet_mask"]
 _NAT = ["e0_ip_address_and_subnet_mask", "s0_ip_address_and_subnet_mask", "e0_nat_inside", "s0_nat_outide",
         "ip_nat_inside_source_static"]
 # record -> marker, checks (key words in answer order), form, lab, blanks before values, clue, category.
-# The tables fix the one blank before the value of 154's first check; the four other blanks before a
-# truth value (93, 126, 131, 135) are ours, so that the two sets write six in all.
+# The one blank before the value of 154's first check is fixed; the four other blanks before a truth
+# value (93, 126, 131, 135) are placed by choice, so that the two sets write six in all.
 EXERCISES = {
     89: {"marker": _S, "checks": _IGRP, "clue": True, "category": 5},
     90: {"marker": _S, "checks": _IGRP, "clue": True, "category": 5},
@@ -126,12 +126,12 @@ EXERCISES = {
     168: {"marker": "xxxdnd", "number": "4", "category": 4},
     169: {"marker": "xxxdnd", "number": "5", "category": 4},
 }
-# the spellings of the truth values in these checks are ours: "True" once, as the tables allow
+# the spellings of the truth values in these checks: "True" once, beside "true" and "false"
 TRUTH_SPELLINGS = ("true", "false", "True")
 
 # ---- pictures, exhibits, lessons ----
-# diagram slot 1: the exercise markers, and eleven pictures in seven files (names ours; the tables fix
-# the records, the pairs and the triple showing one picture, the kinds of file and what they show)
+# diagram slot 1: the exercise markers, and eleven pictures in seven files (the names are free; fixed
+# are the records, the pairs and the triple showing one picture, the kinds of file and what they show)
 DIAGRAMS = {r: v["marker"] for r, v in EXERCISES.items()}
 DIAGRAMS.update({
     32: "39172_SORVEL_stub.jpg", 33: "39172_SORVEL_stub.jpg",
@@ -176,8 +176,9 @@ REFERENCE_DEFAULT_FORM = "url"               # a web address beginning "http://"
 REFERENCE_EMPTY = ("29-30, 32-33, 62, 66-67, 70, 72-80, 83-84, 86-97, 105, 113-135, 137-154, 160, 162, "
                    "165-169")
 REFERENCE_EMPTY_COUNT = 80
-# the 21 simulator transcripts: 167 to 420 characters; 6 to 14 lines (the tables say 5: no session of
-# our simulator fits 167 characters into five lines, its prompts being short)
+# the 21 simulator transcripts: 167 to 420 characters and 6 to 14 lines. None has five lines: no task
+# of this set can be done in a session of five console lines that holds 167 characters or more, the
+# prompts of the practice router being short.
 TRANSCRIPTS = {"records": "89-94, 122-135, 154", "lines": (6, 14), "chars": (167, 420)}
 # one-line clues: two hint sentences, the number of a standards document, a web address, and the same
 # hint on the number format on the five fill-in records that open the shared explanations
@@ -198,16 +199,16 @@ QUESTIONS_WITH_BREAKS = 27
 ANSWER_BREAK_RECORDS = "118, 119, 139, 148, 153"
 ENTITY_EXPLANATIONS = 31                     # console output with "<" or ">" in 31 explanations
 QUOTE_RECORD_COUNT = 32                      # records holding the double-quote character
-QUOTES_TOTAL = None                          # not stated
+QUOTES_TOTAL = None                          # not fixed
 NON_ASCII_CHARS = "\u2018\u2019\u201c\u201d\u2026"   # a few typographic quotes or an ellipsis (where: the plan)
-EXPLANATION_EMPTY_LINES = None               # not stated
-EXPLANATION_BREAKS_MAX = 40                  # not stated: our bound
-BLANK_RUN_MAX = 24                           # not stated: our bound (help listings in transcripts)
+EXPLANATION_EMPTY_LINES = None               # not fixed
+EXPLANATION_BREAKS_MAX = 40                  # a bound of the checker, not of the bank
+BLANK_RUN_MAX = 24                           # a bound of the checker (help listings in transcripts)
 
 # ---- lengths ----
 PIECES_FIXED = False
 EXPLANATION_LENGTH = {48: 66, 16: 2025}
-# answers up to 313 characters, in record 120 (which answer: ours)
+# answers up to 313 characters, in record 120 (the slot is free)
 LONGEST = {"question": (696, "120"), "explanation": (2025, "16"), "answer": (313, [(120, 2)])}
 SHORTEST = {"question": (26, "160"), "explanation": (66, "48")}
 

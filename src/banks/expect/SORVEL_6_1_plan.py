@@ -1,4 +1,4 @@
-"""Our own spread of SORVEL_6_1's counts over its records (see SORVEL_6_1.py): which records hold
+"""The spread of SORVEL_6_1's counts over its records (see SORVEL_6_1.py): which records hold
 which category, how many flags a multi-answer record has, how many answers each record has, which
 question texts and answers hold line breaks, the lessons, which explanations run over several lines,
 where the entities, the double quotes and the characters outside ASCII stand. The checker holds each

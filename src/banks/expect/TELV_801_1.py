@@ -1,8 +1,8 @@
-"""Expected shape of bank TELV_801_1 (the first networking set of the exam-option frame),
-transcribed by hand. The tables give most record-level facts only as counts: which records hold
-which category, type, number of answers, lesson, empty reference, line breaks, entities and double
-quotes is our own spread in TELV_801_1_plan.py, and the checker holds the plan to these counts.
-Record numbers are written as ranges ("1-4, 9")."""
+"""Expected shape of bank TELV_801_1 (the first networking set of the exam-option frame): what the
+bank must hold. Most record-level facts are fixed only as counts: which records hold which category,
+type, number of answers, lesson, empty reference, line breaks, entities and double quotes is spread
+over the records by TELV_801_1_plan.py, and the checker holds the plan to these counts. Record
+numbers are written as ranges ("1-4, 9")."""
 
 MODULE = "TELV_801_1"
 GENERATION = "B"                 # reset of records 1 to 1000 and of the category names
@@ -38,7 +38,7 @@ TYPE_FLAGS = {
 }
 TOTAL_FLAGS = 253
 # answers per type: ordinary single-answer 4 (27), 5 (61), 6 (57); multi-answer 3 (1), 4 (4), 5 (9),
-# 6 (28); the exercise records as their table gives them
+# 6 (28); the exercise records as EXERCISES below gives them
 TYPE_ANSWER_COUNTS = {
     "single_answer": {1: 6, 2: 3, 3: 4, 4: 28, 5: 62, 6: 58},
     "multi_answer": {3: 1, 4: 4, 5: 9, 6: 28},
@@ -65,9 +65,9 @@ EXERCISES = {
     125: {"marker": _S, "checks": ["hostname", "host_hosta1", "host_hosta2", "host_hostb1", "host_hostb2"],
           "form": "equals", "lab": "basicip", "clue": True, "category": 4},
     131: {"marker": "xxxmssim", "category": 3},
-    # The tables join this record's address and mask with "_"; the simulator reports them joined by
-    # one blank (as it does for records 134 and 135 of the second set), and a "_" would make the task
-    # unsolvable: the value takes the blank form, which the key's value form requires.
+    # The address and mask of this record's check stand joined by one blank, as the simulator reports
+    # them (as it does for records 134 and 135 of the second set): joined by "_" the check could never
+    # be met, and the key's value form requires the blank.
     149: {"marker": _S, "checks": ["s0_description", "s0_ip_address_and_subnet_mask", "s0_shutdown_state"],
           "form": "equals", "clue": True, "category": 4},
     150: {"marker": _S, "checks": ["e0_description", "e0_ip_address_and_subnet_mask", "e0_shutdown_state"],
@@ -89,7 +89,7 @@ EXERCISES = {
 TRUTH_SPELLINGS = ("true", "false", "False", "FALSE")
 
 # ---- pictures, exhibits, lessons ----
-# diagram slot 1: exercise markers, and ten pictures (eight files, names ours; the tables fix the
+# diagram slot 1: exercise markers, and ten pictures (eight files; the names are free, fixed are the
 # records, the pairs showing one picture, the extensions and the shared prefix)
 DIAGRAMS = {r: v["marker"] for r, v in EXERCISES.items()}
 DIAGRAMS.update({
@@ -144,15 +144,15 @@ ENTITY_TOTALS = {"&lt;": 26, "&gt;": 70}
 AMP = {(1, "answer4"): (1, "spaced"), (2, "answer4"): (1, "spaced")}
 AMP_TOTAL = 2
 QUOTE_RECORD_COUNT = 32                      # records holding the double-quote character
-QUOTES_TOTAL = None                          # not stated
+QUOTES_TOTAL = None                          # not fixed
 NON_ASCII = {
     "\u2026": {(62, "explanation"): 2},      # the ellipsis, twice
     "\u201d": {(125, "question"): 1},        # the right double quotation mark
     "\u2013": {(181, "explanation"): "any"},  # the en dash
 }
-EXPLANATION_EMPTY_LINES = None               # not stated
-EXPLANATION_BREAKS_MAX = 40                  # not stated: our bound
-BLANK_RUN_MAX = 24                           # not stated: our bound (help listings in transcripts)
+EXPLANATION_EMPTY_LINES = None               # not fixed
+EXPLANATION_BREAKS_MAX = 40                  # a bound of the checker, not of the bank
+BLANK_RUN_MAX = 24                           # a bound of the checker (help listings in transcripts)
 
 # ---- lengths ----
 PIECES_FIXED = False

@@ -1,4 +1,4 @@
-"""Our own spread of TELV_801_1's counts over its records (see TELV_801_1.py): which records hold
+"""The spread of TELV_801_1's counts over its records (see TELV_801_1.py): which records hold
 which category, how many flags a multi-answer record has, how many answers each record has, which
 question texts hold line breaks, which references are empty, the lessons, which explanations run
 over several lines, and where the entities and double quotes stand. The checker holds each record to

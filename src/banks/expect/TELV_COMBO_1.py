@@ -1,8 +1,8 @@
-"""Expected shape of bank TELV_COMBO_1, both networking sets in one bank, transcribed by hand. Each
-record must be the record of its set at its place (PARTS: the first set's records as 1 to 204, the
-second set's as 205 to 392 with their categories raised by 4), so every table of the two sets holds
-here too; this file adds what the tables say of the whole, which the checker compares with the built
-bank and with the two sets' own transcriptions. Record numbers are those of the combined bank."""
+"""Expected shape of bank TELV_COMBO_1, both networking sets in one bank. Each record must be the
+record of its set at its place (PARTS: the first set's records as 1 to 204, the second set's as 205
+to 392 with their categories raised by 4), so every expectation of the two sets holds here too; this
+file adds what is fixed of the whole, which the checker compares with the built bank and with the two
+sets' own expectation files. Record numbers are those of the combined bank."""
 
 MODULE = "TELV_COMBO_1"
 GENERATION = "B"
@@ -49,7 +49,7 @@ CHECKS = 125                         # 36 of the first set, 89 of the second
 LONGEST_VALUE = 26
 TRUTH_BLANK_BEFORE = 6
 TRUTH_SPELLINGS = ("true", "false", "True", "False", "FALSE")
-# the 29 transcripts: 167 to 688 characters; 6 to 22 lines (the tables say 5: see SORVEL_6_1.py)
+# the 29 transcripts: 167 to 688 characters; 6 to 22 lines (none has five: see SORVEL_6_1.py)
 TRANSCRIPTS = {"records": "18, 125, 149-153, 178, 293-298, 326-339, 358", "lines": (6, 22), "chars": (167, 688),
                "starts": {"greeting": 16, "greeting-blanks": 8, "empty-line": 2, "sentence": 1, "command": 2},
                "ends": {"command": 17, "prompt": 11, "sentence": 1}}

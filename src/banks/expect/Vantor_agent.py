@@ -1,5 +1,5 @@
-"""Expected shape of bank Vantor_agent (test 43749), transcribed by hand. The checker compares the
-built bank with these values; record numbers are written as ranges ("1-4, 9"). Names that
+"""Expected shape of bank Vantor_agent (test 43749): what the bank must hold. The checker compares
+the built bank with these values; record numbers are written as ranges ("1-4, 9"). Names that
 private1.py and Vantor_basic1.py also have mean the same there."""
 
 MODULE = "Vantor_agent"
@@ -104,9 +104,9 @@ REFERENCE_FORMS = dict(
     [(50, "host"), (146, "file-word"), (194, "course-dash-lesson2"), (215, "course-lesson2")]
     + [(r, "course") for r in (174, 175, 176, 177, 198, 199, 200, 201)]
     + [(r, "course-lesson1") for r in (241, 242, 243, 244, 245)]
-    # (twin) a title, " - ", a command name, " -- " and what the command does, as QV_CUE_1 states
+    # (twin) a title, " - ", a command name, " -- " and what the command does, as in QV_CUE_1
     + [(r, "title-command") for r in (97, 102, 234, 235, 236)])
-REFERENCE_SECOND_DASH = None              # not stated for this bank
+REFERENCE_SECOND_DASH = None              # not fixed for this bank
 REFERENCE_DISTINCT = (81, False)          # different non-empty reference texts
 
 # The repeated block: records 20-44 stand again as 52-76 (record i as i + 32), equal in every
@@ -182,7 +182,7 @@ LINE_END_BLANK_TEXTS = 21
 LEADING_BLANK_QUESTIONS = "34, 42, 66, 74, 120"
 LEADING_BLANK_TEXTS = [(139, "explanation"), (84, "answer2"), (105, "answer3"), (105, "answer4"),
                        (198, "answer4")]
-BLANK_RUN_RECORDS = None                  # not stated for this bank: the plan names them
+BLANK_RUN_RECORDS = None                  # not fixed here: the plan names them
 BLANK_RUN_MAX = 5
 
 THREE_PIECES = "26, 58"

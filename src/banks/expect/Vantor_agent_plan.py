@@ -1,4 +1,4 @@
-"""Our own distribution of Vantor_agent's bank-wide totals over its records, so that writers of
+"""The distribution of Vantor_agent's bank-wide totals over its records, so that writers of
 separate record ranges can work apart: the checker holds each record to this plan, and checks
 that the plan adds up to the totals of Vantor_agent.py. Records with a twin in private1 or
 Vantor_basic1 follow those banks' plans (a twin shares its texts); the repeated block's records

@@ -1,7 +1,7 @@
-"""Expected shape of bank Vantor_basic1 (test 41507), transcribed by hand. The checker compares the
-built bank with these values; record numbers are written as ranges ("1-4, 9"). Names that
+"""Expected shape of bank Vantor_basic1 (test 41507): what the bank must hold. The checker compares
+the built bank with these values; record numbers are written as ranges ("1-4, 9"). Names that
 private1.py also has mean the same there; the others are explained where they stand. Values
-marked "(twin)" are not stated for this bank on its own but follow from a twin that must be
+marked "(twin)" are not fixed for this bank on its own but follow from a twin that must be
 equal to it; they are written here so that this bank's own constraints show them."""
 
 MODULE = "Vantor_basic1"
@@ -173,7 +173,7 @@ EXPLANATION_LINES = {178: {"lines": 5, "empty_lines": [2]}}
 
 LEADING_BLANK_QUESTIONS = "158, 186, 195"           # begin with exactly one blank
 LEADING_BLANK_TEXTS = [(68, "answer4"), (69, "answer4"), (70, "answer4"), (71, "answer4"), (205, "answer2")]
-BLANK_RUN_RECORDS = None                  # not stated for this bank: the plan names them
+BLANK_RUN_RECORDS = None                  # not fixed here: the plan names them
 BLANK_RUN_MAX = 5
 
 # explanation pieces of 350 characters
@@ -184,7 +184,7 @@ EXPLANATION_LENGTH = {3: 1014, 161: 63}
 QUESTION_LENGTH = {}
 
 # longest and shortest: field -> (length, records holding it); every other text of the field is
-# strictly shorter (longest) or longer (shortest). The shortest answer is not stated.
+# strictly shorter (longest) or longer (shortest). The shortest answer is not fixed.
 LONGEST = {"question": (339, "189"), "explanation": (1014, "3"), "reference": (209, "54"), "clue": (68, "156"),
            "answer": (122, [(150, 2), (150, 4), (151, 2), (151, 4), (152, 2), (152, 4)])}
 SHORTEST = {"question": (21, "30"), "explanation": (63, "161"), "reference": (14, "36"), "answer": None}

@@ -1,4 +1,4 @@
-"""Our own distribution of Vantor_basic1's bank-wide totals over its records, so that writers of
+"""The distribution of Vantor_basic1's bank-wide totals over its records, so that writers of
 separate record ranges can work apart: the checker holds each record to this plan, and checks
 that the plan adds up to the totals of Vantor_basic1.py. A record with a twin in private1 follows
 private1_plan.py (its twin shares its texts); a record with a twin in Vantor_agent is named the same

@@ -1,4 +1,4 @@
-"""Expected shape of bank private1 (test 41392), transcribed by hand. The checker compares the
+"""Expected shape of bank private1 (test 41392): what the bank must hold. The checker compares the
 built bank with these values; record numbers are written as ranges ("1-4, 9")."""
 
 MODULE = "private1"

@@ -1,4 +1,4 @@
-"""Our own distribution of private1's bank-wide totals over its records, so that writers of
+"""The distribution of private1's bank-wide totals over its records, so that writers of
 separate record ranges can work apart: the checker holds each record to this plan, and checks
 that the plan adds up to the totals of private1.py. Change it only together with the records
 it names."""

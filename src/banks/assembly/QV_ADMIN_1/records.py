@@ -1,6 +1,6 @@
 # QV_ADMIN_1 (test 43857): which question each record asks, in record order.
 # Records 1-216 ask the questions of Vantor_basic1 (B(n): its record n) in its order, with the
-# differences this bank's tables declare; 217-222 are this bank's own.
+# differences that expect/QV_ADMIN_1.py declares; 217-222 are this bank's own.
 # Categories: 1 Installation & Configuration, 2 Working with Worldview, 3 Working with Enterprise
 # Managers, 4 Managing the Enterprise using Agents, 5 Review of Enterprise Management Concepts.
 

@@ -1,6 +1,6 @@
 # QV_CUE_1 (test 43852): which question each record asks, in record order.
 # Records 1-41 and 43-131 ask the questions of Vantor_agent (A(n): its record n) in its order, with
-# the differences this bank's tables declare; 42 and 132-211 are this bank's own.
+# the differences that expect/QV_CUE_1.py declares; 42 and 132-211 are this bank's own.
 # Categories: 1 Vantor Architecture, 2 Agent Technology, 3 Event Management, 4 Worldview & COR,
 # 5 Fault Tolerance, 6 Options.
 
