@@ -626,7 +626,10 @@ private slots:
         QVERIFY(c.question_table[43].explanation.endsWith(QLatin1Char('"')));
         QCOMPARE(c.question_table[132].reference.size(), 94);
         QVERIFY(c.question_table[184].explanation.endsWith(c.question_table[184].answers[2]));
-        QCOMPARE(c.question_table[178].question_text.size(), 20);
+        // a question with two keys says how many to choose
+        const question_record &two = c.question_table[178];
+        QVERIFY(two.question_text.endsWith(QStringLiteral("(Choose two.)")));
+        QCOMPARE(two.correct[1] + two.correct[2] + two.correct[3] + two.correct[4] + two.correct[5] + two.correct[6], 2);
         for (int r : {26, 31, 42, 47})
             QVERIFY(c.question_table[r].question_text.startsWith(QLatin1Char(' ')));
         QCOMPARE(c.question_table[31], c.question_table[47]); // equal in every field
