@@ -592,14 +592,105 @@ class ContentRules(unittest.TestCase):
                       ["LOGS"], 1, "fill_in_the_blank")
         self.assertEqual([r for r in rules_found(small_bank([logs, named])) if r[0] == "same fact"], [])
 
+    def test_slot_spread_per_number_of_options(self):
+        def five(i, key):
+            return choice("Which port does listener %d use?" % i, ["7701", "7702", "7703", "7704", "7705"], key)
+
+        def bank(five_option_keys, two_option_keys=()):
+            recs = [choice("Which service number %d is meant here?" % i, list(self.OPTIONS), 1 + i % 4)
+                    for i in range(24)]
+            recs += [five(i, k) for i, k in enumerate(five_option_keys)]
+            recs += [choice("Does probe %d start first?" % i, ["Yes", "No"], k) for i, k in enumerate(two_option_keys)]
+            return small_bank(recs)
+
+        def found(b, fixed=None):
+            return [m for m in content.option_slot_spread(b, fixed)[1]]
+        # the fifth answer as the key of 5 of 10 five-option records: the overall spread hides it
+        last = bank([5] * 5 + [1, 2, 3, 4, 1])
+        self.assertNotIn(("slot spread", None), rules_found(last))
+        self.assertIn(("slot spread per number of options", None), rules_found(last))
+        self.assertTrue(any(m.startswith("with 5 options, slot 5 holds the key of 5 of 10") for m in found(last)))
+        cases = [
+            ("4 of 10 in one slot: 40 %", bank([5] * 4 + [1, 2, 3, 4, 1, 2]), None, 0),
+            ("fewer than eight records say nothing", bank([5] * 7), None, 0),
+            ("two options: 6 of 10 in one slot", bank([], [1] * 6 + [2] * 4), None, 0),
+            ("two options: 7 of 10 in one slot", bank([], [1] * 7 + [2] * 3), None, 1),
+            # records whose slot an expectation fixes are not counted: 6 left, too few to judge
+            ("fixed slots leave too few", bank([5] * 10), {r: [5] for r in range(25, 29)}, 0),
+            ("fixed slots are not counted", bank([5] * 5 + [1, 2, 3, 4, 1]), {r: [5] for r in range(25, 27)}, 0),
+        ]
+        for name, b, fixed, n in cases:
+            with self.subTest(name):
+                self.assertEqual(len(found(b, fixed)), n, found(b, fixed))
+        figures = content.option_slot_spread(last)[0]
+        self.assertEqual((figures[5]["records"], figures[5]["largest"], figures[5]["share"]), (10, 5, 0.5))
+
+    def test_missing_exhibit(self):
+        options = list(self.OPTIONS)
+        cases = [
+            # (question, exhibit slots, diagram slots, fault)
+            ("Look at the exhibit. Which service has stopped?", None, None, True),
+            ("Which service, shown in the exhibit, has stopped?", [""], None, True),
+            ("Look at the diagram. Which router is the root?", ["", "basicip"], ["xxsim"], True),
+            ("Which switch in the picture below is the root?", None, None, True),
+            ("Look at the exhibit. Which service has stopped?", ["awservices.txt"], None, False),
+            ("Look at the exhibit. Which switch is the root?", [""], ["39126_TELV_stp.GIF"], False),
+            ("Which symptoms does a node exhibit when its ORB stops?", None, None, False),
+            ("A diagram of a path shows a port as down. What does that mean?", None, None, False),
+            ("A report gives an availability of 99.5 percent. What does the figure mean?", None, None, False),
+        ]
+        for question, exhibits, diagrams, fault in cases:
+            with self.subTest(question=question, exhibits=exhibits, diagrams=diagrams):
+                rec = choice(question, options, 2)
+                if exhibits is not None:
+                    rec["exhibits"] = exhibits
+                if diagrams is not None:
+                    rec["diagrams"] = diagrams
+                self.assertEqual(("missing exhibit", 1) in rules_found(small_bank([rec])), fault)
+
     def test_number_of_keys(self):
         options = list(self.OPTIONS)
-        bank = small_bank([choice("Which of these services run on every agent node?", options, [1, 2]),
-                           choice("Which two of these services run on every node? (Choose two.)", options, [1, 2, 3]),
-                           choice("Which two of these services run first? (Choose two.)", options, [1, 2]),
-                           choice("Which of these run first? (Choose all that apply.)", options, [2, 3]),
-                           choice("Which service starts first?", options, 3)])
-        self.assertEqual([r for r, _m in content.key_count(bank)], [1, 2])
+        cases = [
+            # (question, keys, type, numbers of keys of the records its question is tied to, fault)
+            ("Which of these services run on every agent node?", [1, 2], "multi_answer", None, True),
+            ("Which two of these services run on every node? (Choose two.)", [1, 2, 3], "multi_answer", None, True),
+            ("Which two of these services run first?", [1, 2], "multi_answer", None, True),
+            ("Which two of these services run first? (Choose two.)", [1, 2], "multi_answer", None, False),
+            ("Which services run first? (Choose two.)", [1, 2], "single_answer", None, False),
+            ("Which two services run first? (Choose three.)", [1, 2, 3], "multi_answer", None, True),
+            ("Which of these run first? (Choose all that apply.)", [2, 3], "multi_answer", None, False),
+            ("Which service starts first?", [3], "single_answer", None, False),
+            ("Which service starts first? (Choose two.)", [3], "single_answer", None, True),
+            # all that apply, and one key: a single-answer question says so only where its expected
+            # shape gives its question text to a record with several keys as well
+            ("Which of these run first? (Choose all that apply.)", [2], "single_answer", None, True),
+            ("Which of these run first? (Choose all that apply.)", [2], "single_answer", {1}, True),
+            ("Which of these run first? (Choose all that apply.)", [2], "single_answer", {2}, False),
+            ("Which of these run first? (Choose all that apply.)", [2], "multi_answer", None, False),
+        ]
+        for question, keys, qtype, tied, fault in cases:
+            with self.subTest(question=question, keys=keys, qtype=qtype, tied=tied):
+                bank = small_bank([choice(question, options, keys, qtype)])
+                found = content.key_count(bank, {1: tied} if tied else None)
+                self.assertEqual([r for r, _m in found], [1] if fault else [])
+
+    def test_key_rules_read_what_the_expectations_fix(self):
+        # a small bank's own expectation: 1-2 share a question and differ in keys; 3 is a multi-answer
+        # record with one flag on slot 5 (fixed); 4 asks a question of its own
+        x = fake_expectation("_FakeKeys", TYPE_FLAGS={"single_answer": {1: 2}, "multi_answer": {1: 1, 2: 1},
+                                                     "fill_in_the_blank": {}},
+                             TOTAL_FLAGS=5, MULTI_ANSWER_FLAGS={1: "3", 2: "2"}, MULTI_ANSWER_SLOTS={3: [5]},
+                             SAME_QUESTION=[("1, 2", None)], ANSWER_COUNTS={5: "3"})
+        self.assertEqual(twins.fixed_key_slots({"_FakeKeys": x}, "_FakeKeys"), {3: [5]})
+        self.assertEqual(twins.stem_key_counts({"_FakeKeys": x}, "_FakeKeys"), {1: {2}, 2: {1}})
+        # the same through twins and parts of the real banks
+        xs = cli.load_expectations()
+        fixed = {m: twins.fixed_key_slots(xs, m) for m in ("Vantor_agent", "private1", "QV_ADMIN_1", "TELV_COMBO_1")}
+        self.assertEqual(fixed["Vantor_agent"][106], [5])      # its question group's flags
+        self.assertEqual(fixed["private1"][189], [3])          # fixed by the twin's file ("slots:4/3" there)
+        self.assertEqual(fixed["QV_ADMIN_1"][51], [4])         # through a twin that shares its flags
+        self.assertEqual(fixed["TELV_COMBO_1"][313], [2])      # its part's record 109
+        self.assertIn(2, twins.stem_key_counts(xs, "QV_ADMIN_1")[123])   # "punctuation" twin with two keys
 
     def test_enforced_rule_fails_the_bank(self):
         piled = self.spread_bank([1] * 20)

@@ -410,6 +410,27 @@ class Expectation(RecordConstraints):
             return "single_answer", list(self.e.SINGLE_WITH_FLAGS[r])
         return "single_answer", [None]
 
+    def fixed_flags(self, r):
+        """The flagged slots of choice record r where this expectation fixes them (its own slots, those
+        of its question group, or this side's slots of a twin difference "slots:A/B"), else None."""
+        typ, slots = self.type_and_flags(r)
+        if typ == "fill_in_the_blank" or r in self.e.EXERCISES:
+            return None
+        if slots and slots[0] is not None:
+            return list(slots)
+        det = self.e.SAME_QUESTION_DETAIL.get(r)
+        if det and det.get("flags") is not None:
+            return list(det["flags"])
+        for t in self.e.TWINS.values():
+            how = t["differences"].get(r, {}).get("flags", "")
+            if how.startswith("slots:"):
+                return [int(v) for v in how[6:].split("/")[0].split(",")]
+        return None
+
+    def key_count(self, r):
+        """The number of flags record r has by this expectation."""
+        return len(self.type_and_flags(r)[1])
+
     def reference_form(self, r):
         e = self.e
         if r in rng(e.REFERENCE_EMPTY):
