@@ -417,8 +417,9 @@ def html_record(**fields):
 
 
 class ExpectationFormat(unittest.TestCase):
-    """The format the banks to come will be transcribed in: its names are documented, a name it does
-    not know fails, and the names for second-generation and exam-option banks are enforced."""
+    """The format the expectation files of the banks to come are written in: its names are
+    documented, a name it does not know fails, and the names for second-generation and exam-option
+    banks are enforced."""
 
     def test_every_name_is_documented(self):
         with open(os.path.join(SRC, "AUTHORING.md"), encoding="utf-8") as fh:
@@ -569,7 +570,7 @@ class ContentRules(unittest.TestCase):
         self.assertEqual(content.same_facts(bank, None, {1: ("poll.default",), 2: ("poll.other",)}), [])
         found = content.same_facts(bank, None, {3: ("services.list",), 4: ("services.list",)})
         self.assertIn((4, 3, "both declare the fact services.list"), found)
-        # what the tables require may repeat: two placements of one pool question, a repeated block
+        # what the expectation files require may repeat: two placements of one pool question, a repeated block
         placed_twice = small_bank([q1, q2], {1: "at.poll", 2: "at.poll"})
         self.assertEqual(content.same_facts(placed_twice, None, {}), [])
         block = types.SimpleNamespace(block={1: (2, True), 2: (1, False)}, q_groups={})
@@ -732,7 +733,7 @@ class ContentRules(unittest.TestCase):
 
 
 class ExpectationData(unittest.TestCase):
-    def test_transcription_adds_up(self):
+    def test_expectation_data_adds_up(self):
         expectations = cli.load_expectations()
         self.assertLessEqual({"QV_ADMIN_1", "QV_CUE_1", "Vantor_agent", "Vantor_basic1", "private1", "TELV_801_1"},
                              set(expectations))
@@ -768,7 +769,7 @@ class ExpectationData(unittest.TestCase):
                     setattr(module, name, saved)
                 self.assertIn(message, errs)
 
-    def test_inconsistent_transcription_is_reported(self):
+    def test_inconsistent_expectation_data_is_reported(self):
         e = Expectation("private1").e
         saved = e.CATEGORIES
         try:
@@ -782,14 +783,14 @@ class ExpectationData(unittest.TestCase):
 
 
 class SecondGeneration(unittest.TestCase):
-    """The banks of tests 43852 and 43857: their records meet their tables, their twins in the first
-    generation are compared across the two text forms, and the names added for their tables work."""
+    """The banks of tests 43852 and 43857: their records meet their expected shape, their twins in the
+    first generation are compared across the two text forms, and the names added for them work."""
 
     @classmethod
     def setUpClass(cls):
         cls.banks = build_all()
 
-    def test_both_banks_are_complete_and_meet_their_tables(self):
+    def test_both_banks_are_complete_and_meet_their_expected_shape(self):
         for module in ("QV_CUE_1", "QV_ADMIN_1"):
             with self.subTest(module=module):
                 bank = self.banks[module]
@@ -853,7 +854,7 @@ class SecondGeneration(unittest.TestCase):
                 found = [f for f, m in common.generic_record_faults(rec, form, 1) if "private address" in m]
                 self.assertEqual(bool(found), refused)
 
-    def test_names_added_for_these_tables(self):
+    def test_names_added_for_these_banks(self):
         x = fake_expectation(
             "_FakeSecond", FILL_IN="1", FILL_IN_FLAGS={1: [1, 2, 3]}, FILL_IN_FORM={1: "upper-lower-initial"},
             MULTI_ANSWER_FLAGS={2: "2"}, MULTI_ANSWER_NOT_ALL=True, REFERENCE_FORMS={3: "title-command"},
@@ -876,9 +877,9 @@ class SecondGeneration(unittest.TestCase):
             with self.subTest(record=record, rule=rule):
                 self.assertIsNone(verdict(x, record, rule, good))
                 self.assertIsNotNone(verdict(x, record, rule, bad))
-        # the plan names the records that the totals of the tables leave open
+        # the plan names the records that the totals of the bank file leave open
         x = fake_expectation("_FakeTotals", ANSWER_COUNTS={2: "1"}, ANSWER_COUNT_TOTALS={2: 1, 4: 2, 5: 1})
-        self.assertIn("records per number of answers derived {2: 1, 4: 3} differ from the table {2: 1, 4: 2, 5: 1}",
+        self.assertIn("records per number of answers derived {2: 1, 4: 3} differ from ANSWER_COUNT_TOTALS {2: 1, 4: 2, 5: 1}",
                       x.self_test())
         plan = types.ModuleType("_FakeTotals_plan")
         plan.ANSWER_COUNTS = {5: "4"}

@@ -284,7 +284,7 @@ def alike(wa, wb):
 
 
 def allowed_pairs(bank, expectation, extra=()):
-    """Pairs of records the bank's tables let ask one fact: the repeated block, the groups of equal
+    """Pairs of records the bank's expectation file lets ask one fact: the repeated block, the groups of equal
     question texts, two placements of one pool question, and the extra pairs given (those a
     composed bank takes over from its parts)."""
     ok = set(extra)

@@ -1,7 +1,7 @@
 """Relations between records that ask the same question: twins in other banks (TWINS of the
 expectation), the repeated block of a bank, and records sharing a question or explanation text.
 A twin must equal its twin in every shared field except the declared differences, and the facts that
-two transcriptions give for such records must agree (cross_self_test)."""
+two expectation files give for such records must agree (cross_self_test)."""
 
 import re
 
@@ -68,8 +68,8 @@ def twin_side_constraints(expectations, module, r):
 
 
 def cross_self_test(expectations):
-    """The transcriptions agree with each other: twin tables are mutual, and every fact of a record
-    that its twin (or block partner, or group member) shares is the same on both sides."""
+    """The expectation files agree with each other: their twin lists are mutual, and every fact of a
+    record that its twin (or block partner, or group member) shares is the same on both sides."""
     errs = []
     for m, x in expectations.items():
         for other, mp in x.twin_of.items():
