@@ -7,8 +7,9 @@
   check.py --explain-record private1 57 the constraints of one record, and whether they are met,
                                         with those its twins in other banks put on it
   check.py --self-test                  consistency of the expectation data
-  check.py --content                    the content rules' measures per bank, and every finding of
-                                        the rules not enforced yet
+  check.py --content                    the content rules' measures per bank (among them the keys by
+                                        slot for each number of options), and every finding of the
+                                        rules not enforced yet
 
 A bank whose records are not all placed is checked record by record; its bank-wide totals are
 reported as pending. A record that asks the same question as a record of another bank (its twin)

@@ -284,8 +284,8 @@ def alike(wa, wb):
 
 
 def allowed_pairs(bank, expectation, extra=()):
-    """Pairs of records the bank's expectation file lets ask one fact: the repeated block, the groups of equal
-    question texts, two placements of one pool question, and the extra pairs given (those a
+    """Pairs of records the bank's expectation file lets ask one fact: the repeated block, the groups
+    of equal question texts, two placements of one pool question, and the extra pairs given (those a
     composed bank takes over from its parts)."""
     ok = set(extra)
     if expectation is not None:
@@ -339,6 +339,7 @@ def same_facts(bank, expectation, facts, extra=()):
 # ---- number of keys --------------------------------------------------------------------------
 
 COUNT_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
+NUMBER_WORDS = {n: w for w, n in COUNT_WORDS.items()}
 CHOOSE_N = re.compile(r"\b(?:choose|select) (two|three|four|five|six)\b", re.I)
 WHICH_N = re.compile(r"\bwhich (two|three|four|five|six)\b(?!-)", re.I)
 ALL_THAT_APPLY = re.compile(r"\ball that apply\b", re.I)
@@ -364,7 +365,7 @@ def key_count(bank, stem_keys=None):
                         % (" or ".join(str(n) for n in sorted(said)), k, "" if k == 1 else "s")))
         elif k > 1 and not choose and not every:
             out.append((r, "%d keys, but the question neither says \"(Choose %s.)\" nor asks for all that apply"
-                        % (k, [w for w, n in COUNT_WORDS.items() if n == k][0] if k in COUNT_WORDS.values() else k)))
+                        % (k, NUMBER_WORDS.get(k, k))))
         elif every and k == 1 and rec["question_type"] != "multi_answer" and not stem_keys.get(r, set()) - {1}:
             out.append((r, "the question asks for all that apply, but it is a single-answer question with one key"))
     return out

@@ -151,7 +151,8 @@ class Expectation(RecordConstraints):
         for n, recs in e.ANSWER_COUNTS.items():
             for r in rng(recs):
                 self.answer_count[r] = n
-        # where the bank file gives only how many records have a number of answers, the plan says which
+        # where the bank file gives only how many records have each number of answers, the plan says
+        # which
         for n, recs in getattr(plan, "ANSWER_COUNTS", {}).items():
             for r in rng(recs):
                 self.answer_count.setdefault(r, n)
@@ -256,7 +257,8 @@ class Expectation(RecordConstraints):
         if types != e.TYPE_FLAGS:
             errs.append("types and flags derived %r differ from TYPE_FLAGS %r" % (types, e.TYPE_FLAGS))
         if getattr(e, "TYPE_ANSWER_COUNTS", None) and by_answers != e.TYPE_ANSWER_COUNTS:
-            errs.append("answers per type derived %r differ from TYPE_ANSWER_COUNTS %r" % (by_answers, e.TYPE_ANSWER_COUNTS))
+            errs.append("answers per type derived %r differ from TYPE_ANSWER_COUNTS %r"
+                        % (by_answers, e.TYPE_ANSWER_COUNTS))
         if flags_total != e.TOTAL_FLAGS:
             errs.append("flags add up to %d, not %d" % (flags_total, e.TOTAL_FLAGS))
         totals = getattr(e, "ANSWER_COUNT_TOTALS", None)
@@ -266,7 +268,8 @@ class Expectation(RecordConstraints):
                 k = self.answer_count.get(r, e.DEFAULT_ANSWER_COUNT)
                 derived[k] = derived.get(k, 0) + 1
             if derived != totals:
-                errs.append("records per number of answers derived %r differ from ANSWER_COUNT_TOTALS %r" % (derived, totals))
+                errs.append("records per number of answers derived %r differ from ANSWER_COUNT_TOTALS %r"
+                            % (derived, totals))
         for r in set(rng(",".join(getattr(self.plan, "ANSWER_COUNTS", {}).values()) if self.plan else "")):
             if r in set(rng(",".join(e.ANSWER_COUNTS.values()))):
                 errs.append("plan gives the number of answers of record %d, which the bank fixes" % r)
