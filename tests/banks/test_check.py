@@ -684,6 +684,14 @@ class ContentRules(unittest.TestCase):
                              SAME_QUESTION=[("1, 2", None)], ANSWER_COUNTS={5: "3"})
         self.assertEqual(twins.fixed_key_slots({"_FakeKeys": x}, "_FakeKeys"), {3: [5]})
         self.assertEqual(twins.stem_key_counts({"_FakeKeys": x}, "_FakeKeys"), {1: {2}, 2: {1}})
+        # twins whose questions differ in punctuation only, with the keys on slot 2 here, 1 and 2 there
+        here = fake_expectation("_FakeHere", TWINS={"_FakeThere": {"pairs": ["1: 1"], "differences": {
+            1: {"question": "punctuation", "flags": "slots:2/1,2"}}}}, NO_TWIN="2-4")
+        there = fake_expectation("_FakeThere", SINGLE_WITH_FLAGS={1: [1, 2]}, TWINS={"_FakeHere": {
+            "pairs": ["1: 1"], "differences": {1: {"question": "punctuation", "flags": "slots:1,2/2"}}}}, NO_TWIN="2-4")
+        pair = {"_FakeHere": here, "_FakeThere": there}
+        self.assertEqual(twins.fixed_key_slots(pair, "_FakeHere"), {1: [2]})
+        self.assertEqual(twins.stem_key_counts(pair, "_FakeHere"), {1: {2}})
         # the same through twins and parts of the real banks
         xs = cli.load_expectations()
         fixed = {m: twins.fixed_key_slots(xs, m) for m in ("Vantor_agent", "private1", "QV_ADMIN_1", "TELV_COMBO_1")}
@@ -691,7 +699,8 @@ class ContentRules(unittest.TestCase):
         self.assertEqual(fixed["private1"][189], [3])          # fixed by the twin's file ("slots:4/3" there)
         self.assertEqual(fixed["QV_ADMIN_1"][51], [4])         # through a twin that shares its flags
         self.assertEqual(fixed["TELV_COMBO_1"][313], [2])      # its part's record 109
-        self.assertIn(2, twins.stem_key_counts(xs, "QV_ADMIN_1")[123])   # "punctuation" twin with two keys
+        self.assertEqual(twins.stem_key_counts(xs, "Vantor_agent")[106], {2})    # its question group
+        self.assertEqual(twins.stem_key_counts(xs, "TELV_COMBO_1")[111], {2})    # its part's pair 111/112
 
     def test_enforced_rule_fails_the_bank(self):
         piled = self.spread_bank([1] * 20)
