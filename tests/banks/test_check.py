@@ -417,8 +417,9 @@ def html_record(**fields):
 
 
 class ExpectationFormat(unittest.TestCase):
-    """The format the banks to come will be transcribed in: its names are documented, a name it does
-    not know fails, and the names for second-generation and exam-option banks are enforced."""
+    """The format the expectation files of the banks to come are written in: its names are
+    documented, a name it does not know fails, and the names for second-generation and exam-option
+    banks are enforced."""
 
     def test_every_name_is_documented(self):
         with open(os.path.join(SRC, "AUTHORING.md"), encoding="utf-8") as fh:
@@ -569,7 +570,7 @@ class ContentRules(unittest.TestCase):
         self.assertEqual(content.same_facts(bank, None, {1: ("poll.default",), 2: ("poll.other",)}), [])
         found = content.same_facts(bank, None, {3: ("services.list",), 4: ("services.list",)})
         self.assertIn((4, 3, "both declare the fact services.list"), found)
-        # what the tables require may repeat: two placements of one pool question, a repeated block
+        # what the expectation files require may repeat: two placements of one pool question, a repeated block
         placed_twice = small_bank([q1, q2], {1: "at.poll", 2: "at.poll"})
         self.assertEqual(content.same_facts(placed_twice, None, {}), [])
         block = types.SimpleNamespace(block={1: (2, True), 2: (1, False)}, q_groups={})
@@ -592,14 +593,114 @@ class ContentRules(unittest.TestCase):
                       ["LOGS"], 1, "fill_in_the_blank")
         self.assertEqual([r for r in rules_found(small_bank([logs, named])) if r[0] == "same fact"], [])
 
+    def test_slot_spread_per_number_of_options(self):
+        def five(i, key):
+            return choice("Which port does listener %d use?" % i, ["7701", "7702", "7703", "7704", "7705"], key)
+
+        def bank(five_option_keys, two_option_keys=()):
+            recs = [choice("Which service number %d is meant here?" % i, list(self.OPTIONS), 1 + i % 4)
+                    for i in range(24)]
+            recs += [five(i, k) for i, k in enumerate(five_option_keys)]
+            recs += [choice("Does probe %d start first?" % i, ["Yes", "No"], k) for i, k in enumerate(two_option_keys)]
+            return small_bank(recs)
+
+        def found(b, fixed=None):
+            return [m for m in content.option_slot_spread(b, fixed)[1]]
+        # the fifth answer as the key of 5 of 10 five-option records: the overall spread hides it
+        last = bank([5] * 5 + [1, 2, 3, 4, 1])
+        self.assertNotIn(("slot spread", None), rules_found(last))
+        self.assertIn(("slot spread per number of options", None), rules_found(last))
+        self.assertTrue(any(m.startswith("with 5 options, slot 5 holds the key of 5 of 10") for m in found(last)))
+        cases = [
+            ("4 of 10 in one slot: 40 %", bank([5] * 4 + [1, 2, 3, 4, 1, 2]), None, 0),
+            ("fewer than eight records say nothing", bank([5] * 7), None, 0),
+            ("two options: 6 of 10 in one slot", bank([], [1] * 6 + [2] * 4), None, 0),
+            ("two options: 7 of 10 in one slot", bank([], [1] * 7 + [2] * 3), None, 1),
+            # records whose slot an expectation fixes are not counted: 6 left, too few to judge
+            ("fixed slots leave too few", bank([5] * 10), {r: [5] for r in range(25, 29)}, 0),
+            ("fixed slots are not counted", bank([5] * 5 + [1, 2, 3, 4, 1]), {r: [5] for r in range(25, 27)}, 0),
+        ]
+        for name, b, fixed, n in cases:
+            with self.subTest(name):
+                self.assertEqual(len(found(b, fixed)), n, found(b, fixed))
+        figures = content.option_slot_spread(last)[0]
+        self.assertEqual((figures[5]["records"], figures[5]["largest"], figures[5]["share"]), (10, 5, 0.5))
+
+    def test_missing_exhibit(self):
+        options = list(self.OPTIONS)
+        cases = [
+            # (question, exhibit slots, diagram slots, fault)
+            ("Look at the exhibit. Which service has stopped?", None, None, True),
+            ("Which service, shown in the exhibit, has stopped?", [""], None, True),
+            ("Look at the diagram. Which router is the root?", ["", "basicip"], ["xxsim"], True),
+            ("Which switch in the picture below is the root?", None, None, True),
+            ("Look at the exhibit. Which service has stopped?", ["awservices.txt"], None, False),
+            ("Look at the exhibit. Which switch is the root?", [""], ["39126_TELV_stp.GIF"], False),
+            ("Which symptoms does a node exhibit when its ORB stops?", None, None, False),
+            ("A diagram of a path shows a port as down. What does that mean?", None, None, False),
+            ("A report gives an availability of 99.5 percent. What does the figure mean?", None, None, False),
+        ]
+        for question, exhibits, diagrams, fault in cases:
+            with self.subTest(question=question, exhibits=exhibits, diagrams=diagrams):
+                rec = choice(question, options, 2)
+                if exhibits is not None:
+                    rec["exhibits"] = exhibits
+                if diagrams is not None:
+                    rec["diagrams"] = diagrams
+                self.assertEqual(("missing exhibit", 1) in rules_found(small_bank([rec])), fault)
+
     def test_number_of_keys(self):
         options = list(self.OPTIONS)
-        bank = small_bank([choice("Which of these services run on every agent node?", options, [1, 2]),
-                           choice("Which two of these services run on every node? (Choose two.)", options, [1, 2, 3]),
-                           choice("Which two of these services run first? (Choose two.)", options, [1, 2]),
-                           choice("Which of these run first? (Choose all that apply.)", options, [2, 3]),
-                           choice("Which service starts first?", options, 3)])
-        self.assertEqual([r for r, _m in content.key_count(bank)], [1, 2])
+        cases = [
+            # (question, keys, type, numbers of keys of the records its question is tied to, fault)
+            ("Which of these services run on every agent node?", [1, 2], "multi_answer", None, True),
+            ("Which two of these services run on every node? (Choose two.)", [1, 2, 3], "multi_answer", None, True),
+            ("Which two of these services run first?", [1, 2], "multi_answer", None, True),
+            ("Which two of these services run first? (Choose two.)", [1, 2], "multi_answer", None, False),
+            ("Which services run first? (Choose two.)", [1, 2], "single_answer", None, False),
+            ("Which two services run first? (Choose three.)", [1, 2, 3], "multi_answer", None, True),
+            ("Which of these run first? (Choose all that apply.)", [2, 3], "multi_answer", None, False),
+            ("Which service starts first?", [3], "single_answer", None, False),
+            ("Which service starts first? (Choose two.)", [3], "single_answer", None, True),
+            # all that apply, and one key: a single-answer question says so only where its expected
+            # shape gives its question text to a record with several keys as well
+            ("Which of these run first? (Choose all that apply.)", [2], "single_answer", None, True),
+            ("Which of these run first? (Choose all that apply.)", [2], "single_answer", {1}, True),
+            ("Which of these run first? (Choose all that apply.)", [2], "single_answer", {2}, False),
+            ("Which of these run first? (Choose all that apply.)", [2], "multi_answer", None, False),
+        ]
+        for question, keys, qtype, tied, fault in cases:
+            with self.subTest(question=question, keys=keys, qtype=qtype, tied=tied):
+                bank = small_bank([choice(question, options, keys, qtype)])
+                found = content.key_count(bank, {1: tied} if tied else None)
+                self.assertEqual([r for r, _m in found], [1] if fault else [])
+
+    def test_key_rules_read_what_the_expectations_fix(self):
+        # a small bank's own expectation: 1-2 share a question and differ in keys; 3 is a multi-answer
+        # record with one flag on slot 5 (fixed); 4 asks a question of its own
+        x = fake_expectation("_FakeKeys", TYPE_FLAGS={"single_answer": {1: 2}, "multi_answer": {1: 1, 2: 1},
+                                                     "fill_in_the_blank": {}},
+                             TOTAL_FLAGS=5, MULTI_ANSWER_FLAGS={1: "3", 2: "2"}, MULTI_ANSWER_SLOTS={3: [5]},
+                             SAME_QUESTION=[("1, 2", None)], ANSWER_COUNTS={5: "3"})
+        self.assertEqual(twins.fixed_key_slots({"_FakeKeys": x}, "_FakeKeys"), {3: [5]})
+        self.assertEqual(twins.stem_key_counts({"_FakeKeys": x}, "_FakeKeys"), {1: {2}, 2: {1}})
+        # twins whose questions differ in punctuation only, with the keys on slot 2 here, 1 and 2 there
+        here = fake_expectation("_FakeHere", TWINS={"_FakeThere": {"pairs": ["1: 1"], "differences": {
+            1: {"question": "punctuation", "flags": "slots:2/1,2"}}}}, NO_TWIN="2-4")
+        there = fake_expectation("_FakeThere", SINGLE_WITH_FLAGS={1: [1, 2]}, TWINS={"_FakeHere": {
+            "pairs": ["1: 1"], "differences": {1: {"question": "punctuation", "flags": "slots:1,2/2"}}}}, NO_TWIN="2-4")
+        pair = {"_FakeHere": here, "_FakeThere": there}
+        self.assertEqual(twins.fixed_key_slots(pair, "_FakeHere"), {1: [2]})
+        self.assertEqual(twins.stem_key_counts(pair, "_FakeHere"), {1: {2}})
+        # the same through twins and parts of the real banks
+        xs = cli.load_expectations()
+        fixed = {m: twins.fixed_key_slots(xs, m) for m in ("Vantor_agent", "private1", "QV_ADMIN_1", "TELV_COMBO_1")}
+        self.assertEqual(fixed["Vantor_agent"][106], [5])      # its question group's flags
+        self.assertEqual(fixed["private1"][189], [3])          # fixed by the twin's file ("slots:4/3" there)
+        self.assertEqual(fixed["QV_ADMIN_1"][51], [4])         # through a twin that shares its flags
+        self.assertEqual(fixed["TELV_COMBO_1"][313], [2])      # its part's record 109
+        self.assertEqual(twins.stem_key_counts(xs, "Vantor_agent")[106], {2})    # its question group
+        self.assertEqual(twins.stem_key_counts(xs, "TELV_COMBO_1")[111], {2})    # its part's pair 111/112
 
     def test_enforced_rule_fails_the_bank(self):
         piled = self.spread_bank([1] * 20)
@@ -641,7 +742,7 @@ class ContentRules(unittest.TestCase):
 
 
 class ExpectationData(unittest.TestCase):
-    def test_transcription_adds_up(self):
+    def test_expectation_data_adds_up(self):
         expectations = cli.load_expectations()
         self.assertLessEqual({"QV_ADMIN_1", "QV_CUE_1", "Vantor_agent", "Vantor_basic1", "private1", "TELV_801_1"},
                              set(expectations))
@@ -677,7 +778,7 @@ class ExpectationData(unittest.TestCase):
                     setattr(module, name, saved)
                 self.assertIn(message, errs)
 
-    def test_inconsistent_transcription_is_reported(self):
+    def test_inconsistent_expectation_data_is_reported(self):
         e = Expectation("private1").e
         saved = e.CATEGORIES
         try:
@@ -691,14 +792,14 @@ class ExpectationData(unittest.TestCase):
 
 
 class SecondGeneration(unittest.TestCase):
-    """The banks of tests 43852 and 43857: their records meet their tables, their twins in the first
-    generation are compared across the two text forms, and the names added for their tables work."""
+    """The banks of tests 43852 and 43857: their records meet their expected shape, their twins in the
+    first generation are compared across the two text forms, and the names added for them work."""
 
     @classmethod
     def setUpClass(cls):
         cls.banks = build_all()
 
-    def test_both_banks_are_complete_and_meet_their_tables(self):
+    def test_both_banks_are_complete_and_meet_their_expected_shape(self):
         for module in ("QV_CUE_1", "QV_ADMIN_1"):
             with self.subTest(module=module):
                 bank = self.banks[module]
@@ -762,7 +863,7 @@ class SecondGeneration(unittest.TestCase):
                 found = [f for f, m in common.generic_record_faults(rec, form, 1) if "private address" in m]
                 self.assertEqual(bool(found), refused)
 
-    def test_names_added_for_these_tables(self):
+    def test_names_added_for_these_banks(self):
         x = fake_expectation(
             "_FakeSecond", FILL_IN="1", FILL_IN_FLAGS={1: [1, 2, 3]}, FILL_IN_FORM={1: "upper-lower-initial"},
             MULTI_ANSWER_FLAGS={2: "2"}, MULTI_ANSWER_NOT_ALL=True, REFERENCE_FORMS={3: "title-command"},
@@ -785,9 +886,9 @@ class SecondGeneration(unittest.TestCase):
             with self.subTest(record=record, rule=rule):
                 self.assertIsNone(verdict(x, record, rule, good))
                 self.assertIsNotNone(verdict(x, record, rule, bad))
-        # the plan names the records that the totals of the tables leave open
+        # the plan names the records that the totals of the bank file leave open
         x = fake_expectation("_FakeTotals", ANSWER_COUNTS={2: "1"}, ANSWER_COUNT_TOTALS={2: 1, 4: 2, 5: 1})
-        self.assertIn("records per number of answers derived {2: 1, 4: 3} differ from the table {2: 1, 4: 2, 5: 1}",
+        self.assertIn("records per number of answers derived {2: 1, 4: 3} differ from ANSWER_COUNT_TOTALS {2: 1, 4: 2, 5: 1}",
                       x.self_test())
         plan = types.ModuleType("_FakeTotals_plan")
         plan.ANSWER_COUNTS = {5: "4"}

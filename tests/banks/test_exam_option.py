@@ -43,7 +43,7 @@ class WrittenBank(unittest.TestCase):
         self.assertEqual([str(f) for f in fails(self.bank, self.banks)], [])
 
     def test_a_composed_bank_allows_what_its_parts_allow(self):
-        # TELV_801_1 asks one question twice where its tables say so (19/148, 111/112): the
+        # TELV_801_1 asks one question twice where its expectation file says so (19/148, 111/112): the
         # combined bank, which holds its records unchanged, may too, and only there.
         from checker import content
         combo = next(d for d in banks.BANKS if d["module"] == "TELV_COMBO_1")
@@ -243,7 +243,7 @@ if __name__ == "__main__":
 class SecondSetAndCombination(unittest.TestCase):
     """SORVEL_6_1 and TELV_COMBO_1 as written pass, and faults planted in them are caught: in the second
     set's own forms (fill-in forms, the records with odd flags, the exercises), in the combination's
-    equality to its parts, and in the transcriptions of their tables."""
+    equality to its parts, and in their expectation files."""
 
     @classmethod
     def setUpClass(cls):
@@ -320,7 +320,7 @@ class SecondSetAndCombination(unittest.TestCase):
         self.assertEqual(len({n.strip(" ").lower() for n in names}), 9)
         self.assertNotEqual(names[2].lower(), names[7].lower())  # the two "Technology" categories
 
-    def test_transcriptions_that_disagree_are_reported(self):
+    def test_expectation_files_that_disagree_are_reported(self):
         cases = [
             ("SORVEL_6_1", "FIXED_CATEGORIES", {32: 1}, "record 32 stands in category 1"),
             ("TELV_COMBO_1", "PARTS", [("TELV_801_1", 0), ("SORVEL_6_1", 3)], "banks.py composes"),

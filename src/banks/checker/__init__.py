@@ -1,5 +1,6 @@
-"""The bank checker: compares every built bank with the expected shape of its tables and with the
-content rules that every bank obeys, and fails the build on a difference.
+"""The bank checker: compares every built bank with the shape its own expectation file gives it
+(expect/<module>.py) and with the content rules that every bank obeys, and fails the build on a
+difference.
 
   common.py       text helpers, the record forms every bank of a kind obeys, media files
   expectation.py  the expectation format (expect/<module>.py and its plan) and bank-wide totals

@@ -7,8 +7,9 @@
   check.py --explain-record private1 57 the constraints of one record, and whether they are met,
                                         with those its twins in other banks put on it
   check.py --self-test                  consistency of the expectation data
-  check.py --content                    the content rules' measures per bank, and every finding of
-                                        the rules not enforced yet
+  check.py --content                    the content rules' measures per bank (among them the keys by
+                                        slot for each number of options), and every finding of the
+                                        rules not enforced yet
 
 A bank whose records are not all placed is checked record by record; its bank-wide totals are
 reported as pending. A record that asks the same question as a record of another bank (its twin)
@@ -24,9 +25,9 @@ import banks
 import kbank
 
 from .common import Finding, exhibit_files, fmt_ranges, generic_record_faults, in_generation, media_faults, rng
-from .content import composed_allowed, content_findings, figures
+from .content import OPTION_GROUP_MIN, composed_allowed, content_findings, figures
 from .expectation import EXPECT_DIR, load
-from .twins import SAME_FIELDS_ALL, cross_self_test, twin_side_constraints
+from .twins import SAME_FIELDS_ALL, cross_self_test, fixed_key_slots, stem_key_counts, twin_side_constraints
 
 
 def expectation_modules():
@@ -155,20 +156,30 @@ def check_bank(bank, all_banks, expectation, records=None, expectations=None, fa
             F.append(Finding(module, None, "bank totals", "%d of %d records present; missing %s"
                              % (len(bank.records), d["count"], fmt_ranges(bank.missing())), "pending"))
     allowed = composed_allowed(d, all_banks, expectations or load_expectations()) if d.get("compose") else ()
+    fixed = fixed_key_slots(expectations, module) if expectation is not None else {}
+    stem_keys = stem_key_counts(expectations, module) if expectation is not None else {}
     for f in content_findings(bank, expectation, declared_facts(bank) if facts is None else facts, allowed,
-                              teaching_addressing(bank) if teaching is None else teaching):
+                              teaching_addressing(bank) if teaching is None else teaching, fixed, stem_keys):
         if not records or f.record in records:
             F.append(f)
     return F
 
 
-def write_figures(bank, out):
-    f = figures(bank)
+def write_figures(bank, out, fixed=None):
+    f = figures(bank, fixed)
     s, lo, ab = f["slot spread"], f["longest option"], f["absolute words"]
     out.write("%s: single-answer keys by slot %s of %d; multi-answer keys 1..k in %d of %d; key the unique "
               "longest option in %d of %d; only/never/always/must in %d of %d keys and %d of %d distractors\n"
               % (bank.module, s["slots"], s["single"], s["first_k"], s["multi"], lo["longest"], lo["single"],
                  ab["keys"], ab["key_options"], ab["distractors"], ab["distractor_options"]))
+    for n, g in f["slot spread per number of options"].items():
+        judged = g["records"] >= OPTION_GROUP_MIN
+        out.write("%s:   %d options: %d single-answer record%s whose key slot no expectation fixes (%d fixed), "
+                  "keys by slot %s; largest %s %d %% (at most %d %%%s)\n"
+                  % (bank.module, n, g["records"], "" if g["records"] == 1 else "s", g["fixed"], g["slots"],
+                     "slot %d," % g["largest"] if g["largest"] else "slot",
+                     round(100 * g["share"]), round(100 * g["limit"]),
+                     "" if judged else "; fewer than %d records: not judged" % OPTION_GROUP_MIN))
 
 
 def explain(module, r, all_banks, expectations, out):
@@ -281,7 +292,7 @@ def main(argv=None, out=sys.stdout):
         advice = [f for f in findings if f.status == "advice"]
         if args.content:
             if bank.records:
-                write_figures(bank, out)
+                write_figures(bank, out, fixed_key_slots(expectations, module))
             for f in advice:
                 out.write(str(f) + "\n")
         failed += len(fails)

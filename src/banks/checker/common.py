@@ -272,7 +272,7 @@ def field_value(rec, field, generation):
 
 
 def exhibit_files(exhibits):
-    """The media files an EXHIBITS table names: a file name, or the names in a list of slots (a
+    """The media files that an EXHIBITS value names: a file name, or the names in a list of slots (a
     simulator lab in slot 2 is no file: it holds no extension)."""
     out = set()
     for v in exhibits.values():

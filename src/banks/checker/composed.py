@@ -1,10 +1,10 @@
 """The expectation of a bank made of other banks (banks.py, "compose"): expect/<module>.py names its
-parts and transcribes what the tables say of the whole (names in FORMAT, described in AUTHORING.md).
+parts and states what the whole must show beyond them (names in FORMAT, described in AUTHORING.md).
 
 Each record of the composed bank must equal the record of its part at its place, field for field,
 with the category raised by the part's offset: that one constraint carries every constraint of the
 part's own expectation over to the composed bank. The composed file adds the totals of the whole,
-which the checker compares both with the built bank and with the parts' transcriptions (self_test),
+which the checker compares both with the built bank and with the parts' expectation files (self_test),
 and the relations that exist only once the parts stand together (PAIRS)."""
 
 import re
@@ -40,7 +40,9 @@ START_SHAPES = ("greeting", "greeting-blanks", "empty-line", "sentence", "comman
 END_SHAPES = ("command", "prompt", "sentence")
 
 
-class ComposedSpec:
+class ComposedExpectationFile:
+    """A composed bank's expectation file seen through its format (as expectation.ExpectationFile)."""
+
     def __init__(self, module):
         object.__setattr__(self, "_module", module)
 
@@ -92,7 +94,7 @@ class ComposedExpectation:
 
     def __init__(self, name, module, load_part):
         self.module = name
-        self.e = ComposedSpec(module)
+        self.e = ComposedExpectationFile(module)
         e = self.e
         self.generation = e.GENERATION
         self.form = e.RECORD_FORM or {"A": "first", "B": "second"}[e.GENERATION]
@@ -144,7 +146,7 @@ class ComposedExpectation:
     def facts(self, r):
         return []
 
-    # ---- the transcription adds up, and agrees with the parts' ----
+    # ---- the expectation file adds up, and agrees with the parts' ----
     def self_test(self):
         e, errs = self.e, []
         unknown, missing = e.names()

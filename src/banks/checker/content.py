@@ -1,10 +1,15 @@
-"""Content rules: what no bank may give away, whatever its tables. They look at the built bank as a
-student meets it with answer shuffling off (and in the flash cards and the study screensaver, which
-always show bank order):
+"""Content rules: what no bank may give away or get wrong in its wording, whatever shape it must
+have. They look at the built bank as a student meets it with answer shuffling off (and in the flash
+cards and the study screensaver, which always show bank order):
 
   slot spread      single-answer keys spread over the answer slots: no slot holds more than
                    SLOT_SHARE_MAX of them; multi-answer keys are answers 1..k in at most
                    FIRST_K_SHARE_MAX of their records
+  slot spread per number of options
+                   the same read for each number of options on its own, over the one-key records
+                   whose slot no expectation fixes: where at least OPTION_GROUP_MIN records have that
+                   many options, no slot holds more than OPTION_SLOT_SHARE_MAX of their keys
+                   (TWO_OPTION_SLOT_SHARE_MAX with two options)
   longest option   the key is the unique longest option in at most LONGEST_SHARE_MAX of the
                    single-answer records
   absolute words   an option holding "only", "never", "always" or "must" is a key at least
@@ -12,17 +17,21 @@ always show bank order):
                    in general, so that such words neither strike an option out nor pick it
   same fact        no two records of a bank ask the same fact, by wording (question and keys) or
                    by the facts their pool questions declare
-  number of keys   a question with several keys says how many ("Which three ...", "Choose two")
-                   or asks for "all that apply"; a number it names is the number of keys
+  number of keys   a question with several keys says "(Choose N.)" or asks for all that apply; a
+                   number it names is the number of keys; a single-answer question with one key asks
+                   for all that apply only where its expected shape gives its question text to a
+                   record with several keys too
+  missing exhibit  a question that refers to an exhibit, a picture or a diagram carries one
   example addresses  a record of a networking set names a private IPv4 address (10/8, 172.16/12,
                    192.168/16) only when its pool question teaches addressing itself; an address
                    that only serves as an example comes from the documentation ranges (the other
                    banks refuse private addresses in every record: common.generic_record_faults)
 
 A single-answer record here is a choice record (not fill-in, no exercise) with one flag and at
-least three answers; a multi-answer record one with two flags or more. What the bank's tables
-require is allowed: flags on the slots they fix count like any other, and the repeated block and the
-groups of equal question texts may ask one fact more than once.
+least three answers; a multi-answer record one with two flags or more. What the banks' expectation
+files require is allowed: flags on the slots they fix count like any other in the overall spread and
+are left out of the spread per number of options, and the repeated block and the groups of equal
+question texts may ask one fact more than once.
 """
 
 import itertools
@@ -40,8 +49,9 @@ ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
 # is still reported (check.py --content).
-ENFORCED = {"slot spread": True, "longest option": True, "absolute words": True, "same fact": True,
-            "number of keys": True, "example addresses": True}
+ENFORCED = {"slot spread": True, "slot spread per number of options": True, "longest option": True,
+            "absolute words": True, "same fact": True, "number of keys": True, "missing exhibit": True,
+            "example addresses": True}
 
 
 def enforced(rule, module):
@@ -96,6 +106,49 @@ def slot_spread(bank):
     if len(first_k) > FIRST_K_SHARE_MAX * len(multi):
         msgs.append("the keys are answers 1..k in %s multi-answer records, more than %d %%: %s"
                     % (pct(len(first_k), len(multi)), round(100 * FIRST_K_SHARE_MAX), fmt_ranges(first_k)))
+    return figures, msgs
+
+
+# ---- slot spread per number of options ------------------------------------------------------
+
+OPTION_SLOT_SHARE_MAX = 0.4
+TWO_OPTION_SLOT_SHARE_MAX = 0.6
+OPTION_GROUP_MIN = 8          # fewer records of one number of options say nothing of a habit
+
+
+def one_key_records(bank):
+    """{record: (answers, flags)} of the choice records with one flag and two answers or more."""
+    return {r: (a, f) for r, (a, f) in choice_records(bank).items() if len(f) == 1 and len(a) >= 2}
+
+
+def option_slot_spread(bank, fixed=None):
+    """(figures, [message]): for each number of options, the single-answer keys by slot, counted
+    over the records whose slot no expectation fixes (fixed: {record: slots}). A student who learns
+    that the key of a five-option question is mostly the fifth answer gains without knowing a thing."""
+    fixed = fixed or {}
+    groups = {}
+    for r, (answers, f) in one_key_records(bank).items():
+        g = groups.setdefault(len(answers), {"records": [], "fixed": [], "slots": {}})
+        if r in fixed:
+            g["fixed"].append(r)
+            continue
+        g["records"].append(r)
+        g["slots"].setdefault(f[0], []).append(r)
+    figures, msgs = {}, []
+    for n, g in sorted(groups.items()):
+        total = len(g["records"])
+        top = max(g["slots"], key=lambda s: (len(g["slots"][s]), -s)) if g["slots"] else None
+        share = len(g["slots"][top]) / float(total) if total else 0.0
+        limit = TWO_OPTION_SLOT_SHARE_MAX if n == 2 else OPTION_SLOT_SHARE_MAX
+        figures[n] = {"records": total, "fixed": len(g["fixed"]), "limit": limit, "largest": top, "share": share,
+                      "slots": {s: len(rs) for s, rs in sorted(g["slots"].items())}}
+        if total < OPTION_GROUP_MIN:
+            continue
+        for s, rs in sorted(g["slots"].items()):
+            if len(rs) > limit * total:
+                msgs.append("with %d options, slot %d holds the key of %s single-answer records whose slot no "
+                            "expectation fixes, more than %d %%: %s"
+                            % (n, s, pct(len(rs), total), round(100 * limit), fmt_ranges(rs)))
     return figures, msgs
 
 
@@ -231,8 +284,8 @@ def alike(wa, wb):
 
 
 def allowed_pairs(bank, expectation, extra=()):
-    """Pairs of records the bank's tables let ask one fact: the repeated block, the groups of equal
-    question texts, two placements of one pool question, and the extra pairs given (those a
+    """Pairs of records the bank's expectation file lets ask one fact: the repeated block, the groups
+    of equal question texts, two placements of one pool question, and the extra pairs given (those a
     composed bank takes over from its parts)."""
     ok = set(extra)
     if expectation is not None:
@@ -286,21 +339,68 @@ def same_facts(bank, expectation, facts, extra=()):
 # ---- number of keys --------------------------------------------------------------------------
 
 COUNT_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
-COUNT_IN_STEM = re.compile(r"\b(?:[Cc]hoose|[Ww]hich) (two|three|four|five|six)\b")
+NUMBER_WORDS = {n: w for w, n in COUNT_WORDS.items()}
+CHOOSE_N = re.compile(r"\b(?:choose|select) (two|three|four|five|six)\b", re.I)
+WHICH_N = re.compile(r"\bwhich (two|three|four|five|six)\b(?!-)", re.I)
+ALL_THAT_APPLY = re.compile(r"\ball that apply\b", re.I)
 
 
-def key_count(bank):
-    """[(record, message)]: stems that say another number of keys than the record has."""
+def key_count(bank, stem_keys=None):
+    """[(record, message)]: stems whose instruction does not fit the number of keys. A question with
+    several keys says "(Choose N.)" or asks for all that apply ("Which two ...?" alone reads as a
+    question, not as an instruction); a number it names is the number of keys; a single-answer
+    question with one key (option buttons) does not ask for all that apply, unless its expected
+    shape ties its question text to a record with several keys (stem_keys: {record: numbers of keys
+    of the records whose question its expectation ties to it}), when only that wording fits both."""
+    stem_keys = stem_keys or {}
     out = []
     for r, (_answers, f) in choice_records(bank).items():
-        q = bank.records[r]["question_text"]
-        said = {COUNT_WORDS[w] for w in COUNT_IN_STEM.findall(q)}
-        every = "all that apply" in q
-        if len(f) > 1 and not said and not every:
-            out.append((r, "%d keys, but the question does not say how many to mark" % len(f)))
-        elif said and said != {len(f)}:
-            out.append((r, "the question asks for %s, the record has %d keys"
-                        % (" or ".join(str(n) for n in sorted(said)), len(f))))
+        rec = bank.records[r]
+        q, k = rec["question_text"], len(f)
+        choose = {COUNT_WORDS[w.lower()] for w in CHOOSE_N.findall(q)}
+        said = choose | {COUNT_WORDS[w.lower()] for w in WHICH_N.findall(q)}
+        every = ALL_THAT_APPLY.search(q) is not None
+        if said and said != {k}:
+            out.append((r, "the question asks for %s, the record has %d key%s"
+                        % (" or ".join(str(n) for n in sorted(said)), k, "" if k == 1 else "s")))
+        elif k > 1 and not choose and not every:
+            out.append((r, "%d keys, but the question neither says \"(Choose %s.)\" nor asks for all that apply"
+                        % (k, NUMBER_WORDS.get(k, k))))
+        elif every and k == 1 and rec["question_type"] != "multi_answer" and not stem_keys.get(r, set()) - {1}:
+            out.append((r, "the question asks for all that apply, but it is a single-answer question with one key"))
+    return out
+
+
+# ---- missing exhibit -------------------------------------------------------------------------
+
+# A question that points the student at something to look at: "the exhibit", "Look at the
+# diagram", "shown in the picture", "the figure below". "exhibit" as a verb, "a diagram of a path"
+# or "the figure" meaning a number point at nothing.
+_SHOWN = r"(?:picture|diagram|figure|graphic|drawing|illustration|topology|screenshot|screen shot)s?"
+EXHIBIT_REFERENCE = re.compile(
+    r"\b(?:the|this|these|each) exhibits?\b|\bexhibits? (?:\d|below|above)"
+    r"|\b(?:look at|see|refer to|study|shown in|shown on|given in|drawn in|in) the (?:network )?%s\b"
+    r"|\b%s (?:below|above)\b|\bthe following %s\b" % (_SHOWN, _SHOWN, _SHOWN), re.I)
+
+
+def shown_media(rec):
+    """What a record gives the student to look at: exhibit files and a picture in diagram slot 1 (a
+    simulator lab in an exhibit slot and an exercise marker are none)."""
+    out = [n for n in rec.get("exhibits") or () if "." in n]
+    d = (rec.get("diagrams") or [""])[0]
+    if d.strip() and not exercise_marker(rec):
+        out.append(d)
+    return out
+
+
+def missing_exhibit(bank):
+    """[(record, message)]: questions that refer to an exhibit or picture the record does not carry."""
+    out = []
+    for r, rec in sorted(bank.records.items()):
+        m = EXHIBIT_REFERENCE.search(rec["question_text"])
+        if m and not shown_media(rec):
+            out.append((r, "the question refers to something to look at (\"%s\"), but the record carries no "
+                        "exhibit or picture" % m.group(0)))
     return out
 
 
@@ -325,9 +425,10 @@ def example_addresses(bank, teaching=()):
 
 # ---- running them ----------------------------------------------------------------------------
 
-def content_findings(bank, expectation=None, facts=None, allowed=(), teaching=()):
+def content_findings(bank, expectation=None, facts=None, allowed=(), teaching=(), fixed=None, stem_keys=None):
     """[Finding]: status "fail" for an enforced rule, "advice" for one not yet enforced. The shares
-    are judged on complete banks only."""
+    are judged on complete banks only. fixed: {record: flagged slots} that the expectations fix;
+    stem_keys: {record: numbers of keys of the records whose question text the expectations tie to it}."""
     module = bank.module
     F = []
 
@@ -338,16 +439,21 @@ def content_findings(bank, expectation=None, facts=None, allowed=(), teaching=()
                          ("absolute words", absolute_words)):
             for msg in fn(bank)[1]:
                 add(rule, None, msg)
+        for msg in option_slot_spread(bank, fixed)[1]:
+            add("slot spread per number of options", None, msg)
     for r, earlier, why in same_facts(bank, expectation, facts or {}, allowed):
         add("same fact", r, "asks the fact of record %d: %s" % (earlier, why))
-    for r, msg in key_count(bank):
+    for r, msg in key_count(bank, stem_keys):
         add("number of keys", r, msg)
+    for r, msg in missing_exhibit(bank):
+        add("missing exhibit", r, msg)
     for r, msg in example_addresses(bank, teaching):
         add("example addresses", r, msg)
     return F
 
 
-def figures(bank):
+def figures(bank, fixed=None):
     """The measures of a bank, for the report of check.py --content."""
     return {"slot spread": slot_spread(bank)[0], "longest option": longest_option(bank)[0],
-            "absolute words": absolute_words(bank)[0]}
+            "absolute words": absolute_words(bank)[0],
+            "slot spread per number of options": option_slot_spread(bank, fixed)[0]}

@@ -32,7 +32,7 @@ FORMAT = {
     "PAIRS": {}, "ENTITY_EXPLANATIONS": None, "ANSWER_BREAK_RECORDS": None, "NON_ASCII_CHARS": None,
     "ANSWER_COUNTS_STATED": {}, "FIXED_CATEGORIES": {},
 }
-# Names of the format that a plan may give where the tables give only counts (the bank file then
+# Names of the format that a plan may give where the bank file gives only counts (the bank file then
 # leaves them out and the plan's value stands for them). The plan's ANSWER_COUNTS is not one of them:
 # in every bank it names the records whose number of answers the bank file leaves open.
 PLANNABLE = ("CATEGORIES", "MULTI_ANSWER_FLAGS", "QUESTION_BREAKS", "REFERENCE_EMPTY",
@@ -294,7 +294,7 @@ def clue_constraint(x, r):
         return Constraint("clue", d, test)
     if r in rng(h.get("records", "")):
         lo, hi = h["chars"]
-        if r in e.CLUES:            # the tables give this hint's length
+        if r in e.CLUES:            # the bank file gives this hint's length
             lo = hi = e.CLUES[r][0]
         url = r in rng(h.get("url", ""))
         d = "a clue of %s characters on one line: %s" % (
@@ -338,7 +338,7 @@ def transcript_start(lines):
 
 
 def entities_counted(e):
-    """Whether the tables count the entities (then the plan places them, record by record)."""
+    """Whether the bank file counts the entities (then the plan places them, record by record)."""
     return e.ENTITY_TOTALS is not None or e.ENTITY_EXPLANATIONS is not None
 
 
@@ -437,24 +437,24 @@ def multi_line_clue(x, r):
     return r in rng((x.e.TRANSCRIPTS or {}).get("records", ""))
 
 
-# ---- the transcription adds up -----------------------------------------------------------------
+# ---- the expectation file adds up -------------------------------------------------------------
 
 def self_test(x):
     e, errs = x.e, []
     if e.CATEGORY_TYPES is not None:
         for num, (name, types) in e.CATEGORY_TYPES.items():
             if num not in e.CATEGORIES or e.CATEGORIES[num][0] != name:
-                errs.append("category %d is named %r in the type table" % (num, name))
+                errs.append("category %d is named %r in CATEGORY_TYPES" % (num, name))
                 continue
             got = {t: 0 for t in types}
             for r in rng(e.CATEGORIES[num][2]):
                 t, _slots = x.type_and_flags(r)
                 got[t] = got.get(t, 0) + 1
             if got != types:
-                errs.append("category %d holds types %r, the table %r" % (num, got, types))
+                errs.append("category %d holds types %r, CATEGORY_TYPES says %r" % (num, got, types))
     for r, c in e.FIXED_CATEGORIES.items():
         if c not in e.CATEGORIES or r not in rng(e.CATEGORIES[c][2]):
-            errs.append("record %d stands in category %d by the tables, not by the plan" % (r, c))
+            errs.append("record %d stands in category %d by FIXED_CATEGORIES, not by the plan" % (r, c))
     for r, spec in e.EXERCISES.items():
         if e.DIAGRAMS.get(r) != spec["marker"]:
             errs.append("exercise record %d: diagram slot 1 is %r, not its marker" % (r, e.DIAGRAMS.get(r)))
@@ -552,7 +552,7 @@ def self_test(x):
     for n, recs in e.ANSWER_COUNTS_STATED.items():
         for r in rng(recs):
             if x.answer_count.get(r, e.DEFAULT_ANSWER_COUNT) != n:
-                errs.append("record %d has %d answers by the tables, %d by the plan"
+                errs.append("record %d has %d answers by ANSWER_COUNTS_STATED, %d by the plan"
                             % (r, n, x.answer_count.get(r, e.DEFAULT_ANSWER_COUNT)))
     if e.QUOTE_RECORD_COUNT is not None and len({r for r, _f in x.quotes}) != e.QUOTE_RECORD_COUNT:
         errs.append("the plan puts double quotes in %d records, not %d"
@@ -564,7 +564,7 @@ def self_test(x):
     clued = set(rng((e.TRANSCRIPTS or {}).get("records", ""))) | set(rng((e.HINTS or {}).get("records", "")))
     for r, spec in e.EXERCISES.items():
         if spec["marker"] == SIM and (r in clued) != spec.get("clue", False):
-            errs.append("simulator record %d: the clue table and the exercise table disagree" % r)
+            errs.append("simulator record %d: TRANSCRIPTS or HINTS and EXERCISES disagree on its clue" % r)
     for recs in e.PAIRS:
         if len(rng(recs)) != 2:
             errs.append("a pair is two records: %s" % recs)

@@ -1,10 +1,10 @@
-"""The expectation format: the expected shape of one bank, transcribed by hand from its tables into
-expect/<module>.py (and our own spread of its totals over records into expect/<module>_plan.py).
+"""The expectation format: the expected shape of one bank, written in its own expectation file
+expect/<module>.py (and our own spread of its totals over records in expect/<module>_plan.py).
 
-FORMAT lists every name an expectation may hold and the value a missing optional name takes;
-AUTHORING.md describes each one. An Expectation reads a module through Spec (which applies the
-defaults and refuses names the format does not know), derives per-record tables from it, checks
-that the transcription adds up (self_test), and gives the bank-wide totals (bank_checks). The
+FORMAT lists every name an expectation file may hold and the value a missing optional name takes;
+AUTHORING.md describes each one. An Expectation reads the file through ExpectationFile (which
+applies the defaults and refuses names the format does not know), derives per-record facts from it,
+checks that the file adds up (self_test), and gives the bank-wide totals (bank_checks). The
 constraints of one record are built in records.py, those between banks in twins.py."""
 
 import importlib
@@ -74,18 +74,18 @@ PLAN_FORMAT.update({name: None for name in exam_option.PLANNABLE})
 
 
 def load(module):
-    """The expectation of a bank: its own tables, or, for a bank made of other banks, the tables of
-    the whole over its parts' expectations."""
+    """The expectation of a bank: its own expectation file, or, for a bank made of other banks, the
+    file of the whole over its parts' expectations."""
     mod = importlib.import_module(module)
     if composed.is_composed(mod):
         return composed.ComposedExpectation(module, mod, load)
     return Expectation(module)
 
 
-class Spec:
-    """An expectation module seen through its format: a missing optional name gives its default, a
-    name the format does not know is an error. Setting a name sets it on the module (tests use
-    this to break a transcription on purpose)."""
+class ExpectationFile:
+    """An expectation file (or plan) seen through its format: a missing optional name gives its
+    default, a name the format does not know is an error. Setting a name sets it on the module
+    (tests use this to break an expectation on purpose)."""
 
     def __init__(self, module, fmt, plan=None):
         object.__setattr__(self, "_module", module)
@@ -131,8 +131,8 @@ class Expectation(RecordConstraints):
             plan_module = importlib.import_module(module + "_plan")
         except ImportError:
             plan_module = None
-        self.e = Spec(importlib.import_module(module), FORMAT, plan_module)
-        self.plan = Spec(plan_module, PLAN_FORMAT) if plan_module is not None else None
+        self.e = ExpectationFile(importlib.import_module(module), FORMAT, plan_module)
+        self.plan = ExpectationFile(plan_module, PLAN_FORMAT) if plan_module is not None else None
         e, plan = self.e, self.plan
         self.generation = e.GENERATION
         self.form = e.RECORD_FORM or FORM_OF_GENERATION[e.GENERATION]
@@ -151,7 +151,8 @@ class Expectation(RecordConstraints):
         for n, recs in e.ANSWER_COUNTS.items():
             for r in rng(recs):
                 self.answer_count[r] = n
-        # where the tables give only how many records have a number of answers, the plan says which
+        # where the bank file gives only how many records have each number of answers, the plan says
+        # which
         for n, recs in getattr(plan, "ANSWER_COUNTS", {}).items():
             for r in rng(recs):
                 self.answer_count.setdefault(r, n)
@@ -162,7 +163,7 @@ class Expectation(RecordConstraints):
             g = rng(recs)
             for r in g:
                 self.q_groups[r] = g
-        # explanation groups: the bank's own table, or the plan's where the bank gives only a count
+        # explanation groups: the bank file's, or the plan's where the bank file gives only a count
         groups = e.SAME_EXPLANATION if e.SAME_EXPLANATION is not None else getattr(plan, "SAME_EXPLANATION", [])
         self.e_group_list = [rng(g) for g in groups]
         self.e_groups = {}
@@ -222,7 +223,7 @@ class Expectation(RecordConstraints):
                 self.block[r] = (r + blk["offset"], True)
                 self.block[r + blk["offset"]] = (r, False)
 
-    # ---- consistency of the transcription itself ----
+    # ---- consistency of the expectation file itself ----
     def self_test(self):
         e, errs = self.e, []
         for spec, what in ((e, "expectation"), (self.plan, "plan")):
@@ -254,9 +255,10 @@ class Expectation(RecordConstraints):
             if n > k:
                 errs.append("record %d has more flags than answers" % r)
         if types != e.TYPE_FLAGS:
-            errs.append("types and flags derived %r differ from the table %r" % (types, e.TYPE_FLAGS))
+            errs.append("types and flags derived %r differ from TYPE_FLAGS %r" % (types, e.TYPE_FLAGS))
         if getattr(e, "TYPE_ANSWER_COUNTS", None) and by_answers != e.TYPE_ANSWER_COUNTS:
-            errs.append("answers per type derived %r differ from the table %r" % (by_answers, e.TYPE_ANSWER_COUNTS))
+            errs.append("answers per type derived %r differ from TYPE_ANSWER_COUNTS %r"
+                        % (by_answers, e.TYPE_ANSWER_COUNTS))
         if flags_total != e.TOTAL_FLAGS:
             errs.append("flags add up to %d, not %d" % (flags_total, e.TOTAL_FLAGS))
         totals = getattr(e, "ANSWER_COUNT_TOTALS", None)
@@ -266,7 +268,8 @@ class Expectation(RecordConstraints):
                 k = self.answer_count.get(r, e.DEFAULT_ANSWER_COUNT)
                 derived[k] = derived.get(k, 0) + 1
             if derived != totals:
-                errs.append("records per number of answers derived %r differ from the table %r" % (derived, totals))
+                errs.append("records per number of answers derived %r differ from ANSWER_COUNT_TOTALS %r"
+                            % (derived, totals))
         for r in set(rng(",".join(getattr(self.plan, "ANSWER_COUNTS", {}).values()) if self.plan else "")):
             if r in set(rng(",".join(e.ANSWER_COUNTS.values()))):
                 errs.append("plan gives the number of answers of record %d, which the bank fixes" % r)
@@ -293,7 +296,7 @@ class Expectation(RecordConstraints):
             for r, (here, there) in e.REPEATED_BLOCK["category_differences"].items():
                 p = r + e.REPEATED_BLOCK["offset"]
                 if (self.category_of[r], self.category_of[p]) != (here, there):
-                    errs.append("block pair %d/%d: categories %d/%d, the block table says %d/%d"
+                    errs.append("block pair %d/%d: categories %d/%d, REPEATED_BLOCK says %d/%d"
                                 % (r, p, self.category_of[r], self.category_of[p], here, there))
             for r, (p, first) in self.block.items():
                 if first and r not in e.REPEATED_BLOCK["category_differences"] and self.category_of[r] != self.category_of[p]:
@@ -409,6 +412,27 @@ class Expectation(RecordConstraints):
         if r in self.e.SINGLE_WITH_FLAGS:
             return "single_answer", list(self.e.SINGLE_WITH_FLAGS[r])
         return "single_answer", [None]
+
+    def fixed_flags(self, r):
+        """The flagged slots of choice record r where this expectation fixes them (its own slots, those
+        of its question group, or this side's slots of a twin difference "slots:A/B"), else None."""
+        typ, slots = self.type_and_flags(r)
+        if typ == "fill_in_the_blank" or r in self.e.EXERCISES:
+            return None
+        if slots and slots[0] is not None:
+            return list(slots)
+        det = self.e.SAME_QUESTION_DETAIL.get(r)
+        if det and det.get("flags") is not None:
+            return list(det["flags"])
+        for t in self.e.TWINS.values():
+            how = t["differences"].get(r, {}).get("flags", "")
+            if how.startswith("slots:"):
+                return [int(v) for v in how[6:].split("/")[0].split(",")]
+        return None
+
+    def key_count(self, r):
+        """The number of flags record r has by this expectation."""
+        return len(self.type_and_flags(r)[1])
 
     def reference_form(self, r):
         e = self.e

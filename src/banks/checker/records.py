@@ -11,7 +11,7 @@ from .common import (CRLF, FORMS, TEXT_FIELDS, Constraint, blank_runs, check_amp
 
 
 class RecordConstraints:
-    """Mixed into Expectation: builds Constraint objects for record r from the derived tables."""
+    """Mixed into Expectation: builds Constraint objects for record r from what the expectation derives."""
 
     # ---- the constraints of one record ----
     def constraints(self, r, only=None):
@@ -457,7 +457,7 @@ class RecordConstraints:
         ans_empty = {s for (rr, s) in e.ANSWER_EMPTY_LINE if rr == r}
         refn = getattr(e, "REFERENCE_BREAKS", {}).get(r, 0)
         ref_empty = r in getattr(e, "REFERENCE_EMPTY_LINE", [])
-        # None: the tables do not say which explanations hold an empty line
+        # None: the bank file does not say which explanations hold an empty line
         empty_expl = None if e.EXPLANATION_EMPTY_LINES is None else r in rng(e.EXPLANATION_EMPTY_LINES)
         fixed = self.expl_pairs.get(r)
         lines_spec = getattr(e, "EXPLANATION_LINES", {}).get(r)

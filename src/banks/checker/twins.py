@@ -1,7 +1,7 @@
 """Relations between records that ask the same question: twins in other banks (TWINS of the
 expectation), the repeated block of a bank, and records sharing a question or explanation text.
 A twin must equal its twin in every shared field except the declared differences, and the facts that
-two transcriptions give for such records must agree (cross_self_test)."""
+two expectation files give for such records must agree (cross_self_test)."""
 
 import re
 
@@ -68,8 +68,8 @@ def twin_side_constraints(expectations, module, r):
 
 
 def cross_self_test(expectations):
-    """The transcriptions agree with each other: twin tables are mutual, and every fact of a record
-    that its twin (or block partner, or group member) shares is the same on both sides."""
+    """The expectation files agree with each other: their twin lists are mutual, and every fact of a
+    record that its twin (or block partner, or group member) shares is the same on both sides."""
     errs = []
     for m, x in expectations.items():
         for other, mp in x.twin_of.items():
@@ -293,3 +293,83 @@ def _no_twin_test(x, r, rec, ctx):
             if field_value(orec, "question", ogen) == mine:
                 return "%s record %d asks the same question" % (other, o)
     return None
+
+
+# ---- what the expected shapes fix of keys, for the content rules ------------------------------
+
+# Question texts that differ only so (or not at all) say the same thing to the student.
+QUESTION_TIES = (None, "case", "one-char", "punctuation", "nbsp-end", "nbsp-end-there")
+
+
+def _parts(expectations, module):
+    """[(part module, record offset)] of a composed bank, or [(module, 0)]."""
+    x = expectations[module]
+    if getattr(x, "composed", False):
+        return [(part, offset) for part, _px, offset, _raise in x.parts]
+    return [(module, 0)]
+
+
+def fixed_key_slots(expectations, module):
+    """{record: flagged slots} of the choice records whose slots an expectation fixes: their own
+    bank's, or that of a record elsewhere that shares their flags (a twin, the repeated block). A
+    composed bank takes its parts'."""
+    out = {}
+    if module not in expectations:
+        return out
+    for part, offset in _parts(expectations, module):
+        x = expectations[part]
+        for r in range(1, x.count + 1):
+            slots = x.fixed_flags(r)
+            for m2, r2, _diffs in edges(expectations, part, r) if slots is None else ():
+                # a twin's file may fix this side's slots too ("slots:A/B" there: B here)
+                how = getattr(expectations[m2].e, "TWINS", {}).get(part, {}).get("differences", {}) \
+                    .get(r2, {}).get("flags", "")
+                if how.startswith("slots:"):
+                    slots = [int(v) for v in how[6:].split("/")[1].split(",")]
+                    break
+            if slots is None:
+                for m2, r2, shared in related(expectations, part, r):
+                    if "flags" in shared:
+                        slots = expectations[m2].fixed_flags(r2)
+                        if slots is not None:
+                            break
+            if slots is not None:
+                out[r + offset] = slots
+    return out
+
+
+def stem_key_counts(expectations, module):
+    """{record: numbers of keys}: for each record whose question text its expected shape ties to
+    other records (the same text, or one differing only in case or punctuation: a question group,
+    a twin, the repeated block), the numbers of keys those records have by their expectations."""
+    out = {}
+    if module not in expectations:
+        return out
+    for part, offset in _parts(expectations, module):
+        x = expectations[part]
+        for r in range(1, x.count + 1):
+            seen, todo = {(part, r)}, [(part, r)]
+            while todo:
+                m, rr = todo.pop()
+                y = expectations[m]
+                near = [(m2, r2) for m2, r2, diffs in edges(expectations, m, rr)
+                        if diffs.get("question") in QUESTION_TIES]
+                near += [(m, o) for o in y.q_groups.get(rr, ())]
+                for node in near:
+                    if node not in seen:
+                        seen.add(node)
+                        todo.append(node)
+            seen.discard((part, r))
+            if seen:
+                out[r + offset] = {expectations[m].key_count(rr) for m, rr in seen}
+    x = expectations[module]
+    if getattr(x, "composed", False):       # the composed bank's own pairs of one question
+        for r, group in x.q_groups.items():
+            counts = set()
+            for o in group:
+                if o != r:
+                    part, px, there, _raise = x.source_of(o)
+                    counts.add(px.key_count(there))
+            if counts:
+                out[r] = out.get(r, set()) | counts
+    return out
