@@ -80,7 +80,7 @@ Q("wv.cor-root-class",
 
 Q("wv.cor-classes-four",
   type="multi_answer",
-  question="Which four are classes of a COR?",
+  question="Classes of a COR? (Choose four.)",
   answers=[
       R("Host"),
       W("Threshold"),
