@@ -278,11 +278,11 @@ Q("at.object-store-2",
            "while aws_orb, aws_snmpgw and the system agent still run. What no longer works until "
            "aws_store runs again?",
   answers=[
+      R("Saving a threshold changed in the Agent View of ntsrv05"),
       W("The system agent's watch over the disks, processor and memory of ntsrv05"),
       W("The DSM's polls of the system agent through the agent ORB"),
       W("The status of the ntsrv05 object, which turns grey at the next poll"),
       W("The messages that the DSM sends about changes of ntsrv05"),
-      R("Saving a threshold changed in the Agent View of ntsrv05"),
   ],
   explanation="The agents that run read their configuration from aws_store when they started and keep "
               "it, so the system agent goes on watching, the DSM polls it through the ORB as before, "
@@ -299,9 +299,9 @@ Q("at.object-store-3",
   answers=[
       W("None: the system agent watches nothing until someone sets thresholds"),
       W("Those of the DSM's .kpol files, sent to it at the first poll"),
+      R("The defaults that the Agent installation wrote into its Object Store"),
       W("Those of the management server, copied from the COR by Setup"),
       W("Those that were set last in the Agent View of another node"),
-      R("The defaults that the Agent installation wrote into its Object Store"),
   ],
   explanation="An Agent installation writes the MIB definitions of the agents and default thresholds, "
               "85 and 95 percent used for disks, into the Object Store aws_store of the node.  Each "
@@ -584,8 +584,8 @@ Q("at.what-is-agent-node",
       W("The computer that runs the DSM and loads its policy"),
       W("A folder of the 2-D Map that groups the servers of a subnet"),
       W("Any computer that has a WorldView client"),
-      W("A COR class from which Host and Router are derived"),
       R("A computer on which the agent services and agents run and watch its own resources"),
+      W("A COR class from which Host and Router are derived"),
   ],
   explanation="An \"agent node\" is a computer with the agent services aws_orb, aws_store and "
               "aws_snmpgw and the agents that watch its own resources, installed by KPX Setup with "

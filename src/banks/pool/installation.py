@@ -527,10 +527,10 @@ Q("pre.agent-node-licences",
   type="single_answer",
   question="40 new agent nodes join the domain of the DSM.  Where are the licence keys for them entered?",
   answers=[
+      R("On the management server, with kpxlic"),
       W("On each agent node, with kpxlic"),
       W("In the Agent View of each node"),
       W("In the Object Store of each node"),
-      R("On the management server, with kpxlic"),
       W("Nowhere, since agent nodes count against no key"),
   ],
   explanation="Agent nodes hold no licence keys: every key of the site is entered on the management server "
@@ -622,8 +622,8 @@ Q("em.kpxstart",
       W("kpxstatus"),
       W("awservices start"),
       W("kpxdsm -reload"),
-      W("kpxcor -check"),
       R("kpxstart"),
+      W("kpxcor -check"),
   ],
   explanation="kpxstart starts the Enterprise Management services of the management server, kpxstop "
               "stops them and kpxstatus shows which of them run.  awservices start starts the agent "

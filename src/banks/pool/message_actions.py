@@ -282,11 +282,11 @@ Q("em.alert-argument",
   question="The message record for BACKUP FAILED* has the actions 10 DISPLAY and 30 ALERT backupops. "
            "What does backupops name?",
   answers=[
+      R("The person or group that the alert notifies"),
       W("The node on whose Event Console the message is shown"),
       W("The script that the action runs on the management server"),
       W("The calendar that limits when the alert is sent"),
       W("The job that the alert starts in Workload Management"),
-      R("The person or group that the alert notifies"),
   ],
   explanation="ALERT notifies the person or group it names and opens a problem ticket, so \"30 ALERT "
               "backupops\" tells the backup operators. SEND names a node, COMMAND a script; a calendar "

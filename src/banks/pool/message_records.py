@@ -147,10 +147,10 @@ Q("em.record-no-node",
            "message texts does it match?",
   answers=[
       W("backup done"),
+      R("BACKUP DONE"),
       W("Backup Done"),
       W("NIGHTLY BACKUP DONE"),
       W("BACK UP DONE"),
-      R("BACKUP DONE"),
   ],
   explanation="A text pattern matches letter case exactly, so BACKUP* matches only texts that begin "
               "with BACKUP in capitals: backup done and Backup Done do not match. NIGHTLY BACKUP "
@@ -186,11 +186,11 @@ Q("em.no-severity-any",
   question="A message record names the text pattern DB* and the node db01, but no severity. Which of "
            "these messages does it match?",
   answers=[
+      R("DB DOWN from db01, with the severity Warning"),
       W("DB DOWN from db02, with the severity Critical"),
       W("LOCAL DB FULL from db01, with the severity Critical"),
       W("DOWN DB from db01, with the severity Warning"),
       W("DB DOWN from db07, with the severity Warning"),
-      R("DB DOWN from db01, with the severity Warning"),
   ],
   explanation=ALL_CRITERIA,
   reference="Vantor KPX Enterprise Management Guide - Matching Messages",
@@ -234,11 +234,11 @@ Q("em.pattern-without-wildcard",
            "Wednesday at 23:00 the message DISK FULL ON E arrives from ntsrv05 with the severity "
            "Major and appears on the Event Console, but the command does not run. Why not?",
   answers=[
+      R("The pattern DISK FULL has no wildcard, so it matches only the text DISK FULL itself"),
       W("23:00 lies outside the times of NIGHTS"),
       W("The record names no node, so it matches no message"),
       W("A COMMAND action runs only after an ALERT action of the same record"),
       W("A message that appears on the Event Console cannot run a COMMAND as well"),
-      R("The pattern DISK FULL has no wildcard, so it matches only the text DISK FULL itself"),
   ],
   explanation="A record acts only when the message meets every criterion it names. The severity is "
               "Major as named and 23:00 lies inside NIGHTS, but the pattern has no * or ?, so it "

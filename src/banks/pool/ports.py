@@ -42,11 +42,11 @@ Q("at.trap-port",
   question="The SNMP gateway aws_snmpgw of an agent node sends a trap for one of its agents to the "
            "management server. On which port does the trap arrive there?",
   answers=[
+      R("162"),
       W("7701"),
       W("7702"),
       W("7703"),
       W("7704"),
-      R("162"),
   ],
   explanation="SNMP traps go to the standard port 162 of the managers that receive them, the "
               "management server among them; the SNMP gateway sends them for the agents of its node.\n"
@@ -186,11 +186,11 @@ Q("at.cor-port-clients",
   question="A firewall is placed between the WorldView clients and the management server. Which port "
            "must it let through so that the clients can open the 2-D Map and the Object Browser?",
   answers=[
+      W("162"),
+      R("7701"),
       W("7702"),
       W("7703"),
       W("7704"),
-      W("162"),
-      R("7701"),
   ],
   explanation=PORTS,
   reference="Vantor KPX Installation Guide - Ports",

@@ -31,10 +31,10 @@ Q("em.agent-problem-ticket",
   answers=[
       W("An ALERT action in the management policy that the DSM loads"),
       W("A threshold in the Agent View that names Problem Management"),
-      W("A Business Process View that holds ntsrv05"),
-      W("Nothing more, since the DSM opens a ticket by itself for every Critical state"),
       R("A message record that matches the DSM's message about the state change and has an ALERT "
         "action"),
+      W("A Business Process View that holds ntsrv05"),
+      W("Nothing more, since the DSM opens a ticket by itself for every Critical state"),
   ],
   explanation="The agent reports the new state to the DSM through the agent ORB. The DSM applies "
               "policy, updates the status of the object of ntsrv05 in the COR and sends the state "
@@ -229,9 +229,9 @@ Q("em.function-problem",
   answers=[
       W("In a message record of Event Management"),
       W("In a jobset of Workload Management"),
+      R("In a problem ticket of Problem Management"),
       W("In an access rule of Security Management"),
       W("In a calendar of Calendar Management"),
-      R("In a problem ticket of Problem Management"),
   ],
   explanation="A problem ticket of Problem Management records a fault; an operator opens it by hand "
               "or an ALERT action opens it, and it stays open until someone closes it. Message "

@@ -195,11 +195,11 @@ Q("em.function-security",
            "fin01, and every attempt must be logged. Which function of Enterprise Management do "
            "you use?",
   answers=[
-      W("Event Management"),
       W("Calendar Management"),
-      W("Workload Management"),
+      W("Event Management"),
       W("Problem Management"),
       R("Security Management"),
+      W("Workload Management"),
   ],
   explanation="Security Management keeps access rules for users and groups on assets, such as "
               "programs and files; a rule in the mode FAIL denies the access and logs it. The other "
@@ -214,9 +214,9 @@ Q("em.mode-quiet",
            "to the log?",
   answers=[
       W("WARN"),
+      R("QUIET"),
       W("FAIL"),
       W("TRACE"),
-      R("QUIET"),
       W("DENY"),
   ],
   explanation="QUIET denies the access and writes nothing, FAIL denies it and logs it, and WARN logs it "

@@ -84,10 +84,10 @@ Q("em.job-calendar-weekdays",
            "Friday, all day). On which days does PAYROLL run?",
   answers=[
       W("Every day of the week"),
+      R("Monday to Friday"),
       W("Saturday and Sunday"),
       W("On Mondays"),
       W("On no day, since a job cannot have both a schedule and a calendar"),
-      R("Monday to Friday"),
   ],
   explanation="A job that names a calendar starts only at the calendar's times.  The schedule makes "
               "PAYROLL due at 22:00 every day, but WEEKDAYS lets it start only from Monday to "
@@ -202,9 +202,9 @@ Q("em.trigger-while-running",
   answers=[
       W("It ignores the second file, since IMPORT was running when it came"),
       W("It starts a second IMPORT at 02:10, beside the running one"),
+      R("It starts IMPORT again at 02:25, when the running one ends"),
       W("It stops the running IMPORT and starts it again at 02:10"),
       W("It waits for the next scheduled time of IMPORT"),
-      R("It starts IMPORT again at 02:25, when the running one ends"),
   ],
   explanation="A job never runs twice at once. When its trigger fires while the job runs, Workload "
               "Management keeps the event and starts the job again as soon as the running one ends, "
@@ -572,9 +572,9 @@ Q("em.predecessors-in-a-row",
   answers=[
       W("At 02:00"),
       W("At 02:30, when EXTRACT ends"),
+      R("At 03:10, when TRANSFORM ends"),
       W("Not at all, since predecessors do not chain"),
       W("At 02:00 for one step, then again at 02:30"),
-      R("At 03:10, when TRANSFORM ends"),
   ],
   explanation="Predecessors chain: TRANSFORM waits for EXTRACT and starts at 02:30, and LOAD waits for its "
               "own predecessor, TRANSFORM, and starts when it ends at 03:10.\n"

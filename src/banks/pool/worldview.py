@@ -311,10 +311,10 @@ Q("wv.status-kept-where",
            "them this colour?",
   answers=[
       W("In each icon, which keeps the colour it was given when it was placed"),
+      R("In the COR, as a value of the object db02"),
       W("In the Object Store of db02, where its agents keep their thresholds"),
       W("On each WorldView client, which works it out from the messages it receives"),
       W("In the folder that Auto Discovery drew for the subnet of db02"),
-      R("In the COR, as a value of the object db02"),
   ],
   explanation=STATUS_EXPLANATION,
   reference="Vantor KPX WorldView User Guide - Status and Severity\r\n\r\n"
@@ -422,9 +422,9 @@ Q("wv.grey-icon-status",
   answers=[
       W("app04 is switched off"),
       W("app04 has the status Critical"),
+      R("No status is known for app04 yet"),
       W("app04 has been deleted from the COR"),
       W("The DSM on the management server has been stopped"),
-      R("No status is known for app04 yet"),
   ],
   explanation=GREY_AND_BACKGROUND,
   reference="Vantor KPX WorldView User Guide - Status Colours",
@@ -435,11 +435,11 @@ Q("wv.background-per-folder",
   question="The folder Building A of the 2-D Map is to show its icons on the office plan of that building. "
            "What do you set up?",
   answers=[
+      R("A background map of its own for the folder Building A"),
       W("One background map for the whole 2-D Map"),
       W("A Business Process View named Building A"),
       W("A property Plan on the class Host"),
       W("A new subnet for Auto Discovery"),
-      R("A background map of its own for the folder Building A"),
   ],
   explanation="Each folder of the 2-D Map can have a background map of its own, such as an office plan, "
               "behind its icons.  Other folders keep theirs.",
@@ -502,9 +502,9 @@ Q("wv.best-to-worst",
   answers=[
       W("Normal, Major, Warning, Critical"),
       W("Warning, Normal, Major, Critical"),
+      R("Normal, Warning, Major, Critical"),
       W("Normal, Warning, Critical, Major"),
       W("Critical, Major, Warning, Normal"),
-      R("Normal, Warning, Major, Critical"),
   ],
   explanation=STATUS_EXPLANATION,
   reference="Vantor KPX Getting Started - Status and Severity",
@@ -589,11 +589,11 @@ Q("wv.folder-normal-and-unknown",
   question="A folder on the 2-D Map holds three hosts. Two of them are Normal; the third has not "
            "reported a status yet and is shown in grey. Which status does the folder show?",
   answers=[
-      W("Unknown"),
-      W("Warning"),
-      W("Major"),
       W("Critical"),
+      W("Major"),
+      W("Warning"),
       R("Normal"),
+      W("Unknown"),
   ],
   explanation="Normal.  A folder shows the worst status among its members, and the statuses "
               "rank, worst first, Critical, Major, Warning, Normal, Unknown.\n"
@@ -740,9 +740,9 @@ Q("wv.nested-folders",
   answers=[
       W("Servers alone"),
       W("Servers and Building A"),
+      R("Servers, Building A and Site"),
       W("Site alone, as the top folder"),
       W("None, since folders keep the colour they were drawn with"),
-      R("Servers, Building A and Site"),
   ],
   explanation="Folders can hold folders, and status passes upward through every level: Servers shows the "
               "Critical host, Building A shows Servers, and Site shows Building A.",
@@ -760,8 +760,8 @@ Q("wv.delete-view-members-stay",
       W("They are deleted with the view, since a view owns its members"),
       W("They stay, but lose their icons in every folder"),
       W("They move into a folder named Web Shop on the 2-D Map"),
-      W("They turn grey until they join another view"),
       R("They stay in the COR and in their folders; only the view and its links go"),
+      W("They turn grey until they join another view"),
   ],
   explanation="A Business Process View is an object of the class BusinessView whose members are links "
               "to other objects.  Deleting it removes the view, its icon and those links.\n"
@@ -934,10 +934,10 @@ Q("wv.bpv-orange-router",
            "the payment server have?",
   answers=[
       W("Critical"),
+      R("Major"),
       W("Warning"),
       W("Normal"),
       W("Unknown"),
-      R("Major"),
   ],
   explanation="A Business Process View shows the worst status of its members, and orange stands for "
               "Major.  Neither the Normal web server nor the Warning database server can make the "
@@ -952,11 +952,11 @@ Q("wv.view-inside-folder",
            "Map, next to two Normal hosts. A member of Payroll becomes Critical. Which status does "
            "the folder Finance show?",
   answers=[
+      R("Critical"),
       W("Major"),
       W("Warning"),
       W("Normal"),
       W("Unknown"),
-      R("Critical"),
   ],
   explanation="Payroll shows the worst status of its members, Critical, and its icon is a member of "
               "Finance just like the two hosts. A folder shows the worst status among its members, "
