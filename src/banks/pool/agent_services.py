@@ -361,11 +361,11 @@ Q("at.snmp-community-config",
            "netmon4. Where is this set?",
   answers=[
       W("In the rule of the DSM that names unxsrv02"),
+      R("In the agent configuration of unxsrv02, through the Agent View"),
       W("In the configuration of the DSM, next to its domain"),
       W("In the Auto Discovery settings of the management server"),
       W("In the calendar that a rule for unxsrv02 names"),
       W("In the folder of the unxsrv02 icon on the 2-D Map"),
-      R("In the agent configuration of unxsrv02, through the Agent View"),
   ],
   explanation="The community name that the SNMP gateway of a node answers, public unless set otherwise, "
               "is part of the node's agent configuration in its Object Store, set in the Agent View. The "

@@ -338,12 +338,12 @@ Q("wv.property-to-root",
   question="You add the property Location to the class ManagedObject, the root class of the COR. The "
            "objects of which classes show it?",
   answers=[
+      R("Objects of every class, since every class is a subclass of ManagedObject"),
       W("Objects of ManagedObject alone, since the property was added to that class"),
       W("Host objects alone"),
       W("Objects created after the change, whatever their class"),
       W("No objects, until each object has been edited"),
       W("Objects with an icon in a folder of the 2-D Map"),
-      R("Objects of every class, since every class is a subclass of ManagedObject"),
   ],
   explanation="A subclass inherits the properties of its class, and every class of the COR descends from "
               "ManagedObject.  So the property appears on every object, old and new, each with a value "

@@ -320,10 +320,10 @@ Q("em.script-sends-message",
   answers=[
       W("kpxstatus"),
       W("kpxstart"),
+      R("kpxevt"),
       W("kpxdisc"),
       W("kpxlic"),
       W("awservices"),
-      R("kpxevt"),
   ],
   explanation="kpxevt sends a message to Event Management from the command line or from a script, "
               "with -n for the node, -s for the severity and the text last. kpxstatus lists the "

@@ -245,12 +245,12 @@ Q("ft.watch-manual-stop",
   question="The watch of awservices is on for unxsrv02. An administrator stops the log agent there with "
            "awservices stop for maintenance. What does the watch do?",
   answers=[
+      R("Nothing: a service stopped with awservices stop is not restarted"),
       W("It restarts the log agent within a minute"),
       W("It restarts the log agent after one hour"),
       W("It turns itself off for every service of unxsrv02"),
       W("It stops the other agents of unxsrv02 as well"),
       W("It opens a problem ticket for the stopped agent"),
-      R("Nothing: a service stopped with awservices stop is not restarted"),
   ],
   explanation=WATCH,
   reference="",
