@@ -249,6 +249,28 @@ private slots:
         QCOMPARE(q.p.dialogs->messages.size(), 0);
     }
 
+    // The program started is told where the test window is and what of it to leave in view
+    // (Launch, Back and Next), and no other program it starts later inherits that.
+    void the_program_is_told_where_the_test_window_is()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({2});
+        QByteArray window, keep;
+        q.p.runner->on_start = [&](const FakeRunner::Started &) {
+            window = qgetenv("KERAV_TEST_WINDOW");
+            keep = qgetenv("KERAV_KEEP_VISIBLE");
+        };
+        w.cmd_buttons_Click(3);
+        const QRect frame = w.frameGeometry();
+        QCOMPARE(window, QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toLatin1());
+        const QList<QByteArray> k = keep.split(',');
+        QCOMPARE(k.size(), 4);
+        const QRect kept(k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt());
+        for (int b : {0, 1, 3})
+            QVERIFY(kept.contains(QRect(w.cmd_buttons[b]->mapToGlobal(QPoint(0, 0)), w.cmd_buttons[b]->size())));
+        QVERIFY(!qEnvironmentVariableIsSet("KERAV_TEST_WINDOW") && !qEnvironmentVariableIsSet("KERAV_KEEP_VISIBLE"));
+    }
+
     // Launch refuses anything but the exercise programs, and a program that cannot start is logged
     // and told; the question stays on show.
     void launch_refused_or_failed()

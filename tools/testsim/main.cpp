@@ -1,5 +1,6 @@
 #include "SimText.h"
 #include "SimWindow.h"
+#include "Placement.h"
 #include "ToolApplication.h"
 
 #include <QFileInfo>
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
 
     sim::SimWindow window(setup);
     if (!app.script_mode()) {
+        tool::place_window(&window);
         window.show();
         return QApplication::exec();
     }
