@@ -119,7 +119,9 @@ void quest::build_controls()
         l->setGeometry(px(120), px(y), px(720) - px(120), 1);
     };
     line(3600);
-    Label2 = label("Label2", 120, 3600, 615, 255, QStringLiteral("SCORE:"));
+    // "SCORE:" is a little wider in the bold face that stands in for Arial than the 615 twips the
+    // design gives it: it starts 60 twips further left, so its colon shows inside the panel.
+    Label2 = label("Label2", 60, 3600, 675, 255, QStringLiteral("SCORE:"));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     score = label("score", 120, 3840, 615, 255, QStringLiteral("0/0"));
     line(4080);
