@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 namespace kerav {
 
@@ -27,6 +28,35 @@ void write_exchange_file(const QString &name, const QString &text)
     if (!w.ok())
         throw VbError(75, QStringLiteral("Path/File access error: ") + w.reason);
 }
+
+// The simulator's expected settings, one per line.
+QString device_answers(const question_record &q)
+{
+    QStringList answers;
+    for (int i = 1; i <= 6; ++i)
+        answers << q.answers[i];
+    return exercise::answers_text(answers);
+}
+
+// Writes the device simulator's input files anew; "" when done, else the file and the reason.
+QString write_device_inputs(const question_record &q)
+{
+    QString reason;
+    if (!files::remove(QLatin1String(exercise::hint_file), &reason))
+        return exchange_file(QLatin1String(exercise::hint_file)) + QLatin1Char('\n') + reason;
+    QList<std::pair<const char *, QString>> inputs{{exercise::task_file, exercise::task_text(q.question_text)},
+                                                  {exercise::answers_file, device_answers(q)}};
+    if (const auto hint = exercise::hint_text(q.clue))
+        inputs.append({exercise::hint_file, *hint});
+    for (const auto &[name, text] : inputs) {
+        const files::Written w = files::replace(QLatin1String(name), text.toUtf8());
+        if (!w.ok())
+            return w.path + QLatin1Char('\n') + w.reason;
+    }
+    return QString();
+}
+
+QByteArray rect_text(const QRect &r) { return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toLatin1(); }
 
 } // namespace
 
@@ -57,12 +87,7 @@ void Exercises::prepare(const exercise::Kind &kind, const question_record &q, Tr
             if (const auto hint = exercise::hint_text(q.clue))
                 write_exchange_file(QLatin1String(exercise::hint_file), *hint);
         });
-        t.step([&] {
-            QStringList answers;
-            for (int i = 1; i <= 6; ++i)
-                answers << q.answers[i];
-            write_exchange_file(QLatin1String(exercise::answers_file), exercise::answers_text(answers));
-        });
+        t.step([&] { write_exchange_file(QLatin1String(exercise::answers_file), device_answers(q)); });
     }
     t.step([&] { remove_exchange_file(result); });
 }
@@ -72,7 +97,7 @@ bool Exercises::program_running()
     return handle_ != 0 && program_.platform().programs->running(handle_);
 }
 
-void Exercises::launch(const exercise::Kind &kind, const question_record &q, QWidget *owner)
+void Exercises::launch(const exercise::Kind &kind, const question_record &q, QWidget *owner, const QRect &keep_visible)
 {
     const State &s = program_.state();
     const auto command = exercise::command_for(kind, s.test_id, q.answers[1], q.exhibits[2]);
@@ -91,21 +116,52 @@ void Exercises::launch(const exercise::Kind &kind, const question_record &q, QWi
             start_failed(kind, vb::trim(q.exhibits[2]), 5, QStringLiteral("Not an exercise program: ") + vb::trim(q.exhibits[2]), owner);
         return;
     }
+    // What an earlier run of any program left is not this run's result. When it cannot go (a
+    // read-only folder, a linked folder), no result of this run could be told from it.
+    QString reason;
+    if (!files::remove(QLatin1String(kind.result_file), &reason)) {
+        refuse(QStringLiteral("An earlier result of this exercise cannot be removed:\n%1\n%2.")
+                   .arg(exchange_file(QLatin1String(kind.result_file)), reason),
+               owner);
+        return;
+    }
+    // The device simulator must not show the task of another question.
+    if (kind.device_inputs) {
+        const QString failed = write_device_inputs(q);
+        if (!failed.isEmpty()) {
+            refuse(QStringLiteral("The device simulator's task cannot be written:\n%1.").arg(failed), owner);
+            return;
+        }
+    }
     const QString path = program_.app_dir() + command->program;
     const QString folder = exchange_file(QString());
-    // What an earlier run of any program left is not this run's result.
-    guarded([&] { remove_exchange_file(QLatin1String(kind.result_file)); });
-    QString reason;
-    const int handle = program_.platform().programs->start(path, command->arguments, folder, reason);
+    // The program opens its window beside the test window, or at least off its Launch and Next.
+    const QWidget *window = owner ? owner->window() : nullptr;
+    if (window && window->isVisible()) {
+        qputenv(exercise::test_window_variable, rect_text(window->frameGeometry()));
+        if (keep_visible.isValid())
+            qputenv(exercise::keep_visible_variable, rect_text(keep_visible));
+    }
+    QString error;
+    const int handle = program_.platform().programs->start(path, command->arguments, folder, error);
+    qunsetenv(exercise::test_window_variable);
+    qunsetenv(exercise::keep_visible_variable);
     if (handle == 0) {
         const bool missing = !QFileInfo::exists(path);
-        start_failed(kind, path, missing ? 53 : 5, (missing ? QStringLiteral("File not found") : QStringLiteral("Cannot start the program")) + QStringLiteral(": ") + reason,
+        start_failed(kind, path, missing ? 53 : 5, (missing ? QStringLiteral("File not found") : QStringLiteral("Cannot start the program")) + QStringLiteral(": ") + error,
                      owner);
         return;
     }
     handle_ = handle;
     command_ = *command;
     launched_ = true;
+}
+
+void Exercises::refuse(const QString &why, QWidget *owner)
+{
+    refused_ = true;
+    program_.msgbox(why + QStringLiteral("\n\nThe exercise program was not started, so this question will count as not answered right."),
+                    mb::Exclamation, QString(), owner);
 }
 
 void Exercises::start_failed(const exercise::Kind &kind, const QString &what, int number, const QString &description, QWidget *owner)
@@ -115,29 +171,43 @@ void Exercises::start_failed(const exercise::Kind &kind, const QString &what, in
                     mb::Exclamation, QString(), owner);
 }
 
-bool Exercises::hold_next(QWidget *owner)
+bool Exercises::hold(Held what, QWidget *owner)
 {
     if (!program_running())
         return false;
-    program_.msgbox(QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then press Next."),
+    const QString then = what == Held::Next ? QStringLiteral("press Next")
+                         : what == Held::Back ? QStringLiteral("press Back")
+                                              : QStringLiteral("choose End and Grade This Quiz");
+    program_.msgbox(QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then %1.").arg(then),
                     mb::Information, QString(), owner);
     program_.platform().programs->bring_forward(handle_);
     return true;
 }
 
-Integer Exercises::grade(const exercise::Kind &kind, const question_record &q)
+Integer Exercises::grade(const exercise::Kind &kind, const question_record &q, Integer previous_result, QWidget *owner)
 {
-    const QString file = exchange_file(QLatin1String(kind.result_file));
+    const QString name = QLatin1String(kind.result_file);
+    // Seen again (Back) and left without launching its program: the grade it was given stands,
+    // since the result that gave it was removed once graded.
+    if (!launched_ && !refused_ && (previous_result == 1 || previous_result == 2))
+        return previous_result == 1 ? 1 : 99;
     Integer grade = 99;
-    if (launched_ && QFileInfo::exists(file)) {
-        // The device simulator reports its settings in out.ini.
-        if (kind.grading == exercise::Grading::DeviceSettings)
-            grade = grading::grade_sim_settings(q, [&](const QString &key) { return read_out_ini(QLatin1String(kind.result_section), key); });
-        else
-            grade = grading::grade_exercise_result(read_ini(QLatin1String(kind.result_section), QStringLiteral("result"), file));
+    if (launched_) {
+        const files::Probe probe = files::probe_in_write_folder(name);
+        if (probe.entry == files::Entry::Regular) {
+            // The device simulator reports its settings in out.ini.
+            if (kind.grading == exercise::Grading::DeviceSettings)
+                grade = grading::grade_sim_settings(q, [&](const QString &key) { return read_ini(QLatin1String(kind.result_section), key, probe.path); });
+            else
+                grade = grading::grade_exercise_result(read_ini(QLatin1String(kind.result_section), QStringLiteral("result"), probe.path));
+        } else if (probe.entry == files::Entry::Refused) {
+            program_.msgbox(QStringLiteral("The result of this exercise was not read:\n%1\n%2.\n\nThe question counts as not answered right.")
+                                .arg(probe.path, probe.reason),
+                            mb::Exclamation, QString(), owner);
+        }
     }
     // Graded once: no later question sees this file.
-    guarded([&] { remove_exchange_file(QLatin1String(kind.result_file)); });
+    guarded([&] { remove_exchange_file(name); });
     return grade;
 }
 

@@ -119,7 +119,9 @@ void quest::build_controls()
         l->setGeometry(px(120), px(y), px(720) - px(120), 1);
     };
     line(3600);
-    Label2 = label("Label2", 120, 3600, 615, 255, QStringLiteral("SCORE:"));
+    // "SCORE:" is a little wider in the bold face that stands in for Arial than the 615 twips the
+    // design gives it: it starts 60 twips further left, so its colon shows inside the panel.
+    Label2 = label("Label2", 60, 3600, 675, 255, QStringLiteral("SCORE:"));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     score = label("score", 120, 3840, 615, 255, QStringLiteral("0/0"));
     line(4080);
@@ -539,12 +541,23 @@ void quest::HTML_Click(const QString &which)
 void quest::launch_exercise()
 {
     if (const exercise::Kind *kind = exercise::by_marker(program().state().current_question.diagrams[1]))
-        exercises_->launch(*kind, program().state().current_question, this);
+        exercises_->launch(*kind, program().state().current_question, this, launch_and_next());
 }
 
 void quest::launch_as(const char *marker)
 {
-    guarded([&] { exercises_->launch(*exercise::by_marker(QLatin1String(marker)), program().state().current_question, this); });
+    guarded([&] { exercises_->launch(*exercise::by_marker(QLatin1String(marker)), program().state().current_question, this, launch_and_next()); });
+}
+
+QRect quest::launch_and_next() const
+{
+    // The buttons of the bottom bar that the student needs while an exercise is open: Launch (to
+    // bring it forward again), Back and Next.
+    QRect r;
+    for (QPushButton *b : cmd_buttons)
+        if (b && b->isVisible())
+            r |= QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    return r;
 }
 
 void quest::launch_dnd() { launch_as("xxxdnd"); }
@@ -578,7 +591,7 @@ void quest::cmd_buttons_Click(int index)
         switch (index) {
         case 0:
             // An exercise still open in its program has not left its result yet.
-            if (exercises_->hold_next(this))
+            if (exercises_->hold(Exercises::Held::Next, this))
                 break;
             guarded([&] { s.answer_from_next = -1; });
             guarded([&] { WebBrowser1->focus(); });
@@ -587,6 +600,9 @@ void quest::cmd_buttons_Click(int index)
                 guarded([&] { go_next(); });
             break;
         case 1:
+            // Going back would leave the open exercise to be graded on another question's showing.
+            if (exercises_->hold(Exercises::Held::Back, this))
+                break;
             go_back();
             break;
         case 2:
@@ -655,7 +671,7 @@ void quest::check_answer()
     t.step([&] {
         const exercise::Kind *kind = exercise::by_marker(s.current_question.diagrams[1]);
         if (kind && kind->grading != exercise::Grading::MarksThenVerdict) {
-            if (exercises_->grade(*kind, s.current_question) == 99)
+            if (exercises_->grade(*kind, s.current_question, R().result, this) == 99)
                 s.grade_result = 99;
         } else {
             if (grading::is_fill_in(s.current_question.question_type)) {
@@ -671,7 +687,7 @@ void quest::check_answer()
             }
             // With no answer flagged correct, the program's verdict decides alone.
             if (kind && grading::count_correct(s.current_question) == 0)
-                s.grade_result = exercises_->grade(*kind, s.current_question);
+                s.grade_result = exercises_->grade(*kind, s.current_question, R().result, this);
         }
     });
     if (s.grade_result == 1) {
@@ -890,6 +906,8 @@ void quest::menu_quittest_Click()
 {
     one_press::run_once([&] {
         State &s = program().state();
+        if (exercises_->hold(Exercises::Held::End, this))
+            return;
         guarded([&] { s.quiz_position = vb::to_integer(static_cast<long long>(s.questions_to_ask) + 1); });
         guarded([&] { end_the_test(); });
     });

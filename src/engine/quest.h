@@ -170,6 +170,7 @@ private:
     void read_back(bool from_next);
     void launch_exercise();
     void launch_as(const char *marker);
+    QRect launch_and_next() const;
     void reshow_question();
     void count_category_questions();
     void set_gauge_height(float twips);

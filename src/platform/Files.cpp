@@ -187,16 +187,48 @@ Written append(const QString &name, const QByteArray &content)
     return error != 0 ? failed(std::move(w), error) : w;
 }
 
-bool remove(const QString &name)
+bool remove(const QString &name, QString *reason)
 {
-    const QString path = path_in_write_folder(name);
-    if (path.isEmpty() || through_linked_folder(path))
+    const Written w = locate(name);
+    auto refused = [&](const QString &why) {
+        if (reason)
+            *reason = why;
         return false;
+    };
+    if (!w.ok())
+        return refused(w.failure == Failure::SymbolicLink ? QStringLiteral("a folder on the way to it is a symbolic link") : w.reason);
     struct stat st;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = QFile::encodeName(w.path);
     if (::lstat(native.constData(), &st) != 0)
-        return errno == ENOENT;
-    return ::unlink(native.constData()) == 0;
+        return errno == ENOENT || refused(qt_error_string(errno));
+    if (S_ISDIR(st.st_mode))
+        return refused(QStringLiteral("%1 is a folder").arg(w.path));
+    return ::unlink(native.constData()) == 0 || refused(qt_error_string(errno));
+}
+
+Probe probe_in_write_folder(const QString &name)
+{
+    const Written w = locate(name);
+    Probe p;
+    p.path = w.path;
+    if (!w.ok()) {
+        p.entry = Entry::Refused;
+        p.reason = w.failure == Failure::SymbolicLink ? QStringLiteral("a folder on the way to it is a symbolic link") : w.reason;
+        return p;
+    }
+    struct stat st;
+    if (::lstat(QFile::encodeName(w.path).constData(), &st) != 0) {
+        p.entry = errno == ENOENT || errno == ENOTDIR ? Entry::Missing : Entry::Refused;
+        p.reason = qt_error_string(errno);
+    } else if (S_ISREG(st.st_mode)) {
+        p.entry = Entry::Regular;
+    } else {
+        p.entry = Entry::Refused;
+        p.reason = S_ISLNK(st.st_mode) ? QStringLiteral("it is a symbolic link")
+                   : S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
+                                         : QStringLiteral("it is not a regular file");
+    }
+    return p;
 }
 
 namespace {

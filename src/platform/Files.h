@@ -38,8 +38,8 @@ Written replace(const QString &name, const QByteArray &content);
 // Adds the content to the end of the file, created when missing; a failure adds nothing.
 Written append(const QString &name, const QByteArray &content);
 // Deletes a file of the write folder (a link itself, never what it points to; nothing through a
-// linked folder). True when no file of that name is left.
-bool remove(const QString &name);
+// linked folder). True when no file of that name is left; otherwise why, in *reason.
+bool remove(const QString &name, QString *reason = nullptr);
 
 // Small files are read up to this many bytes: the program never needs more of them.
 inline constexpr qint64 small_file_cap = 1024 * 1024;
@@ -49,5 +49,18 @@ QByteArray read_head(const QString &path, qint64 cap = small_file_cap, bool *ok 
 // The same for a file of the write folder that the program and its exercise programs exchange:
 // neither the file nor a folder on the way to it may be a symbolic link.
 QByteArray read_in_write_folder(const QString &name, qint64 cap = small_file_cap, bool *ok = nullptr);
+
+// What a name of the write folder stands for, looked at without following any link.
+enum class Entry {
+    Missing, // nothing of that name
+    Regular, // a regular file, reached without a link: it may be read
+    Refused, // a link, a linked folder on the way, a named pipe, a device, a folder: never read
+};
+struct Probe {
+    Entry entry = Entry::Missing;
+    QString path;   // absolute
+    QString reason; // for Refused: what it is, in words for the student
+};
+Probe probe_in_write_folder(const QString &name);
 
 } // namespace kerav::files

@@ -1,6 +1,9 @@
 #include "Platform.h"
 
 #include <QProcess>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <map>
 #include <memory>
 
@@ -10,7 +13,8 @@ namespace {
 
 // Each program gets a pipe as its standard input and nothing else from us: its output goes where
 // ours goes. The line "raise" on that pipe asks it to bring its window forward (the exercise
-// programs listen for it). When this program ends, the pipe closes and the exercise program runs on.
+// programs listen for it). An exercise program ends when this program ends, however it ends (its
+// close box, Exit, a crash): the system sends it SIGTERM then, since no destructor of ours may run.
 class QtProgramRunner : public ProgramRunner {
 public:
     int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
@@ -21,6 +25,14 @@ public:
         process->setArguments(args);
         process->setWorkingDirectory(work_dir);
         process->setProcessChannelMode(QProcess::ForwardedChannels);
+        const pid_t parent = ::getpid();
+        process->setChildProcessModifier([parent] {
+            // In the child, before the program is loaded: the signal outlives the exec. A parent that
+            // ended before this line is no longer the parent.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent)
+                ::_exit(127);
+        });
         process->start();
         if (!process->waitForStarted(10000)) {
             error = process->errorString();

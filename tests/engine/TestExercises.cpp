@@ -10,9 +10,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -58,6 +65,49 @@ QByteArray read_file(const QString &name)
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
+
+// While it lives, a file that this process cannot remove: immutable when the process may remove
+// anything (the system's administrator), else in a folder it may not write.
+class Undeletable {
+public:
+    explicit Undeletable(const QString &file) : file_(file)
+    {
+        if (::geteuid() == 0) {
+            const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags |= FS_IMMUTABLE_FL;
+                immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            }
+            if (fd >= 0)
+                ::close(fd);
+        } else {
+            folder_ = QFileInfo(file).absolutePath();
+            read_only_ = QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+    }
+    ~Undeletable()
+    {
+        if (immutable_) {
+            const int fd = ::open(QFile::encodeName(file_).constData(), O_RDONLY | O_CLOEXEC);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        if (read_only_)
+            QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool active() const { return immutable_ || read_only_; }
+
+private:
+    QString file_, folder_;
+    bool immutable_ = false;
+    bool read_only_ = false;
+};
 
 QByteArray verdict(const char *value) { return QByteArray("[Answer]\r\nresult=") + value + "\r\n"; }
 
@@ -121,6 +171,9 @@ private slots:
     {
         for (const QString &name : exchange_names)
             QFile::remove(name);
+        if (QFileInfo("Sims").isSymLink())
+            QFile::remove("Sims");
+        QDir().rmdir("Sims");
     }
     void cleanupTestCase() { quiz_.reset(); }
 
@@ -194,6 +247,28 @@ private slots:
         QCOMPARE(q.p.runner->started[0].args, args);
         QCOMPARE(QDir(q.p.runner->started[0].work_dir), QDir::current());
         QCOMPARE(q.p.dialogs->messages.size(), 0);
+    }
+
+    // The program started is told where the test window is and what of it to leave in view
+    // (Launch, Back and Next), and no other program it starts later inherits that.
+    void the_program_is_told_where_the_test_window_is()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({2});
+        QByteArray window, keep;
+        q.p.runner->on_start = [&](const FakeRunner::Started &) {
+            window = qgetenv("KERAV_TEST_WINDOW");
+            keep = qgetenv("KERAV_KEEP_VISIBLE");
+        };
+        w.cmd_buttons_Click(3);
+        const QRect frame = w.frameGeometry();
+        QCOMPARE(window, QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toLatin1());
+        const QList<QByteArray> k = keep.split(',');
+        QCOMPARE(k.size(), 4);
+        const QRect kept(k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt());
+        for (int b : {0, 1, 3})
+            QVERIFY(kept.contains(QRect(w.cmd_buttons[b]->mapToGlobal(QPoint(0, 0)), w.cmd_buttons[b]->size())));
+        QVERIFY(!qEnvironmentVariableIsSet("KERAV_TEST_WINDOW") && !qEnvironmentVariableIsSet("KERAV_KEEP_VISIBLE"));
     }
 
     // Launch refuses anything but the exercise programs, and a program that cannot start is logged
@@ -288,7 +363,7 @@ private slots:
     }
 
     // A result file that no program of this display wrote grades nothing: a file dropped after the
-    // question showed, or the verdict of a program left open on another question.
+    // question showed, or the verdict of a program that ran on another question.
     void result_without_a_launch_is_wrong()
     {
         Quiz &q = fresh_quiz();
@@ -298,16 +373,140 @@ private slots:
         QCOMPARE(q.result(9), Integer(2));
         QVERIFY(!QFile::exists("out.ini"));
 
-        // On record 2 the student starts the program, then goes back to record 9 while it is open.
+        // On record 2 the program runs, finishes and closes; its verdict belongs to record 2 alone.
         w.cmd_buttons_Click(3);
-        press_back(w);
-        QCOMPARE(q.s().current_index, Integer(9));
-        // The program, finished for record 2, writes its verdict and closes.
         write_file("out.ini", verdict("Success"));
         q.p.runner->end_all();
+        press_back(w);
+        QCOMPARE(q.s().current_index, Integer(9));
+        write_file("out.ini", verdict("Success"));
         press_next(w);
         QCOMPARE(q.result(9), Integer(2));
         QVERIFY(!QFile::exists("out.ini"));
+    }
+
+    // Back to a finished exercise: Back, like Next and End and Grade, waits while an exercise
+    // program is open, and an exercise seen again and left without launching its program keeps
+    // the grade it was given; launching it again grades it from the new result.
+    void back_keeps_a_finished_exercise()
+    {
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({5, 2});
+        q.p.runner->on_start = [&](const FakeRunner::Started &started) {
+            if (started.program.endsWith(QLatin1String("testsim")))
+                write_file("out.ini", "[general]\r\nhostname=R1\r\nclock rate=64000\r\n");
+            else
+                write_file("out.ini", verdict("Success"));
+        };
+        w.cmd_buttons_Click(2);
+        q.p.runner->end_all();
+        press_next(w);
+        QCOMPARE(q.result(5), Integer(1));
+
+        // The drag and drop is finished, its program still open.
+        w.cmd_buttons_Click(3);
+        const QString still_open = QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then ");
+        press_back(w);
+        w.menu_quittest_Click();
+        QCOMPARE(q.s().quiz_position, Integer(2));
+        QCOMPARE(q.p.dialogs->messages.size(), 2);
+        QCOMPARE(q.p.dialogs->messages[0].text, still_open + QStringLiteral("press Back."));
+        QCOMPARE(q.p.dialogs->messages[1].text, still_open + QStringLiteral("choose End and Grade This Quiz."));
+        QCOMPARE(q.p.runner->brought_forward, (QList<int>{2, 2}));
+        press_next(w);
+        QCOMPARE(q.result(2), Integer(3)); // held too: not graded yet
+        QCOMPARE(q.s().quiz_position, Integer(2));
+
+        q.p.runner->end_all();
+        press_next(w);
+        QCOMPARE(q.result(2), Integer(1));
+        QCOMPARE(w.score->text(), QStringLiteral(" 2/ 2"));
+
+        // Back over both and forward again without a launch: both keep their grade.
+        press_back(w);
+        press_back(w);
+        QCOMPARE(q.s().current_index, Integer(5));
+        press_next(w);
+        press_next(w);
+        QCOMPARE(q.result(5), Integer(1));
+        QCOMPARE(q.result(2), Integer(1));
+        QCOMPARE(w.score->text(), QStringLiteral(" 2/ 2"));
+
+        // Launched again, the new run decides: the student closes it unfinished.
+        press_back(w);
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { write_file("out.ini", verdict("Failure")); };
+        w.cmd_buttons_Click(3);
+        q.p.runner->end_all();
+        press_next(w);
+        QCOMPARE(q.result(2), Integer(2));
+        QCOMPARE(w.score->text(), QStringLiteral(" 1/ 2"));
+        QCOMPARE(q.p.dialogs->messages.size(), 3);
+    }
+
+    // A "Success" left from an earlier run that cannot be removed (a folder the student cannot
+    // write, a file that cannot go) never grades: Launch says why and starts nothing, and the
+    // question is wrong, even one seen again after it was graded right.
+    void stale_result_that_cannot_be_removed()
+    {
+        write_file("out.ini", verdict("Success"));
+        Undeletable stuck(QStringLiteral("out.ini"));
+        if (!stuck.active())
+            QSKIP("This system lets this process remove any file.");
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({2});
+        QVERIFY(QFile::exists("out.ini"));
+        q.p.runner->ends_at_once = true;
+        w.cmd_buttons_Click(3);
+        QCOMPARE(q.p.runner->started.size(), 0);
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("An earlier result of this exercise cannot be removed:\n") +
+                                                          QDir::current().absoluteFilePath("out.ini")),
+                 qPrintable(q.p.dialogs->messages[0].text));
+        QVERIFY(q.p.dialogs->messages[0].text.endsWith(
+            QStringLiteral("The exercise program was not started, so this question will count as not answered right.")));
+        press_next(w);
+        QCOMPARE(q.result(2), Integer(2));
+    }
+
+    // A linked folder or file in the exchange folder: nothing is removed, read or written through
+    // it. The dialog simulator's Sims folder links elsewhere: Launch refuses and tells, the file
+    // there stays, and the question is wrong. A result file that is a link or a named pipe is not
+    // read (Next does not wait on the pipe), and the student is told.
+    void links_and_special_files_are_never_followed()
+    {
+        QTemporaryDir elsewhere;
+        write_file(elsewhere.path() + "/OUT.ini", verdict("Success"));
+        QVERIFY(QFile::link(elsewhere.path(), "Sims"));
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({3, 2, 4});
+        w.cmd_buttons_Click(2);
+        QCOMPARE(q.p.runner->started.size(), 0);
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QVERIFY2(q.p.dialogs->messages[0].text.contains(QStringLiteral("a folder on the way to it is a symbolic link")),
+                 qPrintable(q.p.dialogs->messages[0].text));
+        press_next(w);
+        QCOMPARE(q.result(3), Integer(2));
+        QCOMPARE(read_file(elsewhere.path() + "/OUT.ini"), verdict("Success"));
+        QFile::remove("Sims");
+
+        // The drag and drop leaves a link to a verdict elsewhere, the second one a named pipe.
+        q.p.runner->ends_at_once = true;
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { QFile::link(elsewhere.path() + "/OUT.ini", "out.ini"); };
+        w.cmd_buttons_Click(3);
+        press_next(w);
+        QCOMPARE(q.result(2), Integer(2));
+        QCOMPARE(q.p.dialogs->messages.size(), 2);
+        QVERIFY2(q.p.dialogs->messages[1].text.contains(QStringLiteral("it is a symbolic link")), qPrintable(q.p.dialogs->messages[1].text));
+        QVERIFY(!QFileInfo::exists("out.ini") && !QFileInfo("out.ini").isSymLink());
+        QCOMPARE(read_file(elsewhere.path() + "/OUT.ini"), verdict("Success"));
+
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { QCOMPARE(::mkfifo("OUT.ini", 0600), 0); };
+        w.cmd_buttons_Click(2);
+        press_next(w);
+        QCOMPARE(q.result(4), Integer(2));
+        QCOMPARE(q.p.dialogs->messages.size(), 3);
+        QVERIFY2(q.p.dialogs->messages[2].text.contains(QStringLiteral("it is not a regular file")), qPrintable(q.p.dialogs->messages[2].text));
+        QVERIFY(!QFileInfo::exists("OUT.ini"));
     }
 
     // One exercise program at a time: Launch again brings it forward, another exercise's Launch is
@@ -388,7 +587,7 @@ private slots:
         Exercises exercises(*p);
         exercises.new_display();
         exercises.launch(sim, q, nullptr);
-        QCOMPARE(int(exercises.grade(sim, q)), grade);
+        QCOMPARE(int(exercises.grade(sim, q, 3)), grade);
         QVERIFY(!QFile::exists("out.ini"));
     }
 };

@@ -204,6 +204,22 @@ private slots:
         QVERIFY(!w.Timer1.isActive());
     }
 
+    // Every caption of the score panel shows whole inside the panel: "SCORE:" with its colon,
+    // "QUEST #" and the rest, in the panel's font as the screen draws it.
+    void score_panel_captions_show_whole()
+    {
+        Quiz q;
+        QuizLayout l;
+        l.live_scoring = 1;
+        quest &w = q.start(l);
+        for (QLabel *label : {w.Label3, w.Percent_Right, w.Label2, w.score, w.Label4, w.qid, w.question_number}) {
+            const QRect inside = label->contentsRect();
+            const QRect text = label->fontMetrics().boundingRect(inside, int(label->alignment()), label->text());
+            QVERIFY2(inside.contains(text) || label->text().isEmpty(), qPrintable(label->objectName() + ": " + label->text()));
+            QVERIFY2(w.Frame1->rect().contains(label->geometry()), qPrintable(label->objectName()));
+        }
+    }
+
     // Each menu command, chosen from the menu, does what its handler does: triggered in one quiz and
     // called directly in another, it leaves the same trace, and the trace shows that it did something.
     // Commands wired to the wrong handler, or to none, fail here.
@@ -791,10 +807,10 @@ private slots:
         press_next(w);
         QCOMPARE(q.s().question_table[5].result, Integer(1));
         QVERIFY(!QFile::exists(QStringLiteral("out.ini"))); // graded once
-        // Back to it and Next without doing the exercise again: wrong.
+        // Back to it and Next without doing the exercise again: it keeps its grade.
         press_back(w);
         press_next(w);
-        QCOMPARE(q.s().question_table[5].result, Integer(2));
+        QCOMPARE(q.s().question_table[5].result, Integer(1));
     }
 
     void answer_window_opens_before_the_score_changes()

@@ -31,6 +31,7 @@ private slots:
     void malformed_address_keeps_the_dialog_open();
     void bad_arguments_start_nothing_data();
     void bad_arguments_start_nothing();
+    void nothing_is_written_through_a_linked_folder();
 };
 
 void TestDlgsim::verdicts_data()
@@ -100,6 +101,19 @@ void TestDlgsim::bad_arguments_start_nothing()
     QCOMPARE(r.exit_code, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!QFile::exists(folder.path() + "/Sims/OUT.ini"));
+}
+
+// Sims in the exchange folder is a link to a folder elsewhere: the verdict is not written there, and
+// the student (here stderr) is told why.
+void TestDlgsim::nothing_is_written_through_a_linked_folder()
+{
+    TempCurrentFolder folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), folder.path() + "/Sims"));
+    const ToolRun r = run_lab(folder.path(), "39126Qnet-a.lab", right_settings + "ok\n");
+    QCOMPARE(r.exit_code, 2);
+    QVERIFY2(r.err.contains("is a symbolic link; nothing is written through it"), qPrintable(r.err));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestDlgsim)

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace kerav::test;
 
 namespace {
@@ -53,6 +55,7 @@ private slots:
     void damaged_definitions_start_nothing();
     void result_file_replaces_a_link_instead_of_following_it();
     void full_disk_keeps_the_previous_result_file();
+    void exercise_file_that_is_not_a_plain_file();
 };
 
 void TestDragnDrop::verdicts_data()
@@ -250,6 +253,23 @@ void TestDragnDrop::full_disk_keeps_the_previous_result_file()
     QVERIFY2(r.err.contains("could not be saved"), qPrintable(r.err));
     QCOMPARE(read_bytes(folder.path() + "/out.ini"), std::optional(before));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"moves.txt", "out.ini"}));
+}
+
+// An exercise file that is a named pipe is never opened for reading (the program would wait for a
+// writer for ever): the exercise cannot start, and says why.
+void TestDragnDrop::exercise_file_that_is_not_a_plain_file()
+{
+    QTemporaryDir app;
+    QVERIFY(QFile::copy(app_program("DragnDrop"), app.path() + "/DragnDrop"));
+    QFile(app.path() + "/DragnDrop").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir(app.path()).mkdir("dnd"));
+    QCOMPARE(::mkfifo(QFile::encodeName(app.path() + "/dnd/7Q1.json").constData(), 0600), 0);
+    TempCurrentFolder folder;
+    write_text(folder.path() + "/moves.txt", "place x a\n");
+    const ToolRun r = run_tool(app.path() + "/DragnDrop", {"7Q1", "--script", "moves.txt"}, folder.path());
+    QCOMPARE(r.exit_code, 2);
+    QVERIFY2(r.err.contains("is not a plain file"), qPrintable(r.err));
+    QVERIFY(!QFile::exists(folder.path() + "/out.ini"));
 }
 
 QTEST_GUILESS_MAIN(TestDragnDrop)

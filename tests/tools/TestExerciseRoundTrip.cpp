@@ -12,8 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -44,6 +50,28 @@ const QString right_lab = QStringLiteral(
 const QString right_device = QStringLiteral(
     "\nadmin\nconfigure\nset name Quayside\ninterface e0\nset address 192.0.2.129 255.255.255.128\nup\nend\n");
 
+QByteArray read_file(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The program side of exercise_program_ends_with_the_program: starts the drag and drop through the
+// program's runner, tells its process id, and ends as the program ends.
+[[noreturn]] void start_an_exercise_and_end_at_once()
+{
+    const std::unique_ptr<ProgramRunner> runner = make_qt_program_runner();
+    QString error;
+    const int handle = runner->start(app_dir() + QStringLiteral("DragnDrop"), {QStringLiteral("39126Q5")},
+                                     qEnvironmentVariable("KERAV_TEST_ENDS_AT_ONCE"), error);
+    QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::gettid()));
+    QFile pid(qEnvironmentVariable("KERAV_TEST_ENDS_AT_ONCE") + QStringLiteral("/exercise.pid"));
+    if (handle && children.open(QIODevice::ReadOnly) && pid.open(QIODevice::WriteOnly))
+        pid.write(children.readAll());
+    pid.close();
+    std::_Exit(0);
+}
+
 } // namespace
 
 class TestExerciseRoundTrip : public QObject {
@@ -53,8 +81,40 @@ class TestExerciseRoundTrip : public QObject {
 private slots:
     void initTestCase()
     {
+        if (qEnvironmentVariableIsSet("KERAV_TEST_ENDS_AT_ONCE"))
+            start_an_exercise_and_end_at_once();
         QVERIFY(folder_.isValid());
         QVERIFY(QDir::setCurrent(folder_.path()));
+    }
+
+    // The program ends while an exercise program is open, the way its close box or Exit ends it
+    // (no destructor runs): the exercise program ends with it. A copy of this test is that program.
+    void exercise_program_ends_with_the_program()
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KERAV_TEST_ENDS_AT_ONCE"), folder_.path());
+        program.setProcessEnvironment(env);
+        // Its output stays open after it ends, as a terminal's would: the exercise program shares it.
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(program.waitForFinished(30000));
+        const pid_t exercise = static_cast<pid_t>(read_file("exercise.pid").trimmed().toInt());
+        QVERIFY(exercise > 0);
+        // Gone, or a zombie that nobody has reaped yet.
+        auto running = [exercise] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(exercise));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = stat.readAll();
+            return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+        };
+        // A program left running by a failure here is ended all the same.
+        const auto end_it = qScopeGuard([&] {
+            if (running())
+                ::kill(exercise, SIGKILL);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!running(), 10000);
     }
 
     void round_trip_data()

@@ -2,6 +2,7 @@
 // current folder) and driven by its test script: the settings it reports in out.ini, checked
 // against the key vocabulary that the question banks are written with, and its console text.
 
+#include "Console.h"
 #include "SimText.h"
 #include "TempFolder.h"
 #include "platform/Platform.h"
@@ -13,6 +14,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QClipboard>
+#include <QTextBlock>
+
+#include <sys/stat.h>
 
 using namespace kerav::test;
 
@@ -112,6 +117,9 @@ private slots:
     void transcript_of_a_session();
     void save_that_fails_is_told();
     void broken_lab_starts_a_blank_device();
+    void exchange_files_that_are_links_or_pipes();
+    void console_takes_printable_ascii_only();
+    void console_paste_is_capped();
     void task_text_data();
     void task_text();
 };
@@ -266,9 +274,9 @@ void TestTestsim::sessions_data()
                        "ip_nat_inside_source_static=255.255.255.254_255.255.255.253",
                        "host_" + QString(24, 'h') + "=192.168.100.200"}
         << QStringList{};
-    QTest::newRow("non-ASCII text refused")
+    QTest::newRow("non-ASCII characters refused as they are typed")
         << QStringList{} << to_config + "set name R\u00e9seau\ninterface e0\nset description caf\u00e9\n"
-        << QStringList{"hostname=Router", "e0_description="} << QStringList{};
+        << QStringList{"hostname=Rseau", "e0_description=caf"} << QStringList{};
 }
 
 void TestTestsim::sessions()
@@ -355,6 +363,71 @@ void TestTestsim::broken_lab_starts_a_blank_device()
     QCOMPARE(read_report(*read_bytes(folder.path() + "/out.ini")).value("hostname"), QStringLiteral("Router"));
 }
 
+// The task and the worked session come from plain files of the current folder only: a link (here
+// to a named pipe, which would block the program before its window shows) or a pipe is not read.
+void TestTestsim::exchange_files_that_are_links_or_pipes()
+{
+    TempCurrentFolder folder;
+    QTemporaryDir elsewhere;
+    const QByteArray pipe = QFile::encodeName(elsewhere.path() + "/pipe");
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QVERIFY(QFile::link(QString::fromLocal8Bit(pipe), folder.path() + "/sim.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.path() + "/sim_showme.txt").constData(), 0600), 0);
+    const ToolRun r = run_sim(folder.path(), {}, "\n");
+    QCOMPARE(r.exit_code, 0);
+    QVERIFY(read_bytes(folder.path() + "/out.ini").has_value());
+}
+
+namespace {
+
+// A console on a blank device, as the simulator's window has it.
+struct ConsoleOnDevice {
+    kerav::sim::Device device;
+    kerav::sim::Session session{device};
+    kerav::sim::Console console{session};
+    // The line being typed, as the console shows it.
+    QString shown_line() const { return console.document()->lastBlock().text(); }
+};
+
+} // namespace
+
+// Only printable ASCII reaches the prompt: anything else is refused as it is typed, not at Enter.
+void TestTestsim::console_takes_printable_ascii_only()
+{
+    ConsoleOnDevice c;
+    c.console.type_text(QStringLiteral("\n"));
+    c.console.type_text(QStringLiteral("adm\u00e9in\u0007\u200b"));
+    QCOMPARE(c.shown_line(), QStringLiteral("Router>admin"));
+    c.console.press_enter();
+    QCOMPARE(c.shown_line(), QStringLiteral("Router#"));
+    c.console.type_text(QString(300, QLatin1Char('x')));
+    QCOMPARE(c.shown_line(), QStringLiteral("Router#") + QString(240, QLatin1Char('x'))); // the longest line taken
+}
+
+// A paste (Ctrl+V) is typed up to a cap of 4096 characters: a large paste of random bytes
+// (hundreds of "?" and line ends among them) does not type for minutes, and the console says what
+// was left out.
+void TestTestsim::console_paste_is_capped()
+{
+    ConsoleOnDevice c;
+    QByteArray junk(300 * 1024, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (char &b : junk) {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<char>(x >> 24);
+    }
+    const int cap = 4096;
+    QApplication::clipboard()->setText(QString::fromLatin1(junk));
+    const int before = c.console.document()->blockCount();
+    QTest::keyClick(&c.console, Qt::Key_V, Qt::ControlModifier);
+    const int lines = c.console.document()->blockCount() - before;
+    const int enters = static_cast<int>(junk.left(cap).count('\n'));
+    const int helps = static_cast<int>(junk.left(cap).count('?'));
+    QVERIFY2(lines < (enters + helps) * 40 + 10, qPrintable(QString::number(lines)));
+    QVERIFY(c.console.toPlainText().contains(QStringLiteral("% Only the first 4096 characters of the paste were typed.")));
+    QVERIFY(c.shown_line().startsWith(c.session.prompt()));
+}
+
 void TestTestsim::task_text_data()
 {
     QTest::addColumn<QString>("html");
@@ -373,5 +446,5 @@ void TestTestsim::task_text()
     QCOMPARE(kerav::sim::task_text(html), text);
 }
 
-QTEST_GUILESS_MAIN(TestTestsim)
+QTEST_MAIN(TestTestsim)
 #include "TestTestsim.moc"

@@ -1,6 +1,7 @@
 #include "DndMain.h"
 
 #include "DndWindow.h"
+#include "Placement.h"
 #include "ToolApplication.h"
 
 namespace kerav::dnd {
@@ -38,6 +39,7 @@ int run_dnd_program(int argc, char **argv, const DndProgram &program)
             return tool::exit_script_failed;
         return window.finish() ? tool::exit_ok : tool::exit_problem;
     }
+    tool::place_window(&window, [&window](const QSize &client) { return window.fit(client); });
     window.show();
     return QApplication::exec();
 }

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kerav::dnd {
 
 namespace {
@@ -162,23 +164,23 @@ void DndWindow::build()
 
     board_area_ = new QWidget;
     item_box_ = new QGroupBox(QStringLiteral("Items"));
-    auto *items = new QVBoxLayout(item_box_);
-    items->setSpacing(6);
+    items_grid_ = new QGridLayout(item_box_);
+    items_grid_->setSpacing(6);
     // The list starts in a random order, so the order of the file gives nothing away.
     QList<Item> shuffled = ex.items;
     for (qsizetype i = shuffled.size() - 1; i > 0; --i)
         shuffled.swapItemsAt(i, QRandomGenerator::global()->bounded(i + 1));
     for (const Item &item : std::as_const(shuffled)) {
         auto *home = new DndPlace(false, item_box_);
-        items->addWidget(home);
+        home_order_ << home;
         homes_.insert(item.id, home);
         connect(home, &DndPlace::clicked, this, &DndWindow::on_place_clicked);
         home->installEventFilter(this);
     }
-    items->addStretch();
+    arrange_homes(1);
     item_box_->installEventFilter(this);
 
-    auto *target_box = new QGroupBox(ex.ordering ? QStringLiteral("Order (first step at the top)") : QStringLiteral("Places"));
+    auto *target_box = target_box_ = new QGroupBox(ex.ordering ? QStringLiteral("Order (first step at the top)") : QStringLiteral("Places"));
     auto *grid = new QGridLayout(target_box);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
@@ -188,6 +190,7 @@ void DndWindow::build()
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(!ex.ordering);
         label->setFixedWidth(ex.ordering ? 30 : 170);
+        target_labels_ << label;
         auto *slot_grid = new QGridLayout;
         slot_grid->setSpacing(6);
         QList<DndPlace *> places;
@@ -421,6 +424,80 @@ void DndWindow::closeEvent(QCloseEvent *e)
     // Closing the window finishes the exercise as it stands.
     finish();
     e->accept();
+}
+
+void DndWindow::arrange_homes(int columns)
+{
+    if (columns == home_columns_)
+        return;
+    home_columns_ = columns;
+    for (DndPlace *home : std::as_const(home_order_))
+        items_grid_->removeWidget(home);
+    for (int i = 0; i < home_order_.size(); ++i)
+        items_grid_->addWidget(home_order_[i], i / columns, i % columns);
+    for (int r = 0; r <= home_order_.size(); ++r)
+        items_grid_->setRowStretch(r, r == (home_order_.size() + columns - 1) / columns ? 1 : 0);
+}
+
+void DndWindow::set_chip_size(const QSize &size)
+{
+    for (DndChip *chip : std::as_const(chips_))
+        chip->setFixedSize(size);
+    for (DndPlace *home : std::as_const(home_order_))
+        home->setFixedSize(size);
+    for (auto it = slot_of_.cbegin(); it != slot_of_.cend(); ++it)
+        it.key()->setFixedSize(size);
+}
+
+int DndWindow::chip_height_for(int width) const
+{
+    // The height the longest text needs at that width: a chip never cuts its text.
+    const QFontMetrics metrics(font());
+    int needed = 0;
+    for (const Item &item : board_.exercise().items)
+        needed = std::max(needed, metrics.boundingRect(QRect(0, 0, width - 12, 10000), Qt::TextWordWrap, item.text).height());
+    return needed + 10;
+}
+
+bool DndWindow::fit(const QSize &client)
+{
+    // From the design's size down: narrower chips only as tall as their texts need, then the item
+    // list in two columns, until the window fits the room.
+    struct Form {
+        int columns;
+        int width;
+        bool design_height;
+    };
+    static constexpr Form forms[] = {{1, chip_width, true}, {1, chip_width, false}, {1, 250, false}, {1, 220, false},
+                                     {2, 240, false},       {2, 210, false},        {2, 190, false}, {2, 170, false}};
+    // A place's name takes no more room than it needs.
+    const QFontMetrics metrics(font());
+    if (!board_.exercise().ordering) {
+        for (QLabel *label : std::as_const(target_labels_))
+            label->setFixedWidth(std::clamp(metrics.horizontalAdvance(label->text()) + 6, 30, 170));
+    }
+    QSize size;
+    for (const Form &f : forms) {
+        const int needed = chip_height_for(f.width);
+        arrange_homes(f.columns);
+        set_chip_size(QSize(f.width, f.design_height ? std::max(chip_height, needed) : std::max(28, needed)));
+        // The boxes learn of the new sizes only through posted events: they are told here.
+        for (QLayout *l : findChildren<QLayout *>())
+            l->invalidate();
+        for (QWidget *box : std::initializer_list<QWidget *>{item_box_, target_box_, board_area_})
+            box->updateGeometry();
+        QLayout *all = layout();
+        all->invalidate();
+        all->activate();
+        const int min_width = all->totalMinimumSize().width();
+        const int width = std::clamp(all->totalSizeHint().width(), min_width, std::max(min_width, client.width()));
+        size = QSize(width, all->hasHeightForWidth() ? all->totalHeightForWidth(width) : all->totalSizeHint().height());
+        if (size.width() <= client.width() && size.height() <= client.height())
+            break;
+    }
+    resize(size.boundedTo(client));
+    schedule_layout();
+    return size.width() <= client.width() && size.height() <= client.height();
 }
 
 bool DndWindow::run_script(const QStringList &lines)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QGridLayout;
 class QGroupBox;
 class QPushButton;
 
@@ -74,6 +75,9 @@ public:
     // Writes the result file once. Returns false when it cannot be written.
     bool finish();
     const DndBoard &board() const { return board_; }
+    // Lays the window out within the client size: smaller items, or the item list in two columns,
+    // when the design's size does not fit. Returns whether it fits.
+    bool fit(const QSize &client);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -92,6 +96,9 @@ private:
     void on_dropped(DndChip *chip, QPoint global);
     void on_place_clicked(DndPlace *place);
     void on_done();
+    void arrange_homes(int columns);
+    void set_chip_size(const QSize &size);
+    int chip_height_for(int width) const;
 
     DndBoard board_;
     QString result_file_;
@@ -99,8 +106,13 @@ private:
     bool layout_pending_ = false;
     QWidget *board_area_ = nullptr;  // the chips' parent: they move over every place
     QGroupBox *item_box_ = nullptr;
+    QGroupBox *target_box_ = nullptr;
     QHash<QString, DndChip *> chips_;
     QHash<QString, DndPlace *> homes_;
+    QList<DndPlace *> home_order_;  // in the list's order
+    QGridLayout *items_grid_ = nullptr;
+    int home_columns_ = 0;
+    QList<QLabel *> target_labels_;
     QList<QList<DndPlace *>> slot_places_;
     QHash<DndPlace *, SlotRef> slot_of_;
     DndChip *selected_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ProblemWindow.h"
 
+#include "Placement.h"
 #include "ToolCommon.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int show_problem(const QString &window_title, const QString &message, bool scrip
     all->addLayout(top, 1);
     all->addLayout(buttons);
     window.resize(480, 200);
+    place_window(&window);
     window.show();
     close->setFocus();
     QApplication::exec();

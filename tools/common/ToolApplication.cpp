@@ -14,8 +14,8 @@ namespace kerav::tool {
 
 namespace {
 
-// Start-up probe for benchmarks (KERAV_STARTUP_PROBE set): reports the first paint of a window on
-// stdout and ends the program at once, writing nothing.
+// Start-up probe for benchmarks and tests (KERAV_STARTUP_PROBE set): reports the first paint of a
+// window, and where the window is, on stdout and ends the program at once, writing nothing.
 class StartupProbe : public QObject {
 public:
     using QObject::QObject;
@@ -25,8 +25,10 @@ protected:
     {
         if (!reported_ && e->type() == QEvent::Paint && watched->isWidgetType()) {
             reported_ = true;
-            QTimer::singleShot(0, [] {
-                std::fprintf(stdout, "%s: window shown\n", qPrintable(QCoreApplication::applicationName()));
+            const QRect frame = static_cast<QWidget *>(watched)->window()->frameGeometry();
+            QTimer::singleShot(0, [frame] {
+                std::fprintf(stdout, "%s: window shown, frame %d,%d,%d,%d\n", qPrintable(QCoreApplication::applicationName()), frame.x(),
+                             frame.y(), frame.width(), frame.height());
                 std::fflush(stdout);
                 std::_Exit(0);
             });

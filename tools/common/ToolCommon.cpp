@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kerav::tool {
 
@@ -47,24 +52,85 @@ QString program_folder()
     return dir;
 }
 
+namespace {
+
+std::optional<QByteArray> read_regular_file(const QString &path, qint64 cap, QString *error, bool follow_link)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    // Opened without blocking, and read only when it is a regular file: a named pipe would wait
+    // for a writer for ever, and a device such as /dev/zero never ends.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT)
+            *error = QStringLiteral("The file %1 is missing.").arg(shown);
+        else if (e == ELOOP && !follow_link)
+            *error = QStringLiteral("The file %1 is a symbolic link, so it was not read.").arg(shown);
+        else
+            *error = QStringLiteral("The file %1 cannot be read: %2").arg(shown, qt_error_string(e));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = QStringLiteral("The file %1 is not a plain file, so it was not read.").arg(shown);
+        return std::nullopt;
+    }
+    // One byte past the cap is read, so a file of exactly the cap is accepted and a longer one is not.
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(cap + 1, std::max<qint64>(st.st_size, 0) + 1)), Qt::Uninitialized);
+    qint64 done = 0;
+    bool failed = false;
+    while (done <= cap) {
+        if (done == bytes.size())
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(cap + 1, done + 64 * 1024)));
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        failed = n < 0;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    if (failed) {
+        *error = QStringLiteral("The file %1 cannot be read.").arg(shown);
+        return std::nullopt;
+    }
+    if (done > cap) {
+        *error = QStringLiteral("The file %1 is too large.").arg(shown);
+        return std::nullopt;
+    }
+    bytes.truncate(static_cast<qsizetype>(done));
+    return bytes;
+}
+
+} // namespace
+
 std::optional<QByteArray> read_small_file(const QString &path, qint64 cap, QString *error)
 {
-    QFile f(path);
-    if (!f.exists()) {
-        *error = QStringLiteral("The file %1 is missing.").arg(QDir::toNativeSeparators(path));
+    return read_regular_file(path, cap, error, true);
+}
+
+QString linked_folder_on_the_way(const QString &name)
+{
+    QString folder = QFileInfo(QDir::cleanPath(name)).path();
+    while (!folder.isEmpty() && folder != QLatin1String(".") && folder != QLatin1String("/")) {
+        if (QFileInfo(folder).isSymLink())
+            return folder;
+        folder = QFileInfo(folder).path();
+    }
+    return QString();
+}
+
+std::optional<QByteArray> read_exchange_file(const QString &name, qint64 cap, QString *error)
+{
+    const QString linked = linked_folder_on_the_way(name);
+    if (!linked.isEmpty()) {
+        *error = QStringLiteral("The folder %1 is a symbolic link, so %2 was not read.")
+                     .arg(QDir::toNativeSeparators(linked), QDir::toNativeSeparators(name));
         return std::nullopt;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-        return std::nullopt;
-    }
-    // Read one byte past the cap, so a file of exactly the cap is accepted and a longer one is not.
-    QByteArray bytes = f.read(cap + 1);
-    if (bytes.size() > cap) {
-        *error = QStringLiteral("The file %1 is too large.").arg(QDir::toNativeSeparators(path));
-        return std::nullopt;
-    }
-    return bytes;
+    return read_regular_file(name, cap, error, false);
 }
 
 QString decode_text(const QByteArray &bytes)
@@ -100,6 +166,11 @@ bool write_ini_section(const QString &path, const QString &section,
         text += key.toLatin1() + '=' + value.toLatin1() + "\r\n";
 
     const QFileInfo info(path);
+    const QString linked = linked_folder_on_the_way(path);
+    if (!linked.isEmpty()) {
+        *error = QStringLiteral("The folder %1 is a symbolic link; nothing is written through it.").arg(QDir::toNativeSeparators(linked));
+        return false;
+    }
     if (!QDir().mkpath(info.absolutePath())) {
         *error = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;

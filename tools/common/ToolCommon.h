@@ -32,9 +32,18 @@ QString shown_argument(const QString &argument);
 // The running program's folder, with a trailing "/".
 QString program_folder();
 
-// Reads a small file whole. nullopt when it is missing, unreadable or larger than the cap; the
-// reason goes to *error.
+// Reads a small file whole. nullopt when it is missing, unreadable, not a regular file (a named pipe
+// or a device is never opened for reading, so nothing can block) or larger than the cap; the reason
+// goes to *error. The program's own files (exercises, labs) may be installed as links.
 std::optional<QByteArray> read_small_file(const QString &path, qint64 cap, QString *error);
+
+// The same for a file that the test engine and the program exchange (a name relative to the current
+// folder): neither the file nor a folder on the way to it may be a symbolic link.
+std::optional<QByteArray> read_exchange_file(const QString &name, qint64 cap, QString *error);
+
+// The first folder on the way to a name relative to the current folder that is a symbolic link, or
+// "" when there is none: an exchange file is never written or read through a linked folder.
+QString linked_folder_on_the_way(const QString &name);
 
 // UTF-8 text, or Windows Western (Latin-1) text when the bytes are not valid UTF-8.
 QString decode_text(const QByteArray &bytes);
@@ -44,7 +53,8 @@ std::optional<QStringList> read_script(const QString &path, QString *error);
 
 // Writes an INI file of one section ("[section]", then one "key=value" line per entry, CR LF line
 // ends, plain ASCII) in one step: the file is replaced whole or not at all. A symbolic link in its
-// place is replaced, never followed; a missing parent folder is made.
+// place is replaced, never followed; a missing parent folder is made; a linked folder on the way is
+// refused.
 bool write_ini_section(const QString &path, const QString &section,
                        const QList<std::pair<QString, QString>> &entries, QString *error);
 

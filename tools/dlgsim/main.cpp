@@ -1,4 +1,5 @@
 #include "LabDialog.h"
+#include "Placement.h"
 #include "ToolApplication.h"
 
 #include <QFileInfo>
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
         return dialog.run_script(*lines);
     }
     QObject::connect(&dialog, &QDialog::finished, qApp, &QApplication::quit);
+    tool::place_window(&dialog);
     dialog.show();
     return QApplication::exec();
 }

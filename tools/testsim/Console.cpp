@@ -43,7 +43,7 @@ void Console::append(const QString &text)
 void Console::type_char(QChar c)
 {
     // No command is near this long; a held key must not grow the line without end.
-    if (input_.size() >= 240)
+    if (input_.size() >= line_cap)
         return;
     input_ += c;
     if (!session_.hides_input())
@@ -113,9 +113,19 @@ void Console::type_text(const QString &text)
             ask_help();
         else if (c == QLatin1Char('\t'))
             replace_input(session_.complete(input_));
-        else if (c.isPrint())
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
             type_char(c);
     }
+}
+
+void Console::paste(const QString &text)
+{
+    type_text(text.left(paste_cap));
+    // A paste is commands typed at once; what goes beyond any sensible list of them is dropped
+    // rather than typed for minutes.
+    if (text.size() > paste_cap)
+        append(QStringLiteral("\n% Only the first %1 characters of the paste were typed.\n").arg(paste_cap) + session_.prompt() +
+               (session_.hides_input() ? QString() : input_));
 }
 
 QString Console::transcript() const
@@ -132,7 +142,7 @@ void Console::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
-        type_text(QApplication::clipboard()->text());
+        paste(QApplication::clipboard()->text());
         return;
     }
     if (e->matches(QKeySequence::SelectAll)) {
@@ -176,7 +186,7 @@ bool Console::canInsertFromMimeData(const QMimeData *source) const
 void Console::insertFromMimeData(const QMimeData *source)
 {
     // Pasted text (also the middle button's) is typed at the prompt, never put into old lines.
-    type_text(source->text());
+    paste(source->text());
 }
 
 void Console::inputMethodEvent(QInputMethodEvent *e)
@@ -191,7 +201,7 @@ void Console::contextMenuEvent(QContextMenuEvent *e)
     QMenu menu(this);
     QAction *copy_action = menu.addAction(QStringLiteral("&Copy"), this, &QPlainTextEdit::copy);
     copy_action->setEnabled(textCursor().hasSelection());
-    menu.addAction(QStringLiteral("&Paste"), this, [this] { type_text(QApplication::clipboard()->text()); });
+    menu.addAction(QStringLiteral("&Paste"), this, [this] { paste(QApplication::clipboard()->text()); });
     menu.addSeparator();
     menu.addAction(QStringLiteral("Select &All"), this, &QPlainTextEdit::selectAll);
     menu.exec(e->globalPos());

@@ -15,7 +15,14 @@ public:
     explicit Console(Session &session, QWidget *parent = nullptr);
 
     // Types text as the keyboard would: "?" asks for help, "\t" completes, "\n" presses Enter.
+    // Only printable ASCII is typed; anything else is refused as it comes.
     void type_text(const QString &text);
+    // Pastes text: typed as above, at most paste_cap characters of it (the rest is refused, and the
+    // console says so).
+    void paste(const QString &text);
+    // The longest line the prompt takes, and the most of a paste that is typed.
+    static constexpr int line_cap = 240;
+    static constexpr int paste_cap = 4096;
     void press_enter();
     // The whole pane, lines ended by CR LF.
     QString transcript() const;

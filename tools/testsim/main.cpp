@@ -1,7 +1,9 @@
 #include "SimText.h"
 #include "SimWindow.h"
+#include "Placement.h"
 #include "ToolApplication.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -47,16 +49,20 @@ int main(int argc, char *argv[])
     setup.result_file = QStringLiteral("out.ini");
     setup.lab = lab_lines(app.argument(), &setup.status);
     QString error;
-    const auto task = tool::read_small_file(QStringLiteral("sim.txt"), text_cap, &error);
+    // The exchange files are read only as plain files of the current folder, never through a link.
+    const auto task = tool::read_exchange_file(QStringLiteral("sim.txt"), text_cap, &error);
     setup.task = task ? sim::task_text(tool::decode_text(*task)) : QString();
+    if (const QFileInfo file(QStringLiteral("sim.txt")); !task && (file.exists() || file.isSymLink()))
+        setup.task = QStringLiteral("The task cannot be shown. ") + error;
     if (setup.task.isEmpty())
         setup.task = QStringLiteral("No task was given. Configure the device as you like; its settings are saved "
                                     "when the simulator closes.");
-    if (const auto hint = tool::read_small_file(QStringLiteral("sim_showme.txt"), text_cap, &error))
+    if (const auto hint = tool::read_exchange_file(QStringLiteral("sim_showme.txt"), text_cap, &error))
         setup.hint = tool::decode_text(*hint).trimmed();
 
     sim::SimWindow window(setup);
     if (!app.script_mode()) {
+        tool::place_window(&window);
         window.show();
         return QApplication::exec();
     }
