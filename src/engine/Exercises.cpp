@@ -62,14 +62,22 @@ QByteArray rect_text(const QRect &r) { return QStringLiteral("%1,%2,%3,%4").arg(
 
 QString exchange_file(const QString &name) { return name.isEmpty() ? files::write_folder() : files::path_in_write_folder(name); }
 
-QString read_ini(const QString &section, const QString &key, const QString &file)
+namespace {
+
+// The lookup's buffer holds 60 characters with its terminating NUL: at most 59 come back.
+QString as_read(QString v)
 {
-    // The lookup's buffer holds 60 characters with its terminating NUL: at most 59 come back.
-    QString v = read_ini_value(file, section, key, QString(), exercise::ini_value_cap + 1);
     const qsizetype nul = v.indexOf(QChar(0));
     if (nul >= 0)
         v.truncate(nul);
     return vb::trim(v);
+}
+
+} // namespace
+
+QString read_ini(const QString &section, const QString &key, const QString &file)
+{
+    return as_read(read_ini_value(file, section, key, QString(), exercise::ini_value_cap + 1));
 }
 
 QString read_out_ini(const QString &section, const QString &key)
@@ -195,11 +203,17 @@ Integer Exercises::grade(const exercise::Kind &kind, const question_record &q, I
     if (launched_) {
         const files::Probe probe = files::probe_in_write_folder(name);
         if (probe.entry == files::Entry::Regular) {
+            // Read once, through no link (the name cannot be swapped for one between the look
+            // and the read), and looked up in what was read.
+            const QByteArray text = files::read_in_write_folder(name);
+            auto value = [&](const QString &key) {
+                return as_read(ini_value_in(text, QLatin1String(kind.result_section), key, QString(), exercise::ini_value_cap + 1));
+            };
             // The device simulator reports its settings in out.ini.
             if (kind.grading == exercise::Grading::DeviceSettings)
-                grade = grading::grade_sim_settings(q, [&](const QString &key) { return read_ini(QLatin1String(kind.result_section), key, probe.path); });
+                grade = grading::grade_sim_settings(q, value);
             else
-                grade = grading::grade_exercise_result(read_ini(QLatin1String(kind.result_section), QStringLiteral("result"), probe.path));
+                grade = grading::grade_exercise_result(value(QStringLiteral("result")));
         } else if (probe.entry == files::Entry::Refused) {
             program_.msgbox(QStringLiteral("The result of this exercise was not read:\n%1\n%2.\n\nThe question counts as not answered right.")
                                 .arg(probe.path, probe.reason),

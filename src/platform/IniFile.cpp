@@ -11,11 +11,16 @@ namespace kerav {
 // is missing.
 QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len)
 {
-    auto cap = [max_len](const QString &v) { return max_len > 0 ? v.left(max_len - 1) : QString(); };
     bool ok = false;
     const QByteArray raw = files::read_head(file, files::small_file_cap, &ok);
     if (!ok)
-        return cap(def);
+        return max_len > 0 ? def.left(max_len - 1) : QString();
+    return ini_value_in(raw, section, key, def, max_len);
+}
+
+QString ini_value_in(const QByteArray &raw, const QString &section, const QString &key, const QString &def, int max_len)
+{
+    auto cap = [max_len](const QString &v) { return max_len > 0 ? v.left(max_len - 1) : QString(); };
     auto decoder = QStringDecoder(QStringDecoder::Latin1);
     QString text = raw.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(raw.mid(3)) : decoder(raw);
     const QString want_section = section.trimmed().toLower();
