@@ -56,8 +56,8 @@ ExamOptionFrame::ExamOptionFrame(Program &program, pick_a_quiz &window) : progra
 
 ExamOptionFrame::~ExamOptionFrame()
 {
-    if (enter_key_ && qApp)
-        qApp->removeEventFilter(enter_key_.get());
+    if (enter_key_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(enter_key_.get());
 }
 
 void ExamOptionFrame::connect_handlers()
@@ -68,7 +68,7 @@ void ExamOptionFrame::connect_handlers()
     QObject::connect(w_.cmdNextButton, &QPushButton::clicked, ctx, [this] { guarded([&] { cmdNextButton_click(); }); });
     QObject::connect(w_.cmdbacktelv, &QPushButton::clicked, ctx, [this] { guarded([&] { cmdbacktelv_click(); }); });
     enter_key_ = std::make_unique<EnterKey>(*this);
-    qApp->installEventFilter(enter_key_.get());
+    QCoreApplication::instance()->installEventFilter(enter_key_.get());
 }
 
 void ExamOptionFrame::reset_design_state()

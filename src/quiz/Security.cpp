@@ -91,9 +91,9 @@ public:
             return;
         watching_ = on;
         if (on)
-            qApp->installEventFilter(this);
+            QCoreApplication::instance()->installEventFilter(this);
         else
-            qApp->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
     }
 
 protected:
