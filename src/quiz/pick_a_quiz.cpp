@@ -465,14 +465,17 @@ void pick_a_quiz::connect_handlers()
 
 void pick_a_quiz::reset_design_state()
 {
+    // Every visit starts on the first page. The tab control changes its page through its own
+    // signals, so this comes before the rest is silenced: silenced, its tab row would show "General"
+    // over the page the last visit left.
+    SSTab1->setTabVisible(2, true);
+    SSTab1->setCurrentIndex(0);
+    SSTab1->setTabText(3, QStringLiteral("Kerav Study Saver"));
+
     // Design values go in without running any handler.
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
     for (QObject *o : window_->findChildren<QObject *>())
         quiet.push_back(std::make_unique<QSignalBlocker>(o));
-
-    SSTab1->setCurrentIndex(0);
-    SSTab1->setTabVisible(2, true);
-    SSTab1->setTabText(3, QStringLiteral("Kerav Study Saver"));
 
     which_quiz[1]->setChecked(true);
     howmany->clear();
