@@ -113,6 +113,8 @@ void finalscore::reset_design_state()
     List1->clear();
     whichq[1]->setChecked(true);
     cmd_retake->show();
+    // The focus starts on Quit to Menu, not on the button the last results window was left with.
+    Command1->setFocus();
     categories_ = {};
     missed_count_ = 0;
 }

@@ -1,5 +1,12 @@
 #include "FakePlatform.h"
+#include "QuizFixture.h"
+#include "WindowInput.h"
+#include "app/QuizEnd.h"
+#include "engine/Startup.h"
+#include "engine/Welcome.h"
+#include "engine/quest.h"
 #include "quiz/finalscore.h"
+#include "quiz/pick_a_quiz.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -148,6 +155,52 @@ private slots:
         QCOMPARE(w.right_score->width(), 0);
         QCOMPARE(w.Label4->text(), QStringLiteral("Take this test until you get 100%"));
         QVERIFY(!QFile::exists(QStringLiteral("error.log"))); // no "Division by zero"
+    }
+
+    // Enter on a results window quits to the menu, whatever button was pressed on the one before:
+    // a retake, or the history page.
+    void enter_quits_to_the_menu_on_every_results_window()
+    {
+        QFETCH(bool, retake);
+        FakeProgram p(QStringLiteral("41392"));
+        // Saved options without the answer window, so the quiz and its retake run straight through.
+        p.settings->values[QStringLiteral("keravtest/stuff/savesettings")] = QStringLiteral("saved");
+        p.settings->values[QStringLiteral("keravtest/stuff/answerwhenwrong")] = QStringLiteral(" 0");
+        FormRegistry &forms = p->forms();
+        Main(*p);
+        forms.get<Welcome>().start_quiz_click_sub();
+        pick_a_quiz &options = forms.get<pick_a_quiz>();
+        options.howmanyq->setText(QStringLiteral("2"));
+        options.Command1->click();
+        for (int i = 0; i < 2; ++i)
+            press_next(forms.get<quest>()); // unanswered: missed
+        finalscore &w = forms.get<finalscore>();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (retake) {
+            click_through_window(w.cmd_retake);
+            QVERIFY(forms.is_loaded(quest::name));
+            for (int i = 0; i < 2; ++i)
+                press_next(forms.get<quest>()); // missed again: the retake button stays
+            QVERIFY(w.cmd_retake->isVisible());
+        } else {
+            click_through_window(w.Command2);
+            QCOMPARE(p.shell->opened.size(), 1);
+            show_results_window(*p); // the next quiz's end
+        }
+        QVERIFY(forms.is_loaded(QString::fromLatin1(finalscore::name)));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const qsizetype opened = p.shell->opened.size();
+        key_through_window(&w, Qt::Key_Return);
+        QVERIFY(forms.is_loaded(Welcome::name));
+        QVERIFY(!forms.is_loaded(quest::name));
+        QVERIFY(!forms.is_loaded(QString::fromLatin1(finalscore::name)));
+        QCOMPARE(p.shell->opened.size(), opened);
+    }
+    void enter_quits_to_the_menu_on_every_results_window_data()
+    {
+        QTest::addColumn<bool>("retake");
+        QTest::newRow("after a retake") << true;
+        QTest::newRow("after the history page") << false;
     }
 
     void review_needs_a_selection_and_close_box_ends()
