@@ -7,6 +7,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Desktop.h"
 #include "ui/Twips.h"
+#include "ui/EventHook.h"
 #include "ui/Fonts.h"
 #include "engine/OnePress.h"
 #include "engine/Program.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace kerav {
 
@@ -40,6 +42,16 @@ protected:
         option->text.replace(line_break, QStringLiteral(" "));
     }
 };
+
+// The quiz's percentage, rounded down. Without questions there is none: nothing over nothing
+// overflows, as the division of the classic runtime did, and anything else over nothing divides
+// by zero.
+int quiz_percentage(int right, int asked)
+{
+    if (const std::optional<int> pct = percentage(right, asked))
+        return *pct;
+    throw right == 0 ? VbError::overflow() : VbError(11, QStringLiteral("Division by zero"));
+}
 
 } // namespace
 
@@ -94,7 +106,11 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
 
     for (QRadioButton *b : whichq)
         connect(b, &QRadioButton::clicked, this, [this] { guarded([&] { calc_list(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { guarded([&] { review_selected_question(); }); });
+    // A double-click anywhere on the list reviews its selected line, or asks for one: also below
+    // the lines, and in a list without any. The review opens once the click is over.
+    new EventHook(List1->viewport(), {QEvent::MouseButtonDblClick}, [this](QEvent *) {
+        QTimer::singleShot(0, this, [this] { guarded([&] { review_selected_question(); }); });
+    });
     connect(cmd_retake, &QPushButton::clicked, this, [this] { guarded([&] { retake_click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { quit_to_menu_click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { history_click(); }); });
@@ -136,19 +152,24 @@ void finalscore::form_load()
     // chain passes over it and it is left standing alone.
     trap.step([&] { p.forms().unload(QStringLiteral("quest")); });
     trap.step([&] { center_form(p, this); });
-    std::optional<int> pct;
+    // A quiz of no questions has no percentage: the two steps that need it are logged, the text
+    // stays empty and the bar without width.
+    int pct = 0;
     trap.step([&] {
         rig->setText(vb::str(s.right_count));
         tot->setText(vb::str(s.questions_to_ask));
-        // A quiz of no questions has no percentage: nothing is divided, the text stays empty.
-        pct = percentage(s.right_count, s.questions_to_ask);
-        if (pct)
-            per->setText(vb::str(*pct) + QLatin1Char('%'));
     });
-    trap.step([&] { right_score->resize(pct ? *pct * total_score->width() / 100 : 0, right_score->height()); });
     trap.step([&] {
-        Label4->setText(pct && *pct == 100 ? QStringLiteral("Congratulations, you scored perfect!")
-                                           : QStringLiteral("Take this test until you get 100%"));
+        pct = quiz_percentage(s.right_count, s.questions_to_ask);
+        per->setText(vb::str(pct) + QLatin1Char('%'));
+    });
+    trap.step([&] {
+        right_score->resize(quiz_percentage(s.right_count, s.questions_to_ask) * total_score->width() / 100,
+                            right_score->height());
+    });
+    trap.step([&] {
+        Label4->setText(pct == 100 ? QStringLiteral("Congratulations, you scored perfect!")
+                                   : QStringLiteral("Take this test until you get 100%"));
     });
     trap.step([&] { calc_list(); });
     trap.step([&] {

@@ -1,3 +1,4 @@
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
 #include "QuizFixture.h"
 #include "WindowInput.h"
@@ -25,6 +26,14 @@ using namespace kerav;
 using namespace kerav::test;
 
 namespace {
+
+QStringList message_texts(const FakeDialogs &d)
+{
+    QStringList out;
+    for (const MessageCall &m : d.messages)
+        out << m.text;
+    return out;
+}
 
 // A finished Quiz A of n positions over records 1, 5, 9, ...; the first `right` answered right.
 void finish_quiz(State &s, int n, int right, int unanswered = 0)
@@ -154,7 +163,14 @@ private slots:
         QCOMPARE(w.per->text(), QString());
         QCOMPARE(w.right_score->width(), 0);
         QCOMPARE(w.Label4->text(), QStringLiteral("Take this test until you get 100%"));
-        QVERIFY(!QFile::exists(QStringLiteral("error.log"))); // no "Division by zero"
+        QCOMPARE(w.rig->text(), QStringLiteral(" 0"));
+        QCOMPARE(w.tot->text(), QStringLiteral(" 0"));
+        // The two steps that need the percentage are logged; the rest of the load ran.
+        const QStringList log = error_log_lines();
+        QCOMPARE(log.size(), 2);
+        for (const QString &line : log)
+            QVERIFY2(line.endsWith(QStringLiteral(" - finalscore form Load() - finalscore 6 - Overflow - ")), qPrintable(line));
+        QVERIFY(QFile::exists(QStringLiteral("testing.log")));
     }
 
     // Enter on a results window quits to the menu, whatever button was pressed on the one before:
@@ -203,15 +219,38 @@ private slots:
         QTest::newRow("after the history page") << false;
     }
 
-    void review_needs_a_selection_and_close_box_ends()
+    // A double-click on the question list where no line is (below the lines, or in a list with
+    // none) asks for a line.
+    void double_click_without_a_line_asks_for_one()
+    {
+        QFETCH(int, right);
+        QFETCH(int, option);
+        FakeProgram p;
+        finish_quiz(p.s(), 4, right);
+        finalscore &w = load_results(p);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.whichq[option]->click();
+        QVERIFY(w.List1->count() < 4 || w.List1->visualItemRect(w.List1->item(3)).bottom() < w.List1->viewport()->height() - 10);
+        const QPoint empty(w.List1->viewport()->width() / 2, w.List1->viewport()->height() - 5);
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, w.List1->viewport()->mapTo(&w, empty));
+        QTRY_COMPARE(message_texts(*p.dialogs), QStringList{QStringLiteral("You must select a question")});
+        QCOMPARE(p.dialogs->messages[0].title, QStringLiteral("Kerav Practice Tests"));
+        QVERIFY(!p->forms().is_loaded(QStringLiteral("theanswer")));
+    }
+    void double_click_without_a_line_asks_for_one_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("option");
+        QTest::newRow("below the lines") << 2 << 1;
+        QTest::newRow("no missed question after a perfect score") << 4 << 0;
+    }
+
+    void double_click_on_a_line_reviews_it_and_close_box_ends()
     {
         FakeProgram p;
         finish_quiz(p.s(), 4, 2);
         finalscore &w = load_results(p);
-        w.review_selected_question();
-        QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You must select a question"));
-        QCOMPARE(p.dialogs->messages.value(0).title, QStringLiteral("Kerav Practice Tests"));
-        w.List1->setCurrentRow(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool shown = false;
         // The review is modal: close the answer window once it is up.
         QTimer closer;
@@ -222,9 +261,11 @@ private slots:
             }
         });
         closer.start(50);
-        w.review_selected_question();
+        const QRect line = w.List1->visualItemRect(w.List1->item(2));
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, w.List1->viewport()->mapTo(&w, line.center()));
+        QTRY_VERIFY(shown);
         closer.stop();
-        QVERIFY(shown);
+        QVERIFY(p.dialogs->messages.isEmpty());
         QVERIFY(!p->forms().is_loaded(QStringLiteral("quest")));
         QCOMPARE(int(p.s().current_index), 9);
         QCOMPARE(p.s().current_question.question_text, QStringLiteral("Question 9"));
