@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -57,12 +58,15 @@ int quiz_percentage(int right, int asked)
 
 finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QString::fromLatin1(name))
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed frame with the close box only: no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(px(9165), px(6480));
-    setAutoFillBackground(true);
+    // White, with the window's picture over it (paintEvent); a missing picture leaves it white.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    background_.load(program.app_dir() + background_file);
 
     total_score = place(new QFrame(this), 120, 0, 9015, 495);
     total_score->setAutoFillBackground(true);
@@ -114,6 +118,15 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
     connect(cmd_retake, &QPushButton::clicked, this, [this] { guarded([&] { retake_click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { quit_to_menu_click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { history_click(); }); });
+}
+
+void finalscore::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!background_.isNull())
+        painter.drawPixmap(0, 0, background_);
+    QDialog::paintEvent(event);
 }
 
 void finalscore::reset_design_state()

@@ -115,6 +115,32 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("testing.log")));
     }
 
+    // A fixed frame with only the close box, and the window's picture behind its controls.
+    void window_as_designed()
+    {
+        FakeProgram p;
+        finish_quiz(p.s(), 4, 2);
+        finalscore &w = load_results(p);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const Qt::WindowFlags flags = w.windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint); // only the buttons asked for
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+
+        QImage picture(app_dir() + QStringLiteral("pictures/results_background.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), w.size());
+        // Where no control stands, the window shows its picture: the logo beside the figures and
+        // the band along the bottom.
+        const QImage shown = w.grab().toImage();
+        for (const QPoint at : {QPoint(520, 88), QPoint(500, 60), QPoint(20, 428), QPoint(600, 420)}) {
+            QVERIFY2(!w.childAt(at), qPrintable(QStringLiteral("a control at %1,%2").arg(at.x()).arg(at.y())));
+            QCOMPARE(shown.pixelColor(at), picture.pixelColor(at));
+            QVERIFY(shown.pixelColor(at) != QColor(Qt::white));
+        }
+    }
+
     void categories_and_lists()
     {
         FakeProgram p;
