@@ -148,11 +148,10 @@ void ExamOptionFrame::TELV_Select_click(int index)
     w_.howmany->setText(vb::cstr(s.bank_question_count));
     // The quiz size follows the new bank as start-up computes it for its own (a quarter of the
     // count, rounded down), so Quiz A to D neither run past a smaller bank nor stop short of the
-    // second set of the combined one. The Ask count shows what the chosen quiz gives.
+    // second set of the combined one. The Ask count shows what the chosen quiz gives; the quiz
+    // choice itself, and the start button's caption with its access key, stay as they were.
     s.questions_to_ask = static_cast<Integer>(s.bank_question_count / 4);
-    for (int k = 1; k <= 6; ++k)
-        if (w_.which_quiz[k]->isChecked())
-            w_.which_quiz_click(k);
+    w_.show_full_ask_count();
     // 5.
     refill_category_lists();
 }

@@ -716,12 +716,13 @@ void pick_a_quiz::which_quiz_click(int index)
         which_quiz_option(index);
         Command1->setText(QLatin1String(start_captions[index]));
     });
-    t.step([&] {
-        if (index == 5 || index == 6)
-            howmanyq->setText(howmany->text());
-        else
-            howmanyq->setText(vb::cstr(s.questions_to_ask));
-    });
+    t.step([&] { howmanyq->setText(index == 5 || index == 6 ? howmany->text() : vb::cstr(s.questions_to_ask)); });
+}
+
+void pick_a_quiz::show_full_ask_count()
+{
+    const bool whole_bank = which_quiz[5]->isChecked() || which_quiz[6]->isChecked();
+    howmanyq->setText(whole_bank ? howmany->text() : vb::cstr(program().state().questions_to_ask));
 }
 
 void pick_a_quiz::VScroll2_change()
