@@ -3,6 +3,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Desktop.h"
 #include "ui/Twips.h"
+#include "ui/FocusButton.h"
 #include "ui/Fonts.h"
 #include "engine/Program.h"
 
@@ -214,12 +215,13 @@ void Security::build_flash_card_controls()
     Text1->setTextInteractionFlags(Qt::NoTextInteraction);
     Text1->setFocusPolicy(Qt::NoFocus);
 
-    cmd_main = place(new QPushButton(w), 360, 6240, 2655, 495);
+    cmd_main = place(new FocusButton(w), 360, 6240, 2655, 495);
     cmd_main->setObjectName(QStringLiteral("cmd_main"));
-    Command3 = place(new QPushButton(QStringLiteral("Exit"), w), 7200, 6240, 1575, 495);
+    Command3 = place(new FocusButton(QStringLiteral("Exit"), w), 7200, 6240, 1575, 495);
     Command3->setObjectName(QStringLiteral("Command3"));
-    cmd_next = place(new QPushButton(QStringLiteral("Next"), w), 3240, 6240, 1575, 495);
+    cmd_next = place(new FocusButton(QStringLiteral("Next"), w), 3240, 6240, 1575, 495);
     cmd_next->setObjectName(QStringLiteral("cmd_next"));
+    // On the window's blue the style's focus mark hardly shows: the buttons draw the program's own.
     for (QPushButton *b : {cmd_main, Command3, cmd_next}) {
         b->setFont(arial(12, true));
         b->setAutoDefault(true); // Enter presses the focused button

@@ -4,6 +4,7 @@
 // by a mouse move anywhere on it.
 #include "PickAQuizFixture.h"
 #include "TempFolder.h"
+#include "WindowInput.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "rules/FlashCards.h"
@@ -73,6 +74,22 @@ void settle() { QCoreApplication::processEvents(); }
 // The error-log lines of this window's load.
 QStringList window_errors() { return error_log_lines().filter(QStringLiteral("Security form load() - sec_form")); }
 
+// Whether two looks of a control differ where the eye sees it: a line of strong contrast, not a
+// shade of the outline on the window's blue.
+bool plainly_different(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return true;
+    int strong = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) > 80)
+                ++strong;
+        }
+    return strong >= a.width() / 2;
+}
+
 void press(QPushButton *b, Qt::Key key)
 {
     QTest::keyClick(b, key);
@@ -138,6 +155,27 @@ private slots:
         QVERIFY(o.forms().get<pick_a_quiz>().widget()->isVisible());
         settle();
         QCOMPARE(o.fp.ender->ends, 0);
+    }
+
+    // The button that Enter or the space bar would press shows it plainly, from the start and after
+    // a Tab: a stray Tab never moves the focus to Exit unseen.
+    void the_focused_button_shows_it()
+    {
+        register_cards(two_cards);
+        Options o;
+        open_flash_cards(*o.fp);
+        Security &w = o.cards();
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+        QVERIFY(w.cmd_main->hasFocus());
+        const QImage main_focused = w.cmd_main->grab().toImage();
+        const QImage exit_unfocused = w.Command3->grab().toImage();
+        key_through_window(w.widget(), Qt::Key_Tab);
+        QVERIFY(w.Command3->hasFocus());
+        QVERIFY2(plainly_different(w.Command3->grab().toImage(), exit_unfocused), "Exit hardly changes with the focus");
+        QVERIFY2(plainly_different(w.cmd_main->grab().toImage(), main_focused), "Show Answer hardly changes without the focus");
+        key_through_window(w.widget(), Qt::Key_Tab);
+        QVERIFY(w.cmd_main->hasFocus());
+        QCOMPARE(w.cmd_main->grab().toImage(), main_focused);
     }
 
     void a_held_key_turns_one_card()
