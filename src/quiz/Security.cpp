@@ -26,6 +26,8 @@ namespace kerav {
 namespace {
 
 const QColor flash_card_blue(46, 118, 171);
+// The logo box's picture: its drawing keeps to the top, above the two labels the box carries.
+const QString saver_logo_file = QStringLiteral("pictures/saver_logo.png");
 const QColor correct_green(0, 204, 0);
 
 QFont arial(double points, bool bold = false)
@@ -279,10 +281,13 @@ void Security::build_saver_controls()
     Label1 = place(new QLabel(QStringLiteral("Showing Questions From:"), Picture1), 480, 960, 1935, 255);
     Label1->setFont(sans_font(8.25));
     set_text_colour(Label1, QColor(255, 0, 0));
-    lblTestinfo = place(new QLabel(Picture1), 120, 1200, 4575, 255);
+    // A long test title wraps onto a second line in the room left below, rather than run out of
+    // the box on both sides.
+    lblTestinfo = place(new QLabel(Picture1), 120, 1200, 4575, study_saver::logo_height - 1200 - 30);
     lblTestinfo->setObjectName(QStringLiteral("lblTestinfo"));
     lblTestinfo->setFont(sans_font(9.75, true));
     lblTestinfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTestinfo->setWordWrap(true);
     lblTestinfo->setTextFormat(Qt::PlainText);
     Image1 = place(new QLabel(Picture1), 540, 120, 3630, 1380);
     Image1->setScaledContents(true);
@@ -544,7 +549,7 @@ void Security::load_saver()
     t.step([&] {
         auto *logo = static_cast<LogoBox *>(Picture1);
         if (logo->logo.isNull())
-            logo->logo.load(s.app_dir + QStringLiteral("oemsplash.gif"));
+            logo->logo.load(s.app_dir + saver_logo_file);
         if (s.partner_flag == -1 && s.oem_brand == QLatin1String("vlm") && Image1->pixmap().isNull())
             Image1->setPixmap(QPixmap(s.app_dir + QStringLiteral("velmopick.jpg")));
     });
