@@ -529,9 +529,13 @@ void Security::load_saver()
         Frame1->show();
         Frame1->raise();
     });
-    // 3-5. The settings (held to their ranges) and the timers.
+    // The settings: a stored value that is not a number, or beyond any number of seconds, is logged
+    // and its default kept; a delay below one second counts as the default too.
     study_saver::Settings settings;
-    t.step([&] { settings = study_saver::read_settings(*p.platform().settings); });
+    SettingsStore &store = *p.platform().settings;
+    t.step([&] { settings.answer_delay = study_saver::stored_delay(store, study_saver::key::aspeed, study_saver::default_answer_delay); });
+    t.step([&] { settings.correct_delay = study_saver::stored_delay(store, study_saver::key::cspeed, study_saver::default_correct_delay); });
+    t.step([&] { settings.random_order = study_saver::stored_random_order(store); });
     t.step([&] {
         FadeTimer->start();
         scrolllogo->start();

@@ -289,7 +289,7 @@ private slots:
         QVERIFY(w.scrolllogo->isActive());
         QCOMPARE(w.scrolllogo->interval(), 20);
         QCOMPARE(w.screen_class, Integer(3));
-        QCOMPARE(w.cycle.cycle_length, Integer(2 + 6 + 6));
+        QCOMPARE(w.cycle.cycle_length, 2 + 6 + 6);
         fp->forms().activate(Security::name);
         QCOMPARE(w.lblTestinfo->text(), s.test_title);
         QVERIFY(window_errors().isEmpty());
@@ -382,21 +382,53 @@ private slots:
         QCOMPARE(fp.closer->fragments, QStringList{QStringLiteral("kerav_study_saver")});
     }
 
-    // Values the saver would not survive fall back to the defaults.
-    void saver_settings_out_of_range()
+    // A stored value the saver cannot take falls back to its default: a text that is no number, or
+    // a number too large for it, with a line in the error log; a delay below one second without one.
+    void saver_settings_it_cannot_take()
     {
+        QFETCH(QString, aspeed);
+        QFETCH(QString, cspeed);
+        QFETCH(QString, order);
+        QFETCH(int, answer_delay);
+        QFETCH(int, correct_delay);
+        QFETCH(int, random_order);
+        QFETCH(QStringList, logged);
+        QFile::remove(QStringLiteral("error.log"));
         FakeProgram fp(QStringLiteral("aaaa41392"));
-        fp.settings->values[QStringLiteral("kerav_study_saver/settings/aspeed")] = QStringLiteral("0");
-        fp.settings->values[QStringLiteral("kerav_study_saver/settings/cspeed")] = QStringLiteral("40000");
-        fp.settings->values[QStringLiteral("kerav_study_saver/settings/randquestions")] = QStringLiteral("1");
+        fp.settings->values[QStringLiteral("kerav_study_saver/settings/aspeed")] = aspeed;
+        fp.settings->values[QStringLiteral("kerav_study_saver/settings/cspeed")] = cspeed;
+        fp.settings->values[QStringLiteral("kerav_study_saver/settings/randquestions")] = order;
         Main(*fp);
         Security &w = fp->forms().get<Security>();
-        QCOMPARE(w.cycle.settings.answer_delay, Integer(3));
-        QCOMPARE(w.cycle.settings.correct_delay, Integer(6));
-        QCOMPARE(w.cycle.settings.random_order, Integer(1));
-        QCOMPARE(w.cycle.saver_question, fp.s().card_order[1]);
-        QCOMPARE(fp.s().card_count, fp.s().bank_question_count);
-        QVERIFY(window_errors().isEmpty());
+        QCOMPARE(w.cycle.settings.answer_delay, Integer(answer_delay));
+        QCOMPARE(w.cycle.settings.correct_delay, Integer(correct_delay));
+        QCOMPARE(w.cycle.settings.random_order, Integer(random_order));
+        QCOMPARE(w.cycle.cycle_length, answer_delay + correct_delay + 6);
+        if (random_order) {
+            QCOMPARE(w.cycle.saver_question, fp.s().card_order[1]);
+            QCOMPARE(fp.s().card_count, fp.s().bank_question_count);
+        }
+        QStringList errors;
+        for (const QString &line : window_errors())
+            errors << line.section(QStringLiteral(" - "), 2);
+        QCOMPARE(errors, logged);
+        QVERIFY(w.FadeTimer->isActive());
+    }
+    void saver_settings_it_cannot_take_data()
+    {
+        QTest::addColumn<QString>("aspeed");
+        QTest::addColumn<QString>("cspeed");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("answer_delay");
+        QTest::addColumn<int>("correct_delay");
+        QTest::addColumn<int>("random_order");
+        QTest::addColumn<QStringList>("logged");
+        const QString mismatch = QStringLiteral("sec_form13 - Type mismatch - ");
+        const QString overflow = QStringLiteral("sec_form6 - Overflow - ");
+        QTest::newRow("no numbers") << "soon" << "" << "yes" << 3 << 6 << 0 << QStringList{mismatch, mismatch, mismatch};
+        QTest::newRow("too large") << "40000" << "6" << "99999" << 3 << 6 << 0 << QStringList{overflow, overflow};
+        QTest::newRow("below a second") << "0" << "-4" << "1" << 3 << 6 << 1 << QStringList{};
+        QTest::newRow("the longest the tab gives") << "32767" << "32767" << " -1" << 32767 << 32767 << 1 << QStringList{};
     }
 };
 
