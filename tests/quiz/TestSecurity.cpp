@@ -178,6 +178,26 @@ private slots:
         QCOMPARE(w.cmd_main->grab().toImage(), main_focused);
     }
 
+    // The deck as the cards come: each place exchanged with one drawn from the whole deck. With
+    // every draw the lowest, the third card comes first, then the first and the second.
+    void the_deck_comes_in_the_order_of_its_exchanges()
+    {
+        register_cards(two_cards + QList<Card>{{QStringLiteral("Which layer routes?"), QStringLiteral("single_answer"),
+                                                {QStringLiteral("network"), QStringLiteral("link")}, {1}, QString()}});
+        Options o;
+        o.fp.random->sequence = {0.0};
+        open_flash_cards(*o.fp);
+        Security &w = o.cards();
+        QStringList fronts;
+        for (int card = 0; card < 3; ++card) {
+            fronts << w.Text1->toPlainText().section(QLatin1Char('\n'), 0, 0);
+            press(w.cmd_main, Qt::Key_Return); // the back
+            press(w.cmd_main, Qt::Key_Return); // the next card
+        }
+        QCOMPARE(fronts, (QStringList{"Question #  3", "Question #  1", "Question #  2"}));
+        QCOMPARE(o.fp.dialogs->messages.last().text, QStringLiteral("All flash cards completed"));
+    }
+
     void a_held_key_turns_one_card()
     {
         register_cards(two_cards);
