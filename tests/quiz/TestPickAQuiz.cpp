@@ -230,6 +230,37 @@ private slots:
         QTest::newRow("networking test, flash cards") << "flash cards, all completed" << true;
     }
 
+    // A number read from a text ends at a blank or a line feed: a version file of "4.72", a line
+    // feed and "5" is no newer version than 4.72; a typed time limit of "1 5" is one minute.
+    void numbers_end_at_a_blank_or_a_line_feed()
+    {
+        Setup t;
+        keep_program_alive(*t.fp);
+        pick_a_quiz &w = t.show();
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+        QCOMPARE(t.s().test_version, QStringLiteral("4.72"));
+        t.fp.http->reply.ok = true;
+        t.fp.http->reply.status = 200;
+        t.fp.http->reply.body = "4.72\n5";
+        w.mnu_check_for_upgrade123->trigger();
+        QCOMPARE(message_texts(*t.fp.dialogs),
+                 QStringList{QStringLiteral("You have the latest version.  Thank you for using Kerav Software.")});
+
+        click_tab(w.SSTab1, 1);
+        click_through_window(w.timeron);
+        w.timeamount->selectAll();
+        QTest::keyClicks(w.timeamount, QStringLiteral("1 5"));
+        QCOMPARE(w.timeamount->text(), QStringLiteral("1 5"));
+        click_tab(w.SSTab1, 0);
+        click_through_window(w.Command1);
+        QVERIFY(t.fp->forms().is_loaded(quest::name));
+        QCOMPARE(t.s().time_limit_minutes, Integer(1));
+        quest &q = t.fp->forms().get<quest>();
+        q.timer1_timer();
+        QVERIFY2(q.windowTitle().endsWith(QStringLiteral("Time Left: 1 min.")), qPrintable(q.windowTitle()));
+        q.hide();
+    }
+
     void category_tab_follows_the_bank_data()
     {
         QFETCH(QString, command_line);
