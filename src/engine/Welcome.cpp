@@ -33,9 +33,7 @@ namespace kerav {
 
 namespace {
 
-const QString load_label = QStringLiteral("Welcome form load()");
-const QString activate_label = QStringLiteral("Welcome form Activate()");
-const QString module_label = QStringLiteral("Welcome");
+const QString module_label = QString::fromLatin1(log_label::welcome_load.module);
 
 // The classic picture load: a missing file and a file that is no picture are errors.
 QPixmap load_picture(const QString &path)
@@ -325,7 +323,7 @@ void Welcome::form_load()
     State &s = p.state();
     FormRegistry &forms = p.forms();
     QWidget *w = window_.get();
-    Trap t(p, load_label, module_label);
+    Trap t(p, log_label::welcome_load);
 
     // 1. The splash.
     t.step([&] {
@@ -479,7 +477,7 @@ void Welcome::form_load()
 
 void Welcome::form_activate()
 {
-    Trap t(program(), activate_label, module_label);
+    Trap t(program(), log_label::welcome_activate);
     t.step([&] {
         if (QApplication::activeWindow() == window_.get() && cmd_start_real->isVisible())
             cmd_start_real->setFocus();
@@ -500,7 +498,7 @@ void Welcome::start_quiz_click_sub()
     Program &p = program();
     FormRegistry &forms = p.forms();
     const QString pick = QStringLiteral("pick_a_quiz");
-    Trap t(p, QStringLiteral("start_quiz_click_sub()"), module_label);
+    Trap t(p, log_label::start_quiz_click);
     // Touching the unloaded window loads it (its load handler loads the bank again).
     t.step([&] {
         forms.load(pick);

@@ -49,9 +49,7 @@ namespace kerav {
 
 namespace {
 
-const QString load_label = QStringLiteral("pick_a_quiz form load()");
-const QString activate_label = QStringLiteral("pick_a_quiz form Activate()");
-const QString module_label = QStringLiteral("pick_a_quiz");
+const QString module_label = QString::fromLatin1(log_label::pick_a_quiz_load.module);
 
 // The outer size below which the window is never made.
 constexpr int min_width_twips = 9780;
@@ -525,7 +523,7 @@ void pick_a_quiz::form_load()
 {
     Program &p = program();
     State &s = p.state();
-    Trap t(p, load_label, module_label);
+    Trap t(p, log_label::pick_a_quiz_load);
 
     // 1. Study-saver spinners and their window-level values, from what was saved.
     saver_tab_->load(t);
@@ -657,7 +655,7 @@ void pick_a_quiz::restore_saved_settings(Trap &t)
 
 void pick_a_quiz::form_activate()
 {
-    Trap t(program(), activate_label, module_label);
+    Trap t(program(), log_label::pick_a_quiz_activate);
     t.step([&] { lst_cats_to_ask->clear(); });
     t.step([&] { lst_cats_not_to_ask->clear(); });
     t.step([&] { fill_category_lists(); });
