@@ -508,12 +508,12 @@ void Security::load_saver()
     Window *w = window_.get();
     Trap t(p, log_label::security_load);
     QRect screen;
-    // 1. The screen's class.
+    // The screen's class.
     t.step([&] {
         screen = p.platform().screen->geometry();
         screen_class = study_saver::screen_class(screen.width(), screen.height());
     });
-    // 2. The whole screen, black, without border.
+    // The whole screen, black, without border.
     t.step([&] {
         w->saver = true;
         w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -540,11 +540,11 @@ void Security::load_saver()
         FadeTimer->start();
         scrolllogo->start();
     });
-    // 6. Table or random order.
+    // Table or random order.
     t.step([&] { cycle = study_saver::start_cycle(settings, s, *p.platform().random, p.platform().clock->timer()); });
-    // 7. The first question, still black on black.
+    // The first question, still black on black.
     t.step([&] { show_saver_question(); });
-    // 8. No pointer over the saver; every way out shows it again.
+    // No pointer over the saver; every way out shows it again.
     t.step([&] {
         saver_running_ = true;
         w->watch(true);
@@ -557,7 +557,6 @@ void Security::load_saver()
         if (s.partner_flag == -1 && s.oem_brand == QLatin1String("vlm") && Image1->pixmap().isNull())
             Image1->setPixmap(QPixmap(s.app_dir + QStringLiteral("velmopick.jpg")));
     });
-    // 9.
     t.step([&] { form_resize(); });
 }
 
