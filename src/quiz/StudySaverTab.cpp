@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace kerav {
 
