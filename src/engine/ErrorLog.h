@@ -22,11 +22,6 @@ inline constexpr LogLabel quest_load{"quest form Load()", "quest3"};
 inline constexpr LogLabel quest_activate{"quest form Activate()", "quest3"};
 inline constexpr LogLabel show_quest{"show_quest()", "quest3"};
 inline constexpr LogLabel timer1{"timer1_timer()", "quest3"};
-inline constexpr LogLabel launch_dnd{"launch_dnd()", "quest3"};
-// The three simulator launchers share one label.
-inline constexpr LogLabel launch_MSsim{"launch_MSsim()", "quest3"};
-inline constexpr LogLabel launch_MSsim2{"launch_MSsim()", "quest3"};
-inline constexpr LogLabel launch_WinSim{"launch_MSsim()", "quest3"};
 inline constexpr LogLabel pick_a_quiz_load{"pick_a_quiz form load()", "pick_a_quiz"};
 inline constexpr LogLabel pick_a_quiz_activate{"pick_a_quiz form Activate()", "pick_a_quiz"};
 inline constexpr LogLabel security_load{"Security form load()", "sec_form"};

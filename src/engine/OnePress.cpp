@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace kerav::one_press {
@@ -37,11 +37,14 @@ public:
 
 void treat_double_clicks_as_one_press()
 {
+    // Any application will do: a program without windows (a tool, a test) has a core application
+    // only, and double-clicks never reach it.
     static QPointer<QObject> filter;
-    if (filter || !qApp)
+    QCoreApplication *app = QCoreApplication::instance();
+    if (filter || !app)
         return;
-    filter = new DoubleClickAsOnePress(qApp);
-    qApp->installEventFilter(filter);
+    filter = new DoubleClickAsOnePress(app);
+    app->installEventFilter(filter);
 }
 
 bool running() { return depth > 0; }

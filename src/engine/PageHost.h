@@ -98,9 +98,10 @@ void store_read_back(const PageForm &form, const QString &question_kind, Integer
 // window that never shows a page costs nothing at start-up.
 //
 // Usage by the test window:
-//   load:               host.set_page_host_ready(1);
-//   show_quest step 30: host.write_page(compose_question_page(s));   (build throws -> page not written)
-//   Next / Back:        store_read_back(host.read_form(), s.question_kind, s.answer_count, table record);
+//   load:          host.set_page_host_ready(1);
+//   show_quest:    host.write_page(compose_question_page(s)) once the question is set up
+//                  (a page that cannot be built is not written);
+//   Next / Back:   store_read_back(host.read_form(), s.question_kind, s.answer_count, table record);
 // Usage by the answer window (its own host, Sequence::Explanation, method "HTML_Click1"):
 //   set_wow_explanation_html: host.write_page(explanation page)
 //   Command2_Click:           host.print(this) == Failed -> "Printing Error - 15DEC02."

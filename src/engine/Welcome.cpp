@@ -33,9 +33,7 @@ namespace kerav {
 
 namespace {
 
-const QString load_label = QStringLiteral("Welcome form load()");
-const QString activate_label = QStringLiteral("Welcome form Activate()");
-const QString module_label = QStringLiteral("Welcome");
+const QString module_label = QString::fromLatin1(log_label::welcome_load.module);
 
 // The classic picture load: a missing file and a file that is no picture are errors.
 QPixmap load_picture(const QString &path)
@@ -325,9 +323,9 @@ void Welcome::form_load()
     State &s = p.state();
     FormRegistry &forms = p.forms();
     QWidget *w = window_.get();
-    Trap t(p, load_label, module_label);
+    Trap t(p, log_label::welcome_load);
 
-    // 1. The splash.
+    // The splash.
     t.step([&] {
         forms.load(QStringLiteral("loading"));
         QWidget *splash = forms.form(QStringLiteral("loading"))->widget();
@@ -335,23 +333,23 @@ void Welcome::form_load()
         forms.show(QStringLiteral("loading"));
         forms.get<Loading>().paint_now();
     });
-    // 2. The program folder.
+    // The program folder.
     t.step([&] {
         s.app_dir = p.app_dir();
         if (!s.app_dir.endsWith(QLatin1Char('/')))
             s.app_dir += QLatin1Char('/');
     });
-    // 3. The bank (an unknown test id ends the program in here).
+    // The bank (an unknown test id ends the program in here).
     t.step([&] { select_question_bank(p); });
-    // 4. The quality-control mailbox.
+    // The quality-control mailbox.
     t.step([&] {
         QString stem = s.data_file_name;
         stem.remove(QStringLiteral(".dat"));
         s.qc_email = QStringLiteral("qc_") + stem + QLatin1Char('@') + maker_mail_domain(p);
     });
-    // 5. The background picture: an OEM's own, else the one installed with the program.
+    // The background picture: an OEM's own, else the one installed with the program.
     t.step([&] { Image1->setPixmap(oem_background(p.app_dir())); });
-    // 6. The OEM tag file.
+    // The OEM tag file.
     t.step([&] { s.oem_flag = 0; });
     bool tag_file = false;
     t.step([&] { tag_file = file_exists(QStringLiteral("oem.oem")); });
@@ -374,29 +372,25 @@ void Welcome::form_load()
                 s.oem_flag = 1;
         });
     }
-    // 7. The results window, when start-up runs again from it.
+    // The results window, when start-up runs again from it.
     t.step([&] { forms.unload(QStringLiteral("finalscore")); });
-    // 8. Hidden and busy while the rest is set up.
+    // Hidden and busy while the rest is set up.
     t.step([&] { w->hide(); });
     t.step([&] { p.platform().screen->set_busy(w, true); });
-    // 9. Whole quizzes of four.
+    // Whole quizzes of four.
     t.step([&] { round_question_count(s); });
-    // 10.
     t.step([&] { s.part_number = s.test_id; });
-    // 11.
     t.step([&] { txtTestDescription->setText(s.test_description); });
     t.step([&] { lRelease->setText(s.test_version); });
-    // 12. Quiz A to D take every fourth record.
+    // Quiz A to D take every fourth record.
     t.step([&] { number_question_table(s); });
-    // 13. The test window and the splash go.
+    // The test window and the splash go.
     t.step([&] { forms.unload(QStringLiteral("quest")); });
     t.step([&] { forms.hide(QStringLiteral("loading")); });
     t.step([&] { forms.unload(QStringLiteral("loading")); });
-    // 14.
     t.step([&] { cmd_start_real->show(); });
-    // 15.
     t.step([&] { find_partner_code(p); });
-    // 16. Partner branding.
+    // Partner branding.
     t.step([&] { lblOEMGreeting->hide(); });
     if (s.partner_flag == -1) {
         if (s.oem_brand == QLatin1String("qlw")) {
@@ -407,18 +401,18 @@ void Welcome::form_load()
             t.step([&] { Image2->show(); });
         }
     }
-    // 17. The brand prefix.
+    // The brand prefix.
     QString prefix;
     t.step([&] {
         if (s.oem_flag != 0 && vb::ucase(s.oem_brand) == QLatin1String("ETALLOWEN"))
             prefix = QStringLiteral("Tallowen");
     });
-    // 18. Captions.
+    // Captions.
     t.step([&] { test_name->setText(s.test_title); });
     t.step([&] { w->setWindowTitle(prefix + QStringLiteral(" ") + QStringLiteral("Practice Test for: ") + s.test_title); });
     t.step([&] { author_name2->setText(s.author_email); });
     t.step([&] { Label6->setText(prefix + QStringLiteral(" ") + QStringLiteral("Practice Test for:")); });
-    // 19. The feedback link, after a few finished tests.
+    // The feedback link, after a few finished tests.
     double finished = 0;
     t.step([&] { finished = vb::val(p.platform().settings->get(test_settings::app, s.test_id, test_settings::key::num_times, QStringLiteral("0"))); });
     if (finished > 3) {
@@ -428,16 +422,15 @@ void Welcome::form_load()
         if (done == QLatin1String("yes"))
             t.step([&] { lblFeedback->setText(QStringLiteral("Update Feedback")); });
     }
-    // 20. One quiz of four.
+    // One quiz of four.
     t.step([&] { s.questions_to_ask = vb::to_integer(static_cast<long long>(std::floor(s.bank_question_count / 4.0))); });
-    // 21. Shown, centred.
+    // Shown, centred.
     t.step([&] { w->repaint(); });
     t.step([&] { p.platform().screen->set_busy(w, false); });
     t.step([&] { center_form(p, w); });
     t.step([&] { w->show(); });
-    // 22.
     t.step([&] { cmd_start_real->setFocus(); });
-    // 23. Can this user write where the program keeps its files?
+    // Can this user write where the program keeps its files?
     bool probe = false;
     t.step([&] { probe = file_exists(QStringLiteral("file.wrt")); });
     if (!probe) {
@@ -461,7 +454,7 @@ void Welcome::form_load()
                          mb::OKOnly, QStringLiteral("File Permissions"), w);
         });
     }
-    // 24. The study screensaver.
+    // The study screensaver.
     if (p.command_line().left(4) == QLatin1String("aaaa")) {
         t.step([&] { s.saver_mode = 1; });
         t.step([&] { w->hide(); });
@@ -472,14 +465,14 @@ void Welcome::form_load()
             forms.show(QStringLiteral("Security"));
         });
     }
-    // 25. The hover rule puts these pictures back.
+    // The hover rule puts these pictures back.
     for (PictureButton *b : {cmd_start_real, Command1, About, help_command})
         t.step([&] { b->remembered_picture = b->picture; });
 }
 
 void Welcome::form_activate()
 {
-    Trap t(program(), activate_label, module_label);
+    Trap t(program(), log_label::welcome_activate);
     t.step([&] {
         if (QApplication::activeWindow() == window_.get() && cmd_start_real->isVisible())
             cmd_start_real->setFocus();
@@ -500,7 +493,7 @@ void Welcome::start_quiz_click_sub()
     Program &p = program();
     FormRegistry &forms = p.forms();
     const QString pick = QStringLiteral("pick_a_quiz");
-    Trap t(p, QStringLiteral("start_quiz_click_sub()"), module_label);
+    Trap t(p, log_label::start_quiz_click);
     // Touching the unloaded window loads it (its load handler loads the bank again).
     t.step([&] {
         forms.load(pick);

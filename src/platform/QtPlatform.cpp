@@ -1,4 +1,5 @@
 #include "Platform.h"
+#include "MessageBox.h"
 #include "Modules.h"
 
 #include <QApplication>
@@ -6,15 +7,19 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,46 +31,35 @@ namespace kerav {
 
 namespace {
 
+// The buttons of each style, and the answer each gives.
+struct BoxButton {
+    QMessageBox::StandardButton qt;
+    int answer;
+};
+QList<BoxButton> box_buttons(int style)
+{
+    switch (style & 0x7) {
+    case mb::OKCancel: return {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}};
+    case mb::AbortRetryIgnore: return {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
+    case mb::YesNoCancel: return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+    case mb::YesNo: return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+    case mb::RetryCancel: return {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+    default: return {{QMessageBox::Ok, mb::OK}};
+    }
+}
+
 class QtDialogs : public Dialogs {
 public:
     int message(QWidget *owner, const QString &text, int style, const QString &title) override
     {
-        QMessageBox box(owner);
-        box.setWindowTitle(title.isEmpty() ? mb::program_title : title);
-        box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        switch (style & 0x70) {
-        case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-        case mb::Question: box.setIcon(QMessageBox::Question); break;
-        case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case mb::Information: box.setIcon(QMessageBox::Information); break;
-        default: break;
-        }
-        struct B { QMessageBox::StandardButton qt; int answer; };
-        QList<B> buttons;
-        switch (style & 0x7) {
-        case mb::OKCancel: buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}}; break;
-        case mb::AbortRetryIgnore: buttons = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}}; break;
-        case mb::YesNoCancel: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}}; break;
-        case mb::YesNo: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
-        case mb::RetryCancel: buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
-        default: buttons = {{QMessageBox::Ok, mb::OK}}; break;
-        }
-        QMessageBox::StandardButtons all;
-        for (const B &b : buttons)
-            all |= b.qt;
-        box.setStandardButtons(all);
-        const int def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
-        if (def < buttons.size())
-            box.setDefaultButton(buttons[def].qt);
-        // The text can be selected and copied (an address the desktop could not open, say).
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-        const int clicked = box.exec();
-        for (const B &b : buttons)
+        const std::unique_ptr<QMessageBox> box = make_message_box(owner, text, style, title);
+        const QList<BoxButton> buttons = box_buttons(style);
+        const int clicked = box->exec();
+        for (const BoxButton &b : buttons)
             if (b.qt == clicked)
                 return b.answer;
         // Closed without a button: the cancel answer where there is one, else the first button.
-        for (const B &b : buttons)
+        for (const BoxButton &b : buttons)
             if (b.answer == mb::Cancel || b.answer == mb::No)
                 return b.answer;
         return buttons.front().answer;
@@ -230,6 +224,48 @@ public:
 };
 
 } // namespace
+
+int title_bar_width(const QString &title)
+{
+    // Title bars draw the title bold, some at 12 points; the frame's icon and its three buttons
+    // take up to 130 pixels beside it.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 12.0));
+    return QFontMetrics(font).horizontalAdvance(title) + 130;
+}
+
+std::unique_ptr<QMessageBox> make_message_box(QWidget *owner, const QString &text, int style, const QString &title)
+{
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowTitle(title.isEmpty() ? mb::program_title : title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    switch (style & 0x70) {
+    case mb::Critical: box->setIcon(QMessageBox::Critical); break;
+    case mb::Question: box->setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case mb::Information: box->setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    const QList<BoxButton> buttons = box_buttons(style);
+    QMessageBox::StandardButtons all;
+    for (const BoxButton &b : buttons)
+        all |= b.qt;
+    box->setStandardButtons(all);
+    const int def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
+    if (def < buttons.size())
+        box->setDefaultButton(buttons[def].qt);
+    // The text can be selected and copied (an address the desktop could not open, say).
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A box sizes itself to its text and buttons, and to its title only as Qt's own title bars
+    // draw it: a short text under a longer title would show the title cut in a window manager's
+    // bar. A row of that width under the buttons keeps it whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(title_bar_width(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 
 Platform make_qt_platform(const QString &settings_dir, const QString &app_dir)
 {

@@ -56,8 +56,8 @@ ExamOptionFrame::ExamOptionFrame(Program &program, pick_a_quiz &window) : progra
 
 ExamOptionFrame::~ExamOptionFrame()
 {
-    if (enter_key_ && qApp)
-        qApp->removeEventFilter(enter_key_.get());
+    if (enter_key_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(enter_key_.get());
 }
 
 void ExamOptionFrame::connect_handlers()
@@ -68,7 +68,7 @@ void ExamOptionFrame::connect_handlers()
     QObject::connect(w_.cmdNextButton, &QPushButton::clicked, ctx, [this] { guarded([&] { cmdNextButton_click(); }); });
     QObject::connect(w_.cmdbacktelv, &QPushButton::clicked, ctx, [this] { guarded([&] { cmdbacktelv_click(); }); });
     enter_key_ = std::make_unique<EnterKey>(*this);
-    qApp->installEventFilter(enter_key_.get());
+    QCoreApplication::instance()->installEventFilter(enter_key_.get());
 }
 
 void ExamOptionFrame::reset_design_state()
@@ -95,8 +95,8 @@ bool ExamOptionFrame::frame_up() const { return w_.frmTELVSelect->isVisible(); }
 void ExamOptionFrame::enter()
 {
     State &s = program_.state();
-    // 1. The frame over the quiz choice. The covered choice is hidden with it, so that no key
-    //    reaches a button the user cannot see.
+    // The frame over the quiz choice. The covered choice is hidden with it, so that no key
+    // reaches a button the user cannot see.
     w_.frmTELVSelect->show();
     w_.Frame3->hide();
     // A set this build does not carry cannot be chosen, and says why.
@@ -106,8 +106,8 @@ void ExamOptionFrame::enter()
         if (!available)
             w_.TELV_Select[k]->setToolTip(absent_tooltip);
     }
-    // 2. The bank of the option chosen last in this run: a retake or a new visit of the window goes
-    //    on with the same set, not with the first.
+    // The bank of the option chosen last in this run: a retake or a new visit of the window goes
+    // on with the same set, not with the first.
     w_.TELV_Select[chosen_]->setChecked(true);
     TELV_Select_click(chosen_);
     bank_loaded_ = true;
@@ -116,9 +116,8 @@ void ExamOptionFrame::enter()
     for (int k = 1; k <= 3; ++k)
         if (k != chosen_ && option_available(k))
             prefetch_bank_data(modules[k]);
-    // 3.
     w_.lblHowMany->setText(vb::cstr(s.bank_question_count));
-    // 4. The way back to the frame from the quiz choice.
+    // The way back to the frame from the quiz choice.
     w_.cmdbacktelv->show();
 }
 
@@ -126,10 +125,10 @@ void ExamOptionFrame::TELV_Select_click(int index)
 {
     Program &p = program_;
     State &s = p.state();
-    // 1. Only the networking test has exam options.
+    // Only the networking test has exam options.
     if (s.test_id != test_id)
         return;
-    // 2. The second set, the combined set, or the first for any other index.
+    // The second set, the combined set, or the first for any other index.
     const int option = index == 2 || index == 3 ? index : 1;
     if (!option_available(option)) {
         // Nothing is loaded: the choice stays with the set in place.
@@ -141,19 +140,16 @@ void ExamOptionFrame::TELV_Select_click(int index)
     chosen_ = option;
     // The sets share the test id, so the missed flags of each go to a results file of its own.
     s.results_set = results_set(option);
-    // 3. The bank's own count, not rounded to a multiple of four.
+    // The bank's own count, not rounded to a multiple of four.
     s.total_questions = s.bank_question_count;
-    // 4.
     w_.lblHowMany->setText(vb::cstr(s.bank_question_count));
     w_.howmany->setText(vb::cstr(s.bank_question_count));
     // The quiz size follows the new bank as start-up computes it for its own (a quarter of the
     // count, rounded down), so Quiz A to D neither run past a smaller bank nor stop short of the
-    // second set of the combined one. The Ask count shows what the chosen quiz gives.
+    // second set of the combined one. The Ask count shows what the chosen quiz gives; the quiz
+    // choice itself, and the start button's caption with its access key, stay as they were.
     s.questions_to_ask = static_cast<Integer>(s.bank_question_count / 4);
-    for (int k = 1; k <= 6; ++k)
-        if (w_.which_quiz[k]->isChecked())
-            w_.which_quiz_click(k);
-    // 5.
+    w_.show_full_ask_count();
     refill_category_lists();
 }
 

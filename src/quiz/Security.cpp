@@ -3,6 +3,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Desktop.h"
 #include "ui/Twips.h"
+#include "ui/FocusButton.h"
 #include "ui/Fonts.h"
 #include "engine/Program.h"
 
@@ -25,6 +26,8 @@ namespace kerav {
 namespace {
 
 const QColor flash_card_blue(46, 118, 171);
+// The logo box's picture: its drawing keeps to the top, above the two labels the box carries.
+const QString saver_logo_file = QStringLiteral("pictures/saver_logo.png");
 const QColor correct_green(0, 204, 0);
 
 QFont arial(double points, bool bold = false)
@@ -91,9 +94,9 @@ public:
             return;
         watching_ = on;
         if (on)
-            qApp->installEventFilter(this);
+            QCoreApplication::instance()->installEventFilter(this);
         else
-            qApp->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
     }
 
 protected:
@@ -214,12 +217,13 @@ void Security::build_flash_card_controls()
     Text1->setTextInteractionFlags(Qt::NoTextInteraction);
     Text1->setFocusPolicy(Qt::NoFocus);
 
-    cmd_main = place(new QPushButton(w), 360, 6240, 2655, 495);
+    cmd_main = place(new FocusButton(w), 360, 6240, 2655, 495);
     cmd_main->setObjectName(QStringLiteral("cmd_main"));
-    Command3 = place(new QPushButton(QStringLiteral("Exit"), w), 7200, 6240, 1575, 495);
+    Command3 = place(new FocusButton(QStringLiteral("Exit"), w), 7200, 6240, 1575, 495);
     Command3->setObjectName(QStringLiteral("Command3"));
-    cmd_next = place(new QPushButton(QStringLiteral("Next"), w), 3240, 6240, 1575, 495);
+    cmd_next = place(new FocusButton(QStringLiteral("Next"), w), 3240, 6240, 1575, 495);
     cmd_next->setObjectName(QStringLiteral("cmd_next"));
+    // On the window's blue the style's focus mark hardly shows: the buttons draw the program's own.
     for (QPushButton *b : {cmd_main, Command3, cmd_next}) {
         b->setFont(arial(12, true));
         b->setAutoDefault(true); // Enter presses the focused button
@@ -277,10 +281,13 @@ void Security::build_saver_controls()
     Label1 = place(new QLabel(QStringLiteral("Showing Questions From:"), Picture1), 480, 960, 1935, 255);
     Label1->setFont(sans_font(8.25));
     set_text_colour(Label1, QColor(255, 0, 0));
-    lblTestinfo = place(new QLabel(Picture1), 120, 1200, 4575, 255);
+    // A long test title wraps onto a second line in the room left below, rather than run out of
+    // the box on both sides.
+    lblTestinfo = place(new QLabel(Picture1), 120, 1200, 4575, study_saver::logo_height - 1200 - 30);
     lblTestinfo->setObjectName(QStringLiteral("lblTestinfo"));
     lblTestinfo->setFont(sans_font(9.75, true));
     lblTestinfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTestinfo->setWordWrap(true);
     lblTestinfo->setTextFormat(Qt::PlainText);
     Image1 = place(new QLabel(Picture1), 540, 120, 3630, 1380);
     Image1->setScaledContents(true);
@@ -501,12 +508,12 @@ void Security::load_saver()
     Window *w = window_.get();
     Trap t(p, log_label::security_load);
     QRect screen;
-    // 1. The screen's class.
+    // The screen's class.
     t.step([&] {
         screen = p.platform().screen->geometry();
         screen_class = study_saver::screen_class(screen.width(), screen.height());
     });
-    // 2. The whole screen, black, without border.
+    // The whole screen, black, without border.
     t.step([&] {
         w->saver = true;
         w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -522,18 +529,22 @@ void Security::load_saver()
         Frame1->show();
         Frame1->raise();
     });
-    // 3-5. The settings (held to their ranges) and the timers.
+    // The settings: a stored value that is not a number, or beyond any number of seconds, is logged
+    // and its default kept; a delay below one second counts as the default too.
     study_saver::Settings settings;
-    t.step([&] { settings = study_saver::read_settings(*p.platform().settings); });
+    SettingsStore &store = *p.platform().settings;
+    t.step([&] { settings.answer_delay = study_saver::stored_delay(store, study_saver::key::aspeed, study_saver::default_answer_delay); });
+    t.step([&] { settings.correct_delay = study_saver::stored_delay(store, study_saver::key::cspeed, study_saver::default_correct_delay); });
+    t.step([&] { settings.random_order = study_saver::stored_random_order(store); });
     t.step([&] {
         FadeTimer->start();
         scrolllogo->start();
     });
-    // 6. Table or random order.
+    // Table or random order.
     t.step([&] { cycle = study_saver::start_cycle(settings, s, *p.platform().random, p.platform().clock->timer()); });
-    // 7. The first question, still black on black.
+    // The first question, still black on black.
     t.step([&] { show_saver_question(); });
-    // 8. No pointer over the saver; every way out shows it again.
+    // No pointer over the saver; every way out shows it again.
     t.step([&] {
         saver_running_ = true;
         w->watch(true);
@@ -542,11 +553,10 @@ void Security::load_saver()
     t.step([&] {
         auto *logo = static_cast<LogoBox *>(Picture1);
         if (logo->logo.isNull())
-            logo->logo.load(s.app_dir + QStringLiteral("oemsplash.gif"));
+            logo->logo.load(s.app_dir + saver_logo_file);
         if (s.partner_flag == -1 && s.oem_brand == QLatin1String("vlm") && Image1->pixmap().isNull())
             Image1->setPixmap(QPixmap(s.app_dir + QStringLiteral("velmopick.jpg")));
     });
-    // 9.
     t.step([&] { form_resize(); });
 }
 

@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace kerav {
 
@@ -29,8 +28,8 @@ void show_delay(QScrollBar *bar, QLabel *number, vb::Integer &shown, vb::Integer
     number->setText(vb::cstr(seconds));
 }
 
-// One press of a spinner's arrow: only the direction of the bar's move counts. The number stays
-// within the delays the saver accepts, so what is shown is what gets saved.
+// One press of a spinner's arrow: only the direction of the bar's move counts. The number goes
+// down to 1 and up as far as a 16-bit number goes.
 void spinner_change(QScrollBar *bar, QLabel *number, vb::Integer &shown, vb::Integer &prev)
 {
     vb::Integer n = vb::cint(vb::val(number->text()));
@@ -38,7 +37,6 @@ void spinner_change(QScrollBar *bar, QLabel *number, vb::Integer &shown, vb::Int
         n = static_cast<vb::Integer>(n + 1);
     if (bar->value() > prev && n > study_saver::min_delay)
         n = static_cast<vb::Integer>(n - 1);
-    n = std::clamp<vb::Integer>(n, study_saver::min_delay, study_saver::max_delay);
     // The bar goes back to rest, so the next press in either direction can be told apart.
     show_delay(bar, number, shown, prev, n);
     number->repaint();
@@ -62,11 +60,11 @@ void StudySaverTab::connect_handlers()
 
 void StudySaverTab::load(Trap &t)
 {
-    study_saver::Settings stored;
-    t.step([&] { stored = study_saver::read_settings(*program_.platform().settings); });
-    t.step([&] { show_delay(w_.VScroll4, w_.lbldisplayans, w_.saver_answer_seconds, w_.saver_answer_prev, stored.answer_delay); });
-    t.step([&] { show_delay(w_.VScroll3, w_.lbldisplaycorr, w_.saver_correct_seconds, w_.saver_correct_prev, stored.correct_delay); });
-    t.step([&] { w_.chkRandom->set_value(stored.random_order != 0 ? 1 : 0); });
+    // Every visit starts from 3 and 6 seconds in table order; what was saved stays in the store
+    // for the saver until the next Save Configuration.
+    t.step([&] { show_delay(w_.VScroll4, w_.lbldisplayans, w_.saver_answer_seconds, w_.saver_answer_prev, study_saver::default_answer_delay); });
+    t.step([&] { show_delay(w_.VScroll3, w_.lbldisplaycorr, w_.saver_correct_seconds, w_.saver_correct_prev, study_saver::default_correct_delay); });
+    t.step([&] { w_.chkRandom->set_value(0); });
 }
 
 void StudySaverTab::VScroll4_change()

@@ -16,7 +16,7 @@ public:
 
     // Connects the tab's controls to their handlers.
     void connect_handlers();
-    // At every load of the window: the stored settings, held to their ranges, into the controls.
+    // At every load of the window: 3 and 6 seconds and table order, whatever was saved.
     void load(Trap &t);
 
     void VScroll4_change(); // seconds before the answers

@@ -7,6 +7,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Desktop.h"
 #include "ui/Twips.h"
+#include "ui/EventHook.h"
 #include "ui/Fonts.h"
 #include "engine/OnePress.h"
 #include "engine/Program.h"
@@ -16,10 +17,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace kerav {
 
@@ -41,16 +44,29 @@ protected:
     }
 };
 
+// The quiz's percentage, rounded down. Without questions there is none: nothing over nothing
+// overflows, as the division of the classic runtime did, and anything else over nothing divides
+// by zero.
+int quiz_percentage(int right, int asked)
+{
+    if (const std::optional<int> pct = percentage(right, asked))
+        return *pct;
+    throw right == 0 ? VbError::overflow() : VbError(11, QStringLiteral("Division by zero"));
+}
+
 } // namespace
 
 finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QString::fromLatin1(name))
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed frame with the close box only: no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(px(9165), px(6480));
-    setAutoFillBackground(true);
+    // White, with the window's picture over it (paintEvent); a missing picture leaves it white.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    background_.load(program.app_dir() + background_file);
 
     total_score = place(new QFrame(this), 120, 0, 9015, 495);
     total_score->setAutoFillBackground(true);
@@ -94,10 +110,23 @@ finalscore::finalscore(Program &program) : QDialog(nullptr), Form(program, QStri
 
     for (QRadioButton *b : whichq)
         connect(b, &QRadioButton::clicked, this, [this] { guarded([&] { calc_list(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { guarded([&] { review_selected_question(); }); });
+    // A double-click anywhere on the list reviews its selected line, or asks for one: also below
+    // the lines, and in a list without any. The review opens once the click is over.
+    new EventHook(List1->viewport(), {QEvent::MouseButtonDblClick}, [this](QEvent *) {
+        QTimer::singleShot(0, this, [this] { guarded([&] { review_selected_question(); }); });
+    });
     connect(cmd_retake, &QPushButton::clicked, this, [this] { guarded([&] { retake_click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { quit_to_menu_click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { history_click(); }); });
+}
+
+void finalscore::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!background_.isNull())
+        painter.drawPixmap(0, 0, background_);
+    QDialog::paintEvent(event);
 }
 
 void finalscore::reset_design_state()
@@ -113,6 +142,8 @@ void finalscore::reset_design_state()
     List1->clear();
     whichq[1]->setChecked(true);
     cmd_retake->show();
+    // The focus starts on Quit to Menu, not on the button the last results window was left with.
+    Command1->setFocus();
     categories_ = {};
     missed_count_ = 0;
 }
@@ -134,19 +165,24 @@ void finalscore::form_load()
     // chain passes over it and it is left standing alone.
     trap.step([&] { p.forms().unload(QStringLiteral("quest")); });
     trap.step([&] { center_form(p, this); });
-    std::optional<int> pct;
+    // A quiz of no questions has no percentage: the two steps that need it are logged, the text
+    // stays empty and the bar without width.
+    int pct = 0;
     trap.step([&] {
         rig->setText(vb::str(s.right_count));
         tot->setText(vb::str(s.questions_to_ask));
-        // A quiz of no questions has no percentage: nothing is divided, the text stays empty.
-        pct = percentage(s.right_count, s.questions_to_ask);
-        if (pct)
-            per->setText(vb::str(*pct) + QLatin1Char('%'));
     });
-    trap.step([&] { right_score->resize(pct ? *pct * total_score->width() / 100 : 0, right_score->height()); });
     trap.step([&] {
-        Label4->setText(pct && *pct == 100 ? QStringLiteral("Congratulations, you scored perfect!")
-                                           : QStringLiteral("Take this test until you get 100%"));
+        pct = quiz_percentage(s.right_count, s.questions_to_ask);
+        per->setText(vb::str(pct) + QLatin1Char('%'));
+    });
+    trap.step([&] {
+        right_score->resize(quiz_percentage(s.right_count, s.questions_to_ask) * total_score->width() / 100,
+                            right_score->height());
+    });
+    trap.step([&] {
+        Label4->setText(pct == 100 ? QStringLiteral("Congratulations, you scored perfect!")
+                                   : QStringLiteral("Take this test until you get 100%"));
     });
     trap.step([&] { calc_list(); });
     trap.step([&] {

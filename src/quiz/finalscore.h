@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class QListWidget;
@@ -48,10 +49,15 @@ public:
     const CategoryLines &category_lines_kept() const { return categories_; }
     int missed_count() const { return missed_count_; }
 
+    // The window's picture, in the program folder's pictures.
+    static inline const QString background_file = QStringLiteral("pictures/results_background.png");
+
 protected:
     void reject() override {} // Esc does not close the results window
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap background_;
     CategoryLines categories_;
     int missed_count_ = 0;
 };

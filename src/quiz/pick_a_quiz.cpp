@@ -49,9 +49,7 @@ namespace kerav {
 
 namespace {
 
-const QString load_label = QStringLiteral("pick_a_quiz form load()");
-const QString activate_label = QStringLiteral("pick_a_quiz form Activate()");
-const QString module_label = QStringLiteral("pick_a_quiz");
+const QString module_label = QString::fromLatin1(log_label::pick_a_quiz_load.module);
 
 // The outer size below which the window is never made.
 constexpr int min_width_twips = 9780;
@@ -465,14 +463,17 @@ void pick_a_quiz::connect_handlers()
 
 void pick_a_quiz::reset_design_state()
 {
+    // Every visit starts on the first page. The tab control changes its page through its own
+    // signals, so this comes before the rest is silenced: silenced, its tab row would show "General"
+    // over the page the last visit left.
+    SSTab1->setTabVisible(2, true);
+    SSTab1->setCurrentIndex(0);
+    SSTab1->setTabText(3, QStringLiteral("Kerav Study Saver"));
+
     // Design values go in without running any handler.
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
     for (QObject *o : window_->findChildren<QObject *>())
         quiet.push_back(std::make_unique<QSignalBlocker>(o));
-
-    SSTab1->setCurrentIndex(0);
-    SSTab1->setTabVisible(2, true);
-    SSTab1->setTabText(3, QStringLiteral("Kerav Study Saver"));
 
     which_quiz[1]->setChecked(true);
     howmany->clear();
@@ -522,32 +523,32 @@ void pick_a_quiz::form_load()
 {
     Program &p = program();
     State &s = p.state();
-    Trap t(p, load_label, module_label);
+    Trap t(p, log_label::pick_a_quiz_load);
 
-    // 1. Study-saver spinners and their window-level values, from what was saved.
+    // The study-saver tab starts from its design values at every visit.
     saver_tab_->load(t);
-    // 2. The installation's logo.
+    // The installation's logo.
     t.step([&] { load_picture(Kerav_P_A_Q, folder_with_separator(s.app_dir) + QStringLiteral("oemsplash.gif")); });
-    // 3. The exam-option frame comes first for the test that has exam options.
+    // The exam-option frame comes first for the test that has exam options.
     t.step([&] {
         if (s.test_id == ExamOptionFrame::test_id)
             exam_frame_->enter();
     });
-    // 4-5. The bank again: its own answer order and its unrounded count. Where the frame has just
-    //      loaded the chosen set, that is the bank of this load: reloading the command line's
-    //      bank would put another test's records under the chosen set's counts.
+    // The bank again: its own answer order and its unrounded count. Where the frame has just
+    // loaded the chosen set, that is the bank of this load: reloading the command line's
+    // bank would put another test's records under the chosen set's counts.
     t.step([&] { s.quiz_stride = 4; });
     t.step([&] {
         if (!exam_frame_->bank_loaded_by_frame())
             select_question_bank(p);
     });
     t.step([&] { s.total_questions = s.bank_question_count; });
-    // 6. A bank without categories has no category tab; the tabs after it keep their index.
+    // A bank without categories has no category tab; the tabs after it keep their index.
     t.step([&] {
         if (s.use_categories == 0)
             SSTab1->setTabVisible(2, false);
     });
-    // 7. No answer is kept from an earlier quiz.
+    // No answer is kept from an earlier quiz.
     t.step([&] {
         for (int i = 1; i <= 1000; ++i) {
             question_record &r = s.question_table[i];
@@ -558,28 +559,24 @@ void pick_a_quiz::form_load()
                 r.selected[j] = 0;
         }
     });
-    // 8.
     t.step([&] { p.platform().random->randomize(p.platform().clock->timer()); });
-    // 9. The student's name.
+    // The student's name.
     t.step([&] { s.student_name = quiz_settings::get(p, quiz_settings::key::studentname, quiz_settings::default_student); });
     t.step([&] { txtstudentname->setText(s.student_name); });
-    // 10.
     t.step([&] { ask_spinner_prev = 1000; });
-    // 11. Settings that take effect on every load.
+    // Settings that take effect on every load.
     read_saved_settings(t);
-    // 12.
     t.step([&] { howmanyq->setText(vb::cstr(s.questions_to_ask)); });
     t.step([&] { howmany->setText(vb::cstr(s.total_questions)); });
-    // 13. The saved options.
+    // The saved options.
     t.step([&] {
         if (held_.savesettings == quiz_settings::saved_marker)
             restore_saved_settings(t);
     });
-    // 14. Minutes box.
+    // Minutes box.
     t.step([&] { show_minutes_box(timeron->value() == 1); });
-    // 15.
     t.step([&] { Frame1->setTitle(QStringLiteral("50+ Questions per Quiz")); });
-    // 16-17. A retake asked for by the results window starts at once.
+    // A retake asked for by the results window starts at once.
     t.step([&] { s.retake_mode = 0; });
     if (s.retake_quiz_type > 0) {
         t.step([&] { s.retake_mode = 1; });
@@ -591,7 +588,7 @@ void pick_a_quiz::form_load()
         t.step([&] { start_the_quiz_from_command1(); });
         t.step([&] { s.retake_quiz_type = 0; });
     }
-    // 18. Partner B's logo and saver name.
+    // Partner B's logo and saver name.
     t.step([&] {
         if (s.partner_flag == -1 && s.oem_brand == QLatin1String("vlm")) {
             t.step([&] { load_picture(VLM_P_A_Q, folder_with_separator(s.app_dir) + QStringLiteral("velmopick.jpg")); });
@@ -654,7 +651,7 @@ void pick_a_quiz::restore_saved_settings(Trap &t)
 
 void pick_a_quiz::form_activate()
 {
-    Trap t(program(), activate_label, module_label);
+    Trap t(program(), log_label::pick_a_quiz_activate);
     t.step([&] { lst_cats_to_ask->clear(); });
     t.step([&] { lst_cats_not_to_ask->clear(); });
     t.step([&] { fill_category_lists(); });
@@ -713,12 +710,13 @@ void pick_a_quiz::which_quiz_click(int index)
         which_quiz_option(index);
         Command1->setText(QLatin1String(start_captions[index]));
     });
-    t.step([&] {
-        if (index == 5 || index == 6)
-            howmanyq->setText(howmany->text());
-        else
-            howmanyq->setText(vb::cstr(s.questions_to_ask));
-    });
+    t.step([&] { howmanyq->setText(index == 5 || index == 6 ? howmany->text() : vb::cstr(s.questions_to_ask)); });
+}
+
+void pick_a_quiz::show_full_ask_count()
+{
+    const bool whole_bank = which_quiz[5]->isChecked() || which_quiz[6]->isChecked();
+    howmanyq->setText(whole_bank ? howmany->text() : vb::cstr(program().state().questions_to_ask));
 }
 
 void pick_a_quiz::VScroll2_change()

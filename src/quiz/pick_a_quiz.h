@@ -68,6 +68,9 @@ public:
     void menu_about_click();
     void form_resize();
 
+    // The Ask count of the chosen quiz, in full: its quiz size for Quiz A to D, the bank's total for
+    // the whole bank; the start button keeps its caption.
+    void show_full_ask_count();
     // The loaded bank's category names appended to "Categories to Ask:".
     void fill_category_lists();
     // The exam-option frame's handlers (the networking test's three question sets).

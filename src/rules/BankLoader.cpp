@@ -183,7 +183,7 @@ const BankData &bank_data(const QString &module)
 
 void load_bank(State &s, const BankData &bank)
 {
-    // 1. Header values, in the bank's order.
+    // Header values, in the bank's order.
     s.contact_email = bank.contact_email;
     s.author_email = bank.author_email;
     s.test_description = bank.test_description;
@@ -195,7 +195,7 @@ void load_bank(State &s, const BankData &bank)
     s.test_version = bank.test_version;
     s.test_title = bank.test_title;
 
-    // 2. Reset of the question table; the engine's own fields are never touched.
+    // Reset of the question table; the engine's own fields are never touched.
     const QString empty;
     const int reset_last = bank.reset == BankData::Reset::A ? 500 : 1000;
     for (int i = 1; i <= reset_last; ++i) {
@@ -221,13 +221,13 @@ void load_bank(State &s, const BankData &bank)
         for (int i = 1; i <= 150; ++i)
             s.category_names[i] = empty;
 
-    // 3-5. Categories.
+    // Categories.
     for (int i = 0; i < bank.category_names.size(); ++i)
         s.category_names[i + 1] = bank.category_names[i];
     s.use_categories = bank.use_categories;
     s.category_count = vb::to_integer(bank.category_names.size());
 
-    // 6. Records in ascending order, then the count last.
+    // Records in ascending order, then the count last.
     for (std::size_t k = 0; k < bank.records.size(); ++k) {
         const BankRecord &b = bank.records[k];
         question_record &r = s.question_table[static_cast<long long>(k) + 1];

@@ -21,9 +21,9 @@ void deal_deck(State &s, Integer count, Random &random)
         throw VbError::subscript();
     for (int i = 1; i <= s.card_order.upper; ++i)
         s.card_order[i] = static_cast<Integer>(i);
-    // Each place takes a card drawn from those not yet placed, so every order is equally likely.
+    // Each place in turn exchanges its card with one drawn from the whole deck.
     for (int i = 1; i <= count; ++i) {
-        const int r = draw_position(random.rnd(), i, count);
+        const int r = draw_position(random.rnd(), 1, count);
         std::swap(s.card_order[i], s.card_order[r]);
     }
 }

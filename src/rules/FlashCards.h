@@ -15,9 +15,9 @@ namespace flash_cards {
 // Stays within the bounds for every r the generator can give, its largest value included.
 int draw_position(double r, int from, int to);
 
-// Deals `count` cards into card_order: entries 1 to count a uniformly shuffled permutation of
-// 1 to count, every entry above holding its own index. A count outside 0 to 1000 raises the
-// subscript error. The generator is not seeded here.
+// Deals `count` cards into card_order: entries 1 to count a permutation of 1 to count, shuffled by
+// exchanging each place in turn with a place drawn from the whole deck; every entry above holds its
+// own index. A count outside 0 to 1000 raises the subscript error. The generator is not seeded here.
 void deal_deck(State &s, Integer count, Random &random);
 
 // A card text as shown: every "<br>" becomes CR LF, then "&gt;" becomes ">", then "&lt;" "<".

@@ -8,36 +8,22 @@
 
 namespace kerav::study_saver {
 
-Integer checked_delay(long long seconds, Integer def)
+Integer stored_delay(SettingsStore &store, const QString &key, Integer def)
 {
-    return (seconds >= min_delay && seconds <= max_delay) ? static_cast<Integer>(seconds) : def;
+    const Integer seconds = quiz_settings::integer_from_text(store.get(app, section, key, vb::cstr(def)));
+    return seconds >= min_delay ? seconds : def;
 }
 
-Integer checked_delay(const QString &text, Integer def)
+Integer stored_random_order(SettingsStore &store)
 {
-    // A number as a whole, rounded half to even; "", "3 s" or "x" are no delay.
-    try {
-        const double v = std::nearbyint(quiz_settings::number_from_text(text));
-        return std::fabs(v) <= max_delay ? checked_delay(static_cast<long long>(v), def) : def;
-    } catch (const VbError &) {
-        return def;
-    }
-}
-
-Settings read_settings(SettingsStore &store)
-{
-    Settings s;
-    s.answer_delay = checked_delay(store.get(app, section, key::aspeed, QString()), default_answer_delay);
-    s.correct_delay = checked_delay(store.get(app, section, key::cspeed, QString()), default_correct_delay);
-    // Any number but 0 asks for the random order; a text that is no number keeps the table order.
-    s.random_order = vb::val(store.get(app, section, key::RandQuestions, QStringLiteral("0"))) != 0 ? 1 : 0;
-    return s;
+    // Any number but 0 asks for the random order.
+    return quiz_settings::integer_from_text(store.get(app, section, key::RandQuestions, QStringLiteral("0"))) != 0 ? 1 : 0;
 }
 
 bool write_settings(SettingsStore &store, const Settings &settings)
 {
-    bool stored = store.save(app, section, key::aspeed, vb::cstr(checked_delay(settings.answer_delay, default_answer_delay)));
-    stored = store.save(app, section, key::cspeed, vb::cstr(checked_delay(settings.correct_delay, default_correct_delay))) && stored;
+    bool stored = store.save(app, section, key::aspeed, vb::cstr(settings.answer_delay));
+    stored = store.save(app, section, key::cspeed, vb::cstr(settings.correct_delay)) && stored;
     stored = store.save(app, section, key::RandQuestions, settings.random_order != 0 ? QStringLiteral("1") : QStringLiteral("0")) && stored;
     return stored;
 }
@@ -75,7 +61,7 @@ Cycle start_cycle(const Settings &settings, State &s, Random &random, double tim
     Cycle c;
     c.settings = settings;
     c.order_position = 1;
-    c.cycle_length = static_cast<Integer>(settings.answer_delay + settings.correct_delay + 6);
+    c.cycle_length = settings.answer_delay + settings.correct_delay + 6;
     if (settings.random_order == 0) {
         c.saver_question = 1;
     } else {
@@ -90,7 +76,7 @@ Cycle start_cycle(const Settings &settings, State &s, Random &random, double tim
 Tick advance(Cycle &c, const State &s)
 {
     Tick t;
-    c.tick = static_cast<Integer>(c.tick + 1);
+    ++c.tick;
     if (c.tick > c.cycle_length) {
         c.tick = 0;
         if (c.settings.random_order == 0) {

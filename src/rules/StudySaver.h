@@ -13,14 +13,12 @@ class SettingsStore;
 // of the questions, the font table, the layout arithmetic and the end by a mouse move.
 namespace study_saver {
 
-// The delays are whole seconds from 1 to 60; anything else (no number, a fraction, 0, a value too
-// large for the schedule) counts as the default, so no setting can blank the saver or overflow.
+// The delays are whole seconds from 1 up to the 16-bit range; a stored delay below 1 would blank
+// the saver and counts as the default.
 constexpr Integer min_delay = 1;
-constexpr Integer max_delay = 60;
+constexpr Integer max_delay = 32767;
 constexpr Integer default_answer_delay = 3;
 constexpr Integer default_correct_delay = 6;
-Integer checked_delay(const QString &text, Integer def);
-Integer checked_delay(long long seconds, Integer def);
 
 struct Settings {
     Integer answer_delay = default_answer_delay;   // seconds before the answers show
@@ -29,7 +27,11 @@ struct Settings {
     bool operator==(const Settings &) const = default;
 };
 
-Settings read_settings(SettingsStore &store);
+// Each stored value as the saver reads it, the default when the key is absent. A text that is not
+// a number raises the type-mismatch error, a number beyond the 16-bit range the overflow error:
+// the saver logs either and keeps the default.
+Integer stored_delay(SettingsStore &store, const QString &key, Integer def);
+Integer stored_random_order(SettingsStore &store);
 // Writes "aspeed", "cspeed" and "RandQuestions" in this order, as plain numbers; true only when the
 // store took every value.
 bool write_settings(SettingsStore &store, const Settings &settings);
@@ -46,8 +48,9 @@ double font_points(Integer screen_class, int length);
 enum class Event { None, FadeIn, ShowAnswers, MarkCorrect, FadeOut };
 struct Cycle {
     Settings settings;
-    Integer cycle_length = 0; // answer_delay + correct_delay + 6
-    Integer tick = 0;
+    // answer_delay + correct_delay + 6: two long delays together pass the 16-bit range.
+    int cycle_length = 0;
+    int tick = 0;
     Integer saver_question = 1;
     Integer order_position = 1;
 };

@@ -43,48 +43,43 @@ QString cstr(double v)
 
 double val(const QString &text)
 {
-    QString digits;
-    int i = 0;
+    // The number at the start: blanks before it are skipped; a sign, digits with one point, and an
+    // exponent follow; the first character that cannot belong to the number ends it (a blank or a
+    // line feed inside it too).
     const int n = text.size();
-    auto skip = [&] {
-        while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n')))
-            ++i;
-    };
-    skip();
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        digits += text[i++];
-        skip();
-    }
+    int i = 0;
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    auto digit = [&](int at) { return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9'); };
+    QString number;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        number += text[i++];
     bool seen_digit = false, seen_point = false;
     for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
-            continue;
-        if (c.isDigit() && c.unicode() < 128) {
-            digits += c;
+        if (digit(i)) {
+            number += text[i];
             seen_digit = true;
-        } else if (c == QLatin1Char('.') && !seen_point) {
-            digits += c;
+        } else if (text[i] == QLatin1Char('.') && !seen_point) {
+            number += text[i];
             seen_point = true;
         } else {
             break;
         }
     }
-    if (seen_digit && i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E') ||
-                                text[i] == QLatin1Char('d') || text[i] == QLatin1Char('D'))) {
-        QString exp;
-        int j = i + 1;
-        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
-            exp += text[j++];
-        int start = j;
-        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
-            exp += text[j++];
-        if (j > start)
-            digits += QLatin1Char('e') + exp;
-    }
     if (!seen_digit)
         return 0;
-    return digits.toDouble();
+    if (i < n && QStringLiteral("eEdD").contains(text[i])) {
+        int j = i + 1;
+        QString exponent;
+        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
+            exponent += text[j++];
+        const int first = j;
+        while (digit(j))
+            exponent += text[j++];
+        if (j > first)
+            number += QLatin1Char('e') + exponent;
+    }
+    return number.toDouble();
 }
 
 Integer cint(double v)

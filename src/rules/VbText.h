@@ -14,7 +14,8 @@ using Integer = std::int16_t;
 QString str(double v);
 // Number to text without the blank ("5", "-5", "29.9", "0.5").
 QString cstr(double v);
-// The number at the start of a text (blanks, tabs and line feeds are skipped); 0 when there is none.
+// The number at the start of a text, up to the first character that cannot belong to it (leading
+// blanks are skipped; a blank or a line feed inside ends it); 0 when there is none.
 double val(const QString &text);
 // To a 16-bit Integer, rounding half to even; out of range raises the overflow error.
 Integer cint(double v);

@@ -1,4 +1,5 @@
 #include "PictureButton.h"
+#include "FocusButton.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,15 +32,8 @@ void PictureButton::paintEvent(QPaintEvent *)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.drawText(rect(), Qt::AlignCenter, text());
     }
-    if (hasFocus()) {
-        // Drawn however the focus came here (the style draws its own frame only after a key press
-        // moved the focus), light and dark so that it shows on the dark and the light pictures.
-        const QRect frame = rect().adjusted(3, 3, -4, -4);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawRect(frame);
-        p.setPen(QPen(QColor(0x1f, 0x3b, 0x63), 1, Qt::DotLine));
-        p.drawRect(frame);
-    }
+    if (hasFocus())
+        draw_focus_frame(p, rect());
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent *e)

@@ -82,27 +82,31 @@ void TestDesktopInstall::install()
     QVERIFY(text.contains(QStringLiteral("exec \"$here/../lib/kerav/kerav\" \"$@\"")));
     QVERIFY(QFileInfo(prefix + QStringLiteral("/bin/../lib/kerav/kerav")).isExecutable());
 
-    // One menu entry per test whose bank is built into the program, and no other: named after the
-    // test, grouping the program's windows by their class.
+    // One menu entry per test, and no other: named after the test, grouping the program's windows
+    // by their class. The help page names the entries as they are.
     set_program_identity(test::app_dir());
+    QFile help_file(program_folder + QStringLiteral("help/kerav.html"));
+    QVERIFY(help_file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(help_file.readAll()).simplified();
     const QString exec = sub.contains(QLatin1Char(' ')) ? QLatin1Char('"') + launcher + QLatin1Char('"') : launcher;
     QStringList expected;
     for (const BankRoute &route : bank_routes) {
-        if (!bank_is_built(QLatin1String(route.module)))
-            continue;
         const QString id = QLatin1String(route.test_id);
         const QString file = QStringLiteral("kerav-%1.desktop").arg(id);
         expected << file;
         const auto entry = desktop_entry(prefix + QStringLiteral("/share/applications/") + file);
         QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
         QCOMPARE(entry.value(QStringLiteral("Exec")), exec + QLatin1Char(' ') + id);
-        QCOMPARE(entry.value(QStringLiteral("Name")),
-                 QStringLiteral("Kerav Practice Tests - ") + bank_data(QLatin1String(route.module)).test_title);
+        const QString title = bank_data(QLatin1String(route.module)).test_title;
+        QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Kerav Practice Tests - ") + title);
+        const QString prefix_shown = entry.value(QStringLiteral("Name")).chopped(title.size());
+        QVERIFY2(help.contains(QLatin1Char('"') + prefix_shown + QStringLiteral("\" followed by the test's title")),
+                 "the help page names the menu entries otherwise");
         QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("kerav"));
         QCOMPARE(entry.value(QStringLiteral("Terminal")), QStringLiteral("false"));
         QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QCoreApplication::applicationName());
     }
-    QVERIFY(expected.size() >= 3);
+    QCOMPARE(expected.size(), 5);
     QCOMPARE(QDir(prefix + QStringLiteral("/share/applications")).entryList(QDir::Files, QDir::Name), expected);
     QCOMPARE(QImage(prefix + QStringLiteral("/share/icons/hicolor/64x64/apps/kerav.png")).size(), QSize(64, 64));
 }

@@ -24,11 +24,8 @@ private slots:
         QTest::newRow("letters after") << "41392ap" << "41392";
         QTest::newRow("second bank") << "41507" << "41507";
         QTest::newRow("third bank") << "43749" << "43749";
-        // A bank still being written is not built into the program: its id is not routed, whatever
-        // data a test registers for it.
-        auto routed = [](const char *id, const char *module) { return bank_is_built(QLatin1String(module)) ? QString::fromLatin1(id) : QString(); };
-        QTest::newRow("html bank") << "43852" << routed("43852", "QV_CUE_1");
-        QTest::newRow("last bank") << "p43857a" << routed("43857", "QV_ADMIN_1");
+        QTest::newRow("html bank") << "43852" << "43852";
+        QTest::newRow("last bank") << "p43857a" << "43857";
         QTest::newRow("upper-case A") << "A41392" << "";
         QTest::newRow("upper-case P") << "41392P" << "";
         QTest::newRow("blank after prefix") << "aaaa 41392" << "";
@@ -65,20 +62,20 @@ private slots:
         }
     }
 
+    // Every test id leads to its bank, built into the program; a bank that is not built (one still
+    // being written) leaves its id without a route, and the others as they are.
     void routes_lead_to_built_banks_only()
     {
-        // The generator's list of built banks and the data built into the program agree, and only
-        // their ids are routed.
-        for (const BankRoute &route : bank_routes) {
+        const struct { const char *id, *module; } routes[] = {
+            {"41392", "private1"}, {"41507", "Vantor_basic1"}, {"43749", "Vantor_agent"}, {"43852", "QV_CUE_1"}, {"43857", "QV_ADMIN_1"},
+        };
+        for (const auto &route : routes) {
             const QString module = QLatin1String(route.module);
-            QCOMPARE(bank_is_built(module), QFile::exists(QStringLiteral(":/banks/") + module + QStringLiteral(".json")));
-            QCOMPARE(bank_module_for(QLatin1String(route.test_id)), bank_is_built(module) ? module : QString());
+            QVERIFY2(QFile::exists(QStringLiteral(":/banks/") + module + QStringLiteral(".json")), route.module);
+            QCOMPARE(bank_module_for(QLatin1String(route.id)), module);
         }
-        QVERIFY(bank_is_built(QStringLiteral("private1")));
-        QVERIFY(!bank_is_built(QStringLiteral("no_such_bank")));
+        QCOMPARE(bank_module_for(QStringLiteral("39126")), QString()); // the exam-option sets have no route
 
-        // A bank still being written (here: the two second-generation banks) leaves its id unrouted,
-        // and the others as they are.
         auto only_first_generation = [](const QString &module) {
             return module != QLatin1String("QV_CUE_1") && module != QLatin1String("QV_ADMIN_1");
         };

@@ -63,19 +63,6 @@ private slots:
         QCOMPARE(s.quiz_order[1000], Integer(0));
     }
 
-    void shared_labels()
-    {
-        FakeProgram p;
-        Trap winsim(*p, log_label::launch_WinSim);
-        winsim.step([] { throw VbError(53, QStringLiteral("File not found")); });
-        Trap results(*p, log_label::finalscore_load);
-        results.step([] { throw VbError(11, QStringLiteral("Division by zero")); });
-        const QStringList lines = error_log_lines();
-        QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].endsWith(" - launch_MSsim() - quest353 - File not found - "));
-        QVERIFY(lines[1].endsWith(" - finalscore form Load() - finalscore 11 - Division by zero - "));
-    }
-
     void skip_mode_writes_nothing()
     {
         FakeProgram p;

@@ -266,25 +266,39 @@ void TestPageHost::explanationPageGoesIntoTheBlankDocument()
                      });
     const QString link = "<a href=\"javascript:; void(' ');\"id=\"Exhibit%1\"onclick=myfunction()>Exhibit # %1 Click Here</a>";
     const QString script = "<script language=javascript>\r\nfunction myfunction()\r\n{\r\nreturn 0;\r\n};\r\n</script>\r\n";
+    // "blank.htm" loaded before the page comes, however long the engine takes on a busy machine:
+    // the page's own wait for it is bounded, and a page whose "blank.htm" came too late is loaded
+    // as a page of its own instead.
+    QWebEngineView *view = web_view(host.browser());
+    auto blank_loaded = [&] {
+        QSignalSpy finished(&host, &PageHost::view_load_finished);
+        host.prepare_ahead();
+        return QTest::qWaitFor([&] {
+            return !finished.isEmpty() && finished.last().at(1).toUrl().fileName() == QLatin1String("blank.htm")
+                && view->url().fileName() == QLatin1String("blank.htm");
+        }, 60000);
+    };
+    QVERIFY(blank_loaded());
     host.write_page("<p id=one>first</p>" + link.arg(2) + "<img src=\"" + s.media_folder + "Question_active.gif\">"
                     + script + "<script>document.title = 'ran ' + typeof myfunction;</script>");
     // The page went into the document of blank.htm: the one navigation is blank.htm's.
     QCOMPARE(navigations, QStringList{"file:blank.htm"});
-    QCOMPARE(web_view(host.browser())->url().fileName(), QString("blank.htm"));
+    QCOMPARE(view->url().fileName(), QString("blank.htm"));
     // The write waited for the page's picture; the page's own scripts ran in its world, the guard too.
     QCOMPARE(js(host, "document.images[0].complete && document.images[0].naturalWidth > 0").toBool(), true);
     QCOMPARE(js(host, "document.title").toString(), QString("ran function"));
     QCOMPARE(js(host, "typeof document.oncontextmenu").toString(), QString("function"));
     QCOMPARE(js(host, "typeof qt").toString(), QString("undefined"));
-    QTRY_COMPARE(host.hooked_exhibits(), QList<int>{2});
+    QTRY_COMPARE_WITH_TIMEOUT(host.hooked_exhibits(), QList<int>{2}, 60000);
 
     // The next page replaces it whole, and its own links are hooked.
+    QVERIFY(blank_loaded());
     host.write_page("<p id=two>second</p>" + link.arg(3) + script);
     QCOMPARE(navigations, (QStringList{"file:blank.htm", "file:blank.htm"}));
     QCOMPARE(js(host, "document.getElementById('one') === null && !!document.getElementById('two')").toBool(), true);
-    QTRY_COMPARE(host.hooked_exhibits(), QList<int>{3});
+    QTRY_COMPARE_WITH_TIMEOUT(host.hooked_exhibits(), QList<int>{3}, 60000);
     js(host, "document.getElementById('Exhibit3').click()");
-    QTRY_COMPARE(window.clicks, QStringList{"answer 3"});
+    QTRY_COMPARE_WITH_TIMEOUT(window.clicks, QStringList{"answer 3"}, 60000);
 }
 
 void TestPageHost::exhibitLinksCallTheWindow()

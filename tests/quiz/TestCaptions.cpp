@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "platform/MessageBox.h"
 #include "QuizFixture.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -24,28 +26,6 @@ using namespace kerav;
 using namespace kerav::test;
 
 namespace {
-
-// Captions that do not fit their designed box even in the design's own font, by window and
-// control, with the reason. Nothing else may be cut.
-struct Allowed {
-    const char *window;
-    const char *control;
-    const char *reason;
-};
-const Allowed cut_on_purpose[] = {
-    // "SCORE:" in Arial 8.25 pt bold is 42.7 px wide in Arial's own widths (Liberation Sans has the
-    // same); the design gives it 615 twips (41 px) reaching to the panel's edge, so the last pixel
-    // of the colon falls outside, on the original as here.
-    {"quest", "Label2", "Arial 8.25 pt bold is wider than its designed box by part of the colon"},
-};
-
-bool allowed(const QString &window, const QString &control)
-{
-    for (const Allowed &a : cut_on_purpose)
-        if (window == QLatin1String(a.window) && control == QLatin1String(a.control))
-            return true;
-    return false;
-}
 
 // Where a control sits, for the failure message: its object name, or its class and caption.
 QString name_of(const QWidget *w)
@@ -73,8 +53,9 @@ QString shown_text(const QString &caption)
 
 // Whether one line of text, drawn with the given horizontal alignment in a box of the given
 // width, keeps its ink inside the box. A glyph's side bearing may stand outside: only ink counts.
-// needed receives the ink's width.
-bool line_fits(const QFont &font, const QString &text, Qt::Alignment align, int box_width, int &needed)
+// needed receives the ink's width; ink, when given, where the ink lies in the box.
+bool line_fits(const QFont &font, const QString &text, Qt::Alignment align, int box_width, int &needed,
+               std::pair<qreal, qreal> *ink = nullptr)
 {
     const QFontMetricsF fm(font);
     const qreal advance = fm.horizontalAdvance(text);
@@ -86,6 +67,8 @@ bool line_fits(const QFont &font, const QString &text, Qt::Alignment align, int 
     else if (align & Qt::AlignHCenter)
         origin = (box_width - advance) / 2;
     needed = qCeil(ink_to - ink_from);
+    if (ink)
+        *ink = {origin + ink_from, origin + ink_to};
     return origin + ink_from >= -0.5 && origin + ink_to <= box_width + 0.5;
 }
 
@@ -94,8 +77,7 @@ QStringList cut_captions(QWidget *window, const QString &window_name)
 {
     QStringList problems;
     auto report = [&](const QWidget *w, const QString &caption, QSize needed, QSize box) {
-        if (!allowed(window_name, name_of(w)))
-            problems << QStringLiteral("%1/%2 \"%3\" (%4 %5pt%6): needs %7 x %8 px, has %9 x %10")
+        problems << QStringLiteral("%1/%2 \"%3\" (%4 %5pt%6): needs %7 x %8 px, has %9 x %10")
                             .arg(window_name, name_of(w), caption, QFontInfo(w->font()).family())
                             .arg(w->font().pointSizeF())
                             .arg(w->font().bold() ? QStringLiteral(" bold") : QString())
@@ -113,7 +95,7 @@ QStringList cut_captions(QWidget *window, const QString &window_name)
             // drawn across it, the box looks cut.
             auto *g = qobject_cast<QGroupBox *>(l->parentWidget());
             if (l->frameShape() != QFrame::NoFrame && g && !g->title().isEmpty() && l->isVisibleTo(window) &&
-                !g->contentsRect().contains(l->geometry()) && !allowed(window_name, name_of(l)))
+                !g->contentsRect().contains(l->geometry()))
                 problems << QStringLiteral("%1/%2 \"%3\": its border at %4,%5 (%6 x %7 px) crosses the edge of frame %8 (inside %9,%10 to %11,%12)")
                                 .arg(window_name, name_of(l), l->text())
                                 .arg(l->x()).arg(l->y()).arg(l->width()).arg(l->height())
@@ -139,9 +121,21 @@ QStringList cut_captions(QWidget *window, const QString &window_name)
             }
             const QString text = l->buddy() ? shown_text(l->text()) : l->text();
             int needed = 0;
+            std::pair<qreal, qreal> ink;
             const int height = QFontMetrics(l->font()).height();
-            if (!line_fits(l->font(), text, l->alignment(), box.width(), needed) || height > box.height())
+            if (!line_fits(l->font(), text, l->alignment(), box.width(), needed, &ink) || height > box.height()) {
                 report(l, l->text(), QSize(needed, height), box.size());
+            } else if (QWidget *panel = l->parentWidget()) {
+                // A box reaching past its panel's edge is cut there, however wide it is itself.
+                const qreal left = l->x() + box.left() + ink.first, right = l->x() + box.left() + ink.second;
+                if (left < -0.5 || right > panel->width() + 0.5)
+                    problems << QStringLiteral("%1/%2 \"%3\": its ink from %4 to %5 px leaves %6, 0 to %7 px")
+                                    .arg(window_name, name_of(l), l->text())
+                                    .arg(left, 0, 'f', 1)
+                                    .arg(right, 0, 'f', 1)
+                                    .arg(name_of(panel))
+                                    .arg(panel->width());
+            }
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             if (g->title().isEmpty())
                 continue;
@@ -190,10 +184,57 @@ QStringList cut_captions(QWidget *window, const QString &window_name)
     return problems;
 }
 
+// The program started with a test id, its start screen up; num_times makes the start screen show
+// its feedback link too.
+std::unique_ptr<FakeProgram> started(const QString &command_line)
+{
+    auto p = std::make_unique<FakeProgram>(command_line);
+    const QString test_id = QString(command_line).remove(QLatin1Char('a'));
+    p->settings->save(QStringLiteral("kerav"), test_id, QStringLiteral("num_times"), QStringLiteral("5"));
+    Main(**p);
+    return p;
+}
+
+// From the start screen into a quiz of the options window's choice.
+quest &start_quiz(FakeProgram &p)
+{
+    FormRegistry &forms = p->forms();
+    forms.get<Welcome>().start_quiz_click_sub();
+    pick_a_quiz &options = forms.get<pick_a_quiz>();
+    options.answer_when_wrong->set_value(0);
+    options.answer_when_right->set_value(0);
+    options.Command1->click();
+    return forms.get<quest>();
+}
+
+QStringList problems_of(Program &p, const QString &name) { return cut_captions(p.forms().form(name)->widget(), name); }
+
+// Whether the picture shows nothing of its own within the rectangle: one colour, give or take a
+// shade.
+bool plain_within(const QImage &picture, const QRect &r)
+{
+    const QColor first = picture.pixelColor(r.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - first.red()) + std::abs(c.green() - first.green()) + std::abs(c.blue() - first.blue()) > 24)
+                return false;
+        }
+    return true;
+}
+
+void add_test_rows()
+{
+    QTest::addColumn<QString>("test_id");
+    for (const char *id : {"41392", "41507", "43749", "43852", "43857"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
 } // namespace
 
 // Every label, frame caption and button caption of every window, on all tabs, fits its box at the
-// design font and size, with the real bank of each test; no bordered box crosses its frame's line.
+// design font and size, with the real bank of each test, and stays inside the panel it sits on; no
+// bordered box crosses its frame's line. Message boxes leave a window manager room for their title.
 class TestCaptions : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
@@ -201,27 +242,15 @@ class TestCaptions : public QObject {
 private slots:
     void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
 
-    void captions_fit_data()
-    {
-        QTest::addColumn<QString>("test_id");
-        QTest::newRow("41392") << QStringLiteral("41392");
-        QTest::newRow("41507") << QStringLiteral("41507");
-        QTest::newRow("43749") << QStringLiteral("43749");
-    }
-
+    void captions_fit_data() { add_test_rows(); }
     void captions_fit()
     {
         QFETCH(QString, test_id);
-        FakeProgram p(test_id);
-        // Enough finished tests that the start screen shows its feedback link too.
-        p.settings->save(QStringLiteral("kerav"), test_id, QStringLiteral("num_times"), QStringLiteral("5"));
-        Main(*p);
+        const auto program = started(test_id);
+        FakeProgram &p = *program;
         FormRegistry &forms = p->forms();
         QStringList problems;
-        auto walk = [&](const QString &name) {
-            QWidget *w = forms.form(name)->widget();
-            problems << cut_captions(w, name);
-        };
+        auto walk = [&](const QString &name) { problems << problems_of(*p, name); };
 
         walk(Welcome::name);
         forms.load(QStringLiteral("loading"));
@@ -232,13 +261,10 @@ private slots:
         forms.unload(QStringLiteral("About1"));
 
         forms.get<Welcome>().start_quiz_click_sub();
-        pick_a_quiz &options = forms.get<pick_a_quiz>();
         walk(pick_a_quiz::name);
-        options.answer_when_wrong->set_value(0);
-        options.answer_when_right->set_value(0);
-        options.Command1->click();
-
-        quest &q = forms.get<quest>();
+        forms.unload(pick_a_quiz::name);
+        forms.show(Welcome::name);
+        quest &q = start_quiz(p);
         QVERIFY(forms.is_loaded(quest::name));
         walk(quest::name);
         // The exercise and viewer buttons show only for some questions: they count all the same.
@@ -256,6 +282,103 @@ private slots:
         walk(Security::name);
         forms.unload(Security::name);
 
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    // The test window's score panel with the widest figures a quiz gives it: the last question of a
+    // quiz of the whole bank, every question but one answered right.
+    void score_panel_at_its_widest_data() { add_test_rows(); }
+    void score_panel_at_its_widest()
+    {
+        QFETCH(QString, test_id);
+        const auto program = started(test_id);
+        FakeProgram &p = *program;
+        quest &q = start_quiz(p);
+        State &s = p.s();
+        s.quiz_type = 5;
+        s.quiz_stride = 1;
+        s.quiz_offset = 1;
+        s.questions_to_ask = s.bank_question_count;
+        for (int i = 1; i <= s.questions_to_ask; ++i) {
+            s.quiz_order[i] = static_cast<Integer>(i);
+            s.question_table[i].result = i == 1 ? 2 : 1;
+        }
+        s.quiz_position = static_cast<Integer>(s.questions_to_ask - 1);
+        q.show_quest();
+        q.calculate_score();
+        QCOMPARE(q.question_number->text(), vb::str(s.questions_to_ask));
+        QCOMPARE(q.score->text(), vb::str(s.questions_to_ask - 1) + QLatin1Char('/') + vb::str(s.questions_to_ask));
+        const QStringList problems = problems_of(*p, quest::name);
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    // A title bar shows a message box's title whole: the box is as wide as the title needs in the
+    // title bars of the common window managers (bold, up to 12 points, beside an icon and three
+    // buttons). Every message box the windows show on the way through a test is measured.
+    void message_box_titles_fit()
+    {
+        const auto program = started(QStringLiteral("41392"));
+        FakeProgram &p = *program;
+        FormRegistry &forms = p->forms();
+        forms.get<Welcome>().start_quiz_click_sub();
+        pick_a_quiz &options = forms.get<pick_a_quiz>();
+        options.restore_defaults->click();
+        options.Command2->click();
+        p.dialogs->answers = {mb::No};
+        options.menu_exit->trigger();
+        options.cmd_remove_all_cat->click();
+        options.cmd_start_cat_quiz->click();
+        open_flash_cards(*p);
+        forms.get<Security>().end_of_deck();
+        forms.get<pick_a_quiz>().Command1->click();
+        forms.get<quest>().menu_quittest_Click();
+        forms.get<finalscore>().review_selected_question();
+        QStringList titles;
+        for (const MessageCall &m : p.dialogs->messages)
+            titles << m.title;
+        for (const char *title : {"User Settings", "Exit Program?", "Kerav Flash Cards", "Flash Cards Completed"})
+            QVERIFY2(titles.contains(QLatin1String(title)), title);
+
+        QStringList problems;
+        for (const MessageCall &m : p.dialogs->messages) {
+            const std::unique_ptr<QMessageBox> box = make_message_box(nullptr, m.text, m.style, m.title);
+            box->show();
+            QFont title_font = QApplication::font();
+            title_font.setBold(true);
+            title_font.setPointSizeF(12);
+            const int needed = QFontMetrics(title_font).horizontalAdvance(box->windowTitle()) + 3 * 24 + 24 + 16;
+            if (box->width() < needed)
+                problems << QStringLiteral("\"%1\" over \"%2\": %3 px wide, its title needs %4")
+                                .arg(box->windowTitle(), m.text.left(40))
+                                .arg(box->width())
+                                .arg(needed);
+            box->hide();
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    // The study saver of each test: its captions, and the logo box whose picture leaves the place
+    // of "Showing Questions From:" and of the test's title free of its own drawing.
+    void saver_captions_fit_data() { add_test_rows(); }
+    void saver_captions_fit()
+    {
+        QFETCH(QString, test_id);
+        const auto program = started(QStringLiteral("aaaa") + test_id);
+        FakeProgram &p = *program;
+        Security &saver = p->forms().get<Security>();
+        p->forms().activate(Security::name);
+        QCOMPARE(saver.lblTestinfo->text(), p.s().test_title);
+        QStringList problems = problems_of(*p, Security::name);
+        const QImage logo = saver.Picture1->grab().toImage();
+        for (QLabel *label : {saver.Label1, saver.lblTestinfo}) {
+            // The picture as it stands behind the label: the label hidden for a moment.
+            label->hide();
+            const QImage behind = saver.Picture1->grab().toImage();
+            label->show();
+            if (!plain_within(behind, label->geometry()))
+                problems << QStringLiteral("Security/%1 \"%2\" is printed over the logo's own drawing").arg(name_of(label), label->text());
+        }
+        QVERIFY(!logo.isNull());
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(QLatin1Char('\n'))));
     }
 };

@@ -1,4 +1,6 @@
 #include "PickAQuizFixture.h"
+#include "QuizFixture.h"
+#include "WindowInput.h"
 #include "rules/ExamOptionBanks.h"
 #include "engine/quest.h"
 #include "quiz/ExamOptionFrame.h"
@@ -218,6 +220,49 @@ private slots:
             QCOMPARE(s.question_table[300].category, Integer(1));
         }
         QVERIFY(error_log_lines().isEmpty());
+    }
+
+    // A switch of sets leaves the quiz choice as it was: Start Quiz keeps its caption, and with it
+    // its access key.
+    void a_switch_keeps_the_quiz_choice()
+    {
+        QFETCH(int, quiz);
+        QFETCH(QString, caption);
+        Setup t;
+        pick_a_quiz &w = t.show();
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+        if (quiz != 1) {
+            click_through_window(w.cmdNextButton);
+            click_through_window(w.which_quiz[quiz]);
+            click_through_window(w.cmdbacktelv);
+        }
+        QCOMPARE(w.Command1->text(), caption);
+        for (int k : {2, 3, 1}) {
+            if (!w.TELV_Select[k]->isEnabled())
+                continue;
+            click_through_window(w.TELV_Select[k]);
+            QCOMPARE(t.frame().chosen_option(), k);
+            QCOMPARE(w.Command1->text(), caption);
+            QVERIFY(w.which_quiz[quiz]->isChecked());
+        }
+        click_through_window(w.cmdNextButton);
+        key_through_window(w.widget(), Qt::Key_S, Qt::AltModifier); // the key presses the button a moment later
+        if (caption.contains(QLatin1Char('&'))) {
+            QTRY_VERIFY(t.fp->forms().is_loaded(quest::name));
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!t.fp->forms().is_loaded(quest::name));
+        }
+        if (t.fp->forms().is_loaded(quest::name))
+            t.fp->forms().get<quest>().widget()->hide();
+        w.widget()->hide();
+    }
+    void a_switch_keeps_the_quiz_choice_data()
+    {
+        QTest::addColumn<int>("quiz");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Quiz A, as designed") << 1 << "&Start Quiz -A-";
+        QTest::newRow("Quiz C") << 3 << "Start Quiz -C-";
     }
 
     // A set missing from the build, beside one that keeps the test id as the second set does.

@@ -1,5 +1,13 @@
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "QuizFixture.h"
+#include "WindowInput.h"
+#include "app/QuizEnd.h"
+#include "engine/Startup.h"
+#include "engine/Welcome.h"
+#include "engine/quest.h"
 #include "quiz/finalscore.h"
+#include "quiz/pick_a_quiz.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,6 +26,14 @@ using namespace kerav;
 using namespace kerav::test;
 
 namespace {
+
+QStringList message_texts(const FakeDialogs &d)
+{
+    QStringList out;
+    for (const MessageCall &m : d.messages)
+        out << m.text;
+    return out;
+}
 
 // A finished Quiz A of n positions over records 1, 5, 9, ...; the first `right` answered right.
 void finish_quiz(State &s, int n, int right, int unanswered = 0)
@@ -99,6 +115,32 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("testing.log")));
     }
 
+    // A fixed frame with only the close box, and the window's picture behind its controls.
+    void window_as_designed()
+    {
+        FakeProgram p;
+        finish_quiz(p.s(), 4, 2);
+        finalscore &w = load_results(p);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const Qt::WindowFlags flags = w.windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint); // only the buttons asked for
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+
+        QImage picture(app_dir() + QStringLiteral("pictures/results_background.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), w.size());
+        // Where no control stands, the window shows its picture: the logo beside the figures and
+        // the band along the bottom.
+        const QImage shown = w.grab().toImage();
+        for (const QPoint at : {QPoint(520, 88), QPoint(500, 60), QPoint(20, 428), QPoint(600, 420)}) {
+            QVERIFY2(!w.childAt(at), qPrintable(QStringLiteral("a control at %1,%2").arg(at.x()).arg(at.y())));
+            QCOMPARE(shown.pixelColor(at), picture.pixelColor(at));
+            QVERIFY(shown.pixelColor(at) != QColor(Qt::white));
+        }
+    }
+
     void categories_and_lists()
     {
         FakeProgram p;
@@ -147,18 +189,94 @@ private slots:
         QCOMPARE(w.per->text(), QString());
         QCOMPARE(w.right_score->width(), 0);
         QCOMPARE(w.Label4->text(), QStringLiteral("Take this test until you get 100%"));
-        QVERIFY(!QFile::exists(QStringLiteral("error.log"))); // no "Division by zero"
+        QCOMPARE(w.rig->text(), QStringLiteral(" 0"));
+        QCOMPARE(w.tot->text(), QStringLiteral(" 0"));
+        // The two steps that need the percentage are logged; the rest of the load ran.
+        const QStringList log = error_log_lines();
+        QCOMPARE(log.size(), 2);
+        for (const QString &line : log)
+            QVERIFY2(line.endsWith(QStringLiteral(" - finalscore form Load() - finalscore 6 - Overflow - ")), qPrintable(line));
+        QVERIFY(QFile::exists(QStringLiteral("testing.log")));
     }
 
-    void review_needs_a_selection_and_close_box_ends()
+    // Enter on a results window quits to the menu, whatever button was pressed on the one before:
+    // a retake, or the history page.
+    void enter_quits_to_the_menu_on_every_results_window()
+    {
+        QFETCH(bool, retake);
+        FakeProgram p(QStringLiteral("41392"));
+        // Saved options without the answer window, so the quiz and its retake run straight through.
+        p.settings->values[QStringLiteral("keravtest/stuff/savesettings")] = QStringLiteral("saved");
+        p.settings->values[QStringLiteral("keravtest/stuff/answerwhenwrong")] = QStringLiteral(" 0");
+        FormRegistry &forms = p->forms();
+        Main(*p);
+        forms.get<Welcome>().start_quiz_click_sub();
+        pick_a_quiz &options = forms.get<pick_a_quiz>();
+        options.howmanyq->setText(QStringLiteral("2"));
+        options.Command1->click();
+        for (int i = 0; i < 2; ++i)
+            press_next(forms.get<quest>()); // unanswered: missed
+        finalscore &w = forms.get<finalscore>();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (retake) {
+            click_through_window(w.cmd_retake);
+            QVERIFY(forms.is_loaded(quest::name));
+            for (int i = 0; i < 2; ++i)
+                press_next(forms.get<quest>()); // missed again: the retake button stays
+            QVERIFY(w.cmd_retake->isVisible());
+        } else {
+            click_through_window(w.Command2);
+            QCOMPARE(p.shell->opened.size(), 1);
+            show_results_window(*p); // the next quiz's end
+        }
+        QVERIFY(forms.is_loaded(QString::fromLatin1(finalscore::name)));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const qsizetype opened = p.shell->opened.size();
+        key_through_window(&w, Qt::Key_Return);
+        QVERIFY(forms.is_loaded(Welcome::name));
+        QVERIFY(!forms.is_loaded(quest::name));
+        QVERIFY(!forms.is_loaded(QString::fromLatin1(finalscore::name)));
+        QCOMPARE(p.shell->opened.size(), opened);
+    }
+    void enter_quits_to_the_menu_on_every_results_window_data()
+    {
+        QTest::addColumn<bool>("retake");
+        QTest::newRow("after a retake") << true;
+        QTest::newRow("after the history page") << false;
+    }
+
+    // A double-click on the question list where no line is (below the lines, or in a list with
+    // none) asks for a line.
+    void double_click_without_a_line_asks_for_one()
+    {
+        QFETCH(int, right);
+        QFETCH(int, option);
+        FakeProgram p;
+        finish_quiz(p.s(), 4, right);
+        finalscore &w = load_results(p);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.whichq[option]->click();
+        QVERIFY(w.List1->count() < 4 || w.List1->visualItemRect(w.List1->item(3)).bottom() < w.List1->viewport()->height() - 10);
+        const QPoint empty(w.List1->viewport()->width() / 2, w.List1->viewport()->height() - 5);
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, w.List1->viewport()->mapTo(&w, empty));
+        QTRY_COMPARE(message_texts(*p.dialogs), QStringList{QStringLiteral("You must select a question")});
+        QCOMPARE(p.dialogs->messages[0].title, QStringLiteral("Kerav Practice Tests"));
+        QVERIFY(!p->forms().is_loaded(QStringLiteral("theanswer")));
+    }
+    void double_click_without_a_line_asks_for_one_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("option");
+        QTest::newRow("below the lines") << 2 << 1;
+        QTest::newRow("no missed question after a perfect score") << 4 << 0;
+    }
+
+    void double_click_on_a_line_reviews_it_and_close_box_ends()
     {
         FakeProgram p;
         finish_quiz(p.s(), 4, 2);
         finalscore &w = load_results(p);
-        w.review_selected_question();
-        QCOMPARE(p.dialogs->messages.value(0).text, QStringLiteral("You must select a question"));
-        QCOMPARE(p.dialogs->messages.value(0).title, QStringLiteral("Kerav Practice Tests"));
-        w.List1->setCurrentRow(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool shown = false;
         // The review is modal: close the answer window once it is up.
         QTimer closer;
@@ -169,9 +287,11 @@ private slots:
             }
         });
         closer.start(50);
-        w.review_selected_question();
+        const QRect line = w.List1->visualItemRect(w.List1->item(2));
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, w.List1->viewport()->mapTo(&w, line.center()));
+        QTRY_VERIFY(shown);
         closer.stop();
-        QVERIFY(shown);
+        QVERIFY(p.dialogs->messages.isEmpty());
         QVERIFY(!p->forms().is_loaded(QStringLiteral("quest")));
         QCOMPARE(int(p.s().current_index), 9);
         QCOMPARE(p.s().current_question.question_text, QStringLiteral("Question 9"));

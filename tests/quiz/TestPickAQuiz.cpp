@@ -1,11 +1,14 @@
 #include "PickAQuizFixture.h"
 #include "QuizFixture.h"
 #include "WebViews.h"
+#include "WindowInput.h"
 #include "ui/Twips.h"
 #include "engine/PageHost.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "engine/quest.h"
+#include "quiz/ExamOptionFrame.h"
+#include "quiz/Security.h"
 #include "quiz/finalscore.h"
 
 #include <QGroupBox>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWebEngineLoadingInfo>
@@ -49,6 +53,15 @@ void send_activate(QWidget *w)
 {
     QEvent e(QEvent::WindowActivate);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// A click on the tab's title, through the window as the user clicks it.
+void click_tab(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    QWidget *window = tabs->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(window, bar->tabRect(index).center()));
 }
 
 } // namespace
@@ -146,7 +159,106 @@ private slots:
         QCOMPARE(w.chkEmbed->value(), 0);
         QCOMPARE(w.txtstudentname->text(), QStringLiteral("STUDENT"));
         QCOMPARE(t.s().student_name, QStringLiteral("STUDENT"));
+        // The first tab, and its page under it.
         QCOMPARE(w.SSTab1->currentIndex(), 0);
+        QCOMPARE(w.SSTab1->currentWidget(), w.Frame2->parentWidget());
+    }
+
+    // Every visit of the window starts on the "General" page with the focus on Start Quiz, however
+    // the last visit was left (a category quiz from "Select Categories", the flash cards from
+    // "Advanced Options"): the page on the screen is the highlighted tab's, and Enter starts the quiz.
+    void every_visit_starts_on_the_general_page()
+    {
+        QFETCH(QString, way_out);
+        QFETCH(bool, networking);
+        Setup t;
+        keep_program_alive(*t.fp);
+        FormRegistry &forms = t.fp->forms();
+        if (networking)
+            t.s().test_id = ExamOptionFrame::test_id;
+        pick_a_quiz &w = t.show();
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+        if (networking)
+            click_through_window(w.cmdNextButton);
+        if (way_out == QLatin1String("category quiz")) {
+            click_tab(w.SSTab1, 2);
+            click_through_window(w.cmd_start_cat_quiz);
+            QVERIFY(forms.is_loaded(quest::name));
+            forms.unload(quest::name); // the quiz's end takes the options window with it
+            QVERIFY(!forms.is_loaded(pick_a_quiz::name));
+            forms.show(pick_a_quiz::name);
+        } else {
+            click_tab(w.SSTab1, 1);
+            click_through_window(w.cmd_flashcards);
+            QTRY_VERIFY(forms.is_loaded(Security::name) && !forms.is_loaded(pick_a_quiz::name));
+            Security &cards = forms.get<Security>();
+            QVERIFY(QTest::qWaitForWindowActive(cards.widget()));
+            if (way_out == QLatin1String("flash cards, Exit")) {
+                click_through_window(cards.Command3);
+                QTRY_VERIFY(forms.is_loaded(Welcome::name));
+                click_through_window(forms.get<Welcome>().cmd_start_real);
+            } else {
+                cards.end_of_deck();
+            }
+        }
+        QTRY_VERIFY(forms.is_loaded(pick_a_quiz::name) && w.widget()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+        t.fp.dialogs->messages.clear();
+
+        QCOMPARE(w.SSTab1->currentIndex(), 0);
+        for (int i = 0; i < w.SSTab1->count(); ++i)
+            QCOMPARE(w.SSTab1->widget(i)->isVisible(), i == 0);
+        if (networking) {
+            // The exam-option frame over the quiz choice, Next its default button.
+            QVERIFY(w.frmTELVSelect->isVisible());
+            key_through_window(w.widget(), Qt::Key_Return);
+        }
+        QVERIFY(w.Frame3->isVisible());
+        QTRY_VERIFY(w.Command1->hasFocus());
+        key_through_window(w.widget(), Qt::Key_Return);
+        QVERIFY(message_texts(*t.fp.dialogs).isEmpty()); // no preset ran
+        QVERIFY(forms.is_loaded(quest::name));
+        forms.get<quest>().widget()->hide();
+    }
+    void every_visit_starts_on_the_general_page_data()
+    {
+        QTest::addColumn<QString>("way_out");
+        QTest::addColumn<bool>("networking");
+        QTest::newRow("category quiz") << "category quiz" << false;
+        QTest::newRow("flash cards, Exit") << "flash cards, Exit" << false;
+        QTest::newRow("flash cards, all completed") << "flash cards, all completed" << false;
+        QTest::newRow("networking test, flash cards") << "flash cards, all completed" << true;
+    }
+
+    // A number read from a text ends at a blank or a line feed: a version file of "4.72", a line
+    // feed and "5" is no newer version than 4.72; a typed time limit of "1 5" is one minute.
+    void numbers_end_at_a_blank_or_a_line_feed()
+    {
+        Setup t;
+        keep_program_alive(*t.fp);
+        pick_a_quiz &w = t.show();
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+        QCOMPARE(t.s().test_version, QStringLiteral("4.72"));
+        t.fp.http->reply.ok = true;
+        t.fp.http->reply.status = 200;
+        t.fp.http->reply.body = "4.72\n5";
+        w.mnu_check_for_upgrade123->trigger();
+        QCOMPARE(message_texts(*t.fp.dialogs),
+                 QStringList{QStringLiteral("You have the latest version.  Thank you for using Kerav Software.")});
+
+        click_tab(w.SSTab1, 1);
+        click_through_window(w.timeron);
+        w.timeamount->selectAll();
+        QTest::keyClicks(w.timeamount, QStringLiteral("1 5"));
+        QCOMPARE(w.timeamount->text(), QStringLiteral("1 5"));
+        click_tab(w.SSTab1, 0);
+        click_through_window(w.Command1);
+        QVERIFY(t.fp->forms().is_loaded(quest::name));
+        QCOMPARE(t.s().time_limit_minutes, Integer(1));
+        quest &q = t.fp->forms().get<quest>();
+        q.timer1_timer();
+        QVERIFY2(q.windowTitle().endsWith(QStringLiteral("Time Left: 1 min.")), qPrintable(q.windowTitle()));
+        q.hide();
     }
 
     void category_tab_follows_the_bank_data()

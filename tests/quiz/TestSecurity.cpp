@@ -4,6 +4,7 @@
 // by a mouse move anywhere on it.
 #include "PickAQuizFixture.h"
 #include "TempFolder.h"
+#include "WindowInput.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
 #include "rules/FlashCards.h"
@@ -73,6 +74,22 @@ void settle() { QCoreApplication::processEvents(); }
 // The error-log lines of this window's load.
 QStringList window_errors() { return error_log_lines().filter(QStringLiteral("Security form load() - sec_form")); }
 
+// Whether two looks of a control differ where the eye sees it: a line of strong contrast, not a
+// shade of the outline on the window's blue.
+bool plainly_different(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return true;
+    int strong = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) > 80)
+                ++strong;
+        }
+    return strong >= a.width() / 2;
+}
+
 void press(QPushButton *b, Qt::Key key)
 {
     QTest::keyClick(b, key);
@@ -138,6 +155,47 @@ private slots:
         QVERIFY(o.forms().get<pick_a_quiz>().widget()->isVisible());
         settle();
         QCOMPARE(o.fp.ender->ends, 0);
+    }
+
+    // The button that Enter or the space bar would press shows it plainly, from the start and after
+    // a Tab: a stray Tab never moves the focus to Exit unseen.
+    void the_focused_button_shows_it()
+    {
+        register_cards(two_cards);
+        Options o;
+        open_flash_cards(*o.fp);
+        Security &w = o.cards();
+        QVERIFY(QTest::qWaitForWindowActive(w.widget()));
+        QVERIFY(w.cmd_main->hasFocus());
+        const QImage main_focused = w.cmd_main->grab().toImage();
+        const QImage exit_unfocused = w.Command3->grab().toImage();
+        key_through_window(w.widget(), Qt::Key_Tab);
+        QVERIFY(w.Command3->hasFocus());
+        QVERIFY2(plainly_different(w.Command3->grab().toImage(), exit_unfocused), "Exit hardly changes with the focus");
+        QVERIFY2(plainly_different(w.cmd_main->grab().toImage(), main_focused), "Show Answer hardly changes without the focus");
+        key_through_window(w.widget(), Qt::Key_Tab);
+        QVERIFY(w.cmd_main->hasFocus());
+        QCOMPARE(w.cmd_main->grab().toImage(), main_focused);
+    }
+
+    // The deck as the cards come: each place exchanged with one drawn from the whole deck. With
+    // every draw the lowest, the third card comes first, then the first and the second.
+    void the_deck_comes_in_the_order_of_its_exchanges()
+    {
+        register_cards(two_cards + QList<Card>{{QStringLiteral("Which layer routes?"), QStringLiteral("single_answer"),
+                                                {QStringLiteral("network"), QStringLiteral("link")}, {1}, QString()}});
+        Options o;
+        o.fp.random->sequence = {0.0};
+        open_flash_cards(*o.fp);
+        Security &w = o.cards();
+        QStringList fronts;
+        for (int card = 0; card < 3; ++card) {
+            fronts << w.Text1->toPlainText().section(QLatin1Char('\n'), 0, 0);
+            press(w.cmd_main, Qt::Key_Return); // the back
+            press(w.cmd_main, Qt::Key_Return); // the next card
+        }
+        QCOMPARE(fronts, (QStringList{"Question #  3", "Question #  1", "Question #  2"}));
+        QCOMPARE(o.fp.dialogs->messages.last().text, QStringLiteral("All flash cards completed"));
     }
 
     void a_held_key_turns_one_card()
@@ -251,7 +309,7 @@ private slots:
         QVERIFY(w.scrolllogo->isActive());
         QCOMPARE(w.scrolllogo->interval(), 20);
         QCOMPARE(w.screen_class, Integer(3));
-        QCOMPARE(w.cycle.cycle_length, Integer(2 + 6 + 6));
+        QCOMPARE(w.cycle.cycle_length, 2 + 6 + 6);
         fp->forms().activate(Security::name);
         QCOMPARE(w.lblTestinfo->text(), s.test_title);
         QVERIFY(window_errors().isEmpty());
@@ -344,21 +402,53 @@ private slots:
         QCOMPARE(fp.closer->fragments, QStringList{QStringLiteral("kerav_study_saver")});
     }
 
-    // Values the saver would not survive fall back to the defaults.
-    void saver_settings_out_of_range()
+    // A stored value the saver cannot take falls back to its default: a text that is no number, or
+    // a number too large for it, with a line in the error log; a delay below one second without one.
+    void saver_settings_it_cannot_take()
     {
+        QFETCH(QString, aspeed);
+        QFETCH(QString, cspeed);
+        QFETCH(QString, order);
+        QFETCH(int, answer_delay);
+        QFETCH(int, correct_delay);
+        QFETCH(int, random_order);
+        QFETCH(QStringList, logged);
+        QFile::remove(QStringLiteral("error.log"));
         FakeProgram fp(QStringLiteral("aaaa41392"));
-        fp.settings->values[QStringLiteral("kerav_study_saver/settings/aspeed")] = QStringLiteral("0");
-        fp.settings->values[QStringLiteral("kerav_study_saver/settings/cspeed")] = QStringLiteral("40000");
-        fp.settings->values[QStringLiteral("kerav_study_saver/settings/randquestions")] = QStringLiteral("1");
+        fp.settings->values[QStringLiteral("kerav_study_saver/settings/aspeed")] = aspeed;
+        fp.settings->values[QStringLiteral("kerav_study_saver/settings/cspeed")] = cspeed;
+        fp.settings->values[QStringLiteral("kerav_study_saver/settings/randquestions")] = order;
         Main(*fp);
         Security &w = fp->forms().get<Security>();
-        QCOMPARE(w.cycle.settings.answer_delay, Integer(3));
-        QCOMPARE(w.cycle.settings.correct_delay, Integer(6));
-        QCOMPARE(w.cycle.settings.random_order, Integer(1));
-        QCOMPARE(w.cycle.saver_question, fp.s().card_order[1]);
-        QCOMPARE(fp.s().card_count, fp.s().bank_question_count);
-        QVERIFY(window_errors().isEmpty());
+        QCOMPARE(w.cycle.settings.answer_delay, Integer(answer_delay));
+        QCOMPARE(w.cycle.settings.correct_delay, Integer(correct_delay));
+        QCOMPARE(w.cycle.settings.random_order, Integer(random_order));
+        QCOMPARE(w.cycle.cycle_length, answer_delay + correct_delay + 6);
+        if (random_order) {
+            QCOMPARE(w.cycle.saver_question, fp.s().card_order[1]);
+            QCOMPARE(fp.s().card_count, fp.s().bank_question_count);
+        }
+        QStringList errors;
+        for (const QString &line : window_errors())
+            errors << line.section(QStringLiteral(" - "), 2);
+        QCOMPARE(errors, logged);
+        QVERIFY(w.FadeTimer->isActive());
+    }
+    void saver_settings_it_cannot_take_data()
+    {
+        QTest::addColumn<QString>("aspeed");
+        QTest::addColumn<QString>("cspeed");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("answer_delay");
+        QTest::addColumn<int>("correct_delay");
+        QTest::addColumn<int>("random_order");
+        QTest::addColumn<QStringList>("logged");
+        const QString mismatch = QStringLiteral("sec_form13 - Type mismatch - ");
+        const QString overflow = QStringLiteral("sec_form6 - Overflow - ");
+        QTest::newRow("no numbers") << "soon" << "" << "yes" << 3 << 6 << 0 << QStringList{mismatch, mismatch, mismatch};
+        QTest::newRow("too large") << "40000" << "6" << "99999" << 3 << 6 << 0 << QStringList{overflow, overflow};
+        QTest::newRow("below a second") << "0" << "-4" << "1" << 3 << 6 << 1 << QStringList{};
+        QTest::newRow("the longest the tab gives") << "32767" << "32767" << " -1" << 32767 << 32767 << 1 << QStringList{};
     }
 };
 

@@ -100,8 +100,14 @@ private slots:
         QCOMPARE(w.lbldisplayans->text(), QStringLiteral("8"));
         down(w.VScroll3, 10); // held on the lower arrow: stops at 1
         QCOMPARE(w.lbldisplaycorr->text(), QStringLiteral("1"));
-        up(w.VScroll3, 100);  // held on the upper arrow: stops at a minute
-        QCOMPARE(w.lbldisplaycorr->text(), QStringLiteral("60"));
+        up(w.VScroll3, 100);  // held on the upper arrow: no limit of its own
+        QCOMPARE(w.lbldisplaycorr->text(), QStringLiteral("101"));
+        // ... up to the end of the 16-bit range.
+        w.lbldisplaycorr->setText(QStringLiteral("32766"));
+        up(w.VScroll3, 3);
+        QCOMPARE(w.lbldisplaycorr->text(), QStringLiteral("32767"));
+        down(w.VScroll3);
+        QCOMPARE(w.lbldisplaycorr->text(), QStringLiteral("32766"));
         // A press never opens a box, however long the arrow is held.
         QCoreApplication::processEvents();
         QVERIFY(t.fp.dialogs->messages.isEmpty());
@@ -123,44 +129,41 @@ private slots:
         QVERIFY(t.fp.dialogs->messages.isEmpty()); // saved in silence
     }
 
-    // What was saved is what the tab shows the next time, and what the saver runs with.
-    void settings_round_trip_into_the_saver()
+    // What was saved is what the saver runs with; the tab shows 3, 6 and table order at every
+    // visit all the same, and saving again writes what it shows.
+    void saved_settings_go_to_the_saver_not_to_the_tab()
     {
         Tab t;
         pick_a_quiz &w = t.load();
         up(w.VScroll4, 2);
-        down(w.VScroll3, 4);
+        up(w.VScroll3, 94);
         w.chkRandom->click();
         w.cmdok->click();
+        QCOMPARE(t.fp.settings->values.value(base + "aspeed"), QStringLiteral("5"));
+        QCOMPARE(t.fp.settings->values.value(base + "cspeed"), QStringLiteral("100"));
+        QCOMPARE(t.fp.settings->values.value(base + "randquestions"), QStringLiteral("1"));
         t.fp->forms().unload(pick_a_quiz::name);
 
         pick_a_quiz &again = t.load();
-        QCOMPARE(again.lbldisplayans->text(), QStringLiteral("5"));
-        QCOMPARE(again.lbldisplaycorr->text(), QStringLiteral("2"));
-        QCOMPARE(again.chkRandom->value(), 1);
-        again.cmdok->click(); // saving again loses nothing
-        QCOMPARE(t.fp.settings->values.value(base + "aspeed"), QStringLiteral("5"));
+        QCOMPARE(again.lbldisplayans->text(), QStringLiteral("3"));
+        QCOMPARE(again.lbldisplaycorr->text(), QStringLiteral("6"));
+        QCOMPARE(again.chkRandom->value(), 0);
+        QCOMPARE(t.fp.settings->values.value(base + "cspeed"), QStringLiteral("100")); // the store keeps it
 
         FakeProgram saver(QStringLiteral("aaaa41392"));
         saver.settings->values = t.fp.settings->values;
         Main(*saver);
         const study_saver::Cycle &c = saver->forms().get<Security>().cycle;
         QCOMPARE(c.settings.answer_delay, Integer(5));
-        QCOMPARE(c.settings.correct_delay, Integer(2));
+        QCOMPARE(c.settings.correct_delay, Integer(100));
         QCOMPARE(c.settings.random_order, Integer(1));
-        QCOMPARE(c.cycle_length, Integer(13));
-    }
+        QCOMPARE(c.cycle_length, 111);
 
-    void stored_values_out_of_range_show_the_defaults()
-    {
-        Tab t;
-        t.fp.settings->values[base + "aspeed"] = QStringLiteral("0");
-        t.fp.settings->values[base + "cspeed"] = QStringLiteral("12");
-        t.fp.settings->values[base + "randquestions"] = QStringLiteral("1");
-        pick_a_quiz &w = t.load();
-        QCOMPARE(w.lbldisplayans->text(), QStringLiteral("3"));
-        QCOMPARE(w.lbldisplaycorr->text(), QStringLiteral("12"));
-        QCOMPARE(w.chkRandom->value(), 1);
+        up(again.VScroll4);
+        again.cmdok->click();
+        QCOMPARE(t.fp.settings->values.value(base + "aspeed"), QStringLiteral("4"));
+        QCOMPARE(t.fp.settings->values.value(base + "cspeed"), QStringLiteral("6"));
+        QCOMPARE(t.fp.settings->values.value(base + "randquestions"), QStringLiteral("0"));
     }
 
     void a_store_that_fails_is_said()

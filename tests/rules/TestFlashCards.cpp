@@ -1,5 +1,5 @@
 // The flash-card deck and card texts, without a window: the deal over every size the bank table
-// allows, its uniformity, the cleaning rule and the front and back of a card.
+// allows, its exchange rule, the cleaning rule and the front and back of a card.
 #include "FakePlatform.h"
 #include "rules/FlashCards.h"
 
@@ -78,28 +78,50 @@ private slots:
         QVERIFY(random.seeds.isEmpty()); // the deal does not seed the generator
     }
 
-    // Each combination of draws gives another order: all n! orders are reached, each once, so a
-    // uniform generator deals every order with the same chance.
-    void every_order_equally_likely()
+    // Each place in turn exchanges its card with a place drawn from the whole deck: with every draw
+    // the lowest, the first place takes each card in turn and keeps the last.
+    void exchanges_over_the_whole_deck_data()
     {
-        for (int n : {3, 4}) {
-            QSet<QList<int>> orders;
-            int combinations = 1;
-            for (int k = 2; k <= n; ++k)
-                combinations *= k;
-            for (int c = 0; c < combinations; ++c) {
-                FakeRandom random;
-                int rest = c;
-                for (int span = n; span >= 1; --span) {
-                    random.sequence << ((rest % span) + 0.5) / span;
-                    rest /= span;
-                }
-                auto s = std::make_unique<State>();
-                flash_cards::deal_deck(*s, static_cast<Integer>(n), random);
-                orders.insert(deck(*s, n));
-            }
-            QCOMPARE(orders.size(), combinations);
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("lowest draws") << 3 << QList<double>{0.0} << QList<int>{3, 1, 2};
+        QTest::newRow("highest draws") << 3 << QList<double>{0.99} << QList<int>{3, 1, 2};
+        QTest::newRow("each place with the next, the last with the first") << 4 << QList<double>{0.3, 0.6, 0.9, 0.0}
+                                                                           << QList<int>{1, 3, 4, 2};
+        QTest::newRow("lowest draws, 206 cards") << 206 << QList<double>{0.0} << [] {
+            QList<int> l{206};
+            for (int i = 1; i < 206; ++i)
+                l << i;
+            return l;
+        }();
+    }
+    void exchanges_over_the_whole_deck()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<double>, draws);
+        QFETCH(QList<int>, order);
+        FakeRandom random;
+        random.sequence = draws;
+        auto s = std::make_unique<State>();
+        flash_cards::deal_deck(*s, static_cast<Integer>(count), random);
+        QCOMPARE(deck(*s, count), order);
+    }
+
+    // Every order of the deck can come out of the exchanges.
+    void every_order_can_be_dealt()
+    {
+        const int n = 4;
+        QSet<QList<int>> orders;
+        for (int c = 0; c < 4 * 4 * 4 * 4; ++c) {
+            FakeRandom random;
+            for (int i = 0, rest = c; i < n; ++i, rest /= n)
+                random.sequence << ((rest % n) + 0.5) / n;
+            auto s = std::make_unique<State>();
+            flash_cards::deal_deck(*s, static_cast<Integer>(n), random);
+            orders.insert(deck(*s, n));
         }
+        QCOMPARE(orders.size(), 24);
     }
 
     void deck_beyond_the_table_is_refused()

@@ -2,6 +2,7 @@
 // the questions, the settings and their ranges, the font table, the layout and the end by a move.
 #include "FakePlatform.h"
 #include "rules/StudySaver.h"
+#include "rules/VbError.h"
 
 #include <QSet>
 #include <QtTest>
@@ -59,7 +60,8 @@ private slots:
         QTest::addColumn<QList<int>>("event_ticks"); // fade in, answers, correct, fade out
         QTest::newRow("defaults: 16 seconds a question") << 3 << 6 << QList<int>{3, 6, 12, 15};
         QTest::newRow("shortest") << 1 << 1 << QList<int>{3, 4, 5, 8};
-        QTest::newRow("longest") << 60 << 60 << QList<int>{3, 63, 123, 126};
+        QTest::newRow("a minute each") << 60 << 60 << QList<int>{3, 63, 123, 126};
+        QTest::newRow("longest") << 32767 << 32767 << QList<int>{3, 32770, 65537, 65540};
     }
 
     void schedule()
@@ -69,7 +71,7 @@ private slots:
         QFETCH(QList<int>, event_ticks);
         Run run(204, settings(answer_delay, correct_delay));
         const int cycle = answer_delay + correct_delay + 6;
-        QCOMPARE(run.cycle.cycle_length, Integer(cycle));
+        QCOMPARE(run.cycle.cycle_length, cycle);
         QCOMPARE(run.cycle.saver_question, Integer(1));
         // The first question from the load for cycle ticks, then the second for cycle + 1.
         const QList<std::pair<Event, int>> got = run.ticks(2 * cycle + 1);
@@ -111,48 +113,58 @@ private slots:
         QVERIFY(shown.mid(0, 206) != [] { QList<int> l; for (int i = 1; i <= 206; ++i) l << i; return l; }());
     }
 
-    void delays_are_range_checked_data()
+    void stored_values_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("delay");
-        QTest::newRow("plain") << "7" << 7;
-        QTest::newRow("blanks around") << " 12 " << 12;
-        QTest::newRow("lowest") << "1" << 1;
-        QTest::newRow("highest") << "60" << 60;
-        QTest::newRow("half to even") << "2.5" << 2;
-        QTest::newRow("zero would never show the answers") << "0" << 3;
-        QTest::newRow("negative") << "-4" << 3;
-        QTest::newRow("above a minute") << "61" << 3;
-        QTest::newRow("would overflow") << "99999999" << 3;
-        QTest::newRow("no number") << "soon" << 3;
-        QTest::newRow("empty") << "" << 3;
+        QTest::addColumn<QString>("text"); // "<absent>": no such key
+        QTest::addColumn<int>("delay");    // -1: the type-mismatch error, -2: the overflow error
+        QTest::addColumn<int>("order");
+        QTest::newRow("absent") << "<absent>" << 3 << 0;
+        QTest::newRow("plain") << "7" << 7 << 1;
+        QTest::newRow("blanks around") << " 12 " << 12 << 1;
+        QTest::newRow("lowest") << "1" << 1 << 1;
+        QTest::newRow("above a minute") << "61" << 61 << 1;
+        QTest::newRow("highest") << "32767" << 32767 << 1;
+        QTest::newRow("half to even") << "2.5" << 2 << 1;
+        QTest::newRow("zero would never show the answers") << "0" << 3 << 0;
+        QTest::newRow("negative") << "-4" << 3 << 1;
+        QTest::newRow("beyond 16 bits") << "32768" << -2 << -2;
+        QTest::newRow("no number") << "soon" << -1 << -1;
+        QTest::newRow("a number and more") << "3 s" << -1 << -1;
+        QTest::newRow("empty") << "" << -1 << -1;
     }
 
-    void delays_are_range_checked()
+    // What the saver reads from each key: a whole number, the default for an absent key or a
+    // delay below one second, an error for the rest (the saver logs it and keeps the default).
+    void stored_values()
     {
         QFETCH(QString, text);
         QFETCH(int, delay);
-        QCOMPARE(study_saver::checked_delay(text, 3), Integer(delay));
+        QFETCH(int, order);
+        FakeSettings store;
+        if (text != QLatin1String("<absent>")) {
+            store.values[QStringLiteral("kerav_study_saver/settings/aspeed")] = text;
+            store.values[QStringLiteral("kerav_study_saver/settings/randquestions")] = text;
+        }
+        auto outcome = [](const auto &read) {
+            try {
+                return int(read());
+            } catch (const VbError &e) {
+                return e.number == 13 ? -1 : e.number == 6 ? -2 : -3;
+            }
+        };
+        QCOMPARE(outcome([&] { return study_saver::stored_delay(store, study_saver::key::aspeed, 3); }), delay);
+        QCOMPARE(outcome([&] { return study_saver::stored_random_order(store); }), order);
     }
 
-    void settings_read_and_written()
+    void settings_written()
     {
         FakeSettings store;
-        QCOMPARE(study_saver::read_settings(store), settings(3, 6, 0)); // nothing stored: the defaults
-        QVERIFY(study_saver::write_settings(store, settings(9, 20, 1)));
+        QVERIFY(study_saver::write_settings(store, settings(9, 120, 1)));
         const QString base = QStringLiteral("kerav_study_saver/settings/");
         QCOMPARE(store.values.value(base + "aspeed"), QStringLiteral("9"));
-        QCOMPARE(store.values.value(base + "cspeed"), QStringLiteral("20"));
+        QCOMPARE(store.values.value(base + "cspeed"), QStringLiteral("120"));
         QCOMPARE(store.values.value(base + "randquestions"), QStringLiteral("1"));
-        QCOMPARE(study_saver::read_settings(store), settings(9, 20, 1));
-        // A value out of range is never written as it is.
-        QVERIFY(study_saver::write_settings(store, settings(0, 400, 0)));
-        QCOMPARE(study_saver::read_settings(store), settings(3, 6, 0));
-        store.values[base + "cspeed"] = QStringLiteral("0");
-        store.values[base + "randquestions"] = QStringLiteral("yes");
-        QCOMPARE(study_saver::read_settings(store), settings(3, 6, 0));
-        store.values[base + "randquestions"] = QStringLiteral(" -1");
-        QCOMPARE(study_saver::read_settings(store).random_order, Integer(1));
+        QCOMPARE(study_saver::stored_delay(store, study_saver::key::cspeed, 6), Integer(120));
 
         store.fail_writes = true;
         QVERIFY(!study_saver::write_settings(store, settings(4, 5, 0)));

@@ -43,7 +43,11 @@ private slots:
         QTest::newRow("trailing text") << "30 minutes" << 30.0;
         QTest::newRow("fraction") << "2.5" << 2.5;
         QTest::newRow("sign") << "-12x" << -12.0;
-        QTest::newRow("blanks inside") << "1 2" << 12.0;
+        QTest::newRow("a blank inside ends it") << "1 5" << 1.0;
+        QTest::newRow("a line feed inside ends it") << "4.72\n5" << 4.72;
+        QTest::newRow("a blank after the sign") << "- 5" << 0.0;
+        QTest::newRow("a tab is no blank") << "\t7" << 0.0;
+        QTest::newRow("blanks after") << "12  " << 12.0;
         QTest::newRow("second point stops") << "1.2.3" << 1.2;
         QTest::newRow("exponent") << "1e3" << 1000.0;
         QTest::newRow("letter e without digits") << "7east" << 7.0;
