@@ -1,21 +1,167 @@
 #include "Platform.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QFile>
+#include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QVariant>
 
 #include <cerrno>
 #include <cstdio>
-#include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kerav {
 
 namespace {
+
+using Stored = QMap<QString, QVariant>; // "section/key" as Qt's settings name it
+
+QByteArray native(const QString &path) { return QFile::encodeName(path); }
+
+// Which file a name showed: a file replaced by another (every write replaces it) or changed in
+// place shows another identity.
+struct Identity {
+    bool regular = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{}, ctime{};
+
+    static Identity of(const struct stat &st)
+    {
+        Identity id;
+        id.regular = S_ISREG(st.st_mode);
+        if (id.regular) {
+            id.dev = st.st_dev;
+            id.ino = st.st_ino;
+            id.size = st.st_size;
+            id.mtime = st.st_mtim;
+            id.ctime = st.st_ctim;
+        }
+        return id;
+    }
+    static Identity of(const QString &path)
+    {
+        struct stat st;
+        return ::stat(native(path).constData(), &st) == 0 ? of(st) : Identity{};
+    }
+    bool operator==(const Identity &o) const
+    {
+        if (regular != o.regular)
+            return false;
+        return !regular || (dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+                            mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec);
+    }
+};
+
+// The settings folder locked against every other copy of the program for as long as this object
+// lives; a holder that never lets go is waited for only so long.
+class FolderLock {
+public:
+    FolderLock(const QString &dir, int wait_ms)
+    {
+        fd_ = ::open(native(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            return;
+        for (int waited = 0;; waited += 10) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (waited >= wait_ms)
+                return;
+            QThread::msleep(10);
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // lets go of the lock
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    bool held() const { return held_; }
+    // Makes the folder's changed names last.
+    void sync_folder() const { ::fsync(fd_); }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+constexpr int write_lock_wait_ms = 10000;
+constexpr int cleanup_lock_wait_ms = 2000;
+
+// Where a settings file is read from: a name of its own for each reading, because Qt keeps what
+// it read of a file under the file's name and answers from that while the file's size and time
+// (to the millisecond) stay the same, which a copy of the program writing the file meanwhile can
+// meet.
+class Reader {
+public:
+    // The values of a file, when it is a regular file that can be read; a missing file has none.
+    // Opening never blocks, so a named pipe in its place cannot hang the program.
+    bool read(const QString &path, Stored &values, Identity &id)
+    {
+        values.clear();
+        id = Identity{};
+        const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT;
+        struct stat st;
+        bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (ok) {
+            id = Identity::of(st);
+            // The name leads to the file just opened, whatever happens to the path meanwhile.
+            const QString alias = alias_name();
+            ok = !alias.isEmpty() &&
+                 ::symlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), native(alias).constData()) == 0;
+            if (ok) {
+                {
+                    QSettings s(alias, QSettings::IniFormat);
+                    for (const QString &k : s.allKeys())
+                        values.insert(k, s.value(k));
+                    ok = s.status() != QSettings::AccessError;
+                }
+                ::unlink(native(alias).constData());
+            }
+        }
+        ::close(fd);
+        return ok;
+    }
+
+private:
+    QString alias_name()
+    {
+        if (!aliases_) {
+            aliases_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kerav-settings-XXXXXX"));
+            if (!aliases_->isValid())
+                aliases_.reset();
+        }
+        return aliases_ ? aliases_->filePath(QString::number(++serial_) + QStringLiteral(".ini")) : QString();
+    }
+    std::unique_ptr<QTemporaryDir> aliases_;
+    quint64 serial_ = 0;
+};
+
+QString text_of(const QVariant &v)
+{
+    // A hand-edited value with a comma reads back as a list.
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
 
 class QtSettingsStore : public SettingsStore {
 public:
@@ -23,100 +169,136 @@ public:
 
     QString get(const QString &app, const QString &section, const QString &key, const QString &def) override
     {
-        QSettings s(file(app), QSettings::IniFormat);
-        const QVariant v = s.value(path(section, key));
-        if (!v.isValid())
-            return def;
-        if (v.metaType().id() == QMetaType::QStringList)
-            return v.toStringList().join(QLatin1Char(','));
-        return v.toString();
+        const File &f = current(app);
+        const auto it = f.values.constFind(path(section, key));
+        return it == f.values.cend() ? def : text_of(*it);
     }
 
-    bool save(const QString &app, const QString &section, const QString &key, const QString &value) override
+    bool save_all(const QString &app, const QString &section, const SettingsStore::Values &values) override
     {
-        return change(app, [&](QSettings &s) { s.setValue(path(section, key), value); });
+        return change(app, [&](Stored &v) {
+            for (const auto &[key, value] : values)
+                v.insert(path(section, key), value);
+        });
+    }
+
+    bool update(const QString &app, const QString &section, const QString &key, const QString &def,
+                const std::function<QString(const QString &)> &next) override
+    {
+        return change(app, [&](Stored &v) {
+            const QString k = path(section, key);
+            const auto it = v.constFind(k);
+            v.insert(k, next(it == v.cend() ? def : text_of(*it)));
+        });
     }
 
     bool remove(const QString &app, const QString &section, const QString &key) override
     {
-        return change(app, [&](QSettings &s) { s.remove(key.isEmpty() ? section.toLower() : path(section, key)); });
+        return change(app, [&](Stored &v) {
+            if (!key.isEmpty()) {
+                v.remove(path(section, key));
+                return;
+            }
+            const QString s = section.toLower(), prefix = s + QLatin1Char('/');
+            for (auto it = v.begin(); it != v.end();)
+                it = it.key() == s || it.key().startsWith(prefix) ? v.erase(it) : std::next(it);
+        });
     }
 
 private:
-    using Values = QMap<QString, QVariant>;
+    // What a settings file held when it was last read, and which file that was: it is read again
+    // only when another file stands under its name, so a window's many keys cost one reading.
+    struct File {
+        bool known = false;
+        bool readable = true;
+        Identity id;
+        Stored values;
+    };
 
-    // Changes one settings file so that it never ends half-written. Qt 6.4 renames a settings file
-    // into place even when its last write failed (a full disk empties it), so the file as it was is
-    // kept under a second name while Qt rewrites it; the new file is read back, and the file as it
-    // was is put back when the new one is not what was asked.
-    bool change(const QString &app, const std::function<void(QSettings &)> &edit)
+    File &current(const QString &app)
+    {
+        File &f = files_[app.toLower()];
+        const Identity now = Identity::of(file(app));
+        if (!f.known || !(f.id == now) || !f.readable) {
+            f.readable = reader_.read(file(app), f.values, f.id);
+            f.known = true;
+        }
+        return f;
+    }
+
+    // Changes one settings file under the lock: the file as it is now, changed, is written under a
+    // name of its own, read back, and only then put in the file's place with one rename, so the
+    // file is always whole, old or new, and no other copy's change made meanwhile is lost.
+    bool change(const QString &app, const std::function<void(Stored &)> &edit)
     {
         if (!QDir().mkpath(dir_))
             return false;
-        const QString real = file(app);
-        const QByteArray real_native = QFile::encodeName(real);
-        const QString kept = real + QStringLiteral(".old");
-        const QByteArray kept_native = QFile::encodeName(kept);
-        // What an interrupted change left behind goes first.
-        const QString leftovers = QFileInfo(real).fileName() + QStringLiteral(".check-*");
-        for (const QString &f : QDir(dir_).entryList({leftovers}, QDir::Files | QDir::System | QDir::Hidden))
-            QFile::remove(dir_ + QLatin1Char('/') + f);
-        if (QFileInfo(real).isSymLink() || (::unlink(kept_native.constData()) != 0 && errno != ENOENT))
+        const FolderLock lock(dir_, write_lock_wait_ms);
+        if (!lock.held())
             return false;
-        // A second name for the file as it is: Qt writes a new file and renames it over the old
-        // one, so the old one stays whole under this name. A copy where the folder has no links.
-        bool existed = ::link(real_native.constData(), kept_native.constData()) == 0;
-        if (!existed && errno != ENOENT) {
-            if (!QFile::copy(real, kept))
-                return false;
-            existed = true;
+        const QString real = file(app);
+        struct stat st;
+        if (::lstat(native(real).constData(), &st) == 0) {
+            if (!S_ISREG(st.st_mode))
+                return false; // a link, a pipe or a folder is neither written through nor replaced
+        } else if (errno != ENOENT) {
+            return false;
         }
+        File &f = current(app);
+        if (!f.readable)
+            return false; // what it holds would be lost
+        Stored next = f.values;
+        edit(next);
+        if (next == f.values && (f.id.regular || next.isEmpty()))
+            return true;
+
+        const QString temp = real + QStringLiteral(".new-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial_);
         bool ok = false;
         {
-            QSettings s(real, QSettings::IniFormat);
-            if (s.isWritable()) {
-                edit(s);
-                const Values expected = values(s);
-                s.sync();
-                ok = s.status() == QSettings::NoError && written_as(real, expected);
-            }
+            QSettings out(temp, QSettings::IniFormat);
+            for (auto it = next.cbegin(); it != next.cend(); ++it)
+                out.setValue(it.key(), it.value());
+            out.sync();
+            ok = out.status() == QSettings::NoError;
         }
-        if (ok || !existed)
-            ::unlink((ok ? kept_native : real_native).constData()); // a failed first write leaves no file
-        else
-            std::rename(kept_native.constData(), real_native.constData());
-        return ok;
-    }
-
-    static Values values(const QSettings &s)
-    {
-        Values v;
-        for (const QString &k : s.allKeys())
-            v.insert(k, s.value(k));
-        return v;
-    }
-
-    // Whether the file on disk holds exactly these values. Qt answers from its own picture of a
-    // file it has just written, so the file is read through a second name.
-    bool written_as(const QString &f, const Values &expected)
-    {
-        static int serial = 0;
-        const QString look = f + QStringLiteral(".check-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
-        if (::symlink(QFile::encodeName(QFileInfo(f).fileName()).constData(), QFile::encodeName(look).constData()) != 0)
-            return true; // a folder without links: the file is taken as written
-        Values found;
-        {
-            QSettings s(look, QSettings::IniFormat);
-            found = values(s);
+        if (ok && next.isEmpty()) {
+            QFile empty(temp); // nothing to write: Qt leaves no file
+            ok = empty.open(QIODevice::WriteOnly);
         }
-        QFile::remove(look);
-        return found == expected;
+        // Qt renames its file into place even when its write failed (a full disk leaves it short):
+        // the file must hold exactly what was asked.
+        Stored back;
+        Identity ignored;
+        ok = ok && reader_.read(temp, back, ignored) && back == next;
+        if (ok) {
+            const int fd = ::open(native(temp).constData(), O_RDONLY | O_CLOEXEC);
+            ok = fd >= 0 && ::fsync(fd) == 0;
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ok = ok && std::rename(native(temp).constData(), native(real).constData()) == 0;
+        if (!ok) {
+            for (const QString &left : QDir(dir_).entryList({QFileInfo(temp).fileName() + QLatin1Char('*')},
+                                                            QDir::Files | QDir::System | QDir::Hidden))
+                QFile::remove(dir_ + QLatin1Char('/') + left);
+            f.known = false; // read again next time
+            return false;
+        }
+        lock.sync_folder();
+        f.values = std::move(next);
+        f.id = Identity::of(real);
+        f.readable = true;
+        return true;
     }
 
     QString file(const QString &app) const { return dir_ + QLatin1Char('/') + app.toLower() + QStringLiteral(".ini"); }
     // The store ignores case: sections and keys are kept in lower case.
     static QString path(const QString &section, const QString &key) { return section.toLower() + QLatin1Char('/') + key.toLower(); }
+
     QString dir_;
+    QHash<QString, File> files_;
+    Reader reader_;
+    quint64 serial_ = 0;
 };
 
 } // namespace
@@ -124,6 +306,40 @@ private:
 std::unique_ptr<SettingsStore> make_qt_settings_store(const QString &settings_dir)
 {
     return std::make_unique<QtSettingsStore>(settings_dir);
+}
+
+void remove_interrupted_settings_saves(const QString &settings_dir)
+{
+    if (!QFileInfo(settings_dir).isDir())
+        return;
+    // A save in progress holds the lock: once it is ours, every file of a save of this program is
+    // a leftover.
+    const FolderLock lock(settings_dir, cleanup_lock_wait_ms);
+    if (!lock.held())
+        return;
+    // "<app>.ini." followed by: "new-..." (this program's saves), or what earlier versions left:
+    // Qt's temporary file (six letters or digits) and lock file, a kept copy ("old") and a second
+    // name for reading back ("check-..."). Those may still be in use by an earlier version running
+    // now, so they go only when untouched for a minute.
+    static const QRegularExpression leftover(QStringLiteral("^([A-Za-z0-9_]+\\.ini)\\.(new-.+|check-.+|old|lock|[A-Za-z0-9]{6})$"));
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
+    const QDir dir(settings_dir);
+    for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+        const QRegularExpressionMatch m = leftover.match(f.fileName());
+        if (!m.hasMatch())
+            continue;
+        const QString kind = m.captured(2);
+        if (!kind.startsWith(QLatin1String("new-")) && f.lastModified() >= settled)
+            continue;
+        const QByteArray path = native(f.filePath());
+        const QByteArray real = native(dir.filePath(m.captured(1)));
+        struct stat st;
+        if (kind == QLatin1String("old") && ::lstat(real.constData(), &st) != 0 && errno == ENOENT)
+            std::rename(path.constData(), real.constData()); // the only whole copy left
+        else
+            ::unlink(path.constData());
+    }
+    lock.sync_folder();
 }
 
 } // namespace kerav
