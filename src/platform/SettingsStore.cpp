@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QHash>
+#include <map>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
@@ -104,41 +104,52 @@ private:
 constexpr int write_lock_wait_ms = 10000;
 constexpr int cleanup_lock_wait_ms = 2000;
 
-// Where a settings file is read from: a name of its own for each reading, because Qt keeps what
-// it read of a file under the file's name and answers from that while the file's size and time
-// (to the millisecond) stay the same, which a copy of the program writing the file meanwhile can
-// meet.
+// A settings file as read, kept open for lookups: Qt splits it into sections at once and parses
+// a section only when a key of it is asked for, so a large file costs little until it is saved.
+// It is read through a name of its own for each reading, because Qt keeps what it read of a file
+// under the file's name and answers from that while the file's size and time (to the millisecond)
+// stay the same, which a copy of the program writing the file meanwhile can meet.
 class Reader {
 public:
-    // The values of a file, when it is a regular file that can be read; a missing file has none.
-    // Opening never blocks, so a named pipe in its place cannot hang the program.
-    bool read(const QString &path, Stored &values, Identity &id)
+    struct Read {
+        bool ok = false;                 // a regular file that could be read, or no file
+        Identity id;                     // the file read
+        std::unique_ptr<QSettings> file; // none for a missing file
+    };
+    // Opening never blocks, so a named pipe in the file's place cannot hang the program.
+    Read read(const QString &path)
     {
-        values.clear();
-        id = Identity{};
+        Read r;
         const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return errno == ENOENT;
+        if (fd < 0) {
+            r.ok = errno == ENOENT;
+            return r;
+        }
         struct stat st;
-        bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        if (ok) {
-            id = Identity::of(st);
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            r.id = Identity::of(st);
             // The name leads to the file just opened, whatever happens to the path meanwhile.
             const QString alias = alias_name();
-            ok = !alias.isEmpty() &&
-                 ::symlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), native(alias).constData()) == 0;
-            if (ok) {
-                {
-                    QSettings s(alias, QSettings::IniFormat);
-                    for (const QString &k : s.allKeys())
-                        values.insert(k, s.value(k));
-                    ok = s.status() != QSettings::AccessError;
-                }
+            if (!alias.isEmpty() &&
+                ::symlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), native(alias).constData()) == 0) {
+                r.file = std::make_unique<QSettings>(alias, QSettings::IniFormat);
+                r.ok = r.file->status() != QSettings::AccessError;
                 ::unlink(native(alias).constData());
             }
         }
         ::close(fd);
-        return ok;
+        if (!r.ok)
+            r.file.reset();
+        return r;
+    }
+    // Every value of a file as read.
+    static Stored values(const Read &r)
+    {
+        Stored v;
+        if (r.file)
+            for (const QString &k : r.file->allKeys())
+                v.insert(k, r.file->value(k));
+        return v;
     }
 
 private:
@@ -169,9 +180,9 @@ public:
 
     QString get(const QString &app, const QString &section, const QString &key, const QString &def) override
     {
-        const File &f = current(app);
-        const auto it = f.values.constFind(path(section, key));
-        return it == f.values.cend() ? def : text_of(*it);
+        const Reader::Read &f = current(app);
+        const QVariant v = f.file ? f.file->value(path(section, key)) : QVariant();
+        return v.isValid() ? text_of(v) : def;
     }
 
     bool save_all(const QString &app, const QString &section, const SettingsStore::Values &values) override
@@ -206,23 +217,13 @@ public:
     }
 
 private:
-    // What a settings file held when it was last read, and which file that was: it is read again
-    // only when another file stands under its name, so a window's many keys cost one reading.
-    struct File {
-        bool known = false;
-        bool readable = true;
-        Identity id;
-        Stored values;
-    };
-
-    File &current(const QString &app)
+    // Each settings file as last read: it is read again only when another file stands under its
+    // name (every write replaces it), so a window's many keys cost one reading.
+    const Reader::Read &current(const QString &app)
     {
-        File &f = files_[app.toLower()];
-        const Identity now = Identity::of(file(app));
-        if (!f.known || !(f.id == now) || !f.readable) {
-            f.readable = reader_.read(file(app), f.values, f.id);
-            f.known = true;
-        }
+        Reader::Read &f = files_[app.toLower()];
+        if (!f.ok || !(f.id == Identity::of(file(app))))
+            f = reader_.read(file(app));
         return f;
     }
 
@@ -244,12 +245,13 @@ private:
         } else if (errno != ENOENT) {
             return false;
         }
-        File &f = current(app);
-        if (!f.readable)
+        const Reader::Read &f = current(app);
+        if (!f.ok)
             return false; // what it holds would be lost
-        Stored next = f.values;
+        const Stored now = Reader::values(f);
+        Stored next = now;
         edit(next);
-        if (next == f.values && (f.id.regular || next.isEmpty()))
+        if (next == now && (f.id.regular || next.isEmpty()))
             return true;
 
         const QString temp = real + QStringLiteral(".new-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial_);
@@ -267,9 +269,11 @@ private:
         }
         // Qt renames its file into place even when its write failed (a full disk leaves it short):
         // the file must hold exactly what was asked.
-        Stored back;
-        Identity ignored;
-        ok = ok && reader_.read(temp, back, ignored) && back == next;
+        Reader::Read back;
+        if (ok) {
+            back = reader_.read(temp);
+            ok = back.ok && back.file && Reader::values(back) == next;
+        }
         if (ok) {
             const int fd = ::open(native(temp).constData(), O_RDONLY | O_CLOEXEC);
             ok = fd >= 0 && ::fsync(fd) == 0;
@@ -281,13 +285,12 @@ private:
             for (const QString &left : QDir(dir_).entryList({QFileInfo(temp).fileName() + QLatin1Char('*')},
                                                             QDir::Files | QDir::System | QDir::Hidden))
                 QFile::remove(dir_ + QLatin1Char('/') + left);
-            f.known = false; // read again next time
             return false;
         }
         lock.sync_folder();
-        f.values = std::move(next);
-        f.id = Identity::of(real);
-        f.readable = true;
+        // What was read back is the file now in place.
+        back.id = Identity::of(real);
+        files_[app.toLower()] = std::move(back);
         return true;
     }
 
@@ -296,7 +299,7 @@ private:
     static QString path(const QString &section, const QString &key) { return section.toLower() + QLatin1Char('/') + key.toLower(); }
 
     QString dir_;
-    QHash<QString, File> files_;
+    std::map<QString, Reader::Read> files_;
     Reader reader_;
     quint64 serial_ = 0;
 };
