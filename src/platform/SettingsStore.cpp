@@ -9,12 +9,12 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QVariant>
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -128,14 +128,16 @@ public:
         struct stat st;
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
             r.id = Identity::of(st);
-            // The name leads to the file just opened, whatever happens to the path meanwhile.
-            const QString alias = alias_name();
-            if (!alias.isEmpty() &&
-                ::symlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), native(alias).constData()) == 0) {
-                r.file = std::make_unique<QSettings>(alias, QSettings::IniFormat);
-                r.ok = r.file->status() != QSettings::AccessError;
+            // The name leads to the file just opened, whatever happens to the path meanwhile. It
+            // stands beside the file for as long as Qt reads it; where the folder cannot take it,
+            // the opened file is read by the one name the system gives it.
+            const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+            const QString alias = path + QStringLiteral(".read-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial_);
+            const bool aliased = ::symlink(opened.constData(), native(alias).constData()) == 0;
+            r.file = std::make_unique<QSettings>(aliased ? alias : QFile::decodeName(opened), QSettings::IniFormat);
+            r.ok = r.file->status() != QSettings::AccessError;
+            if (aliased)
                 ::unlink(native(alias).constData());
-            }
         }
         ::close(fd);
         if (!r.ok)
@@ -153,16 +155,6 @@ public:
     }
 
 private:
-    QString alias_name()
-    {
-        if (!aliases_) {
-            aliases_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kerav-settings-XXXXXX"));
-            if (!aliases_->isValid())
-                aliases_.reset();
-        }
-        return aliases_ ? aliases_->filePath(QString::number(++serial_) + QStringLiteral(".ini")) : QString();
-    }
-    std::unique_ptr<QTemporaryDir> aliases_;
     quint64 serial_ = 0;
 };
 
@@ -320,23 +312,34 @@ void remove_interrupted_settings_saves(const QString &settings_dir)
     const FolderLock lock(settings_dir, cleanup_lock_wait_ms);
     if (!lock.held())
         return;
-    // "<app>.ini." followed by: "new-..." (this program's saves), or what earlier versions left:
+    // "<app>.ini." followed by: "new-..." (this program's saves), "read-<pid>-..." (a name for
+    // reading, in use while that copy runs), or what earlier versions left:
     // Qt's temporary file (six letters or digits) and lock file, a kept copy ("old") and a second
     // name for reading back ("check-..."). Those may still be in use by an earlier version running
     // now, so they go only when untouched for a minute.
-    static const QRegularExpression leftover(QStringLiteral("^([A-Za-z0-9_]+\\.ini)\\.(new-.+|check-.+|old|lock|[A-Za-z0-9]{6})$"));
-    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
+    static const QRegularExpression leftover(QStringLiteral("^([A-Za-z0-9_]+\\.ini)\\.(new-.+|read-.+|check-.+|old|lock|[A-Za-z0-9]{6})$"));
+    const time_t settled = QDateTime::currentDateTime().addSecs(-60).toSecsSinceEpoch();
     const QDir dir(settings_dir);
-    for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
-        const QRegularExpressionMatch m = leftover.match(f.fileName());
+    // Every name, links included whatever they lead to: a name for reading leads into /proc.
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = leftover.match(name);
         if (!m.hasMatch())
             continue;
-        const QString kind = m.captured(2);
-        if (!kind.startsWith(QLatin1String("new-")) && f.lastModified() >= settled)
-            continue;
-        const QByteArray path = native(f.filePath());
-        const QByteArray real = native(dir.filePath(m.captured(1)));
+        const QByteArray path = native(dir.filePath(name));
         struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        const QString kind = m.captured(2);
+        // A name for reading is in use only while the copy that made it runs.
+        const bool reader_gone = kind.startsWith(QLatin1String("read-")) &&
+                                 ::kill(static_cast<pid_t>(kind.section(QLatin1Char('-'), 1, 1).toLongLong()), 0) != 0 && errno == ESRCH;
+        // The age of a kept second name is that of the file it names; a name for reading leads
+        // into the reading copy's own /proc, so its own age counts.
+        struct stat named;
+        const time_t age = !kind.startsWith(QLatin1String("read-")) && ::stat(path.constData(), &named) == 0 ? named.st_mtime : st.st_mtime;
+        if (!kind.startsWith(QLatin1String("new-")) && !reader_gone && age >= settled)
+            continue;
+        const QByteArray real = native(dir.filePath(m.captured(1)));
         if (kind == QLatin1String("old") && ::lstat(real.constData(), &st) != 0 && errno == ENOENT)
             std::rename(path.constData(), real.constData()); // the only whole copy left
         else

@@ -230,6 +230,14 @@ private slots:
         put("kerav.ini.Xy12Zq", "[41392]\n", false);         // an earlier version saving just now
         put("notes.txt", "mine", true);
         QVERIFY(QFile::link(d + "/kerav.ini", d + "/kerav.ini.check-77-1"));
+        // Names for reading: one of a copy that has ended, one of a copy reading now (this one).
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        QVERIFY(ended > 0 && ::waitpid(ended, nullptr, 0) == ended);
+        QVERIFY(QFile::link("/proc/self/fd/0", d + QStringLiteral("/keravtest.ini.read-%1-1").arg(ended)));
+        const QString reading = QStringLiteral("keravtest.ini.read-%1-1").arg(::getpid());
+        QVERIFY(QFile::link("/proc/self/fd/0", d + "/" + reading));
 
         // While another copy saves, nothing goes.
         {
@@ -241,7 +249,7 @@ private slots:
             ::close(fd);
         }
         remove_interrupted_settings_saves(d);
-        QCOMPARE(names_in(d), QStringList({"kerav.ini", "kerav.ini.Xy12Zq", "kerav_study_saver.ini", "keravtest.ini", "notes.txt"}));
+        QCOMPARE(names_in(d), QStringList({"kerav.ini", "kerav.ini.Xy12Zq", "kerav_study_saver.ini", "keravtest.ini", reading, "notes.txt"}));
         auto st = make_qt_settings_store(d);
         QCOMPARE(st->get("kerav_study_saver", "settings", "aspeed"), QStringLiteral("5"));
         QCOMPARE(st->get("kerav", "41392", "num_times"), QStringLiteral("4"));
