@@ -40,6 +40,7 @@ int main(int argc, char **argv)
     const QString folder_problem = kerav::enter_user_folder(kerav::per_user_folder());
     if (folder_problem.isEmpty())
         kerav::remove_interrupted_saves(kerav::per_user_folder());
+    kerav::remove_interrupted_settings_saves(kerav::settings_folder());
 
     kerav::Program program(kerav::make_qt_platform(kerav::settings_folder(), app_dir), command_line, app_dir);
     kerav::wire_windows(program);

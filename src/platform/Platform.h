@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 class QPrinter;
@@ -57,12 +58,25 @@ public:
 };
 
 // The per-user settings store: application, section and key; values are text; case is ignored.
+// Several copies of the program may use it at once: every write is made whole and under one lock
+// across processes, so no copy's change is lost to another's.
 class SettingsStore {
 public:
+    using Values = QList<std::pair<QString, QString>>; // key, value
+
     virtual ~SettingsStore() = default;
     virtual QString get(const QString &app, const QString &section, const QString &key, const QString &def = QString()) = 0;
-    // True only when the value has really reached the store.
-    virtual bool save(const QString &app, const QString &section, const QString &key, const QString &value) = 0;
+    // Writes the values of one section with one replacement of the settings file: all of them
+    // reach the store or none does. True only when they really have.
+    virtual bool save_all(const QString &app, const QString &section, const Values &values) = 0;
+    bool save(const QString &app, const QString &section, const QString &key, const QString &value)
+    {
+        return save_all(app, section, {{key, value}});
+    }
+    // Replaces a value by next(the value stored now, or def when there is none), with no other
+    // write of the file in between, from this copy of the program or another (a counter).
+    virtual bool update(const QString &app, const QString &section, const QString &key, const QString &def,
+                        const std::function<QString(const QString &)> &next) = 0;
     // An empty key deletes the whole section.
     virtual bool remove(const QString &app, const QString &section, const QString &key = QString()) = 0;
 };
@@ -150,6 +164,9 @@ Platform make_qt_platform(const QString &settings_dir, const QString &app_dir);
 std::unique_ptr<ProgramRunner> make_qt_program_runner();
 // The settings store: one INI file per settings application in the folder (SettingsStore.cpp).
 std::unique_ptr<SettingsStore> make_qt_settings_store(const QString &settings_dir);
+// Deletes what saves of settings interrupted by a crash or a kill left in the settings folder; a
+// save that another copy of the program is making now is waited for and left alone.
+void remove_interrupted_settings_saves(const QString &settings_dir);
 
 // Looks a key up in a section of an INI file with the classic rules (see IniFile.cpp).
 QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len = 255);

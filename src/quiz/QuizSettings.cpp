@@ -20,4 +20,9 @@ bool put(Program &program, const QString &key, const QString &value)
     return program.platform().settings->save(app, section, key, value);
 }
 
+bool put_all(Program &program, const SettingsStore::Values &values)
+{
+    return program.platform().settings->save_all(app, section, values);
+}
+
 } // namespace kerav::quiz_settings

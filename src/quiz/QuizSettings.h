@@ -1,5 +1,6 @@
 #pragma once
 #include "rules/Settings.h"
+#include "platform/Platform.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ QString get(Program &program, const QString &key, const QString &def = QString()
 bool has(Program &program, const QString &key);
 // Writes a value of the options section; false when it did not reach the store.
 bool put(Program &program, const QString &key, const QString &value);
+// Writes values of the options section with one replacement of the settings file: all of them or,
+// when that fails (false), none.
+bool put_all(Program &program, const SettingsStore::Values &values);
 
 } // namespace quiz_settings
 } // namespace kerav

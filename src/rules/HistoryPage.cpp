@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace kerav {
 
 QString history_page_name(const State &s)
@@ -68,16 +70,19 @@ files::Written save_history(const State &s, const CategoryLines &categories, con
 {
     const QString page = history_page_name(s);
     QByteArray old;
-    if (QFileInfo::exists(page)) {
-        QFile in(page);
-        if (in.open(QIODevice::ReadOnly))
-            old = in.readAll();
-        if (!in.isOpen() || in.error() != QFileDevice::NoError) {
-            // The page is left exactly as it is.
+    struct stat st;
+    if (::lstat(QFile::encodeName(page).constData(), &st) == 0) {
+        // Only a regular file within the cap is a page: a named pipe would hang the quiz end, a
+        // device would fill the memory, and a page cut at the cap would lose its older entries.
+        // Anything else is left exactly as it is.
+        bool ok = false;
+        old = files::read_head(page, history_page_cap + 1, &ok);
+        if (!ok || old.size() > history_page_cap) {
             files::Written w;
             w.failure = files::Failure::Other;
             w.path = QFileInfo(page).absoluteFilePath();
-            w.reason = in.errorString();
+            w.reason = ok ? QStringLiteral("%1 is larger than %2 MB").arg(page).arg(history_page_cap / (1024 * 1024))
+                          : QStringLiteral("%1 is not a file that can be read").arg(page);
             return w;
         }
     } else {

@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace kerav::quiz_settings {
 
 double number_from_text(const QString &text)
@@ -25,3 +27,14 @@ double number_from_text(const QString &text)
 vb::Integer integer_from_text(const QString &text) { return vb::cint(number_from_text(text)); }
 
 } // namespace kerav::quiz_settings
+
+namespace kerav::test_settings {
+
+QString next_finished_count(const QString &stored)
+{
+    const double read = vb::val(stored);
+    const double times = std::isfinite(read) && read >= 0 && read < 1e9 ? std::floor(read) : 0;
+    return vb::cstr(times + 1);
+}
+
+} // namespace kerav::test_settings

@@ -68,6 +68,9 @@ namespace key {
 inline const QString num_times = QStringLiteral("num_times");
 inline const QString survey_done = QStringLiteral("survey_done");
 } // namespace key
+// The count after one more finished test, from the count stored: its leading number, whole; a
+// damaged count (not a number, negative, too large to count on) starts again from 0.
+QString next_finished_count(const QString &stored);
 } // namespace test_settings
 
 // Application "kerav", section "maker": the maker's addresses (engine/Maker.h has their defaults).

@@ -1,14 +1,20 @@
+#include "FolderWatch.h"
 #include "PickAQuizFixture.h"
+#include "engine/quest.h"
+#include "rules/Settings.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -55,6 +61,67 @@ struct RealStore {
     {
         QVERIFY(fp->platform().settings->save(QStringLiteral("keravtest"), QStringLiteral("stuff"), key, value));
     }
+};
+
+// The real store, with another copy of the program that counts a finished test of 41392 while
+// this copy is between reading the count and writing it: inside a change made under the lock, or
+// just before a plain write of the count.
+class RacingStore : public SettingsStore {
+public:
+    RacingStore(const QString &dir) : dir_(dir), real_(make_qt_settings_store(dir)) {}
+    QString get(const QString &a, const QString &s, const QString &k, const QString &def) override { return real_->get(a, s, k, def); }
+    bool save_all(const QString &a, const QString &s, const Values &values) override
+    {
+        bool counts = false;
+        for (const auto &kv : values)
+            counts = counts || is_count(a, kv.first);
+        if (counts)
+            other_copy_counts();
+        const bool ok = real_->save_all(a, s, values);
+        finish();
+        return ok;
+    }
+    bool update(const QString &a, const QString &s, const QString &k, const QString &def,
+                const std::function<QString(const QString &)> &next) override
+    {
+        const bool ok = real_->update(a, s, k, def, [&](const QString &old) {
+            if (is_count(a, k))
+                other_copy_counts();
+            return next(old);
+        });
+        finish();
+        return ok;
+    }
+    bool remove(const QString &a, const QString &s, const QString &k) override { return real_->remove(a, s, k); }
+
+private:
+    static bool is_count(const QString &app, const QString &key)
+    {
+        return app == test_settings::app && key == test_settings::key::num_times;
+    }
+    void other_copy_counts()
+    {
+        if (other_.joinable())
+            return;
+        done_ = false;
+        other_ = std::thread([this] {
+            make_qt_settings_store(dir_)->update(test_settings::app, QStringLiteral("41392"), test_settings::key::num_times,
+                                                 QStringLiteral("0"), test_settings::next_finished_count);
+            done_ = true;
+        });
+        // Unless this copy holds the lock, the other one is through at once.
+        for (int i = 0; i < 30 && !done_; ++i)
+            QThread::msleep(10);
+    }
+    void finish()
+    {
+        if (other_.joinable())
+            other_.join();
+    }
+    QString dir_;
+    std::unique_ptr<SettingsStore> real_;
+    std::thread other_;
+    std::atomic<bool> done_{false};
 };
 
 // The option controls as the user sees them.
@@ -176,6 +243,63 @@ private slots:
                       {"scoregraph1", " 0"}}
             << Values{{"timeron", "1"}, {"timeamount", "60"}, {"minutes shown", "1"}, {"wrong", "0"}, {"questions", "1"},
                       {"scoring", "0"}, {"back", "0"}};
+    }
+
+    // Save Settings puts every option in place with one replacement of the settings file, so a
+    // kill can never leave some new values with some old ones; nothing is left beside the file.
+    void save_settings_replaces_the_file_once()
+    {
+        RealStore t;
+        pick_a_quiz &w = t.load();
+        w.timeron->click();
+        w.timeamount->setText(QStringLiteral("45"));
+        FolderWatch watch(t.dir.path());
+        QVERIFY(watch.valid());
+        w.savesettings_click();
+        QCOMPARE(message_texts(*t.fp.dialogs).last(), QStringLiteral("User Settings have been saved."));
+        QCOMPARE(watch.replaced(QStringLiteral("keravtest.ini")), 1);
+        QCOMPARE(t.stored(QStringLiteral("timedtest")), QStringLiteral(" 1"));
+        QCOMPARE(t.stored(QStringLiteral("timedminutes")), QStringLiteral(" 45"));
+        QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList({"keravtest.ini"}));
+    }
+
+    // The window reads its settings file once for its load and at most once for a save, however
+    // many keys it asks for, and still sees what another copy of the program wrote meanwhile.
+    void the_settings_file_is_read_once_per_action()
+    {
+        RealStore t;
+        auto other_copy = make_qt_settings_store(t.dir.path());
+        QVERIFY(other_copy->save_all(quiz_settings::app, quiz_settings::section,
+                                     {{"savesettings", "saved"}, {"timedtest", " 1"}, {"timedminutes", " 50"}, {"backb", " 0"}}));
+        FolderWatch watch(t.dir.path());
+        pick_a_quiz &w = t.load();
+        QCOMPARE(watch.opened(QStringLiteral("keravtest.ini")), 1);
+        QCOMPARE(w.timeamount->text(), QStringLiteral("50"));
+        QCOMPARE(w.backb->value(), 0);
+        watch.reset();
+        w.savesettings_click();
+        QVERIFY(watch.opened(QStringLiteral("keravtest.ini")) <= 1);
+        QVERIFY(other_copy->save(quiz_settings::app, quiz_settings::section, QStringLiteral("timedminutes"), QStringLiteral(" 20")));
+        watch.reset();
+        QCOMPARE(t.reload().timeamount->text(), QStringLiteral("20"));
+        QCOMPARE(watch.opened(QStringLiteral("keravtest.ini")), 1);
+    }
+
+    // Another copy of the program ends a quiz of the same test while this one counts its own: the
+    // count is read and written under the lock, so both finished tests are counted.
+    void a_finished_test_is_counted_beside_another_copys()
+    {
+        RealStore t;
+        t.fp->platform().settings = std::make_unique<RacingStore>(t.dir.path());
+        QVERIFY(t.fp->platform().settings->save(test_settings::app, QStringLiteral("41392"), test_settings::key::num_times, QStringLiteral("5")));
+        t.fp->forms().show(pick_a_quiz::name);
+        t.w().which_quiz[1]->click();
+        t.w().Command1->click();
+        QVERIFY(t.fp->forms().is_loaded(quest::name));
+        t.fp->forms().get<quest>().end_the_test();
+        QCOMPARE(make_qt_settings_store(t.dir.path())->get(test_settings::app, QStringLiteral("41392"), test_settings::key::num_times),
+                 QStringLiteral("7"));
     }
 
     void minutes_in_letters_keep_what_was_saved()

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kerav;
 
 namespace {
@@ -177,16 +180,46 @@ private slots:
         QVERIFY(file_lines(QStringLiteral("history.41392.ANN.htm"))[0].contains(QStringLiteral("History Report for ANN  </h2>")));
     }
 
+    // Only a regular file within the cap is a page: a named pipe used to hang the quiz end, a
+    // link to a device to fill the memory. Anything else is left alone, and so is the scratch file.
+    void unreadable_page_is_left_alone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "device";
+        QTest::newRow("larger than any page") << "large";
+    }
     void unreadable_page_is_left_alone()
     {
+        QFETCH(QString, kind);
         auto s = finished_quiz(1);
-        QVERIFY(QDir().mkdir(QStringLiteral("history.41392.TESTER.htm"))); // cannot be read as a page
+        const QString page = QStringLiteral("history.41392.TESTER.htm");
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(page));
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(page).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), page));
+        } else {
+            QFile big(page);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(history_page_cap + 1)); // sparse
+        }
         QFile scratch(QStringLiteral("temp.hist"));
         QVERIFY(scratch.open(QIODevice::WriteOnly));
         scratch.write("another student's page\r\n");
         scratch.close();
-        QVERIFY(!save_history(*s, {}, when, us));
-        QVERIFY(QFileInfo(QStringLiteral("history.41392.TESTER.htm")).isDir());
+        ::alarm(20); // a page read that waits would hang the test
+        const files::Written w = save_history(*s, {}, when, us);
+        ::alarm(0);
+        QVERIFY(!w.ok());
+        QVERIFY2(w.reason.startsWith(page + QStringLiteral(" is ")), qPrintable(w.reason));
+        const QFileInfo after(page);
+        QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
+        if (kind == QLatin1String("large"))
+            QCOMPARE(after.size(), history_page_cap + 1);
         QCOMPARE(file_lines(QStringLiteral("temp.hist")), QStringList({"another student's page"}));
     }
 };

@@ -111,20 +111,33 @@ class FakeSettings : public SettingsStore {
 public:
     QMap<QString, QString> values; // "app/section/key", lower case
     bool fail_writes = false;
+    int writes = 0; // writes that reached the store, each standing for one replacement of a file
 
     static QString path(const QString &a, const QString &s, const QString &k) { return (a + '/' + s + '/' + k).toLower(); }
     QString get(const QString &a, const QString &s, const QString &k, const QString &def) override { return values.value(path(a, s, k), def); }
-    bool save(const QString &a, const QString &s, const QString &k, const QString &v) override
+    bool save_all(const QString &a, const QString &s, const Values &kv) override
     {
         if (fail_writes)
             return false;
-        values[path(a, s, k)] = v;
+        for (const auto &[k, v] : kv)
+            values[path(a, s, k)] = v;
+        ++writes;
+        return true;
+    }
+    bool update(const QString &a, const QString &s, const QString &k, const QString &def,
+                const std::function<QString(const QString &)> &next) override
+    {
+        if (fail_writes)
+            return false;
+        values[path(a, s, k)] = next(get(a, s, k, def));
+        ++writes;
         return true;
     }
     bool remove(const QString &a, const QString &s, const QString &k) override
     {
         if (fail_writes)
             return false;
+        ++writes;
         if (!k.isEmpty()) {
             values.remove(path(a, s, k));
             return true;

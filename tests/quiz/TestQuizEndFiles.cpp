@@ -1,0 +1,175 @@
+#include "PickAQuizFixture.h"
+#include "TempFolder.h"
+#include "engine/quest.h"
+#include "platform/Files.h"
+#include "quiz/finalscore.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kerav;
+using namespace kerav::test;
+
+namespace {
+
+struct Run : OptionsOnScreen {
+    void start()
+    {
+        options->which_quiz[1]->click();
+        options->Command1->click();
+    }
+    void end() { fp->forms().get<quest>().end_the_test(); }
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+// While it lives, the process is an ordinary user (nobody), for whom permissions hold: the
+// superuser may write anywhere. Its real user changes too (Qt asks the system with that one); the
+// superuser is kept as the saved user, to come back to. Without the superuser's rights it does nothing.
+class AsOrdinaryUser {
+public:
+    static constexpr uid_t id = 65534;
+    AsOrdinaryUser()
+    {
+        if (::geteuid() == 0)
+            active_ = ::setresgid(id, id, 0) == 0 && ::setresuid(id, id, 0) == 0;
+    }
+    ~AsOrdinaryUser()
+    {
+        if (active_) {
+            [[maybe_unused]] const int u = ::setresuid(0, 0, 0);
+            [[maybe_unused]] const int g = ::setresgid(0, 0, 0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+    // Hands a file or folder of the superuser to that user.
+    static void give(const QString &path)
+    {
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(path).constData(), id, id) == 0);
+    }
+
+private:
+    bool active_ = false;
+};
+
+} // namespace
+
+class TestQuizEndFiles : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TempCurrentFolder> folder_;
+
+private slots:
+    void init() { folder_ = std::make_unique<TempCurrentFolder>(); }
+    void cleanup()
+    {
+        files::set_write_folder(QString());
+        folder_.reset();
+    }
+
+    // A history page that is a named pipe used to leave the quiz end waiting for ever behind a
+    // black results window; a link to a device filled the memory. The quiz ends, the results file
+    // is saved, the page is left alone, and the student is told once.
+    void a_page_that_is_no_file_is_left_alone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "device";
+    }
+    void a_page_that_is_no_file_is_left_alone()
+    {
+        QFETCH(QString, kind);
+        const QString page = QStringLiteral("history.41392.STUDENT.htm");
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(::mkfifo(QFile::encodeName(page).constData(), 0600) == 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), page));
+        Run r;
+        r.start();
+        r.fp.dialogs->answers = {mb::Cancel};
+        ::alarm(30); // a quiz end that waits would hang the test
+        r.end();
+        ::alarm(0);
+        QVERIFY(r.fp->forms().get<finalscore>().isVisible());
+        QCOMPARE(contents(QStringLiteral("41392.STUDENT.results")).count('\n'), 1000);
+        const QFileInfo after(page);
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
+        QCOMPARE(after.isFile(), false);
+        QCOMPARE(message_texts(*r.fp.dialogs),
+                 QStringList{QStringLiteral("Your results could not be saved: %1 is not a file that can be read.\n\n"
+                                            "Press Retry to try again, or Cancel to go on without saving them.").arg(page)});
+        const QString log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")));
+        QVERIFY2(log.contains(QStringLiteral(" - Path/File access error: ") + QDir::current().absoluteFilePath(page)), qPrintable(log));
+        QCOMPARE(log.count(QStringLiteral("\r\n")), 1);
+    }
+
+    // A per-user folder that may not be written: the results box says so in the program's words,
+    // the log names the permission error, and the earlier files stay as they were.
+    void a_folder_that_cannot_be_written_is_named_so()
+    {
+        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("kerav"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                               QFileDevice::ExeOther));
+        const QByteArray results = "an earlier results file\r\n", page = "<html>an earlier page</html>\r\n";
+        // Everything in it is read-only but the error log, which can still take its lines.
+        for (const auto &[name, text] : {std::pair{QStringLiteral("41392.STUDENT.results"), results},
+                                         std::pair{QStringLiteral("history.41392.STUDENT.htm"), page},
+                                         std::pair{QStringLiteral("error.log"), QByteArray()}}) {
+            const QString path = folder + QLatin1Char('/') + name;
+            put(path, text);
+            AsOrdinaryUser::give(path);
+            if (name != QLatin1String("error.log"))
+                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        }
+        AsOrdinaryUser::give(folder);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(QDir::setCurrent(folder));
+        files::set_write_folder(folder);
+
+        Run r;
+        r.start();
+        r.fp.dialogs->answers = {mb::Cancel};
+        {
+            AsOrdinaryUser user;
+            r.end();
+        }
+        QVERIFY(r.fp->forms().get<finalscore>().isVisible());
+        QCOMPARE(contents(QStringLiteral("41392.STUDENT.results")), results);
+        QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
+        QCOMPARE(r.fp.dialogs->messages.size(), 1);
+        QCOMPARE(r.fp.dialogs->messages[0].text,
+                 QStringLiteral("Your results could not be saved: the folder %1 cannot be written.\n\nMake sure the folder exists and that "
+                                "you may write in it, then press Retry, or press Cancel to go on without saving them.").arg(folder));
+        // (The results window logs its own lines about its testing log; the number joins the module.)
+        const QStringList log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")))
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                                    .filter(QStringLiteral(" - end_the_test() - "));
+        QCOMPARE(log.size(), 2);
+        QVERIFY2(log[0].contains(QStringLiteral(" - end_the_test() - quest370 - Permission denied: ") + folder + QStringLiteral("/41392.STUDENT.results")),
+                 qPrintable(log[0]));
+        QVERIFY2(log[1].contains(QStringLiteral(" - end_the_test() - quest370 - Permission denied: ") + folder + QStringLiteral("/history.41392.STUDENT.htm")),
+                 qPrintable(log[1]));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"41392.STUDENT.results", "error.log", "history.41392.STUDENT.htm"}));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+QTEST_MAIN(TestQuizEndFiles)
+#include "TestQuizEndFiles.moc"
