@@ -123,7 +123,9 @@ void quest::build_controls()
     // design gives it: it starts 60 twips further left, so its colon shows inside the panel.
     Label2 = label("Label2", 60, 3600, 675, 255, QStringLiteral("SCORE:"));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    score = label("score", 120, 3840, 615, 255, QStringLiteral("0/0"));
+    // The score of a whole bank (" 244/ 245") is wider than the 615 twips the design gives it: it
+    // is centred over the panel's whole width, as the quiz number above is.
+    score = label("score", 0, 3840, 735, 255, QStringLiteral("0/0"));
     line(4080);
     Label4 = label("Label4", 120, 4080, 495, 255, QStringLiteral("QID:"));
     qid = label("qid", 120, 4320, 495, 255, QString());
@@ -774,11 +776,10 @@ void quest::end_the_test()
     t.step([&] {
         if (!named)
             return;
-        SettingsStore &st = *p.platform().settings;
-        const double read = vb::val(st.get(test_settings::app, s.test_id, test_settings::key::num_times, QStringLiteral("0")));
-        // A count is a whole number from 0 on: a damaged value is not carried on, counting starts again.
-        const double times = std::isfinite(read) && read >= 0 && read < 1e9 ? std::floor(read) : 0;
-        st.save(test_settings::app, s.test_id, test_settings::key::num_times, vb::cstr(times + 1));
+        // Read and written under the store's lock: another copy of the program ending a quiz of the
+        // same test at the same time loses no count.
+        p.platform().settings->update(test_settings::app, s.test_id, test_settings::key::num_times, QStringLiteral("0"),
+                                      test_settings::next_finished_count);
     });
     t.step([&] { s.quiz_position = vb::to_integer(s.quiz_position - 1); });
     // The results file, the results window and the history page; this window unloads on the way.
@@ -955,8 +956,11 @@ void quest::mnuSavefont_Click()
 {
     State &s = program().state();
     SettingsStore &settings = *program().platform().settings;
-    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfont, vb::cstr(s.html_font_size)); });
-    guarded([&] { settings.save(quiz_settings::app, quiz_settings::section, quiz_settings::key::savedfontname, s.html_font_name); });
+    // Size and face together, with one replacement of the settings file.
+    guarded([&] {
+        settings.save_all(quiz_settings::app, quiz_settings::section,
+                          {{quiz_settings::key::savedfont, vb::cstr(s.html_font_size)}, {quiz_settings::key::savedfontname, s.html_font_name}});
+    });
 }
 
 void quest::menu_showwrong_Click()

@@ -960,12 +960,10 @@ void pick_a_quiz::savesettings_click()
     State &s = p.state();
     using namespace quiz_settings;
     Trap t(p, QStringLiteral("savesettings_Click"), module_label, Trap::Mode::Skip);
-    // Whether every value written really reached the store: only then is the user told so.
-    bool stored = true;
-    auto write = [&](const QString &key, const QString &value) {
-        if (!put(p, key, value))
-            stored = false;
-    };
+    // The values go to the store together, with one replacement of the settings file, so a save
+    // that is cut short leaves the old settings whole; only when they reached it is the user told so.
+    SettingsStore::Values values;
+    auto write = [&](const QString &key, const QString &value) { values.append({key, value}); };
     t.step([&] { write(key::savesettings, saved_marker); });
     t.step([&] { write(key::answerwhenwrong, checkbox_form(answer_when_wrong->value())); });
     t.step([&] { write(key::answerwhenright, checkbox_form(answer_when_right->value())); });
@@ -986,6 +984,8 @@ void pick_a_quiz::savesettings_click()
         s.html_font_size = size;
     });
     t.step([&] { write(key::savedfont, s.html_font_size > 0 ? vb::cstr(s.html_font_size) : QStringLiteral("12")); });
+    bool stored = false;
+    t.step([&] { stored = put_all(p, values); });
     t.step([&] {
         if (stored)
             p.msgbox(QStringLiteral("User Settings have been saved."));

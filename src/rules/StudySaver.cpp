@@ -22,17 +22,16 @@ Integer stored_random_order(SettingsStore &store)
 
 bool write_settings(SettingsStore &store, const Settings &settings)
 {
-    bool stored = store.save(app, section, key::aspeed, vb::cstr(settings.answer_delay));
-    stored = store.save(app, section, key::cspeed, vb::cstr(settings.correct_delay)) && stored;
-    stored = store.save(app, section, key::RandQuestions, settings.random_order != 0 ? QStringLiteral("1") : QStringLiteral("0")) && stored;
-    return stored;
+    // One replacement of the settings file: a save cut short leaves the old timing whole.
+    return store.save_all(app, section,
+                          {{key::aspeed, vb::cstr(settings.answer_delay)},
+                           {key::cspeed, vb::cstr(settings.correct_delay)},
+                           {key::RandQuestions, settings.random_order != 0 ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 bool write_target(SettingsStore &store, const QString &test_id, const QString &executable)
 {
-    bool stored = store.save(app, section, key::which_test, test_id);
-    stored = store.save(app, section, key::where_test, executable) && stored;
-    return stored;
+    return store.save_all(app, section, {{key::which_test, test_id}, {key::where_test, executable}});
 }
 
 Integer screen_class(int width_px, int height_px)

@@ -166,8 +166,9 @@ private slots:
 
     void quiz_without_a_test_id_writes_nothing()
     {
-        // A quiz of no questions whose bank never set a test id ends on the results window without a
-        // division by zero and without files, counters or history under an empty name.
+        // A quiz of no questions whose bank never set a test id ends on the results window: the two
+        // steps that would divide by nothing are logged and skipped, and there are no files,
+        // counters or history under an empty name.
         TempCurrentFolder here;
         Quiz q(fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 8, 2, QString()));
         QuizLayout l;
@@ -177,7 +178,12 @@ private slots:
         QVERIFY(q.p->forms().is_loaded(QStringLiteral("finalscore")));
         QStringList written = QDir().entryList(QDir::Files | QDir::Hidden);
         written.removeAll(QStringLiteral("testing.log")); // the results window's dump, named as always
+        written.removeAll(QStringLiteral("error.log"));
         QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+        const QStringList log = error_log_lines();
+        QCOMPARE(log.size(), 2);
+        for (const QString &line : log)
+            QVERIFY2(line.endsWith(QStringLiteral(" - finalscore form Load() - finalscore 6 - Overflow - ")), qPrintable(line));
         QCOMPARE(q.p.settings->get("kerav", QString(), "num_times", "unset"), QStringLiteral("unset"));
     }
 

@@ -265,25 +265,27 @@ private slots:
     }
 
     // The window reads its settings file once for its load and at most once for a save, however
-    // many keys it asks for, and still sees what another copy of the program wrote meanwhile.
+    // many keys it asks for, and still sees what another copy of the program wrote meanwhile. One
+    // reading opens the file twice: to see that it is a plain file, then to parse it.
     void the_settings_file_is_read_once_per_action()
     {
+        const int reading = 2;
         RealStore t;
         auto other_copy = make_qt_settings_store(t.dir.path());
         QVERIFY(other_copy->save_all(quiz_settings::app, quiz_settings::section,
                                      {{"savesettings", "saved"}, {"timedtest", " 1"}, {"timedminutes", " 50"}, {"backb", " 0"}}));
         FolderWatch watch(t.dir.path());
         pick_a_quiz &w = t.load();
-        QCOMPARE(watch.opened(QStringLiteral("keravtest.ini")), 1);
+        QCOMPARE(watch.opened(QStringLiteral("keravtest.ini")), reading);
         QCOMPARE(w.timeamount->text(), QStringLiteral("50"));
         QCOMPARE(w.backb->value(), 0);
         watch.reset();
         w.savesettings_click();
-        QVERIFY(watch.opened(QStringLiteral("keravtest.ini")) <= 1);
+        QVERIFY(watch.opened(QStringLiteral("keravtest.ini")) <= reading);
         QVERIFY(other_copy->save(quiz_settings::app, quiz_settings::section, QStringLiteral("timedminutes"), QStringLiteral(" 20")));
         watch.reset();
         QCOMPARE(t.reload().timeamount->text(), QStringLiteral("20"));
-        QCOMPARE(watch.opened(QStringLiteral("keravtest.ini")), 1);
+        QCOMPARE(watch.opened(QStringLiteral("keravtest.ini")), reading);
     }
 
     // Another copy of the program ends a quiz of the same test while this one counts its own: the
