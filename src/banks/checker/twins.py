@@ -309,32 +309,39 @@ def _parts(expectations, module):
     return [(module, 0)]
 
 
+def _records(expectations, module):
+    """(part module, record offset, record) of every record of a bank, through its parts when it is
+    composed; nothing for a bank without an expectation file."""
+    if module not in expectations:
+        return
+    for part, offset in _parts(expectations, module):
+        for r in range(1, expectations[part].count + 1):
+            yield part, offset, r
+
+
 def fixed_key_slots(expectations, module):
     """{record: flagged slots} of the choice records whose slots an expectation fixes: their own
     bank's, or that of a record elsewhere that shares their flags (a twin, the repeated block). A
     composed bank takes its parts'."""
     out = {}
-    if module not in expectations:
-        return out
-    for part, offset in _parts(expectations, module):
+    for part, offset, r in _records(expectations, module):
         x = expectations[part]
-        for r in range(1, x.count + 1):
-            slots = x.fixed_flags(r)
-            for m2, r2, _diffs in edges(expectations, part, r) if slots is None else ():
-                # a twin's file may fix this side's slots too ("slots:A/B" there: B here)
-                how = getattr(expectations[m2].e, "TWINS", {}).get(part, {}).get("differences", {}) \
-                    .get(r2, {}).get("flags", "")
-                if how.startswith("slots:"):
-                    slots = [int(v) for v in how[6:].split("/")[1].split(",")]
-                    break
-            if slots is None:
-                for m2, r2, shared in related(expectations, part, r):
-                    if "flags" in shared:
-                        slots = expectations[m2].fixed_flags(r2)
-                        if slots is not None:
-                            break
-            if slots is not None:
-                out[r + offset] = slots
+        slots = x.fixed_flags(r)
+        for m2, r2, _diffs in edges(expectations, part, r) if slots is None else ():
+            # a twin's file may fix this side's slots too ("slots:A/B" there: B here)
+            how = getattr(expectations[m2].e, "TWINS", {}).get(part, {}).get("differences", {}) \
+                .get(r2, {}).get("flags", "")
+            if how.startswith("slots:"):
+                slots = [int(v) for v in how[6:].split("/")[1].split(",")]
+                break
+        if slots is None:
+            for m2, r2, shared in related(expectations, part, r):
+                if "flags" in shared:
+                    slots = expectations[m2].fixed_flags(r2)
+                    if slots is not None:
+                        break
+        if slots is not None:
+            out[r + offset] = slots
     return out
 
 
@@ -343,26 +350,22 @@ def stem_key_counts(expectations, module):
     other records (the same text, or one differing only in case or punctuation: a question group,
     a twin, the repeated block), the numbers of keys those records have by their expectations."""
     out = {}
-    if module not in expectations:
-        return out
-    for part, offset in _parts(expectations, module):
-        x = expectations[part]
-        for r in range(1, x.count + 1):
-            seen, todo = {(part, r)}, [(part, r)]
-            while todo:
-                m, rr = todo.pop()
-                y = expectations[m]
-                near = [(m2, r2) for m2, r2, diffs in edges(expectations, m, rr)
-                        if diffs.get("question") in QUESTION_TIES]
-                near += [(m, o) for o in y.q_groups.get(rr, ())]
-                for node in near:
-                    if node not in seen:
-                        seen.add(node)
-                        todo.append(node)
-            seen.discard((part, r))
-            if seen:
-                out[r + offset] = {expectations[m].key_count(rr) for m, rr in seen}
-    x = expectations[module]
+    for part, offset, r in _records(expectations, module):
+        seen, todo = {(part, r)}, [(part, r)]
+        while todo:
+            m, rr = todo.pop()
+            y = expectations[m]
+            near = [(m2, r2) for m2, r2, diffs in edges(expectations, m, rr)
+                    if diffs.get("question") in QUESTION_TIES]
+            near += [(m, o) for o in y.q_groups.get(rr, ())]
+            for node in near:
+                if node not in seen:
+                    seen.add(node)
+                    todo.append(node)
+        seen.discard((part, r))
+        if seen:
+            out[r + offset] = {expectations[m].key_count(rr) for m, rr in seen}
+    x = expectations.get(module)
     if getattr(x, "composed", False):       # the composed bank's own pairs of one question
         for r, group in x.q_groups.items():
             counts = set()
