@@ -1,4 +1,5 @@
 #include "ResultsFile.h"
+#include "rules/Results.h"
 #include "rules/StudentName.h"
 #include "engine/ErrorLog.h"
 #include "engine/Program.h"
@@ -79,17 +80,9 @@ QString unsaved_message(const files::Written &w)
 
 void log_unsaved(Program &program, const files::Written &w)
 {
-    int number = 75;
-    QString description = QStringLiteral("Path/File access error");
-    if (w.failure == files::Failure::DiskFull) {
-        number = 61;
-        description = QStringLiteral("Disk full");
-    } else if (w.failure == files::Failure::NotWritable) {
-        number = 70;
-        description = QStringLiteral("Permission denied");
-    }
-    log_error(program, QStringLiteral("end_the_test()"), QStringLiteral("quest3"), number,
-              description + QStringLiteral(": ") + w.path + QStringLiteral(" (") + w.reason + QLatin1Char(')'));
+    const VbError e = write_error(w.failure);
+    log_error(program, QStringLiteral("end_the_test()"), QStringLiteral("quest3"), e.number,
+              e.description + QStringLiteral(": ") + w.path + QStringLiteral(" (") + w.reason + QLatin1Char(')'));
 }
 
 } // namespace

@@ -153,9 +153,9 @@ void finalscore::form_load()
     Program &p = program();
     State &s = p.state();
     Trap trap(p, log_label::finalscore_load);
-    auto log_write = [](bool ok) {
-        if (!ok)
-            throw VbError::path_access();
+    auto log_write = [](const files::Written &w) {
+        if (!w.ok())
+            throw write_error(w.failure);
     };
     trap.step([&] { s.timed_quiz = 99; });
     trap.step([&] { log_write(write_testing_log_first_half(s)); });

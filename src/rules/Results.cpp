@@ -67,17 +67,17 @@ namespace {
 QString number_line(long long v) { return vb::str(static_cast<double>(v)) + QLatin1Char(' '); }
 
 enum class Log { Anew, Append };
-bool write_lines(const QStringList &lines, Log how)
+files::Written write_lines(const QStringList &lines, Log how)
 {
     QByteArray text;
     for (const QString &l : lines)
         text += (l + vb::crlf).toLocal8Bit();
     const QString name = QStringLiteral("testing.log");
-    return (how == Log::Anew ? files::replace(name, text) : files::append(name, text)).ok();
+    return how == Log::Anew ? files::replace(name, text) : files::append(name, text);
 }
 } // namespace
 
-bool write_testing_log_first_half(const State &s)
+files::Written write_testing_log_first_half(const State &s)
 {
     QStringList lines{QStringLiteral("Category Information")};
     for (int i = 1; i <= s.category_count; ++i)
@@ -88,20 +88,29 @@ bool write_testing_log_first_half(const State &s)
     return write_lines(lines, Log::Anew);
 }
 
-bool write_testing_log_second_half(const State &s)
+files::Written write_testing_log_second_half(const State &s)
 {
     QStringList wrong{QStringLiteral("NUMBER WRONG: ") + QString::number(s.wrong_question_count), QStringLiteral("Wrong Questions: ")};
     for (int i = 0; i <= 1000; ++i)
         wrong << number_line(s.wrong_questions[i]);
-    const bool a = write_lines(wrong, Log::Append);
+    const files::Written a = write_lines(wrong, Log::Append);
     QStringList right{QStringLiteral("Correct Questions")};
     for (int p = 1; p <= s.questions_to_ask; ++p) {
         const int j = grading::record_index(s, p);
         if (j > 0 && s.question_table[j].result == 1)
             right << number_line(j);
     }
-    const bool b = write_lines(right, Log::Append);
-    return a && b;
+    const files::Written b = write_lines(right, Log::Append);
+    return a.ok() ? b : a;
+}
+
+VbError write_error(files::Failure failure)
+{
+    switch (failure) {
+    case files::Failure::DiskFull: return VbError::disk_full();
+    case files::Failure::NotWritable: return VbError::permission_denied();
+    default: return VbError::path_access();
+    }
 }
 
 } // namespace kerav

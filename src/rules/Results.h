@@ -1,4 +1,7 @@
 #pragma once
+#include "VbError.h"
+#include "platform/Files.h"
+
 #include <QStringList>
 #include <optional>
 
@@ -25,7 +28,11 @@ QStringList question_list_lines(const State &s, int mode, int *missed = nullptr)
 void rebuild_wrong_questions(State &s);
 
 // The diagnostic dump "testing.log": the first half is written anew, the second appended.
-bool write_testing_log_first_half(const State &s);
-bool write_testing_log_second_half(const State &s);
+files::Written write_testing_log_first_half(const State &s);
+files::Written write_testing_log_second_half(const State &s);
+
+// The runtime error a write that failed for this reason raises: a full disk, a folder that cannot
+// be written, or any other failure of the file's path.
+VbError write_error(files::Failure failure);
 
 } // namespace kerav

@@ -18,6 +18,8 @@ struct VbError : std::exception {
     static VbError object_not_set() { return {91, QStringLiteral("Object variable or With block variable not set")}; }
     static VbError file_not_found() { return {53, QStringLiteral("File not found")}; }
     static VbError path_access() { return {75, QStringLiteral("Path/File access error")}; }
+    static VbError permission_denied() { return {70, QStringLiteral("Permission denied")}; }
+    static VbError disk_full() { return {61, QStringLiteral("Disk full")}; }
     static VbError invalid_call() { return {5, QStringLiteral("Invalid procedure call or argument")}; }
     static VbError out_of_memory() { return {7, QStringLiteral("Out of memory")}; }
 };

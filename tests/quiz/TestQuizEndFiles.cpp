@@ -157,10 +157,14 @@ private slots:
         QCOMPARE(r.fp.dialogs->messages[0].text,
                  QStringLiteral("Your results could not be saved: the folder %1 cannot be written.\n\nMake sure the folder exists and that "
                                 "you may write in it, then press Retry, or press Cancel to go on without saving them.").arg(folder));
-        // (The results window logs its own lines about its testing log; the number joins the module.)
-        const QStringList log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")))
-                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
-                                    .filter(QStringLiteral(" - end_the_test() - "));
+        // The number follows the module's label in the log.
+        const QStringList lines = QString::fromLocal8Bit(contents(QStringLiteral("error.log"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        // The results window's own testing log could not be written either, for the same reason.
+        const QStringList dump = lines.filter(QStringLiteral(" - finalscore form Load() - "));
+        QCOMPARE(dump.size(), 2);
+        for (const QString &line : dump)
+            QVERIFY2(line.endsWith(QStringLiteral(" - finalscore form Load() - finalscore 70 - Permission denied - ")), qPrintable(line));
+        const QStringList log = lines.filter(QStringLiteral(" - end_the_test() - "));
         QCOMPARE(log.size(), 2);
         QVERIFY2(log[0].contains(QStringLiteral(" - end_the_test() - quest370 - Permission denied: ") + folder + QStringLiteral("/41392.STUDENT.results")),
                  qPrintable(log[0]));
