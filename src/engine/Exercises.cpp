@@ -29,13 +29,18 @@ void write_exchange_file(const QString &name, const QString &text)
         throw VbError(75, QStringLiteral("Path/File access error: ") + w.reason);
 }
 
-// The simulator's expected settings, one per line.
-QString device_answers(const question_record &q)
+// The device simulator's input files for a question, in the order they are written: its task, its
+// hint when it has one (an old hint is removed first), and its expected settings, one per line.
+QList<std::pair<QString, QString>> device_inputs(const question_record &q)
 {
+    QList<std::pair<QString, QString>> inputs{{QLatin1String(exercise::task_file), exercise::task_text(q.question_text)}};
+    if (const auto hint = exercise::hint_text(q.clue))
+        inputs.append({QLatin1String(exercise::hint_file), *hint});
     QStringList answers;
     for (int i = 1; i <= 6; ++i)
         answers << q.answers[i];
-    return exercise::answers_text(answers);
+    inputs.append({QLatin1String(exercise::answers_file), exercise::answers_text(answers)});
+    return inputs;
 }
 
 // Writes the device simulator's input files anew; "" when done, else the file and the reason.
@@ -44,12 +49,8 @@ QString write_device_inputs(const question_record &q)
     QString reason;
     if (!files::remove(QLatin1String(exercise::hint_file), &reason))
         return exchange_file(QLatin1String(exercise::hint_file)) + QLatin1Char('\n') + reason;
-    QList<std::pair<const char *, QString>> inputs{{exercise::task_file, exercise::task_text(q.question_text)},
-                                                  {exercise::answers_file, device_answers(q)}};
-    if (const auto hint = exercise::hint_text(q.clue))
-        inputs.append({exercise::hint_file, *hint});
-    for (const auto &[name, text] : inputs) {
-        const files::Written w = files::replace(QLatin1String(name), text.toUtf8());
+    for (const auto &[name, text] : device_inputs(q)) {
+        const files::Written w = files::replace(name, text.toUtf8());
         if (!w.ok())
             return w.path + QLatin1Char('\n') + w.reason;
     }
@@ -90,12 +91,8 @@ void Exercises::prepare(const exercise::Kind &kind, const question_record &q, Tr
     const QString result = QLatin1String(kind.result_file);
     if (kind.device_inputs) {
         t.step([&] { remove_exchange_file(QLatin1String(exercise::hint_file)); });
-        t.step([&] { write_exchange_file(QLatin1String(exercise::task_file), exercise::task_text(q.question_text)); });
-        t.step([&] {
-            if (const auto hint = exercise::hint_text(q.clue))
-                write_exchange_file(QLatin1String(exercise::hint_file), *hint);
-        });
-        t.step([&] { write_exchange_file(QLatin1String(exercise::answers_file), device_answers(q)); });
+        for (const auto &[name, text] : device_inputs(q))
+            t.step([&] { write_exchange_file(name, text); });
     }
     t.step([&] { remove_exchange_file(result); });
 }

@@ -97,7 +97,7 @@ Written locate(const QString &name)
         w.reason = QStringLiteral("outside the folder %1").arg(write_folder());
     } else if (through_linked_folder(w.path)) {
         w.failure = Failure::SymbolicLink;
-        w.reason = QStringLiteral("a folder on the way to %1 is a symbolic link").arg(w.path);
+        w.reason = QStringLiteral("a folder on the way to it is a symbolic link");
     }
     return w;
 }
@@ -196,7 +196,7 @@ bool remove(const QString &name, QString *reason)
         return false;
     };
     if (!w.ok())
-        return refused(w.failure == Failure::SymbolicLink ? QStringLiteral("a folder on the way to it is a symbolic link") : w.reason);
+        return refused(w.reason);
     struct stat st;
     const QByteArray native = QFile::encodeName(w.path);
     if (::lstat(native.constData(), &st) != 0)
@@ -213,7 +213,7 @@ Probe probe_in_write_folder(const QString &name)
     p.path = w.path;
     if (!w.ok()) {
         p.entry = Entry::Refused;
-        p.reason = w.failure == Failure::SymbolicLink ? QStringLiteral("a folder on the way to it is a symbolic link") : w.reason;
+        p.reason = w.reason;
         return p;
     }
     struct stat st;
