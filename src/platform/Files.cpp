@@ -231,44 +231,54 @@ Probe probe_in_write_folder(const QString &name)
     return p;
 }
 
-namespace {
-
-QByteArray read_regular(const QString &path, qint64 cap, bool *ok, int extra_flags)
+Read read_regular(const QString &path, qint64 cap, bool follow_link)
 {
     // Opened without blocking and read only when it is a regular file: a named pipe would wait for
     // a writer for ever, and a device such as /dev/zero never ends.
-    QByteArray data;
-    bool good = false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extra_flags);
-    struct stat st;
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        good = true;
-        data.resize(static_cast<qsizetype>(std::min<qint64>(cap, std::max<qint64>(st.st_size, 0))));
-        qint64 done = 0;
-        while (done < cap) {
-            if (done == data.size()) // the file grew since it was measured
-                data.resize(static_cast<qsizetype>(std::min<qint64>(cap, done + 64 * 1024)));
-            const ssize_t n = ::read(fd, data.data() + done, static_cast<size_t>(data.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                good = false;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        data.truncate(static_cast<qsizetype>(done));
+    Read r;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        r.code = errno;
+        r.error = r.code == ENOENT ? Read::Error::Missing : r.code == ELOOP && !follow_link ? Read::Error::Link : Read::Error::Unreadable;
+        return r;
     }
-    if (fd >= 0)
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-    if (ok)
-        *ok = good;
-    return good ? data : QByteArray();
+        r.error = Read::Error::NotRegular;
+        return r;
+    }
+    r.data.resize(static_cast<qsizetype>(std::min<qint64>(cap, std::max<qint64>(st.st_size, 0))));
+    qint64 done = 0;
+    while (done < cap) {
+        if (done == r.data.size()) // the file grew since it was measured
+            r.data.resize(static_cast<qsizetype>(std::min<qint64>(cap, done + 64 * 1024)));
+        const ssize_t n = ::read(fd, r.data.data() + done, static_cast<size_t>(r.data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            r.code = errno;
+            r.error = Read::Error::Unreadable;
+        }
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    if (r.ok())
+        r.data.truncate(static_cast<qsizetype>(done));
+    else
+        r.data.clear();
+    return r;
 }
 
-} // namespace
-
-QByteArray read_head(const QString &path, qint64 cap, bool *ok) { return read_regular(path, cap, ok, 0); }
+QByteArray read_head(const QString &path, qint64 cap, bool *ok)
+{
+    Read r = read_regular(path, cap);
+    if (ok)
+        *ok = r.ok();
+    return std::move(r.data);
+}
 
 QByteArray read_in_write_folder(const QString &name, qint64 cap, bool *ok)
 {
@@ -278,7 +288,10 @@ QByteArray read_in_write_folder(const QString &name, qint64 cap, bool *ok)
             *ok = false;
         return QByteArray();
     }
-    return read_regular(w.path, cap, ok, O_NOFOLLOW);
+    Read r = read_regular(w.path, cap, false);
+    if (ok)
+        *ok = r.ok();
+    return std::move(r.data);
 }
 
 } // namespace kerav::files

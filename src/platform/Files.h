@@ -43,8 +43,18 @@ bool remove(const QString &name, QString *reason = nullptr);
 
 // Small files are read up to this many bytes: the program never needs more of them.
 inline constexpr qint64 small_file_cap = 1024 * 1024;
-// At most cap bytes from the start of a file (any path). Only a regular file is read, and opening it
-// never blocks: a named pipe or a device gives nothing. ok: whether it could be opened and read.
+// A read of at most cap bytes from the start of a file, and why it gave nothing.
+struct Read {
+    enum class Error { None, Missing, Link, NotRegular, Unreadable };
+    QByteArray data;
+    Error error = Error::None;
+    int code = 0; // the system's error number where there is one
+    bool ok() const { return error == Error::None; }
+};
+// Only a regular file is read, and opening it never blocks: a named pipe or a device gives nothing.
+// follow_link false: a symbolic link in the name's place is not followed.
+Read read_regular(const QString &path, qint64 cap, bool follow_link = true);
+// At most cap bytes from the start of a file (any path), as read_regular. ok: whether it was read.
 QByteArray read_head(const QString &path, qint64 cap = small_file_cap, bool *ok = nullptr);
 // The same for a file of the write folder that the program and its exercise programs exchange:
 // neither the file nor a folder on the way to it may be a symbolic link.

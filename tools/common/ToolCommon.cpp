@@ -1,4 +1,5 @@
 #include "ToolCommon.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,12 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kerav::tool {
 
@@ -57,51 +53,22 @@ namespace {
 std::optional<QByteArray> read_regular_file(const QString &path, qint64 cap, QString *error, bool follow_link)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    // Opened without blocking, and read only when it is a regular file: a named pipe would wait
-    // for a writer for ever, and a device such as /dev/zero never ends.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW));
-    if (fd < 0) {
-        const int e = errno;
-        if (e == ENOENT)
-            *error = QStringLiteral("The file %1 is missing.").arg(shown);
-        else if (e == ELOOP && !follow_link)
-            *error = QStringLiteral("The file %1 is a symbolic link, so it was not read.").arg(shown);
-        else
-            *error = QStringLiteral("The file %1 cannot be read: %2").arg(shown, qt_error_string(e));
-        return std::nullopt;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *error = QStringLiteral("The file %1 is not a plain file, so it was not read.").arg(shown);
-        return std::nullopt;
-    }
     // One byte past the cap is read, so a file of exactly the cap is accepted and a longer one is not.
-    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(cap + 1, std::max<qint64>(st.st_size, 0) + 1)), Qt::Uninitialized);
-    qint64 done = 0;
-    bool failed = false;
-    while (done <= cap) {
-        if (done == bytes.size())
-            bytes.resize(static_cast<qsizetype>(std::min<qint64>(cap + 1, done + 64 * 1024)));
-        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        failed = n < 0;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    ::close(fd);
-    if (failed) {
-        *error = QStringLiteral("The file %1 cannot be read.").arg(shown);
+    files::Read r = files::read_regular(path, cap + 1, follow_link);
+    switch (r.error) {
+    case files::Read::Error::None: break;
+    case files::Read::Error::Missing: *error = QStringLiteral("The file %1 is missing.").arg(shown); return std::nullopt;
+    case files::Read::Error::Link: *error = QStringLiteral("The file %1 is a symbolic link, so it was not read.").arg(shown); return std::nullopt;
+    case files::Read::Error::NotRegular: *error = QStringLiteral("The file %1 is not a plain file, so it was not read.").arg(shown); return std::nullopt;
+    case files::Read::Error::Unreadable:
+        *error = QStringLiteral("The file %1 cannot be read: %2").arg(shown, qt_error_string(r.code));
         return std::nullopt;
     }
-    if (done > cap) {
+    if (r.data.size() > cap) {
         *error = QStringLiteral("The file %1 is too large.").arg(shown);
         return std::nullopt;
     }
-    bytes.truncate(static_cast<qsizetype>(done));
-    return bytes;
+    return std::move(r.data);
 }
 
 } // namespace
