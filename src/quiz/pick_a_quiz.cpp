@@ -702,7 +702,6 @@ QRadioButton *pick_a_quiz::which_quiz_option(int index) const
 
 void pick_a_quiz::which_quiz_click(int index)
 {
-    State &s = program().state();
     Trap t(program(), QStringLiteral("which_quiz_Click"), module_label, Trap::Mode::Skip);
     static const char *const start_captions[] = {"", "Start Quiz -A-", "Start Quiz -B-", "Start Quiz -C-",
                                                  "Start Quiz -D-", "Final Exam", "Final Exam"};
@@ -710,14 +709,15 @@ void pick_a_quiz::which_quiz_click(int index)
         which_quiz_option(index);
         Command1->setText(QLatin1String(start_captions[index]));
     });
-    t.step([&] { howmanyq->setText(index == 5 || index == 6 ? howmany->text() : vb::cstr(s.questions_to_ask)); });
+    t.step([&] { show_full_ask_count(index == 5 || index == 6); });
 }
 
-void pick_a_quiz::show_full_ask_count()
+void pick_a_quiz::show_full_ask_count(bool whole_bank)
 {
-    const bool whole_bank = which_quiz[5]->isChecked() || which_quiz[6]->isChecked();
     howmanyq->setText(whole_bank ? howmany->text() : vb::cstr(program().state().questions_to_ask));
 }
+
+void pick_a_quiz::show_full_ask_count() { show_full_ask_count(which_quiz[5]->isChecked() || which_quiz[6]->isChecked()); }
 
 void pick_a_quiz::VScroll2_change()
 {
