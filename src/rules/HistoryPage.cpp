@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 namespace kerav {
 
@@ -69,24 +68,20 @@ QList<QByteArray> page_lines(const QByteArray &page)
 files::Written save_history(const State &s, const CategoryLines &categories, const QDateTime &now, const QLocale &loc)
 {
     const QString page = history_page_name(s);
-    QByteArray old;
-    struct stat st;
-    if (::lstat(QFile::encodeName(page).constData(), &st) == 0) {
-        // Only a regular file within the cap is a page: a named pipe would hang the quiz end, a
-        // device would fill the memory, and a page cut at the cap would lose its older entries.
-        // Anything else is left exactly as it is.
-        bool ok = false;
-        old = files::read_head(page, history_page_cap + 1, &ok);
-        if (!ok || old.size() > history_page_cap) {
-            files::Written w;
-            w.failure = files::Failure::Other;
-            w.path = QFileInfo(page).absoluteFilePath();
-            w.reason = ok ? QStringLiteral("%1 is larger than %2 MB").arg(page).arg(history_page_cap / (1024 * 1024))
-                          : QStringLiteral("%1 is not a file that can be read").arg(page);
-            return w;
-        }
-    } else {
+    // Only a regular file within the cap is a page: a named pipe would hang the quiz end, a device
+    // would fill the memory, and a page cut at the cap would lose its older entries. Anything else
+    // is left exactly as it is.
+    files::Read read = files::read_regular(page, history_page_cap + 1, false);
+    QByteArray old = std::move(read.data);
+    if (read.error == files::Read::Error::Missing) {
         old = (history_header(s) + vb::crlf).toLocal8Bit();
+    } else if (!read.ok() || old.size() > history_page_cap) {
+        files::Written w;
+        w.failure = files::Failure::Other;
+        w.path = QFileInfo(page).absoluteFilePath();
+        w.reason = read.ok() ? QStringLiteral("%1 is larger than %2 MB").arg(page).arg(history_page_cap / (1024 * 1024))
+                             : QStringLiteral("%1 is not a file that can be read").arg(page);
+        return w;
     }
     // The scratch copy of the page as it was before this save; the page does not depend on it.
     files::replace(QStringLiteral("temp.hist"), old);
