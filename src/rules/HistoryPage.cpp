@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace kerav {
 
 QString history_page_name(const State &s)
