@@ -311,7 +311,7 @@ P(174, B(182), 4,
   answers=lambda a: a + [W("7705")])
 P(175, B(183), 4)
 P(176, B(184), 4,
-  answers=lambda a: a + [W("In the Node View of that node")])
+  answers=lambda a: a + [W("Those kept in the Node View of that node")])
 P(177, B(185), 4)
 P(178, B(186), 4)
 P(179, B(187), 4,
