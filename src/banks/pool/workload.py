@@ -86,7 +86,7 @@ Q("em.job-calendar-weekdays",
       W("Every day of the week"),
       R("Monday to Friday"),
       W("Saturday and Sunday"),
-      W("On Mondays"),
+      W("Once a week, on Mondays"),
       W("On no day, since a job cannot have both a schedule and a calendar"),
   ],
   explanation="A job that names a calendar starts only at the calendar's times.  The schedule makes "
