@@ -534,7 +534,8 @@ Q("net.ip.ipv6-translation",
   reference="http://netprimer.example.com/topics/ipv6.htm#translation")
 
 # --- address plans worked through (the second set, SORVEL_6_1): each plan is one explanation, shared by a
-# fill-in question and the questions that follow it
+# fill-in question and the questions that follow it. A quiz may ask any of them alone, so each question
+# states the plan it needs; the facts are declared because that restatement makes their wording alike.
 
 _HINT = "Use dotted decimal notation."
 
@@ -546,6 +547,7 @@ _FLOORS = ("\nThe plan: 172.20.32.0/20 cut into /23 blocks, one per floor.\n"
            "Each block holds 512 - 2 = 510 host addresses.")
 
 Q("net.ip.floors-fifth-block",
+  fact="northgate.fifth-block-address",
   teaches_addressing=True,
   type="fill_in_the_blank",
   question="The Northgate site plan cuts 172.20.32.0/20 into /23 blocks, one per floor, in order from the start of "
@@ -556,6 +558,7 @@ Q("net.ip.floors-fifth-block",
   clue=_HINT)
 
 Q("net.ip.floors-count",
+  fact="northgate.block-count",
   teaches_addressing=True,
   type="single_answer",
   question="In the Northgate plan (172.20.32.0/20 in /23 blocks), how many floors can get a block?",
@@ -566,9 +569,11 @@ Q("net.ip.floors-count",
   reference="http://www.subnetting.example.net/drills/blocks.htm#count")
 
 Q("net.ip.floors-broadcast",
+  fact="northgate.fifth-block-broadcast",
   teaches_addressing=True,
   type="single_answer",
-  question="In the Northgate plan, which is the broadcast address of the fifth floor's /23 block?",
+  question="In the Northgate plan (172.20.32.0/20 in /23 blocks, one per floor in order from the start of the "
+           "block), which is the broadcast address of the fifth floor's block?",
   answers=[W("172.20.40.255"),
            R("172.20.41.255"),
            W("172.20.47.255"),
@@ -577,6 +582,7 @@ Q("net.ip.floors-broadcast",
   reference="http://www.subnetting.example.net/drills/blocks.htm#broadcast")
 
 Q("net.ip.floors-hosts",
+  fact="northgate.block-hosts",
   teaches_addressing=True,
   type="single_answer",
   question="In the Northgate plan, how many hosts can one floor's /23 block hold?",
@@ -596,6 +602,7 @@ _EASTBROOK = ("\nThe plan, \"largest subnet first\" from the start of 198.51.100
               "That uses 232 addresses; .232 to .255, 24 addresses, stay free for later.")
 
 Q("net.ip.eastbrook-labs",
+  fact="eastbrook.labs-subnet",
   type="fill_in_the_blank",
   question="The Eastbrook office cuts 198.51.100.0/24 with masks of several lengths, largest subnet first from the "
            "start of the block: Sales needs 100 hosts, Support 50, Labs 20, then two serial links. Type the network "
@@ -606,6 +613,7 @@ Q("net.ip.eastbrook-labs",
   clue=_HINT)
 
 Q("net.ip.eastbrook-sales-broadcast",
+  fact="eastbrook.sales-broadcast",
   type="single_answer",
   question="In the Eastbrook plan (Sales 100 hosts, Support 50, Labs 20, two serial links, largest first from "
            "198.51.100.0), which is the broadcast address of the Sales subnet?",
@@ -616,8 +624,10 @@ Q("net.ip.eastbrook-sales-broadcast",
   reference="http://www.subnetting.example.net/drills/vlsm-plans.htm#sales")
 
 Q("net.ip.eastbrook-second-link",
+  fact="eastbrook.second-link-first-host",
   type="single_answer",
-  question="In the Eastbrook plan, which is the first usable address of the second serial link's subnet?",
+  question="In the Eastbrook plan (Sales 100 hosts, Support 50, Labs 20, two serial links, largest first from "
+           "198.51.100.0), which is the first usable address of the second serial link's subnet?",
   answers=[W("198.51.100.225"),
            W("198.51.100.228"),
            R("198.51.100.229"),
@@ -626,8 +636,10 @@ Q("net.ip.eastbrook-second-link",
   reference="http://www.subnetting.example.net/drills/vlsm-plans.htm#links")
 
 Q("net.ip.eastbrook-free",
+  fact="eastbrook.free-addresses",
   type="single_answer",
-  question="In the Eastbrook plan, how many addresses of the /24 are left unassigned after the five subnets?",
+  question="In the Eastbrook plan (Sales 100 hosts, Support 50, Labs 20, two serial links, largest first from "
+           "198.51.100.0), how many addresses of the /24 are left unassigned after the five subnets?",
   answers=[W("0"),
            W("8"),
            W("32"),

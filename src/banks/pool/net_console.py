@@ -635,16 +635,17 @@ Q("net.cli.history",
   type="single_answer",
   question="You want to type again a long set address command that you entered a few lines ago. What is the "
            "quickest way?",
-  answers=[W("Type repeat and the number of the line"),
-           W("Copy it from show config"),
-           W("Press Tab at an empty prompt"),
-           R("Press the Up key until the command is on the line, edit it, press Enter"),
-           W("Type a question mark")],
+  answers=[W("Type repeat and the number of the line it was typed on"),
+           W("Press the Down key until the command is back on the line, then Enter"),
+           W("Press Tab at an empty prompt to bring back the last command"),
+           R("Press the Up key until the command is back on the line, then Enter"),
+           W("Type a question mark to list the lines typed so far")],
   explanation="\n"
               "The console keeps the lines typed earlier: Up recalls them one by one, at Router> as in every other "
               "mode, Down goes back towards the newest. A recalled line can be edited before Enter.\n"
               "\n"
-              "Tab completes a word that is typed in part, and the question mark shows what can be typed.",
+              "Tab completes a word that is typed in part, the question mark shows what can be typed, and the "
+              "console knows no repeat command.",
   reference="")
 
 Q("net.cli.tab",

@@ -416,14 +416,15 @@ Q("net.design.dhcp-gateway-option",
   question="Hosts of the new subnet 203.0.113.64/26 get their addresses from the company's DHCP server, but their "
            "default gateway is set to 203.0.113.1, and they reach nothing outside their subnet.\n"
            "What must be changed?",
-  answers=[W("The hosts' masks, to 255.255.255.0"),
-           W("The router's address on the subnet, to 203.0.113.1"),
+  answers=[W("The hosts' masks, to 255.255.255.0, so that 203.0.113.1 lies in their subnet"),
+           W("The router's interface address on the new subnet, to 203.0.113.1"),
            R("The default router option of the new subnet's scope, to the router's address in it"),
-           W("The DHCP server's own gateway, to 203.0.113.65"),
-           W("Nothing: the relay agent corrects the gateway")],
+           W("The DHCP server's own default gateway, to 203.0.113.65"),
+           W("Nothing: the relay agent rewrites the default router option on its way back")],
   explanation="\n203.0.113.1 lies outside 203.0.113.64/26 (.64 to .127), so the hosts cannot reach it. The scope "
               "of the new subnet hands out the default router option, copied, it seems, from another scope: it must "
-              "name the router's address in the new subnet, for example 203.0.113.65.\n"
+              "name the router's address in the new subnet, for example 203.0.113.65. A /24 mask would only make "
+              "the hosts look for 203.0.113.1 on their own link, where no router has that address.\n"
               "A relay agent forwards the requests but does not change what the server offers.",
   reference="http://study.telvane.example.org/notes/dhcp.htm#options")
 

@@ -13,9 +13,12 @@ Q("net.ops.riverside-setup",
            "line unit is the DCE.\nWhich plan of work gets all of it done?",
   answers=[R("admin; configure; set name and set admin-secret; access console for its password and "
              "login; interface e0 and interface s0 for address and up"),
-           W("configure at once from Router>; set name, set admin-secret and set clock there; then up"),
-           W("admin; configure; then interface e0 and type every setting there, since e0 is the LAN side"),
-           W("admin; set name and the passwords in admin mode; configure only for the interfaces")],
+           W("configure at once from Router>; set name and set admin-secret; access console for password and "
+             "login; set clock on s0; interface e0 and interface s0 for address and up"),
+           W("admin; configure; interface e0, then set name, set admin-secret, the console's password and login, "
+             "and both addresses and up there, since e0 is the LAN side"),
+           W("admin; set name and set admin-secret at Router#, with the console's password and login; then "
+             "configure, and interface e0 and interface s0 for address and up")],
   explanation="\nEvery setting has its place, and the prompt shows where you are. The whole job, step by "
               "step:\n\n"
               "1. Press Enter at the greeting. Router> is user mode: only a few show commands work "
@@ -585,7 +588,7 @@ Q("net.ops.port-security",
            W("The native VLAN"),
            W("Full duplex on the port"),
            W("A larger MAC address table"),
-           R("Port security, which allows only known MAC addresses on the port")],
+           R("Port security")],
   explanation="\n"
               "Port security limits which source MAC addresses, and how many, a port accepts.\n"
               "\n"

@@ -572,8 +572,8 @@ Q("net.route.eigrp-hellos",
   question="Which two statements about EIGRP's hello packets on a fast Ethernet link are true, with the default "
            "timers? (Choose two.)",
   answers=[R("They are sent every 5 seconds"),
-           R("A neighbour is taken as down when no hello arrives within the hold time of 15 seconds"),
-           W("They carry the router's whole topology table"),
+           R("A neighbour is taken as down after 15 seconds without a hello"),
+           W("They carry the router's whole topology table to each neighbour"),
            W("They are sent only when a route changes")],
   explanation="\nEIGRP finds and keeps its neighbours with small hello packets, every 5 seconds on fast links "
               "(every 60 seconds on slow multipoint WAN links). Each hello announces a hold time, three times the "
@@ -662,15 +662,16 @@ Q("net.route.ospf-packet-types",
   type="multi_answer",
   question="Which four of these are packet types of OSPF? (Choose four.)",
   answers=[R("Hello"),
-           W("Query"),
+           W("Link-state query"),
            R("Link-state request"),
-           W("Reply"),
+           W("Link-state reply"),
            R("Link-state update"),
            R("Link-state acknowledgement")],
   explanation="OSPF has five packet types: hello (finding and keeping neighbours), database description (the "
               "summary of a database, exchanged when an adjacency forms), link-state request (asking for missing "
-              "advertisements), link-state update (carrying advertisements) and link-state acknowledgement. Query "
-              "and reply are EIGRP's packets, used when a route is lost and no feasible successor exists.",
+              "advertisements), link-state update (carrying advertisements) and link-state acknowledgement. There is "
+              "no link-state query or reply: query and reply are EIGRP's packets, used when a route is lost and no "
+              "feasible successor exists.",
   reference="http://study.telvane.example.org/notes/ospf.htm#packets",
   tutor="1")
 
@@ -831,11 +832,11 @@ Q("net.route.chap",
 Q("net.route.lcp",
   type="single_answer",
   question="What does PPP's link control protocol (LCP) do?",
-  answers=[W("It assigns IP addresses to both ends"),
-           W("It carries the routing updates over the link"),
-           W("It compresses the packets of each network protocol"),
-           W("It chooses the clock rate of the link"),
-           W("It maps virtual circuits to DLCIs"),
+  answers=[W("It gives each end its IP address and the address of a DNS server"),
+           W("It carries the routing protocol's updates across the link"),
+           W("It sets up each network protocol over the link, such as IP"),
+           W("It sets the clock rate of the serial line at the DCE end"),
+           W("It maps the link's virtual circuits to frame relay DLCIs"),
            R("It sets up, tests and ends the link, and agrees on options such as authentication")],
   explanation="\n"
               "PPP works in two layers of its own.\n"
@@ -844,7 +845,8 @@ Q("net.route.lcp",
               "compression), tests it and takes it down.\n"
               "\n"
               "Then a network control protocol for each network protocol (such as the one for IP) sets that protocol "
-              "up over the link, for example the addresses of both ends.",
+              "up over the link, for example the addresses of both ends. The clock rate is a setting of the DCE end, "
+              "and DLCIs belong to frame relay.",
   reference="http://study.telvane.example.org/notes/ppp.htm#lcp",
   tutor="356")
 
@@ -1120,12 +1122,12 @@ Q("net.route.branch-redundancy",
   type="multi_answer",
   question="A branch must stay connected to the head office when its main WAN link fails. Which two designs "
            "give it that? (Choose two.)",
-  answers=[W("A faster main link of the same provider"),
-           R("A second link from another provider, over another route into the building"),
-           W("A second serial interface on the same line"),
+  answers=[W("A faster main link from the same provider, over the same cable"),
+           R("A second link from another provider, over another cable route"),
+           W("A second serial interface on the same line, bundled with the first"),
            R("A dial-up ISDN link that comes up only when the main link is down"),
-           W("A larger committed rate on the main circuit"),
-           W("Static routes instead of a routing protocol")],
+           W("A larger committed rate on the main frame relay circuit"),
+           W("Static routes to the head office instead of a routing protocol")],
   explanation="\nRedundancy needs a second, independent path: another provider and another cable route, so that "
               "one digger cannot cut both, or a dial backup that comes up when the main link fails (with a "
               "floating static route, say).\n"
@@ -1440,8 +1442,8 @@ Q("net.route.r2-statements",
            "Which two statements about R2 are true? (Choose two.)",
   answers=[R("R2's s0 runs PPP with a clock rate set:\nit is the DCE end of its serial link"),
            R("R2 announces nothing about itself through neighbour discovery on s0"),
-           W("R2 announces the Lab LAN through RIP"),
-           W("R2 has heard the neighbour at the other end of s0")],
+           W("R2 announces the Lab LAN to the routers beyond s0 through RIP"),
+           W("R2 has heard the neighbour at the other end of s0 through discovery")],
   explanation="\nshow interfaces gives s0 the framing PPP and a clock rate of 64000: only the DCE end of a serial "
               "link gives the clock. Neighbour discovery is off on s0 (show interfaces and show neighbours agree), so "
               "R2 announces nothing there; on e0 it is on, but nobody has been heard on either interface.\n"

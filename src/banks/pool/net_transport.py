@@ -72,12 +72,12 @@ Q("net.tx.voice-udp",
 Q("net.tx.window",
   type="single_answer",
   question="What does the window size in TCP control?",
-  answers=[W("The number of hops a segment may cross"),
+  answers=[W("The number of routers a segment may cross before it is dropped"),
            R("How much data may be sent before an acknowledgement must arrive"),
-           W("The time a connection may stay idle"),
-           W("The number of connections a host may open"),
-           W("The port range the connection may use"),
-           W("The size of the IP packet")],
+           W("How long a connection may stay idle before either end closes it"),
+           W("How many connections a host may keep open to one server at a time"),
+           W("The range of source ports the sender may choose for the connection"),
+           W("The largest IP packet the link can carry without fragmenting it")],
   explanation="\n"
               "The receiver announces a \"window\": the amount of data it is ready to take.\n"
               "\n"
@@ -87,7 +87,8 @@ Q("net.tx.window",
               "A large window keeps a fast link busy; a receiver that falls behind shrinks the window, and the sender"
               " slows down.\n"
               "\n"
-              "This is TCP's flow control.",
+              "This is TCP's flow control. The routers a packet may cross are limited by IP's time to live, and the "
+              "largest packet a link carries is its MTU: neither is set by the window.",
   reference="http://netprimer.example.com/topics/tcp.html#window")
 
 Q("net.tx.sequence-numbers",
@@ -517,8 +518,7 @@ Q("net.tx.summary-benefits",
            R("A link that fails inside a site does not send updates through the whole network"),
            W("Every host needs a default gateway of its own in each site"),
            R("Routing updates across the core are smaller"),
-           R("The core routers spend less memory and processor time on routing, and reconverge faster after "
-             "a change, because the many subnets of each site hide behind one stable route"),
+           R("The core routers reconverge faster, having fewer routes to compute"),
            W("Packets for the subnets of a site may now take any path")],
   explanation="\n"
               "A \"summary route\" stands for many subnets:\n"
