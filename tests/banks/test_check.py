@@ -88,6 +88,7 @@ class CheckerCatchesFaults(unittest.TestCase):
             ("reference length", 19, setitem("reference", "Vantor KPX Online Help")),
             ("question length", 13, setitem("question_text", "Which severity is yellow?")),
             ("answer lengths", 13, answer(1, "W")),
+            ("key length", 13, answer(1, "Warning, the severity between Major and Normal")),
             ("same question", 14, lambda rec: rec.__setitem__("question_text",
                                                              self.private1.records[13]["question_text"])),
             ("same explanation", 17, lambda rec: rec.__setitem__("explanation",
