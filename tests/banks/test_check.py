@@ -88,6 +88,7 @@ class CheckerCatchesFaults(unittest.TestCase):
             ("reference length", 19, setitem("reference", "Vantor KPX Online Help")),
             ("question length", 13, setitem("question_text", "Which severity is yellow?")),
             ("answer lengths", 13, answer(1, "W")),
+            ("key length", 13, answer(1, "Warning, the severity between Major and Normal")),
             ("same question", 14, lambda rec: rec.__setitem__("question_text",
                                                              self.private1.records[13]["question_text"])),
             ("same explanation", 17, lambda rec: rec.__setitem__("explanation",
@@ -542,6 +543,51 @@ class ContentRules(unittest.TestCase):
         tie = small_bank([choice("Which port does service %d use?" % i, ["Port 7701", "Port 7702", "Port 7703 and 7704",
                                                                          "Port 7704 and 7705"], 3) for i in range(6)])
         self.assertEqual(content.longest_option(tie)[0]["longest"], 0)
+
+    def test_key_length(self):
+        def text(n, unit="k"):
+            return (unit * n)[:n]
+        wrong48 = [text(48, "a"), text(36, "b"), text(41, "c")]
+        cases = [
+            # (answers, flagged slots, the keys stand out)
+            ([text(84)] + wrong48, [1], True),                  # 41392/164 as the issue found it
+            ([text(72)] + wrong48, [1], True),                  # 1.5 times and 24 longer: on both thresholds
+            ([text(71)] + wrong48, [1], False),                 # 23 longer, but under 1.5 times
+            ([text(49), text(30, "a"), text(12, "b")], [1], False),    # 1.63 times, but only 19 longer
+            ([text(50), text(30, "a"), text(12, "b")], [1], True),
+            ([text(80), text(75, "x")] + wrong48, [1, 2], True),       # several keys, all of them long
+            ([text(80), text(40, "x")] + wrong48, [1, 2], False),      # one short key: length picks not both
+            (["True", "False"], [1], False),
+            # read as shown: "&lt;" and "&gt;" are one character each, "<br>" one line break
+            (["kpxevt -n &lt;node&gt; -s &lt;severity&gt; and a text" + text(15), text(40, "a"), "b"], [1], False),
+            (["kpxevt -n <node> -s <severity> and a text" + text(19), text(40, "a"), "b"], [1], True),
+            (["Stop the ORB<br>" + text(44), text(40, "a"), "b"], [1], False),
+        ]
+        for answers, keys, fault in cases:
+            with self.subTest(answers=[len(a) for a in answers], keys=keys):
+                bank = small_bank([choice("Which one?", answers, keys, "multi_answer" if len(keys) > 1 else
+                                          "single_answer")])
+                self.assertEqual(("key length", 1) in rules_found(bank), fault)
+        # fill-in records and exercises have no wrong options to measure against
+        fill = choice("Type the service account: ______", ["kpxadmin is the service account of the site", "x"], 1,
+                      "fill_in_the_blank")
+        self.assertEqual(content.key_length(small_bank([fill])), [])
+        # a record that its expectation file exempts is skipped, and an exemption no longer needed is reported
+        standing, plain = choice("Which one?", [text(84)] + wrong48, 1), choice("Which one?", [text(50)] + wrong48, 1)
+        x = fake_expectation("_FakeKeyLength", KEY_LENGTH_EXEMPT={1: "its table fixes every length"})
+        self.assertFalse([e for e in x.self_test() if e.startswith("KEY_LENGTH_EXEMPT")])
+        exempt = cli.key_length_exempt(x)
+        self.assertEqual(content.key_length(small_bank([standing, plain]), exempt), [])
+        self.assertEqual([r for r, _m in content.key_length(small_bank([standing, standing]), exempt)], [2])
+        self.assertEqual([r for r, _m in content.key_length(small_bank([plain, plain]), exempt)], [1])
+        # a composed bank takes its parts' exemptions at their places
+        whole = types.SimpleNamespace(composed=True, parts=[("_A", x, 0, 0), ("_B", x, 4, 2)])
+        self.assertEqual(sorted(cli.key_length_exempt(whole)), [1, 5])
+        # an exemption must name a record of the bank and give its reason
+        for bad in ({9: "a reason"}, {2: ""}):
+            with self.subTest(exempt=bad):
+                errs = fake_expectation("_FakeKeyLengthBad", KEY_LENGTH_EXEMPT=bad).self_test()
+                self.assertTrue(any(e.startswith("KEY_LENGTH_EXEMPT") for e in errs), errs)
 
     def test_absolute_words(self):
         def bank(key_text, distractor_text, third="It is kept in the COR %d"):

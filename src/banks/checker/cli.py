@@ -100,6 +100,17 @@ def teaching_addressing(bank, source=None):
     return {r for r, pid in bank.pool_ids.items() if pid in source.pool and source.pool[pid].teaches_addressing}
 
 
+def key_length_exempt(expectation):
+    """{record: reason} of the records that the expectation files exempt from the rule "key length";
+    a composed bank takes its parts' at their places."""
+    if expectation is None:
+        return {}
+    if getattr(expectation, "composed", False):
+        return {r + offset: why for _part, x, offset, _raise in expectation.parts
+                for r, why in key_length_exempt(x).items()}
+    return dict(expectation.e.KEY_LENGTH_EXEMPT)
+
+
 def check_bank(bank, all_banks, expectation, records=None, expectations=None, facts=None, teaching=None):
     module = bank.module
     d = bank.definition
@@ -159,7 +170,8 @@ def check_bank(bank, all_banks, expectation, records=None, expectations=None, fa
     fixed = fixed_key_slots(expectations, module) if expectation is not None else {}
     stem_keys = stem_key_counts(expectations, module) if expectation is not None else {}
     for f in content_findings(bank, expectation, declared_facts(bank) if facts is None else facts, allowed,
-                              teaching_addressing(bank) if teaching is None else teaching, fixed, stem_keys):
+                              teaching_addressing(bank) if teaching is None else teaching, fixed, stem_keys,
+                              key_length_exempt(expectation)):
         if not records or f.record in records:
             F.append(f)
     return F

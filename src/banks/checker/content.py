@@ -12,6 +12,11 @@ cards and the study screensaver, which always show bank order):
                    (TWO_OPTION_SLOT_SHARE_MAX with two options)
   longest option   the key is the unique longest option in at most LONGEST_SHARE_MAX of the
                    single-answer records
+  key length       in no record does every key stand out by length: the shortest key is less than
+                   KEY_LENGTH_RATIO times as long as the longest wrong option, or less than
+                   KEY_LENGTH_MARGIN characters longer (lengths as the student reads the texts:
+                   shown_length); a record whose expected shape fixes lengths so that it cannot
+                   comply is named in its bank's expectation file (KEY_LENGTH_EXEMPT) and skipped
   absolute words   an option holding "only", "never", "always" or "must" is a key at least
                    ABSOLUTE_KEY_RATIO and at most ABSOLUTE_KEY_RATIO_MAX times as often as options
                    in general, so that such words neither strike an option out nor pick it
@@ -48,8 +53,10 @@ ABSOLUTE_KEY_RATIO_MAX = 3 / 2
 ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
-# is still reported (check.py --content).
+# is still reported (check.py --content). "key length" is held back for the networking sets while
+# their records are being rewritten to meet it.
 ENFORCED = {"slot spread": True, "slot spread per number of options": True, "longest option": True,
+            "key length": {"private1", "Vantor_basic1", "Vantor_agent", "QV_CUE_1", "QV_ADMIN_1"},
             "absolute words": True, "same fact": True, "number of keys": True, "missing exhibit": True,
             "example addresses": True}
 
@@ -173,6 +180,52 @@ def longest_option(bank):
         msgs.append("the key is the unique longest option in %s single-answer records, more than %d %%: %s"
                     % (pct(len(rs), len(single)), round(100 * LONGEST_SHARE_MAX), fmt_ranges(rs)))
     return figures, msgs
+
+
+# ---- key length ------------------------------------------------------------------------------
+
+KEY_LENGTH_RATIO = 1.5
+KEY_LENGTH_MARGIN = 20
+
+
+def shown_length(text):
+    """The length of a text as the student reads it on the pages: a line break (CR LF or "<br>") is
+    one character, "&lt;" and "&gt;" are the one character they show. No other markup or character
+    reference stands in a bank's texts (the record rules refuse them), and a no-break space counts
+    like any other character."""
+    return len(text.replace("\r\n", "\n").replace("<br>", "\n").replace("&lt;", "<").replace("&gt;", ">"))
+
+
+def standing_out(answers, flags):
+    """(shortest key, longest wrong option) in shown characters where every key of a choice record
+    is at least KEY_LENGTH_RATIO times as long as the longest wrong option and KEY_LENGTH_MARGIN
+    characters longer, so that a student who picks the longest options picks the keys; else None."""
+    wrong = [shown_length(a) for s, a in enumerate(answers, 1) if s not in flags]
+    if not wrong:
+        return None
+    key, longest = min(shown_length(answers[s - 1]) for s in flags), max(wrong)
+    if key >= KEY_LENGTH_RATIO * longest and key - longest >= KEY_LENGTH_MARGIN:
+        return key, longest
+    return None
+
+
+def key_length(bank, exempt=None):
+    """[(record, message)]: choice records whose keys stand out by length, other than those the
+    expectation files exempt (exempt: {record: reason}); and exempt records that no longer need it,
+    so that the list of exemptions stays exact."""
+    exempt = exempt or {}
+    out = []
+    for r, (answers, f) in choice_records(bank).items():
+        found = standing_out(answers, f)
+        if found and r not in exempt:
+            out.append((r, "%s %d characters, the longest wrong option %d: at least %g times as long and %d "
+                        "characters longer, a student picks %s by length"
+                        % ("the key has" if len(f) == 1 else "the shortest key has", found[0], found[1],
+                           KEY_LENGTH_RATIO, KEY_LENGTH_MARGIN, "it" if len(f) == 1 else "the keys")))
+        elif not found and r in exempt:
+            out.append((r, "exempt from the rule (%s), but its keys do not stand out by length: drop the "
+                        "exemption" % exempt[r]))
+    return out
 
 
 # ---- absolute words --------------------------------------------------------------------------
@@ -425,10 +478,12 @@ def example_addresses(bank, teaching=()):
 
 # ---- running them ----------------------------------------------------------------------------
 
-def content_findings(bank, expectation=None, facts=None, allowed=(), teaching=(), fixed=None, stem_keys=None):
+def content_findings(bank, expectation=None, facts=None, allowed=(), teaching=(), fixed=None, stem_keys=None,
+                     exempt=None):
     """[Finding]: status "fail" for an enforced rule, "advice" for one not yet enforced. The shares
     are judged on complete banks only. fixed: {record: flagged slots} that the expectations fix;
-    stem_keys: {record: numbers of keys of the records whose question text the expectations tie to it}."""
+    stem_keys: {record: numbers of keys of the records whose question text the expectations tie to it};
+    exempt: {record: reason} of the records the expectations exempt from the rule "key length"."""
     module = bank.module
     F = []
 
@@ -443,6 +498,8 @@ def content_findings(bank, expectation=None, facts=None, allowed=(), teaching=()
             add("slot spread per number of options", None, msg)
     for r, earlier, why in same_facts(bank, expectation, facts or {}, allowed):
         add("same fact", r, "asks the fact of record %d: %s" % (earlier, why))
+    for r, msg in key_length(bank, exempt):
+        add("key length", r, msg)
     for r, msg in key_count(bank, stem_keys):
         add("number of keys", r, msg)
     for r, msg in missing_exhibit(bank):

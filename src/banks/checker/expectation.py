@@ -63,6 +63,8 @@ FORMAT = {
     # other banks
     "SAME_FIELDS": ("question", "type", "answers", "flags", "explanation", "reference", "clue"),
     "TWINS": {}, "NO_TWIN": "", "NO_TWIN_ANYWHERE": "",
+    # content rules
+    "KEY_LENGTH_EXEMPT": {},
 }
 PLAN_FORMAT = {
     "EXPLANATION_BREAK_RECORDS": None, "EXPLANATION_BREAK_COUNTS": None, "BLANK_RUN_RECORDS": None,
@@ -303,6 +305,9 @@ class Expectation(RecordConstraints):
                     errs.append("block pair %d/%d differs in category without saying so" % (r, p))
         for name in exhibit_files(e.EXHIBITS):
             errs += ["exhibit %s: %s" % (name, m) for m in media_faults(name)]
+        for r, why in e.KEY_LENGTH_EXEMPT.items():
+            if r not in allrecs or not isinstance(why, str) or not why.strip():
+                errs.append("KEY_LENGTH_EXEMPT: record %r needs to be a record of the bank with a reason" % (r,))
         for r, form in self.ref_forms.items():
             if form == "exhibit" and r not in e.EXHIBITS:
                 errs.append("record %d names its exhibit as reference but has none" % r)

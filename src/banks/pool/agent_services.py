@@ -455,9 +455,9 @@ Q("at.snmp-manager-truths",
   question="The network team's SNMP manager is to read the attributes of the agents of ntsrv05 through "
            "its SNMP gateway. Which two statements are true? (Choose two.)",
   answers=[
-      W("The SNMP manager must be in the domain of the DSM"),
+      W("The SNMP manager must be added to the domain of the DSM on the management server"),
       R("It cannot change a threshold, since the SNMP gateway answers read requests only"),
-      W("It reads the states of the agents from the COR"),
+      W("It reads the states of the agents from their objects in the COR"),
       R("It gets the traps of the agents only if the agent configuration of ntsrv05 names it"),
   ],
   explanation="The SNMP gateway answers the \"read\" requests of SNMP managers with the values of agent "

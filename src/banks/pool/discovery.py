@@ -27,9 +27,9 @@ Q("wv.routers-as-hosts",
            "Host. What is the most likely cause?",
   answers=[
       R("The SNMP community name configured for discovery is not the one the routers use"),
-      W("The routers do not answer ping"),
-      W("The COR has run out of disk space"),
-      W("The DSM has no policy for routers"),
+      W("The routers do not answer the ping sweep of kpxdisc"),
+      W("The COR has run out of the disk space it needs for new objects"),
+      W("The DSM has no management policy for the class Router"),
   ],
   explanation="Auto Discovery works in two steps. A ping sweep finds every address that answers; "
               "then kpxdisc queries each device with SNMP, using the community name configured for "

@@ -195,13 +195,13 @@ Q("em.command-kpxadmin",
   answers=[
       W("COMMAND actions run single programs, not scripts"),
       R("The action runs under the service account kpxadmin, which has no rights on the share"),
-      W("The message record names no calendar"),
-      W("The DSM blocks scripts that write to the network"),
+      W("The action runs on the node that sent the message, which cannot reach the share"),
+      W("The message record names no calendar, so its actions run with reduced rights"),
   ],
-  explanation="The management services, and with them the COMMAND actions of message records, run "
-              "under the service account kpxadmin that Setup created.  If kpxadmin has no rights on "
-              "the share, the copy fails although it works under your own account: give kpxadmin "
-              "the rights it needs.",
+  explanation="COMMAND actions run, like the management services, under the service account kpxadmin "
+              "that Setup created.  If kpxadmin has no rights on the share, the copy fails although it "
+              "works under your own account: give kpxadmin the rights it needs. The action runs scripts "
+              "as well as programs, on the management server; a calendar only sets when a record acts.",
   reference="Vantor KPX Administrator Guide - Service Accounts",
   )
 
@@ -266,7 +266,7 @@ Q("em.send-then-suppress",
   answers=[
       W("On both consoles"),
       W("On the console of kpxmgr01 only"),
-      R("On the console of kpxmgr02 only, as the copy that SEND put there"),
+      R("On the console of kpxmgr02 only"),
       W(" On neither console"),
       W("On the console of kpxmgr01, highlighted"),
   ],

@@ -212,7 +212,7 @@ Q("opt.sd-needs-problem-mgmt",
       W("Security Management"),
       W("Workload Management"),
       W("Auto Discovery"),
-      R("Problem Management, whose tickets it extends"),
+      R("Problem Management"),
   ],
   explanation="Service Desk builds on Problem Management: it gives its problem tickets a priority, an "
               "assignment group and e-mail notices, and the ALERT action still opens them.",

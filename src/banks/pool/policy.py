@@ -1067,11 +1067,10 @@ Q("at.test-new-rule",
   question="You have loaded a new disk rule for lab05 that maps the disk state to Critical. How can "
            "you check that it works without waiting for a disk of lab05 to fill up?",
   answers=[
-      W("Send the message DISK FULL for lab05 with kpxevt"),
-      R("Lower a disk threshold of lab05 below its current use in the Agent View, watch the icon, "
-        "then set it back"),
-      W("Run kpxdsm -reload a second time"),
-      W("Run Auto Discovery on the subnet of lab05"),
+      W("Send the message DISK FULL as from lab05 with kpxevt and the severity Critical"),
+      R("Lower a disk threshold of lab05 below its current use in the Agent View, then set it back"),
+      W("Run kpxdsm -reload a second time to set the disk state of lab05 to Critical"),
+      W("Run Auto Discovery on the subnet of lab05 with kpxdisc -s"),
   ],
   explanation="A threshold below the current use makes the agent set a state; \n"
               "at its next poll the DSM applies the rule and lab05 turns red.\n"
@@ -1431,10 +1430,10 @@ Q("at.router-status",
   question="Auto Discovery created the Router object rt01 in the COR. The router runs no agent "
            "services. Which status does its icon show on the 2-D Map?",
   answers=[
-      W("Normal (green), since it answered the ping sweep"),
+      W("Normal (green), since it answered the ping sweep of Auto Discovery"),
       R("Unknown (grey), since no agent reports on it and no rule can give it a status"),
-      W("The worst status of the agent nodes behind it"),
-      W("Critical (red), until it is put into a DSM's domain"),
+      W("The worst status of the agent nodes in the subnets behind it"),
+      W("Critical (red), since no agent answers the polls of the DSM for it"),
   ],
   explanation=POLICY_OBJECTS,
   reference="Vantor KPX Agent Technology Guide - States and Status",

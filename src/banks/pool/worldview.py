@@ -264,11 +264,10 @@ Q("wv.office-folder-background",
   question="You want the icons of the servers of the Lyon office to sit together on the 2-D Map, "
            "over a plan of that office. What do you do?",
   answers=[
-      R("Create a folder for the office, give it the office plan as its background map and move "
-        "the icons into it"),
+      R("Create a folder with the office plan as its background map and move the icons into it"),
       W("Create a new class named Lyon in the COR and move the servers into it"),
-      W("Run kpxdisc -s with the name of the office"),
-      W("Import the office plan into the COR with kpxrimp"),
+      W("Run kpxdisc -s with the name of the office to gather its servers on the map"),
+      W("Import the office plan into the COR with kpxrimp and drop the icons on it"),
   ],
   explanation="On the 2-D Map icons are grouped in folders, and each folder can show a background "
               "map.  A folder for the office with its plan behind the icons does exactly this. A "
@@ -775,14 +774,14 @@ Q("wv.bpv-definition",
   question="In WorldView, what is a Business Process View?",
   answers=[
       R("A folder that groups the objects serving one business function and shows their worst status"),
-      W("A report of the messages of one business day"),
+      W("A report of the messages that reached the Event Console during one business day"),
       W("A map of one subnet, drawn by Auto Discovery"),
       W("The class of the COR from which every other class is derived"),
   ],
   explanation="A Business Process View groups objects by the business function they serve, wherever "
               "they sit in the network, and takes the worst status of its members.\n"
-              "The root class of the COR is ManagedObject, and the map of a subnet is an ordinary "
-              "folder of the 2-D Map.",
+              "The root class of the COR is ManagedObject, the map of a subnet is an ordinary folder of "
+              "the 2-D Map, and messages are shown on the Event Console, not in a view.",
   reference="Vantor KPX Glossary",
   )
 
