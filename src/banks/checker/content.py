@@ -53,10 +53,9 @@ ABSOLUTE_KEY_RATIO_MAX = 3 / 2
 ABSOLUTE_MIN_OPTIONS = 12          # below this the ratio says nothing
 
 # Which rules fail the build: True, False or the set of banks where they do. A rule that is off
-# is still reported (check.py --content). "key length" is held back for the networking sets while
-# their records are being rewritten to meet it.
+# is still reported (check.py --content).
 ENFORCED = {"slot spread": True, "slot spread per number of options": True, "longest option": True,
-            "key length": {"private1", "Vantor_basic1", "Vantor_agent", "QV_CUE_1", "QV_ADMIN_1"},
+            "key length": True,
             "absolute words": True, "same fact": True, "number of keys": True, "missing exhibit": True,
             "example addresses": True}
 

@@ -301,7 +301,7 @@ Q("net.lan.link-aggregation",
   type="multi_answer",
   question="Two switches are joined by four parallel links bundled into one aggregated link. Which two statements "
            "are true? (Choose two.)",
-  answers=[W("The spanning tree blocks three of the four links, leaving one to forward"),
+  answers=[W("The spanning tree blocks three of the four links"),
            R("The spanning tree treats the bundle as one link and blocks none of its members"),
            W("Each link of the bundle belongs to a different VLAN"),
            W("The bundle needs an IP address on each of its links"),

@@ -572,8 +572,8 @@ Q("net.route.eigrp-hellos",
   question="Which two statements about EIGRP's hello packets on a fast Ethernet link are true, with the default "
            "timers? (Choose two.)",
   answers=[R("They are sent every 5 seconds"),
-           R("A neighbour is taken as down after 15 seconds without a hello"),
-           W("They carry the router's whole topology table to each neighbour"),
+           R("A neighbour is taken as down when no hello arrives within the hold time of 15 seconds"),
+           W("They carry the router's whole topology table"),
            W("They are sent only when a route changes")],
   explanation="\nEIGRP finds and keeps its neighbours with small hello packets, every 5 seconds on fast links "
               "(every 60 seconds on slow multipoint WAN links). Each hello announces a hold time, three times the "
@@ -662,16 +662,15 @@ Q("net.route.ospf-packet-types",
   type="multi_answer",
   question="Which four of these are packet types of OSPF? (Choose four.)",
   answers=[R("Hello"),
-           W("Link-state query"),
+           W("Query"),
            R("Link-state request"),
-           W("Link-state reply"),
+           W("Reply"),
            R("Link-state update"),
            R("Link-state acknowledgement")],
   explanation="OSPF has five packet types: hello (finding and keeping neighbours), database description (the "
               "summary of a database, exchanged when an adjacency forms), link-state request (asking for missing "
-              "advertisements), link-state update (carrying advertisements) and link-state acknowledgement. There is "
-              "no link-state query or reply: query and reply are EIGRP's packets, used when a route is lost and no "
-              "feasible successor exists.",
+              "advertisements), link-state update (carrying advertisements) and link-state acknowledgement. Query "
+              "and reply are EIGRP's packets, used when a route is lost and no feasible successor exists.",
   reference="http://study.telvane.example.org/notes/ospf.htm#packets",
   tutor="1")
 
@@ -1442,8 +1441,8 @@ Q("net.route.r2-statements",
            "Which two statements about R2 are true? (Choose two.)",
   answers=[R("R2's s0 runs PPP with a clock rate set:\nit is the DCE end of its serial link"),
            R("R2 announces nothing about itself through neighbour discovery on s0"),
-           W("R2 announces the Lab LAN to the routers beyond s0 through RIP"),
-           W("R2 has heard the neighbour at the other end of s0 through discovery")],
+           W("R2 announces the Lab LAN through RIP"),
+           W("R2 has heard the neighbour at the other end of s0")],
   explanation="\nshow interfaces gives s0 the framing PPP and a clock rate of 64000: only the DCE end of a serial "
               "link gives the clock. Neighbour discovery is off on s0 (show interfaces and show neighbours agree), so "
               "R2 announces nothing there; on e0 it is on, but nobody has been heard on either interface.\n"

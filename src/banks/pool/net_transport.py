@@ -518,7 +518,8 @@ Q("net.tx.summary-benefits",
            R("A link that fails inside a site does not send updates through the whole network"),
            W("Every host needs a default gateway of its own in each site"),
            R("Routing updates across the core are smaller"),
-           R("The core routers reconverge faster, having fewer routes to compute"),
+           R("The core routers spend less memory and processor time on routing, and reconverge faster after "
+             "a change, because the many subnets of each site hide behind one stable route"),
            W("Packets for the subnets of a site may now take any path")],
   explanation="\n"
               "A \"summary route\" stands for many subnets:\n"
