@@ -117,8 +117,9 @@ void move_entries(QListWidget *from, QListWidget *to, bool selected_only)
     }
 }
 
-// A button caption too long for one line wraps, as the original buttons' captions do: a label over
-// the button shows it, while the button keeps its caption and access key.
+// A button caption too long for one line wraps onto a second line, which the button's height has
+// room for (a push button draws one line only): a label over the button shows it, while the button
+// keeps its caption and access key.
 void wrap_button_caption(QPushButton *button)
 {
     QString shown;
@@ -711,15 +712,15 @@ void pick_a_quiz::which_quiz_click(int index)
         which_quiz_option(index);
         Command1->setText(QLatin1String(start_captions[index]));
     });
-    t.step([&] { show_full_ask_count(index == 5 || index == 6); });
+    t.step([&] { show_chosen_quiz_size(index == 5 || index == 6); });
 }
 
-void pick_a_quiz::show_full_ask_count(bool whole_bank)
+void pick_a_quiz::show_chosen_quiz_size(bool whole_bank)
 {
     howmanyq->setText(whole_bank ? howmany->text() : vb::cstr(program().state().questions_to_ask));
 }
 
-void pick_a_quiz::show_full_ask_count() { show_full_ask_count(which_quiz[5]->isChecked() || which_quiz[6]->isChecked()); }
+void pick_a_quiz::show_chosen_quiz_size() { show_chosen_quiz_size(which_quiz[5]->isChecked() || which_quiz[6]->isChecked()); }
 
 void pick_a_quiz::VScroll2_change()
 {
