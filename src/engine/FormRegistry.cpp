@@ -211,7 +211,8 @@ void FormRegistry::end_if_nothing_loaded()
     if (end_check_queued_)
         return;
     end_check_queued_ = true;
-    // Checked once the running handler has returned, as the classic runtime does.
+    // Checked once the running handler has returned: a handler may unload its own window and load
+    // the next one, and the program must not end in between.
     QTimer::singleShot(0, this, [this] {
         end_check_queued_ = false;
         if (!any_loaded())

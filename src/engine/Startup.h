@@ -20,15 +20,15 @@ void find_partner_code(Program &program);
 void round_question_count(State &s);
 void number_question_table(State &s);
 
-// The classic "does this file exist" test: true for a file, false for a folder or nothing.
+// Whether a file exists: true for a file, false for a folder or nothing.
 bool file_exists(const QString &path);
 
-// Reads a text file line by line as the classic runtime does: a line ends at CR LF, CR or LF, and
-// reading past the last line is an error (62). Only the first cap bytes are read: the files read
-// this way are small, and a huge one must not stall the program.
+// Reads a text file line by line: a line ends at CR LF, CR or LF, so files from any platform read
+// alike, and reading past the last line is an error (62). Only the first cap bytes are read: the
+// files read this way are small, and a huge one must not stall the program.
 class TextLineReader {
 public:
-    // Opening a missing or unreadable file raises the error the runtime gives (53 or 75).
+    // Opening a missing file raises error 53, an unreadable one 75.
     explicit TextLineReader(const QString &path, qint64 cap = files::small_file_cap);
     QString read_line();
     bool at_end() const { return pos_ >= text_.size(); }

@@ -35,7 +35,8 @@ namespace {
 
 const QString module_label = QString::fromLatin1(log_label::welcome_load.module);
 
-// The classic picture load: a missing file and a file that is no picture are errors.
+// Loads a picture: a missing file (53) and a file that is no picture (481) raise errors rather
+// than show nothing.
 QPixmap load_picture(const QString &path)
 {
     if (!QFileInfo::exists(path))

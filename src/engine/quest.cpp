@@ -846,8 +846,8 @@ void quest::lay_out()
         resize(width() + grow_w, height() + grow_h);
     }
     QWidget *client = centralWidget();
-    // The window's measures are those of its client area; the classic frame's 120 twips of
-    // border stand in the width the browser is given.
+    // The window's measures are those of its client area; the layout works from the outer width,
+    // which is 120 twips of border wider.
     const double h = client->height() * static_cast<double>(twips_per_pixel);
     const double w = client->width() * static_cast<double>(twips_per_pixel) + 120;
     QWidget *browser = WebBrowser1->widget();

@@ -5,10 +5,10 @@
 
 namespace kerav {
 
-// The classic private-profile lookup: section and key compared without case, blanks around names
-// and values ignored, a value in matching quotes unquoted, comment lines (";") skipped, the value
-// cut to max_len - 1 characters (the caller's buffer), the default when the file, section or key
-// is missing.
+// The INI lookup that exercise results are read with: section and key compared without case,
+// blanks around names and values ignored, a value in matching quotes unquoted, comment lines (";")
+// skipped, the value cut to max_len - 1 characters (the caller's buffer), the default when the
+// file, section or key is missing.
 QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len)
 {
     bool ok = false;

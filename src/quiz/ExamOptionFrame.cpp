@@ -16,8 +16,8 @@
 namespace kerav {
 
 // Enter presses Next, the window's default button, while the frame is on the screen, unless the
-// focused button takes Enter itself (every button of the window does, as on the original desktop).
-// Otherwise the key goes on as usual.
+// focused button takes Enter itself (every button of the window does, so that Enter presses the
+// button the keyboard is on). Otherwise the key goes on as usual.
 class ExamOptionFrame::EnterKey : public QObject {
 public:
     explicit EnterKey(ExamOptionFrame &frame) : frame_(frame) {}
@@ -149,7 +149,7 @@ void ExamOptionFrame::TELV_Select_click(int index)
     // second set of the combined one. The Ask count shows what the chosen quiz gives; the quiz
     // choice itself, and the start button's caption with its access key, stay as they were.
     s.questions_to_ask = static_cast<Integer>(s.bank_question_count / 4);
-    w_.show_full_ask_count();
+    w_.show_chosen_quiz_size();
     refill_category_lists();
 }
 

@@ -44,9 +44,9 @@ protected:
     }
 };
 
-// The quiz's percentage, rounded down. Without questions there is none: nothing over nothing
-// overflows, as the division of the classic runtime did, and anything else over nothing divides
-// by zero.
+// The quiz's percentage, rounded down. Without questions there is none: the error tells which
+// case it was, overflow (6) for nothing over nothing and division by zero (11) for anything else
+// over nothing, and the caller's trap logs it.
 int quiz_percentage(int right, int asked)
 {
     if (const std::optional<int> pct = percentage(right, asked))

@@ -117,8 +117,9 @@ void move_entries(QListWidget *from, QListWidget *to, bool selected_only)
     }
 }
 
-// A button caption too long for one line wraps, as the original buttons' captions do: a label over
-// the button shows it, while the button keeps its caption and access key.
+// A button caption too long for one line wraps onto a second line, which the button's height has
+// room for (a push button draws one line only): a label over the button shows it, while the button
+// keeps its caption and access key.
 void wrap_button_caption(QPushButton *button)
 {
     QString shown;
@@ -380,13 +381,15 @@ void pick_a_quiz::build_saver_tab(QWidget *page)
     Label14->setFont(sans_font(13.5, true));
     chkRandom = place(new VbCheckBox(QStringLiteral("Randomize Questions"), Frame1), 480, 840, 3015, 375);
     chkRandom->setFont(sans_font(12));
+    // The delays reach five digits (up to 32767): their boxes are wide enough for that, and the
+    // captions beside them start further right by as much, keeping their right edges.
     VScroll4 = spinner(Frame1, 480, 1440, 255, 375, 32767);
-    lbldisplayans = bordered_label(Frame1, 840, 1485, 375, 285);
-    lbl1 = label(Frame1, QStringLiteral("seconds before displaying answers"), 1320, 1500, 3855, 255);
+    lbldisplayans = bordered_label(Frame1, 840, 1485, 540, 285);
+    lbl1 = label(Frame1, QStringLiteral("seconds before displaying answers"), 1485, 1500, 3690, 255);
     lbl1->setWordWrap(false);
     VScroll3 = spinner(Frame1, 480, 2040, 255, 375, 32767);
-    lbldisplaycorr = bordered_label(Frame1, 840, 2085, 375, 285);
-    Label13 = label(Frame1, QStringLiteral("seconds before displaying correct answer(s)"), 1320, 2100, 3855, 255);
+    lbldisplaycorr = bordered_label(Frame1, 840, 2085, 540, 285);
+    Label13 = label(Frame1, QStringLiteral("seconds before displaying correct answer(s)"), 1485, 2100, 3690, 255);
     Label13->setWordWrap(false);
     Frame17 = frame(Frame1, QStringLiteral("Click Here to Save Your Configuration"), 5280, 840, 2895, 1815);
     cmdok = place(new QPushButton(QStringLiteral("Save Configuration"), Frame17), 240, 720, 2415, 615);
@@ -709,15 +712,15 @@ void pick_a_quiz::which_quiz_click(int index)
         which_quiz_option(index);
         Command1->setText(QLatin1String(start_captions[index]));
     });
-    t.step([&] { show_full_ask_count(index == 5 || index == 6); });
+    t.step([&] { show_chosen_quiz_size(index == 5 || index == 6); });
 }
 
-void pick_a_quiz::show_full_ask_count(bool whole_bank)
+void pick_a_quiz::show_chosen_quiz_size(bool whole_bank)
 {
     howmanyq->setText(whole_bank ? howmany->text() : vb::cstr(program().state().questions_to_ask));
 }
 
-void pick_a_quiz::show_full_ask_count() { show_full_ask_count(which_quiz[5]->isChecked() || which_quiz[6]->isChecked()); }
+void pick_a_quiz::show_chosen_quiz_size() { show_chosen_quiz_size(which_quiz[5]->isChecked() || which_quiz[6]->isChecked()); }
 
 void pick_a_quiz::VScroll2_change()
 {

@@ -68,10 +68,11 @@ public:
     void menu_about_click();
     void form_resize();
 
-    // The Ask count of the chosen quiz, in full: its quiz size for Quiz A to D, the bank's total for
-    // the whole bank (all questions or the final exam); the start button keeps its caption.
-    void show_full_ask_count();
-    void show_full_ask_count(bool whole_bank);
+    // Shows the chosen quiz's size in the Ask box: the quiz size for Quiz A to D, the bank's count
+    // for the whole bank (all questions or the final exam); the start button keeps its caption.
+    // Without an argument, the quiz is the one chosen in the window.
+    void show_chosen_quiz_size();
+    void show_chosen_quiz_size(bool whole_bank);
     // The loaded bank's category names appended to "Categories to Ask:".
     void fill_category_lists();
     // The exam-option frame's handlers (the networking test's three question sets).

@@ -8,8 +8,8 @@ namespace kerav::flash_cards {
 
 int draw_position(double r, int from, int to)
 {
-    // In single precision, as the classic draw was made, the largest r rounds the product up to
-    // the next whole number, one past the end: the draw is made in double and held to the range.
+    // In single precision the largest r rounds the product up to the next whole number, one past
+    // the end: the draw is made in double and held to the range.
     const double span = static_cast<double>(to) - from + 1;
     const int offset = static_cast<int>(std::floor(std::clamp(r, 0.0, 1.0) * span));
     return std::clamp(from + offset, from, to);

@@ -26,7 +26,7 @@ QString marker_kind(const QString &diagram1)
 Integer record_index(const State &s, int position)
 {
     const long long order = s.quiz_order[position];
-    // The classic arithmetic is 16-bit: a layout that leaves that range is an overflow, not a wrap.
+    // Question positions are 16-bit: a layout that leaves that range is an overflow, not a wrap.
     return vb::to_integer((order - 1) * s.quiz_stride + s.quiz_offset);
 }
 

@@ -18,7 +18,7 @@ QString number_digits(double v)
     std::snprintf(buf, sizeof buf, "%.15g", v);
     QString s = QString::fromLatin1(buf);
     if (s.contains(QLatin1Char('e'))) {
-        // Very large or small values: keep the classic "1E+20" form.
+        // Very large or small values: the exponent form with a capital E ("1E+20").
         s = s.toUpper();
         return s;
     }

@@ -4,8 +4,9 @@
 #include <QString>
 #include <cstdint>
 
-// Text and number rules of the program's classic runtime, kept in one place so every window
-// writes numbers, trims and compares the same way.
+// The program's text and number rules (number to text, rounding into 16-bit integers, trimming,
+// comparisons, dates), kept in one place so every window writes numbers, trims and compares the
+// same way.
 namespace kerav::vb {
 
 using Integer = std::int16_t;

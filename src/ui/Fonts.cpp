@@ -7,12 +7,12 @@ namespace kerav {
 
 namespace {
 
-// The faces that stand in for the fonts of the window designs. The designs' boxes were drawn
-// around the captions' widths in the original fonts, so each face is one whose widths match at the
-// design sizes: Liberation Sans keeps "MS Sans Serif" captions within a few per cent of their
-// width (the wider sans faces of a Linux desktop cut them), and is Arial's metric twin; Liberation
-// Serif and Mono are those of "Times New Roman" and "Courier New"; DejaVu Sans has Verdana's
-// proportions. "Small Fonts" only sets small print, which the sans face draws well.
+// The faces that stand in for the fonts of the window designs. The windows' boxes are sized to
+// their captions' widths in the design fonts, so each face is one whose widths match at the design
+// sizes: Liberation Sans keeps "MS Sans Serif" captions within a few per cent of their width (the
+// wider sans faces of a Linux desktop cut them), and is Arial's metric twin; Liberation Serif and
+// Mono are those of "Times New Roman" and "Courier New"; DejaVu Sans has Verdana's proportions.
+// "Small Fonts" only sets small print, which the sans face draws well.
 struct DesignFace {
     const char *design;
     const char *face;

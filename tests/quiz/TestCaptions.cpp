@@ -7,6 +7,7 @@
 #include "quiz/finalscore.h"
 #include "quiz/Security.h"
 #include "quiz/pick_a_quiz.h"
+#include "rules/StudySaver.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -309,6 +311,34 @@ private slots:
         QCOMPARE(q.question_number->text(), vb::str(s.questions_to_ask));
         QCOMPARE(q.score->text(), vb::str(s.questions_to_ask - 1) + QLatin1Char('/') + vb::str(s.questions_to_ask));
         const QStringList problems = problems_of(*p, quest::name);
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(QLatin1Char('\n'))));
+    }
+
+    // The study-saver tab's two delay boxes with the widest number their spinners reach (by the
+    // design font's metrics), put there by a press of the spinner.
+    void saver_delays_at_their_widest()
+    {
+        const auto program = started(QStringLiteral("41392"));
+        FakeProgram &p = *program;
+        p->forms().get<Welcome>().start_quiz_click_sub();
+        pick_a_quiz &options = p->forms().get<pick_a_quiz>();
+        const std::pair<QScrollBar *, QLabel *> spinners[] = {{options.VScroll4, options.lbldisplayans},
+                                                               {options.VScroll3, options.lbldisplaycorr}};
+        for (const auto &[bar, box] : spinners) {
+            const QFontMetricsF fm(box->font());
+            int widest = study_saver::min_delay;
+            qreal widest_advance = 0;
+            for (int n = study_saver::min_delay; n <= study_saver::max_delay; ++n) {
+                if (const qreal advance = fm.horizontalAdvance(vb::cstr(n)); advance > widest_advance) {
+                    widest = n;
+                    widest_advance = advance;
+                }
+            }
+            box->setText(vb::cstr(widest - 1));
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QCOMPARE(box->text(), vb::cstr(widest));
+        }
+        const QStringList problems = problems_of(*p, pick_a_quiz::name);
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(QLatin1Char('\n'))));
     }
 

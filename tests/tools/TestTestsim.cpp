@@ -120,6 +120,9 @@ private slots:
     void exchange_files_that_are_links_or_pipes();
     void console_takes_printable_ascii_only();
     void console_paste_is_capped();
+    void console_says_what_a_paste_typed_data();
+    void console_says_what_a_paste_typed();
+    void console_tells_a_full_line_once();
     void task_text_data();
     void task_text();
 };
@@ -424,8 +427,106 @@ void TestTestsim::console_paste_is_capped()
     const int enters = static_cast<int>(junk.left(cap).count('\n'));
     const int helps = static_cast<int>(junk.left(cap).count('?'));
     QVERIFY2(lines < (enters + helps) * 40 + 10, qPrintable(QString::number(lines)));
-    QVERIFY(c.console.toPlainText().contains(QStringLiteral("% Only the first 4096 characters of the paste were typed.")));
+    static const QRegularExpression note(QStringLiteral(
+        "\n% Only \\d+ of the 307200 pasted characters were typed: .*a paste types at most 4096 characters.*\\.\n"));
+    QVERIFY(note.match(c.console.toPlainText()).hasMatch());
     QVERIFY(c.shown_line().startsWith(c.session.prompt()));
+}
+
+namespace {
+
+// The console's notes about its caps, however worded: each one in the pane.
+QStringList cap_notes(const QString &pane)
+{
+    static const QRegularExpression note(QStringLiteral("^% (Only .* typed|The paste was not typed|A command line holds).*$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto m = note.globalMatch(pane); m.hasNext();)
+        found << m.next().captured(0);
+    return found;
+}
+
+} // namespace
+
+// A paste that a cap cuts says once, after it, how many of its characters were typed and which cap
+// cut it; one that is typed whole says nothing. Characters count as the student sees them (an
+// emoji is one), and the lines after a cut one are still typed.
+void TestTestsim::console_says_what_a_paste_typed_data()
+{
+    QTest::addColumn<QString>("typed_before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("line_after");  // the prompt's line after the paste
+    QTest::addColumn<QString>("note");        // empty: none
+
+    const QString line_cap = QStringLiteral("a command line holds at most 240 characters");
+    const QString paste_cap = QStringLiteral("a paste types at most 4096 characters");
+    const QString refused = QStringLiteral("characters other than printable ASCII are refused");
+    const QString x(10000, QLatin1Char('x'));
+    QString lines;  // 100 lines of 49 letters: 81 of them and 46 letters are the first 4096 characters
+    for (int i = 0; i < 100; ++i)
+        lines += QString(49, QLatin1Char('a')) + QLatin1Char('\n');
+    QString emoji;
+    for (int i = 0; i < 4095; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600");
+
+    QTest::newRow("short, typed whole") << QString() << "admin\nconfigure\n" << "Router/config#" << QString();
+    QTest::newRow("short, a character refused as typed") << QString() << "adm\u00e9in\n" << "Router#" << QString();
+    QTest::newRow("one line over the line cap") << QString() << x << "Router>" + x.left(240)
+                                                << "Only 240 of the 10000 pasted characters were typed: " + line_cap + ".";
+    QTest::newRow("onto a line begun at the keyboard") << "show " << x.left(300) << "Router>show " + x.left(235)
+                                                      << "Only 235 of the 300 pasted characters were typed: " + line_cap + ".";
+    QTest::newRow("onto a full line") << QString(240, QLatin1Char('q')) << "x" << "Router>" + QString(240, QLatin1Char('q'))
+                                      << "The paste was not typed: " + line_cap + ".";
+    QTest::newRow("a long line among others") << QString() << "show version\n" + x.left(300) + "\nadmin\n" << "Router#"
+                                              << "Only 260 of the 320 pasted characters were typed: " + line_cap + ".";
+    QTest::newRow("over the paste cap") << QString() << lines << "Router>" + QString(46, QLatin1Char('a'))
+                                        << "Only 4096 of the 5000 pasted characters were typed: " + paste_cap + ".";
+    QTest::newRow("over both caps") << QString() << x + "\nadmin\n" << "Router>" + x.left(240)
+                                    << "Only 240 of the 10007 pasted characters were typed: " + line_cap + ", and " + paste_cap + ".";
+    QTest::newRow("refused characters in a cut line") << QString() << "ab\u00e9" + x.left(247) << "Router>ab" + x.left(238)
+                                                      << "Only 240 of the 250 pasted characters were typed: " + line_cap +
+                                                             ", and " + refused + ".";
+    QTest::newRow("emoji count once") << QString() << emoji + "ab" << "Router>a"
+                                      << "Only 1 of the 4097 pasted characters was typed: " + paste_cap + ", and " + refused + ".";
+}
+
+void TestTestsim::console_says_what_a_paste_typed()
+{
+    QFETCH(QString, typed_before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, line_after);
+    QFETCH(QString, note);
+    ConsoleOnDevice c;
+    c.console.type_text(QStringLiteral("\n") + typed_before);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&c.console, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c.shown_line(), line_after);
+    QCOMPARE(cap_notes(c.console.toPlainText()), note.isEmpty() ? QStringList() : QStringList{"% " + note});
+}
+
+// A line typed at the keyboard that is full tells so at the first key it refuses, once for the
+// line however many keys follow; a new line is told again. Completion (Tab) keeps to the cap too.
+void TestTestsim::console_tells_a_full_line_once()
+{
+    const QString told = QStringLiteral("% A command line holds at most 240 characters.");
+    ConsoleOnDevice c;
+    c.console.type_text(QStringLiteral("\n"));
+    QTest::keyClicks(&c.console, QString(240, QLatin1Char('x')));
+    QVERIFY(cap_notes(c.console.toPlainText()).isEmpty());  // full, but nothing refused yet
+    QTest::keyClicks(&c.console, QStringLiteral("yyyyy"));
+    QCOMPARE(cap_notes(c.console.toPlainText()), QStringList{told});
+    QCOMPARE(c.shown_line(), "Router>" + QString(240, QLatin1Char('x')));
+    QTest::keyClick(&c.console, Qt::Key_Backspace);
+    QTest::keyClicks(&c.console, QStringLiteral("zz"));
+    QCOMPARE(cap_notes(c.console.toPlainText()), QStringList{told});
+    QCOMPARE(c.shown_line(), "Router>" + QString(239, QLatin1Char('x')) + QLatin1Char('z'));
+
+    QTest::keyClick(&c.console, Qt::Key_Return);
+    const QString almost = QStringLiteral("show") + QString(234, QLatin1Char(' ')) + QStringLiteral("ve");
+    QTest::keyClicks(&c.console, almost);
+    QTest::keyClick(&c.console, Qt::Key_Tab);  // "version " would not fit
+    QCOMPARE(c.shown_line(), "Router>" + almost);
+    QCOMPARE(cap_notes(c.console.toPlainText()), (QStringList{told, told}));
 }
 
 void TestTestsim::task_text_data()

@@ -40,14 +40,33 @@ void Console::append(const QString &text)
     ensureCursorVisible();
 }
 
-void Console::type_char(QChar c)
+bool Console::type_char(QChar c)
 {
     // No command is near this long; a held key must not grow the line without end.
     if (input_.size() >= line_cap)
-        return;
+        return false;
     input_ += c;
     if (!session_.hides_input())
         append(QString(c));
+    return true;
+}
+
+// A full line refused a key. At the keyboard that is said once for the line, not for every key
+// that follows; a paste says it in its note at the end.
+void Console::line_full(Cuts *paste_cuts)
+{
+    if (paste_cuts)
+        paste_cuts->line_full = true;
+    else if (!told_line_full_)
+        tell(QStringLiteral("A command line holds at most %1 characters.").arg(line_cap));
+    told_line_full_ = true;
+}
+
+// A console message on its own line; the prompt and the line being typed follow it again.
+void Console::tell(const QString &message)
+{
+    append(QStringLiteral("\n% ") + message + QLatin1Char('\n') + session_.prompt() +
+           (session_.hides_input() ? QString() : input_));
 }
 
 void Console::backspace()
@@ -86,6 +105,7 @@ void Console::press_enter()
     const QString line = input_;
     const bool hidden = session_.hides_input();
     input_.clear();
+    told_line_full_ = false;
     if (!hidden && !line.trimmed().isEmpty() && (history_.isEmpty() || history_.last() != line))
         history_ << line;
     history_pos_ = static_cast<int>(history_.size());
@@ -99,33 +119,98 @@ void Console::recall(int step)
     if (session_.hides_input() || history_.isEmpty())
         return;
     history_pos_ = qBound(0, history_pos_ + step, static_cast<int>(history_.size()));
+    told_line_full_ = false;
     replace_input(history_pos_ < history_.size() ? history_[history_pos_] : QString());
 }
 
 void Console::type_text(const QString &text)
 {
+    type(text, nullptr);
+}
+
+namespace {
+
+// A character as the student counts it: one code point, so a surrogate pair counts once.
+bool starts_character(QChar c)
+{
+    return !c.isLowSurrogate();
+}
+
+} // namespace
+
+void Console::type(QStringView text, Cuts *paste_cuts)
+{
     for (QChar c : text) {
-        if (c == QLatin1Char('\n'))
+        bool taken = true;
+        if (c == QLatin1Char('\n')) {
             press_enter();
-        else if (c == QLatin1Char('\r'))
-            continue;
-        else if (c == QLatin1Char('?') && !session_.hides_input())
+        } else if (c == QLatin1Char('\r')) {
+            // the first half of a CR LF line end
+        } else if (c == QLatin1Char('?') && !session_.hides_input()) {
             ask_help();
-        else if (c == QLatin1Char('\t'))
-            replace_input(session_.complete(input_));
-        else if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-            type_char(c);
+        } else if (c == QLatin1Char('\t')) {
+            const QString completed = session_.complete(input_);
+            taken = completed.size() <= line_cap;
+            if (taken)
+                replace_input(completed);
+            else
+                line_full(paste_cuts);
+        } else if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            taken = type_char(c);
+            if (!taken)
+                line_full(paste_cuts);
+        } else {
+            taken = false;
+            if (paste_cuts && starts_character(c))
+                paste_cuts->refused = true;
+        }
+        if (taken && paste_cuts)
+            ++paste_cuts->typed;
     }
 }
 
 void Console::paste(const QString &text)
 {
-    type_text(text.left(paste_cap));
     // A paste is commands typed at once; what goes beyond any sensible list of them is dropped
     // rather than typed for minutes.
-    if (text.size() > paste_cap)
-        append(QStringLiteral("\n% Only the first %1 characters of the paste were typed.\n").arg(paste_cap) + session_.prompt() +
-               (session_.hides_input() ? QString() : input_));
+    qsizetype end = 0;
+    qsizetype total = 0;
+    for (qsizetype n = 0; n < text.size(); ++n) {
+        if (starts_character(text[n]) && ++total == paste_cap + 1)
+            end = n;
+    }
+    if (total <= paste_cap)
+        end = text.size();
+    Cuts cuts;
+    type(QStringView(text).first(end), &cuts);
+
+    // Beyond the paste cap, the rest of a full line would have been refused by the line cap all the
+    // same; the paste cap cut only what a line break would have brought to a new line.
+    const QStringView rest = QStringView(text).sliced(end);
+    bool paste_full = !rest.isEmpty();
+    if (paste_full && input_.size() >= line_cap) {
+        cuts.line_full = true;
+        told_line_full_ = true;
+        paste_full = rest.contains(QLatin1Char('\n'));
+    }
+    if (!cuts.line_full && !paste_full)
+        return;  // all of it typed (characters other than printable ASCII are refused silently, as typed)
+
+    QStringList why;
+    if (cuts.line_full)
+        why << QStringLiteral("a command line holds at most %1 characters").arg(line_cap);
+    if (paste_full)
+        why << QStringLiteral("a paste types at most %1 characters").arg(paste_cap);
+    if (cuts.refused)
+        why << QStringLiteral("characters other than printable ASCII are refused");
+    if (why.size() > 1)
+        why.last().prepend(QStringLiteral("and "));
+    const QString what = cuts.typed == 0 ? QStringLiteral("The paste was not typed")
+                                         : QStringLiteral("Only %1 of the %2 pasted characters %3 typed")
+                                               .arg(cuts.typed)
+                                               .arg(total)
+                                               .arg(cuts.typed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    tell(what + QStringLiteral(": ") + why.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 QString Console::transcript() const

@@ -15,10 +15,11 @@ public:
     explicit Console(Session &session, QWidget *parent = nullptr);
 
     // Types text as the keyboard would: "?" asks for help, "\t" completes, "\n" presses Enter.
-    // Only printable ASCII is typed; anything else is refused as it comes.
+    // Only printable ASCII is typed; anything else is refused as it comes. A key that a full line
+    // refuses is told once for that line.
     void type_text(const QString &text);
-    // Pastes text: typed as above, at most paste_cap characters of it (the rest is refused, and the
-    // console says so).
+    // Pastes text: typed as above, its first paste_cap characters at most. When a cap leaves some of
+    // it out, the console says once, at the end, how much was typed and which cap cut it.
     void paste(const QString &text);
     // The longest line the prompt takes, and the most of a paste that is typed.
     static constexpr int line_cap = 240;
@@ -35,8 +36,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
+    // What a paste's typing left out, for the note at its end.
+    struct Cuts {
+        qsizetype typed = 0;
+        bool line_full = false;  // a full line refused some of it
+        bool refused = false;    // some of it was not printable ASCII
+    };
     void append(const QString &text);
-    void type_char(QChar c);
+    void type(QStringView text, Cuts *paste_cuts);
+    bool type_char(QChar c);
+    void line_full(Cuts *paste_cuts);
+    void tell(const QString &message);
     void ask_help();
     void backspace();
     void replace_input(const QString &text);
@@ -46,6 +56,7 @@ private:
     QString input_;
     QStringList history_;
     int history_pos_ = 0;
+    bool told_line_full_ = false;  // this line has been told that it is full
 };
 
 } // namespace kerav::sim
