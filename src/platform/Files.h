@@ -7,9 +7,11 @@
 
 class QSaveFile;
 
-// The one way the program writes its files. Every file it rewrites is replaced whole or left
-// exactly as it was, nothing is written outside the per-user folder, and neither a name there that
-// is a symbolic link nor a linked folder on the way to it is ever written through.
+// The one way the program writes and reads its files. Every file it rewrites is replaced whole or
+// left exactly as it was, nothing is written outside the per-user folder, and neither a name there
+// that is a symbolic link nor a linked folder on the way to it is ever written through. Only a
+// regular file is read, without blocking. A folder is locked against the program's other copies
+// the same way everywhere.
 namespace kerav::files {
 
 // Why a write did not happen.
