@@ -19,16 +19,16 @@ void hand_over_to_results(Program &program, bool save_files)
     FormRegistry &forms = program.forms();
     Trap t(program, QStringLiteral("end_the_test"), QStringLiteral("quest3"), Trap::Mode::Skip);
     // Each file is replaced whole: a failure leaves the previous one as it was, and is told below.
-    files::Written results, history;
+    QuizFilesSaved saved;
     t.step([&] {
         if (save_files)
-            results = save_results_file(s);
+            saved.results = save_results_file(s);
     });
     t.step([&] { show_results_window(program); });
     finalscore &scores = forms.get<finalscore>();
     t.step([&] {
         if (save_files)
-            history = scores.save_history();
+            saved.history = scores.save_history();
     });
     t.step([&] {
         if (forms.is_loaded(quest::name)) {
@@ -37,12 +37,12 @@ void hand_over_to_results(Program &program, bool save_files)
         }
     });
     t.step([&] {
-        report_unsaved_results(program, scores.isVisible() ? &scores : nullptr, {results, history}, [&] {
-            if (!results.ok())
-                results = save_results_file(s);
-            if (!history.ok())
-                history = scores.save_history();
-            return QList<files::Written>{results, history};
+        report_unsaved_results(program, scores.isVisible() ? &scores : nullptr, saved, [&] {
+            if (!saved.results.ok())
+                saved.results = save_results_file(s);
+            if (!saved.history.ok())
+                saved.history = scores.save_history();
+            return saved;
         });
     });
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,20 +72,6 @@ bool is_link(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// Whether a folder between the write folder and the file is a symbolic link: a linked folder
-// would carry the write (or the read, or the delete) somewhere else.
-bool through_linked_folder(const QString &path)
-{
-    const QString base = QDir::cleanPath(QDir(write_folder()).absolutePath());
-    QString folder = QFileInfo(path).path();
-    while (folder.size() > base.size() && folder.startsWith(base + QLatin1Char('/'))) {
-        if (is_link(folder))
-            return true;
-        folder = QFileInfo(folder).path();
-    }
-    return false;
-}
-
 // The file a name stands for in the write folder, or the refusal of a name that leads outside it
 // or through a linked folder.
 Written locate(const QString &name)
@@ -95,16 +82,17 @@ Written locate(const QString &name)
         w.failure = Failure::Outside;
         w.path = name;
         w.reason = QStringLiteral("outside the folder %1").arg(write_folder());
-    } else if (through_linked_folder(w.path)) {
+    } else if (!linked_folder_on_the_way(w.path, write_folder()).isEmpty()) {
         w.failure = Failure::SymbolicLink;
         w.reason = QStringLiteral("a folder on the way to it is a symbolic link");
     }
     return w;
 }
 
-// Why a file cannot be opened for replacing: Qt words a refusal of its own ("Existing file ... is
-// not writable"), which hides the cause; the system is asked again about the folder and the file.
-Written open_failed(Written w, const QString &qt_reason)
+// Why Qt could not open a replacement or put it in the file's place: Qt words a refusal of its own
+// ("Existing file ... is not writable"), which hides the cause, so the system is asked again
+// about the folder and the file.
+Written replace_failed(Written w, const QString &qt_reason)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(w.path).absolutePath());
     const QByteArray file = QFile::encodeName(w.path);
@@ -116,6 +104,13 @@ Written open_failed(Written w, const QString &qt_reason)
 }
 
 } // namespace
+
+Written failed_write(const QString &path, int error)
+{
+    Written w;
+    w.path = path;
+    return failed(std::move(w), error);
+}
 
 void set_write_folder(const QString &folder) { folder_setting() = folder; }
 
@@ -130,27 +125,65 @@ QString path_in_write_folder(const QString &name)
 
 Written replace(const QString &name, const QByteArray &content)
 {
-    Written w = locate(name);
-    if (!w.ok())
-        return w;
-    if (is_link(w.path))
-        return failed(std::move(w), ELOOP);
-    QSaveFile f(w.path);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return open_failed(std::move(w), f.errorString());
+    Replacement r(name);
+    r.write(content);
+    return r.commit();
+}
+
+Replacement::Replacement(const QString &name) : w_(locate(name))
+{
+    if (!w_.ok())
+        return;
+    if (is_link(w_.path)) {
+        w_ = failed(std::move(w_), ELOOP);
+        return;
+    }
+    file_ = std::make_unique<QSaveFile>(w_.path);
+    file_->setDirectWriteFallback(false);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        w_ = replace_failed(std::move(w_), file_->errorString());
+        file_.reset();
+    }
+}
+
+Replacement::~Replacement()
+{
+    if (file_)
+        file_->cancelWriting();
+}
+
+bool Replacement::write(const char *data, qint64 size)
+{
+    if (!file_)
+        return false;
     // The content goes to the temporary file straight, not through Qt's buffer: Qt 6.4 learns of
     // a full disk only at the flush inside commit() and then renames the short file into place
-    // all the same. Written and synced here, every failure is seen, with its cause, before the
-    // new file may take the old one's place.
-    const int error = write_all(f.handle(), content);
+    // all the same. Written here, every failure is seen, with its cause, before the new file may
+    // take the old one's place.
+    const int error = write_all(file_->handle(), QByteArray::fromRawData(data, static_cast<qsizetype>(size)), false);
     if (error != 0) {
-        f.cancelWriting();
-        return failed(std::move(w), error);
+        file_->cancelWriting();
+        file_.reset();
+        w_ = failed(std::move(w_), error);
+        return false;
     }
-    if (!f.commit())
-        return open_failed(std::move(w), f.errorString());
-    return w;
+    return true;
+}
+
+Written Replacement::commit()
+{
+    if (!file_)
+        return w_;
+    const std::unique_ptr<QSaveFile> f = std::move(file_);
+    // Synced before it takes the file's place: a failure to reach the disk shows here.
+    if (::fsync(f->handle()) != 0) {
+        const int error = errno;
+        f->cancelWriting();
+        return w_ = failed(std::move(w_), error);
+    }
+    if (!f->commit())
+        w_ = replace_failed(std::move(w_), f->errorString());
+    return w_;
 }
 
 Written append(const QString &name, const QByteArray &content)
@@ -231,40 +264,64 @@ Probe probe_in_write_folder(const QString &name)
     return p;
 }
 
+RegularFile::RegularFile(const QString &path, bool follow_link)
+{
+    // A named pipe would wait for a writer for ever, and a device such as /dev/zero never ends.
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW));
+    if (fd_ < 0) {
+        code_ = errno;
+        error_ = code_ == ENOENT ? Read::Error::Missing : code_ == ELOOP && !follow_link ? Read::Error::Link : Read::Error::Unreadable;
+        return;
+    }
+    if (::fstat(fd_, &st_) != 0 || !S_ISREG(st_.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        error_ = Read::Error::NotRegular;
+    }
+}
+
+RegularFile::~RegularFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+qint64 RegularFile::read(char *to, qint64 size)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd_, to, static_cast<size_t>(size));
+        if (n >= 0)
+            return n;
+        if (errno != EINTR) {
+            code_ = errno;
+            return -1;
+        }
+    }
+}
+
 Read read_regular(const QString &path, qint64 cap, bool follow_link)
 {
-    // Opened without blocking and read only when it is a regular file: a named pipe would wait for
-    // a writer for ever, and a device such as /dev/zero never ends.
     Read r;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW));
-    if (fd < 0) {
-        r.code = errno;
-        r.error = r.code == ENOENT ? Read::Error::Missing : r.code == ELOOP && !follow_link ? Read::Error::Link : Read::Error::Unreadable;
+    RegularFile f(path, follow_link);
+    if (!f.ok()) {
+        r.error = f.error();
+        r.code = f.code();
         return r;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        r.error = Read::Error::NotRegular;
-        return r;
-    }
-    r.data.resize(static_cast<qsizetype>(std::min<qint64>(cap, std::max<qint64>(st.st_size, 0))));
+    r.data.resize(static_cast<qsizetype>(std::min<qint64>(cap, std::max<qint64>(f.info().st_size, 0))));
     qint64 done = 0;
     while (done < cap) {
         if (done == r.data.size()) // the file grew since it was measured
             r.data.resize(static_cast<qsizetype>(std::min<qint64>(cap, done + 64 * 1024)));
-        const ssize_t n = ::read(fd, r.data.data() + done, static_cast<size_t>(r.data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const qint64 n = f.read(r.data.data() + done, r.data.size() - done);
         if (n < 0) {
-            r.code = errno;
+            r.code = f.code();
             r.error = Read::Error::Unreadable;
         }
         if (n <= 0)
             break;
         done += n;
     }
-    ::close(fd);
     if (r.ok())
         r.data.truncate(static_cast<qsizetype>(done));
     else
@@ -292,6 +349,49 @@ QByteArray read_in_write_folder(const QString &name, qint64 cap, bool *ok)
     if (ok)
         *ok = r.ok();
     return std::move(r.data);
+}
+
+QString linked_folder_on_the_way(const QString &path, const QString &base)
+{
+    const QString top = QDir::cleanPath(QDir(base).absolutePath());
+    QString folder = QFileInfo(QDir::cleanPath(QDir(top).absoluteFilePath(path))).path();
+    while (folder.size() > top.size() && folder.startsWith(top + QLatin1Char('/'))) {
+        if (is_link(folder))
+            return QDir::isRelativePath(path) ? QDir(top).relativeFilePath(folder) : folder;
+        folder = QFileInfo(folder).path();
+    }
+    return QString();
+}
+
+FolderLock::FolderLock(const QString &folder, int wait_ms)
+{
+    fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
+    for (int waited = 0;; waited += 10) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        error_ = errno;
+        if ((error_ != EWOULDBLOCK && error_ != EINTR) || waited >= wait_ms)
+            return;
+        ::usleep(10 * 1000);
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_); // lets go of the lock
+}
+
+void FolderLock::sync_folder() const
+{
+    if (fd_ >= 0)
+        ::fsync(fd_);
 }
 
 } // namespace kerav::files

@@ -2,9 +2,16 @@
 #include <QByteArray>
 #include <QString>
 
-// The one way the program writes its files. Every file it rewrites is replaced whole or left
-// exactly as it was, nothing is written outside the per-user folder, and neither a name there that
-// is a symbolic link nor a linked folder on the way to it is ever written through.
+#include <memory>
+#include <sys/stat.h>
+
+class QSaveFile;
+
+// The one way the program writes and reads its files. Every file it rewrites is replaced whole or
+// left exactly as it was, nothing is written outside the per-user folder, and neither a name there
+// that is a symbolic link nor a linked folder on the way to it is ever written through. Only a
+// regular file is read, without blocking. A folder is locked against the program's other copies
+// the same way everywhere.
 namespace kerav::files {
 
 // Why a write did not happen.
@@ -13,6 +20,9 @@ enum class Failure {
     DiskFull,     // no room left: a full disk, a used-up quota or a file-size limit
     NotWritable,  // the folder is missing, read-only or not ours to write
     SymbolicLink, // the name is a symbolic link
+    NotRegular,   // a named pipe, a device or a folder stands in the file's place
+    TooLarge,     // the file is larger than the program takes
+    Busy,         // another copy of the program kept the folder locked for the whole wait
     Outside,      // the name leads outside the write folder
     Other,
 };
@@ -25,6 +35,9 @@ struct Written {
     explicit operator bool() const { return ok(); }
 };
 
+// The outcome of a write to path that the system refused with the error number.
+Written failed_write(const QString &path, int error);
+
 // The folder that receives every write (the per-user folder); relative names are taken from it.
 // Until it is set, the current folder is that folder.
 void set_write_folder(const QString &folder);
@@ -35,6 +48,24 @@ QString path_in_write_folder(const QString &name);
 // Replaces the file with the content: the content goes to a temporary file that is flushed,
 // synced and checked before it takes the file's place, so a failure leaves the old file intact.
 Written replace(const QString &name, const QByteArray &content);
+// The same replacement made in pieces, for content too large to hold at once: each piece goes
+// straight to the temporary file, which takes the file's place only at commit(). Dropped unless
+// committed; after a failed write the other writes do nothing and commit() tells that failure.
+class Replacement {
+public:
+    explicit Replacement(const QString &name);
+    ~Replacement();
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+    bool write(const char *data, qint64 size);
+    bool write(const QByteArray &data) { return write(data.constData(), data.size()); }
+    Written commit();
+    const Written &outcome() const { return w_; }
+
+private:
+    Written w_;
+    std::unique_ptr<QSaveFile> file_;
+};
 // Adds the content to the end of the file, created when missing; a failure adds nothing.
 Written append(const QString &name, const QByteArray &content);
 // Deletes a file of the write folder (a link itself, never what it points to; nothing through a
@@ -50,6 +81,29 @@ struct Read {
     Error error = Error::None;
     int code = 0; // the system's error number where there is one
     bool ok() const { return error == Error::None; }
+};
+// A file opened for reading only when it is a regular file, open while the object lives. Opening
+// never blocks: a named pipe (which would wait for a writer for ever) or a device in its place is
+// refused at once. follow_link false: a symbolic link in the name's place is refused too.
+class RegularFile {
+public:
+    explicit RegularFile(const QString &path, bool follow_link = true);
+    ~RegularFile();
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+    bool ok() const { return error_ == Read::Error::None; }
+    Read::Error error() const { return error_; }
+    int code() const { return code_; } // the system's error number where there is one
+    int handle() const { return fd_; }
+    const struct stat &info() const { return st_; } // as opened
+    // Reads up to size bytes where the last read ended: their number, 0 at the end, -1 on a failure.
+    qint64 read(char *to, qint64 size);
+
+private:
+    int fd_ = -1;
+    struct stat st_ {};
+    Read::Error error_ = Read::Error::None;
+    int code_ = 0;
 };
 // Only a regular file is read, and opening it never blocks: a named pipe or a device gives nothing.
 // follow_link false: a symbolic link in the name's place is not followed.
@@ -72,5 +126,33 @@ struct Probe {
     QString reason; // for Refused: what it is, in words for the student
 };
 Probe probe_in_write_folder(const QString &name);
+
+// The first folder on the way from base (itself not counted) down to the file that is a symbolic
+// link, the nearest to the file first; "" when there is none. A relative path is taken from base,
+// and the folder is then named relative to base too. A linked folder would carry a write, a read or
+// a delete somewhere else.
+QString linked_folder_on_the_way(const QString &path, const QString &base);
+
+// A folder locked against every other copy of the program for as long as this object lives
+// (every copy takes the same lock on the folder itself, which needs no right to write there). A
+// holder that never lets go is waited for only so long.
+class FolderLock {
+public:
+    FolderLock(const QString &folder, int wait_ms);
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    bool held() const { return held_; }
+    // Why it is not held: EWOULDBLOCK when another copy held it for the whole wait, or the
+    // system's error on opening the folder.
+    int error() const { return error_; }
+    // Makes the folder's changed names last.
+    void sync_folder() const;
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+    int error_ = 0;
+};
 
 } // namespace kerav::files

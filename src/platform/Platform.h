@@ -79,6 +79,11 @@ public:
                         const std::function<QString(const QString &)> &next) = 0;
     // An empty key deletes the whole section.
     virtual bool remove(const QString &app, const QString &section, const QString &key = QString()) = 0;
+    // Why the last save_all, save, update or remove did not reach the store, in sentences for the
+    // user (the settings file, its folder, the disk, or another copy that held the lock); "" after
+    // one that did. A settings file that cannot be read, or is too large to be, is left as it is:
+    // get() answers the defaults, and a write fails and says why.
+    virtual QString failure() const = 0;
 };
 
 struct HttpResult {
@@ -164,8 +169,9 @@ Platform make_qt_platform(const QString &settings_dir, const QString &app_dir);
 std::unique_ptr<ProgramRunner> make_qt_program_runner();
 // The settings store: one INI file per settings application in the folder (SettingsStore.cpp).
 std::unique_ptr<SettingsStore> make_qt_settings_store(const QString &settings_dir);
-// Deletes what saves of settings interrupted by a crash or a kill left in the settings folder; a
-// save that another copy of the program is making now is waited for and left alone.
+// Deletes what saves of settings interrupted by a crash or a kill left in the settings folder, and
+// the names for reading of copies that have ended; a save that another copy of the program is
+// making now is waited for and left alone. Nothing else in the folder is touched.
 void remove_interrupted_settings_saves(const QString &settings_dir);
 
 // Looks a key up in a section of an INI file, by the rules its writers rely on (see IniFile.cpp).

@@ -1,7 +1,7 @@
+#include "Files.h"
 #include "Platform.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -9,15 +9,15 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QThread>
 #include <QVariant>
 
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace kerav {
@@ -64,45 +64,12 @@ struct Identity {
     }
 };
 
-// The settings folder locked against every other copy of the program for as long as this object
-// lives; a holder that never lets go is waited for only so long.
-class FolderLock {
-public:
-    FolderLock(const QString &dir, int wait_ms)
-    {
-        fd_ = ::open(native(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0)
-            return;
-        for (int waited = 0;; waited += 10) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                held_ = true;
-                return;
-            }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            if (waited >= wait_ms)
-                return;
-            QThread::msleep(10);
-        }
-    }
-    ~FolderLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // lets go of the lock
-    }
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-    bool held() const { return held_; }
-    // Makes the folder's changed names last.
-    void sync_folder() const { ::fsync(fd_); }
-
-private:
-    int fd_ = -1;
-    bool held_ = false;
-};
-
 constexpr int write_lock_wait_ms = 10000;
 constexpr int cleanup_lock_wait_ms = 2000;
+// A settings file is read only up to this size, as every other file the program reads: the program
+// writes none anywhere near it, and Qt would take seconds and gigabytes to parse a file of 200 MB.
+// A larger one is neither read nor replaced, so nothing in it is lost.
+constexpr qint64 settings_file_cap = files::small_file_cap;
 
 // A settings file as read, kept open for lookups: Qt splits it into sections at once and parses
 // a section only when a key of it is asked for, so a large file costs little until it is saved.
@@ -115,33 +82,41 @@ public:
         bool ok = false;                 // a regular file that could be read, or no file
         Identity id;                     // the file read
         std::unique_ptr<QSettings> file; // none for a missing file
+        QString problem;                 // why a file there was not read, in words for the user
     };
-    // Opening never blocks, so a named pipe in the file's place cannot hang the program.
     Read read(const QString &path)
     {
         Read r;
-        const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            r.ok = errno == ENOENT;
+        // Opening never blocks, so a named pipe in the file's place cannot hang the program.
+        const files::RegularFile f(path);
+        if (!f.ok()) {
+            r.ok = f.error() == files::Read::Error::Missing;
+            if (!r.ok)
+                r.problem = f.error() == files::Read::Error::NotRegular
+                                ? QStringLiteral("The settings file %1 is not a regular file, so it was not read.").arg(path)
+                                : QStringLiteral("The settings file %1 cannot be read: %2.").arg(path, qt_error_string(f.code()));
             return r;
         }
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-            r.id = Identity::of(st);
-            // The name leads to the file just opened, whatever happens to the path meanwhile. It
-            // stands beside the file for as long as Qt reads it; where the folder cannot take it,
-            // the opened file is read by the one name the system gives it.
-            const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
-            const QString alias = path + QStringLiteral(".read-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial_);
-            const bool aliased = ::symlink(opened.constData(), native(alias).constData()) == 0;
-            r.file = std::make_unique<QSettings>(aliased ? alias : QFile::decodeName(opened), QSettings::IniFormat);
-            r.ok = r.file->status() != QSettings::AccessError;
-            if (aliased)
-                ::unlink(native(alias).constData());
+        r.id = Identity::of(f.info());
+        if (f.info().st_size > settings_file_cap) {
+            r.problem = QStringLiteral("The settings file %1 is larger than %2 MB, so it was not read; it is left as it is, and "
+                                       "nothing in it is lost.").arg(path).arg(settings_file_cap / (1024 * 1024));
+            return r;
         }
-        ::close(fd);
-        if (!r.ok)
+        // The name leads to the file just opened, whatever happens to the path meanwhile. It
+        // stands beside the file for as long as Qt reads it; where the folder cannot take it,
+        // the opened file is read by the one name the system gives it.
+        const QByteArray opened = "/proc/self/fd/" + QByteArray::number(f.handle());
+        const QString alias = path + QStringLiteral(".read-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial_);
+        const bool aliased = ::symlink(opened.constData(), native(alias).constData()) == 0;
+        r.file = std::make_unique<QSettings>(aliased ? alias : QFile::decodeName(opened), QSettings::IniFormat);
+        r.ok = r.file->status() != QSettings::AccessError;
+        if (aliased)
+            ::unlink(native(alias).constData());
+        if (!r.ok) {
             r.file.reset();
+            r.problem = QStringLiteral("The settings file %1 cannot be read.").arg(path);
+        }
         return r;
     }
     // Every value of a file as read.
@@ -208,6 +183,8 @@ public:
         });
     }
 
+    QString failure() const override { return failure_; }
+
 private:
     // Each settings file as last read: it is read again only when another file stands under its
     // name (every write replaces it), so a window's many keys cost one reading.
@@ -219,27 +196,44 @@ private:
         return f;
     }
 
+    bool change(const QString &app, const std::function<void(Stored &)> &edit)
+    {
+        failure_.clear();
+        return change_file(app, edit);
+    }
+    bool fail(const QString &why)
+    {
+        failure_ = why;
+        return false;
+    }
+
     // Changes one settings file under the lock: the file as it is now, changed, is written under a
     // name of its own, read back, and only then put in the file's place with one rename, so the
     // file is always whole, old or new, and no other copy's change made meanwhile is lost.
-    bool change(const QString &app, const std::function<void(Stored &)> &edit)
+    bool change_file(const QString &app, const std::function<void(Stored &)> &edit)
     {
         if (!QDir().mkpath(dir_))
-            return false;
-        const FolderLock lock(dir_, write_lock_wait_ms);
+            return fail(QStringLiteral("The settings folder %1 cannot be made.").arg(dir_));
+        const files::FolderLock lock(dir_, write_lock_wait_ms);
         if (!lock.held())
-            return false;
+            return fail(lock.error() == EWOULDBLOCK
+                            ? QStringLiteral("Another copy of the program kept the settings locked for %1 seconds; try again once it "
+                                             "has finished.").arg(write_lock_wait_ms / 1000)
+                            : QStringLiteral("The settings folder %1 cannot be opened: %2.").arg(dir_, qt_error_string(lock.error())));
         const QString real = file(app);
         struct stat st;
         if (::lstat(native(real).constData(), &st) == 0) {
+            // A link, a pipe or a folder is neither written through nor replaced.
+            if (S_ISLNK(st.st_mode))
+                return fail(QStringLiteral("The settings file %1 is a symbolic link, which is never written through.").arg(real));
             if (!S_ISREG(st.st_mode))
-                return false; // a link, a pipe or a folder is neither written through nor replaced
+                return fail(QStringLiteral("The settings file %1 is not a regular file.").arg(real));
         } else if (errno != ENOENT) {
-            return false;
+            return fail(QStringLiteral("The settings file %1 cannot be reached: %2.").arg(real, qt_error_string(errno)));
         }
         const Reader::Read &f = current(app);
         if (!f.ok)
-            return false; // what it holds would be lost
+            return fail(f.problem); // what it holds would be lost
         const Stored now = Reader::values(f);
         Stored next = now;
         edit(next);
@@ -247,43 +241,86 @@ private:
             return true;
 
         const QString temp = real + QStringLiteral(".new-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial_);
-        bool ok = false;
+        QString why;
         {
             QSettings out(temp, QSettings::IniFormat);
             for (auto it = next.cbegin(); it != next.cend(); ++it)
                 out.setValue(it.key(), it.value());
             out.sync();
-            ok = out.status() == QSettings::NoError;
+            if (out.status() != QSettings::NoError)
+                why = why_not_written(real, next);
         }
-        if (ok && next.isEmpty()) {
-            QFile empty(temp); // nothing to write: Qt leaves no file
-            ok = empty.open(QIODevice::WriteOnly);
+        if (why.isEmpty() && next.isEmpty()) {
+            // Nothing to write: Qt leaves no file.
+            const int fd = ::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0)
+                why = write_failure(real, errno);
+            else
+                ::close(fd);
         }
         // Qt renames its file into place even when its write failed (a full disk leaves it short):
         // the file must hold exactly what was asked.
         Reader::Read back;
-        if (ok) {
+        if (why.isEmpty()) {
             back = reader_.read(temp);
-            ok = back.ok && back.file && Reader::values(back) == next;
+            if (!back.ok && back.id.regular && back.id.size > settings_file_cap)
+                why = QStringLiteral("The settings would take more than %1 MB, more than the program reads, so the file %2 is left "
+                                     "as it was.").arg(settings_file_cap / (1024 * 1024)).arg(real);
+            else if (!back.ok || !back.file || Reader::values(back) != next)
+                why = why_not_written(real, next);
         }
-        if (ok) {
+        if (why.isEmpty()) {
             const int fd = ::open(native(temp).constData(), O_RDONLY | O_CLOEXEC);
-            ok = fd >= 0 && ::fsync(fd) == 0;
+            if (fd < 0 || ::fsync(fd) != 0)
+                why = write_failure(real, errno);
             if (fd >= 0)
                 ::close(fd);
         }
-        ok = ok && std::rename(native(temp).constData(), native(real).constData()) == 0;
-        if (!ok) {
+        if (why.isEmpty() && std::rename(native(temp).constData(), native(real).constData()) != 0)
+            why = write_failure(real, errno);
+        if (!why.isEmpty()) {
             for (const QString &left : QDir(dir_).entryList({QFileInfo(temp).fileName() + QLatin1Char('*')},
                                                             QDir::Files | QDir::System | QDir::Hidden))
                 QFile::remove(dir_ + QLatin1Char('/') + left);
-            return false;
+            return fail(why);
         }
         lock.sync_folder();
         // What was read back is the file now in place.
         back.id = Identity::of(real);
         files_[app.toLower()] = std::move(back);
         return true;
+    }
+
+    // Why a write of the settings file failed, from the system's error.
+    QString write_failure(const QString &real, int error) const
+    {
+        switch (error) {
+        case ENOSPC: case EDQUOT: case EFBIG:
+            return QStringLiteral("The disk is full.");
+        case EACCES: case EPERM: case EROFS:
+            return QStringLiteral("The settings folder %1 cannot be written: %2.").arg(dir_, qt_error_string(error));
+        default:
+            return QStringLiteral("The settings file %1 could not be written: %2.").arg(real, qt_error_string(error));
+        }
+    }
+    // Qt tells only that its write failed: the folder, the disk and the limit on a file's size are
+    // asked whether the new file could fit.
+    QString why_not_written(const QString &real, const Stored &next) const
+    {
+        const QByteArray folder = native(dir_);
+        if (::access(folder.constData(), W_OK | X_OK) != 0)
+            return write_failure(real, errno);
+        qint64 needed = 0; // at the least: every key and value once
+        for (auto it = next.cbegin(); it != next.cend(); ++it)
+            needed += it.key().toUtf8().size() + text_of(it.value()).toUtf8().size() + 2;
+        struct statvfs disk;
+        if (::statvfs(folder.constData(), &disk) == 0 &&
+            (disk.f_favail == 0 || qint64(disk.f_bavail) * qint64(disk.f_frsize) < needed + 2 * qint64(disk.f_frsize)))
+            return write_failure(real, ENOSPC);
+        struct rlimit limit;
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && qint64(limit.rlim_cur) < needed)
+            return write_failure(real, EFBIG);
+        return QStringLiteral("The settings file %1 could not be written whole.").arg(real);
     }
 
     QString file(const QString &app) const { return dir_ + QLatin1Char('/') + app.toLower() + QStringLiteral(".ini"); }
@@ -294,6 +331,7 @@ private:
     std::map<QString, Reader::Read> files_;
     Reader reader_;
     quint64 serial_ = 0;
+    QString failure_;
 };
 
 } // namespace
@@ -307,43 +345,29 @@ void remove_interrupted_settings_saves(const QString &settings_dir)
 {
     if (!QFileInfo(settings_dir).isDir())
         return;
-    // A save in progress holds the lock: once it is ours, every file of a save of this program is
-    // a leftover.
-    const FolderLock lock(settings_dir, cleanup_lock_wait_ms);
+    // A save in progress holds the lock: once it is ours, every name of a save is a leftover.
+    const files::FolderLock lock(settings_dir, cleanup_lock_wait_ms);
     if (!lock.held())
         return;
-    // "<app>.ini." followed by: "new-..." (this program's saves), "read-<pid>-..." (a name for
-    // reading, in use while that copy runs), or what earlier versions left:
-    // Qt's temporary file (six letters or digits) and lock file, a kept copy ("old") and a second
-    // name for reading back ("check-..."). Those may still be in use by an earlier version running
-    // now, so they go only when untouched for a minute.
-    static const QRegularExpression leftover(QStringLiteral("^([A-Za-z0-9_]+\\.ini)\\.(new-.+|read-.+|check-.+|old|lock|[A-Za-z0-9]{6})$"));
-    const time_t settled = QDateTime::currentDateTime().addSecs(-60).toSecsSinceEpoch();
+    // Only the names this program makes beside a settings file: "<app>.ini.new-<pid>-<n>" for a
+    // save, with what Qt's writer adds after it (its temporary file and its lock file), and
+    // "<app>.ini.read-<pid>-<n>" for a reading. Every other name in the folder is the user's.
+    static const QRegularExpression ours(QStringLiteral("^[A-Za-z0-9_]+\\.ini\\.(new|read)-([0-9]+)-[0-9]+(\\..+)?$"));
     const QDir dir(settings_dir);
     // Every name, links included whatever they lead to: a name for reading leads into /proc.
     for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QRegularExpressionMatch m = leftover.match(name);
+        const QRegularExpressionMatch m = ours.match(name);
         if (!m.hasMatch())
             continue;
         const QByteArray path = native(dir.filePath(name));
         struct stat st;
         if (::lstat(path.constData(), &st) != 0 || S_ISDIR(st.st_mode))
             continue;
-        const QString kind = m.captured(2);
-        // A name for reading is in use only while the copy that made it runs.
-        const bool reader_gone = kind.startsWith(QLatin1String("read-")) &&
-                                 ::kill(static_cast<pid_t>(kind.section(QLatin1Char('-'), 1, 1).toLongLong()), 0) != 0 && errno == ESRCH;
-        // The age of a kept second name is that of the file it names; a name for reading leads
-        // into the reading copy's own /proc, so its own age counts.
-        struct stat named;
-        const time_t age = !kind.startsWith(QLatin1String("read-")) && ::stat(path.constData(), &named) == 0 ? named.st_mtime : st.st_mtime;
-        if (!kind.startsWith(QLatin1String("new-")) && !reader_gone && age >= settled)
+        // A name for reading is a link, in use for as long as the copy that made it runs.
+        if (m.captured(1) == QLatin1String("read") &&
+            (!S_ISLNK(st.st_mode) || ::kill(static_cast<pid_t>(m.captured(2).toLongLong()), 0) == 0 || errno != ESRCH))
             continue;
-        const QByteArray real = native(dir.filePath(m.captured(1)));
-        if (kind == QLatin1String("old") && ::lstat(real.constData(), &st) != 0 && errno == ENOENT)
-            std::rename(path.constData(), real.constData()); // the only whole copy left
-        else
-            ::unlink(path.constData());
+        ::unlink(path.constData());
     }
     lock.sync_folder();
 }

@@ -1,4 +1,5 @@
 #include "ResultsFile.h"
+#include "rules/HistoryPage.h"
 #include "rules/Results.h"
 #include "rules/StudentName.h"
 #include "engine/ErrorLog.h"
@@ -59,22 +60,63 @@ files::Written save_results_file(const State &s)
 
 namespace {
 
-QString unsaved_message(const files::Written &w)
+// Whether saving again can succeed without the file's place being cleared first: a disk can get
+// room, a folder the right to write, another copy can let go of its lock. A link, a named pipe, a
+// device or a folder in the file's place, or a page over its cap, stays what it is.
+bool worth_retrying(files::Failure failure)
 {
-    const QString head = QStringLiteral("Your results could not be saved: ");
+    switch (failure) {
+    case files::Failure::DiskFull:
+    case files::Failure::NotWritable:
+    case files::Failure::Busy:
+    case files::Failure::Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Why a file was not saved, in words for the student.
+QString cause(const files::Written &w)
+{
     const QString file = QFileInfo(w.path).fileName();
     const QString folder = QFileInfo(w.path).absolutePath();
-    const QString retry = QStringLiteral(", then press Retry, or press Cancel to go on without saving them.");
     switch (w.failure) {
     case files::Failure::DiskFull:
-        return head + QStringLiteral("the disk is full.\n\nFree some space on the disk") + retry;
+        return QStringLiteral("the disk is full");
     case files::Failure::NotWritable:
-    case files::Failure::Outside:
-        return head + QStringLiteral("the folder %1 cannot be written.\n\nMake sure the folder exists and that you may write in it").arg(folder) + retry;
+        return QStringLiteral("the folder %1 cannot be written").arg(folder);
     case files::Failure::SymbolicLink:
-        return head + QStringLiteral("%1 in the folder %2 is a symbolic link, which is never written through.\n\nRemove the link").arg(file, folder) + retry;
+        return QStringLiteral("%1 in the folder %2 is a symbolic link, which is never written through").arg(file, folder);
+    case files::Failure::NotRegular:
+        return QStringLiteral("%1 in the folder %2 is not a regular file").arg(file, folder);
+    case files::Failure::TooLarge:
+        return QStringLiteral("%1 in the folder %2 is larger than %3 MB").arg(file, folder).arg(history_page_cap / (1024 * 1024));
+    case files::Failure::Busy:
+        return QStringLiteral("another copy of the program is saving in the folder %1 and has not finished").arg(folder);
+    case files::Failure::Outside:
+        return QStringLiteral("it would lie outside the folder %1").arg(folder);
     default:
-        return head + w.reason + QStringLiteral(".\n\nPress Retry to try again, or Cancel to go on without saving them.");
+        return w.reason;
+    }
+}
+
+// What the student can do, for the failure that decides the box.
+QString advice(files::Failure failure, bool both)
+{
+    const QString rest = QStringLiteral(", then press Retry, or press Cancel to go on without saving %1.").arg(both ? "them" : "it");
+    switch (failure) {
+    case files::Failure::DiskFull:
+        return QStringLiteral("Free some space on the disk") + rest;
+    case files::Failure::NotWritable:
+        return QStringLiteral("Make sure the folder exists and that you may write in it") + rest;
+    case files::Failure::Busy:
+        return QStringLiteral("Wait a moment") + rest;
+    case files::Failure::Other:
+        return QStringLiteral("Press Retry to try again, or Cancel to go on without saving %1.").arg(both ? "them" : "it");
+    default:
+        return both ? QStringLiteral("They are left as they are; once they are moved out of the folder, the next quiz saves new ones.")
+                    : QStringLiteral("It is left as it is; once it is moved out of the folder, the next quiz saves a new one.");
     }
 }
 
@@ -87,23 +129,46 @@ void log_unsaved(Program &program, const files::Written &w)
 
 } // namespace
 
-void report_unsaved_results(Program &program, QWidget *owner, QList<files::Written> outcomes,
-                            const std::function<QList<files::Written>()> &save_again)
+void report_unsaved_results(Program &program, QWidget *owner, QuizFilesSaved saved,
+                            const std::function<QuizFilesSaved()> &save_again)
 {
+    // A failure that trying again cannot mend is told once, not again after each Retry.
+    bool told_results = false, told_history = false;
     for (;;) {
-        const files::Written *first = nullptr;
-        for (const files::Written &w : outcomes) {
-            if (w.ok())
-                continue;
-            log_unsaved(program, w);
-            if (!first)
-                first = &w;
+        const files::Written &r = saved.results, &h = saved.history;
+        for (const files::Written *w : {&r, &h})
+            if (!w->ok())
+                log_unsaved(program, *w);
+        const bool tell_results = !r.ok() && (worth_retrying(r.failure) || !told_results);
+        const bool tell_history = !h.ok() && (worth_retrying(h.failure) || !told_history);
+        if (!tell_results && !tell_history)
+            return;
+        told_results = told_results || tell_results;
+        told_history = told_history || tell_history;
+        QString text;
+        if (tell_results && tell_history && cause(r) == cause(h))
+            text = QStringLiteral("Your results file and your history page could not be saved: %1.").arg(cause(r));
+        else if (tell_results && tell_history)
+            text = QStringLiteral("Your results file could not be saved: %1.\nYour history page could not be saved: %2.").arg(cause(r), cause(h));
+        else if (tell_results)
+            text = QStringLiteral("Your results file could not be saved: %1.").arg(cause(r)) +
+                   (h.ok() ? QStringLiteral(" Your history page was saved.") : QString());
+        else
+            text = QStringLiteral("Your history page could not be saved: %1.").arg(cause(h)) +
+                   (r.ok() ? QStringLiteral(" Your results file was saved.") : QString());
+        // The failure that decides the box: the first one that trying again can mend, if any.
+        const files::Failure first = tell_results && worth_retrying(r.failure) ? r.failure
+                                     : tell_history && worth_retrying(h.failure) ? h.failure
+                                     : tell_results ? r.failure : h.failure;
+        const bool both = tell_results && tell_history;
+        text += QStringLiteral("\n\n") + advice(first, both && (worth_retrying(r.failure) == worth_retrying(h.failure)));
+        if (!worth_retrying(first)) {
+            program.msgbox(text, mb::OKOnly | mb::Exclamation, QString(), owner);
+            return;
         }
-        if (!first)
+        if (program.msgbox(text, mb::RetryCancel | mb::Exclamation, QString(), owner) != mb::Retry)
             return;
-        if (program.msgbox(unsaved_message(*first), mb::RetryCancel | mb::Exclamation, QString(), owner) != mb::Retry)
-            return;
-        outcomes = save_again();
+        saved = save_again();
     }
 }
 

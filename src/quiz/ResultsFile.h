@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Files.h"
 
-#include <QList>
 #include <QString>
 #include <functional>
 
@@ -24,10 +23,19 @@ void load_missed_flags(State &s);
 // file stays as it was.
 files::Written save_results_file(const State &s);
 
-// Tells the student once that the results of the quiz that just ended could not be saved, why,
-// and what to do, and logs each failed file. Retry saves again (save_again answers the new
-// outcomes), as often as the student asks; nothing is shown when every save succeeded.
-void report_unsaved_results(Program &program, QWidget *owner, QList<files::Written> outcomes,
-                            const std::function<QList<files::Written>()> &save_again);
+// How the two files of a finished quiz were saved.
+struct QuizFilesSaved {
+    files::Written results; // the results file
+    files::Written history; // the history page
+};
+
+// Tells the student once which file of the quiz that just ended could not be saved, why, and what
+// to do, and logs each failed file. Where trying again can help (a full disk, a folder that cannot
+// be written, another copy's lock), Retry saves the failed files again (save_again answers the new
+// outcomes) as often as the student asks; where it cannot (a link, a named pipe, a device or a
+// folder in the file's place, a page over its cap) the box has OK alone. Nothing is shown when
+// every save succeeded.
+void report_unsaved_results(Program &program, QWidget *owner, QuizFilesSaved saved,
+                            const std::function<QuizFilesSaved()> &save_again);
 
 } // namespace kerav

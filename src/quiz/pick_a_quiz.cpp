@@ -990,10 +990,14 @@ void pick_a_quiz::savesettings_click()
     bool stored = false;
     t.step([&] { stored = put_all(p, values); });
     t.step([&] {
-        if (stored)
+        if (stored) {
             p.msgbox(QStringLiteral("User Settings have been saved."));
-        else
-            p.msgbox(QStringLiteral("User Settings could not be saved."), mb::Exclamation);
+            return;
+        }
+        // The store says why: the settings file, its folder, the disk, or another copy's lock.
+        const QString why = p.platform().settings->failure();
+        p.msgbox(QStringLiteral("User Settings could not be saved.") + (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
+                 mb::Exclamation);
     });
 }
 

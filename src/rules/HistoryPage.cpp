@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 namespace kerav {
 
 QString history_page_name(const State &s)
@@ -51,45 +55,137 @@ QString history_entry(const State &s, const CategoryLines &categories, const QDa
 }
 
 namespace {
-// Splits a page into its lines; the CR LF ends are dropped.
-QList<QByteArray> page_lines(const QByteArray &page)
+
+// A holder of the page's lock that never lets go is waited for this long.
+constexpr int history_lock_wait_ms = 10000;
+// The old page is copied in pieces of this size.
+constexpr qint64 history_read_piece = 1024 * 1024;
+
+// The page as it was, copied into the new page with the entry put after its first line. Every line
+// of the new page ends with CR LF, as the program writes them; a line of the old page that ends
+// with LF alone gets its CR, and one without an end gets both.
+class PageCopy {
+public:
+    explicit PageCopy(QByteArray entry_line) : entry_(std::move(entry_line)) {}
+    // The next piece of the old page, in the form the new page takes it.
+    const QByteArray &take(const char *data, qint64 size)
+    {
+        out_.clear();
+        const char *at = data, *const end = data + size;
+        while (at < end) {
+            const char *nl = static_cast<const char *>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+            if (!nl) {
+                out_.append(at, end - at);
+                last_ = end[-1];
+                break;
+            }
+            const char before = nl > at ? nl[-1] : last_;
+            out_.append(at, nl - at);
+            end_line(before);
+            at = nl + 1;
+        }
+        return out_;
+    }
+    // What follows the old page's last byte.
+    const QByteArray &finish()
+    {
+        out_.clear();
+        if (!entered_ || last_ != '\n')
+            end_line(last_);
+        return out_;
+    }
+
+private:
+    void end_line(char before)
+    {
+        out_.append(before == '\r' ? "\n" : "\r\n");
+        last_ = '\n';
+        if (!entered_) {
+            out_.append(entry_);
+            entered_ = true;
+        }
+    }
+    QByteArray entry_, out_;
+    char last_ = 0;
+    bool entered_ = false;
+};
+
+files::Written refused(const QString &path, files::Failure failure, const QString &reason)
 {
-    QList<QByteArray> lines = page.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    return lines;
+    files::Written w;
+    w.path = path;
+    w.failure = failure;
+    w.reason = reason;
+    return w;
 }
+
 } // namespace
 
 files::Written save_history(const State &s, const CategoryLines &categories, const QDateTime &now, const QLocale &loc)
 {
     const QString page = history_page_name(s);
-    // Only a regular file within the cap is a page: a named pipe would hang the quiz end, a device
-    // would fill the memory, and a page cut at the cap would lose its older entries. Anything else
-    // is left exactly as it is.
-    files::Read read = files::read_regular(page, history_page_cap + 1, false);
-    QByteArray old = std::move(read.data);
-    if (read.error == files::Read::Error::Missing) {
-        old = (history_header(s) + vb::crlf).toLocal8Bit();
-    } else if (!read.ok() || old.size() > history_page_cap) {
-        files::Written w;
-        w.failure = files::Failure::Other;
-        w.path = QFileInfo(page).absoluteFilePath();
-        w.reason = read.ok() ? QStringLiteral("%1 is larger than %2 MB").arg(page).arg(history_page_cap / (1024 * 1024))
-                             : QStringLiteral("%1 is not a file that can be read").arg(page);
-        return w;
+    QString path = files::path_in_write_folder(page);
+    if (path.isEmpty())
+        path = QFileInfo(page).absoluteFilePath();
+    // Copies of the program that end quizzes of the same student at once take turns: each reads,
+    // extends and replaces the page while no other does, so no entry is lost to another's.
+    const files::FolderLock lock(files::write_folder(), history_lock_wait_ms);
+    if (!lock.held()) {
+        if (lock.error() == EWOULDBLOCK)
+            return refused(path, files::Failure::Busy,
+                           QStringLiteral("another copy of the program kept the folder locked for %1 seconds").arg(history_lock_wait_ms / 1000));
+        return files::failed_write(path, lock.error());
     }
-    // The scratch copy of the page as it was before this save; the page does not depend on it.
-    files::replace(QStringLiteral("temp.hist"), old);
-    QList<QByteArray> lines = page_lines(old);
-    const QByteArray first = lines.isEmpty() ? QByteArray() : lines.takeFirst();
-    QByteArray text = first + "\r\n" + history_entry(s, categories, now, loc).toLocal8Bit() + "\r\n";
-    for (const QByteArray &l : lines)
-        text += l + "\r\n";
-    return files::replace(page, text);
+    // Only a regular file is a page: a named pipe would hang the quiz end, a device would never
+    // end. Anything else is left exactly as it is.
+    files::RegularFile old(path, false);
+    const bool fresh = old.error() == files::Read::Error::Missing;
+    if (!old.ok() && !fresh) {
+        switch (old.error()) {
+        case files::Read::Error::Link:
+            return refused(path, files::Failure::SymbolicLink, QStringLiteral("%1 is a symbolic link").arg(page));
+        case files::Read::Error::NotRegular:
+            return refused(path, files::Failure::NotRegular, QStringLiteral("%1 is not a regular file").arg(page));
+        default:
+            return refused(path, files::Failure::Other, QStringLiteral("%1 cannot be read: %2").arg(page, qt_error_string(old.code())));
+        }
+    }
+    const QString too_large = QStringLiteral("%1 is larger than %2 MB").arg(page).arg(history_page_cap / (1024 * 1024));
+    if (!fresh && old.info().st_size > history_page_cap)
+        return refused(path, files::Failure::TooLarge, too_large);
+
+    // The old page goes, a piece at a time, both into the scratch copy "temp.hist" (which the page
+    // does not depend on: a failure there changes nothing) and into the new page, so a page of any
+    // size within the cap costs the same small memory.
+    files::Replacement scratch(QStringLiteral("temp.hist")), next(page);
+    if (!next.outcome().ok())
+        return next.commit();
+    PageCopy copy(history_entry(s, categories, now, loc).toLocal8Bit() + "\r\n");
+    auto pass_on = [&](const char *data, qint64 size) {
+        scratch.write(data, size);
+        return next.write(copy.take(data, size));
+    };
+    if (fresh) {
+        const QByteArray header = (history_header(s) + vb::crlf).toLocal8Bit();
+        pass_on(header.constData(), header.size());
+    } else {
+        QByteArray piece(static_cast<qsizetype>(std::min<qint64>(history_read_piece, std::max<qint64>(old.info().st_size, 1))), Qt::Uninitialized);
+        qint64 taken = 0;
+        for (;;) {
+            const qint64 n = old.read(piece.data(), piece.size());
+            if (n < 0)
+                return refused(path, files::Failure::Other, QStringLiteral("%1 cannot be read: %2").arg(page, qt_error_string(old.code())));
+            if (n == 0)
+                break;
+            if ((taken += n) > history_page_cap) // it grew meanwhile
+                return refused(path, files::Failure::TooLarge, too_large);
+            if (!pass_on(piece.constData(), n))
+                return next.commit();
+        }
+    }
+    next.write(copy.finish());
+    scratch.commit();
+    return next.commit();
 }
 
 } // namespace kerav

@@ -64,6 +64,8 @@ private slots:
             const QByteArray old(20 * 1024, 'o');
             CHILD_CHECK(1, files::replace(QStringLiteral("41392.STUDENT.results"), old).ok());
             CHILD_CHECK(2, files::append(QStringLiteral("error.log"), "first line\r\n").ok());
+            auto settings = make_qt_settings_store(dir.path() + QStringLiteral("/settings"));
+            CHILD_CHECK(12, settings->save("keravtest", "stuff", "backb", " 1"));
             // Fill the disk to its last few bytes.
             {
                 QFile filler(dir.path() + QStringLiteral("/filler"));
@@ -80,7 +82,11 @@ private slots:
             CHILD_CHECK(7, contents(dir.path() + QStringLiteral("/error.log")) == "first line\r\n");
             // An append that would start a file leaves no empty one behind.
             CHILD_CHECK(11, files::append(QStringLiteral("testing.log"), QByteArray(8 * 1024, 't')).failure == files::Failure::DiskFull);
-            CHILD_CHECK(8, names_in(dir.path()) == QStringList({"41392.STUDENT.results", "error.log", "filler"}));
+            // A settings save says why it did not happen.
+            CHILD_CHECK(13, !settings->save("keravtest", "stuff", "studentname", QString(8 * 1024, 'A')));
+            CHILD_CHECK(14, settings->failure() == QLatin1String("The disk is full."));
+            CHILD_CHECK(15, names_in(dir.path() + QStringLiteral("/settings")) == QStringList({"keravtest.ini"}));
+            CHILD_CHECK(8, names_in(dir.path()) == QStringList({"41392.STUDENT.results", "error.log", "filler", "settings"}));
             // Once there is room again, the same write goes through.
             QFile::remove(dir.path() + QStringLiteral("/filler"));
             CHILD_CHECK(9, files::replace(QStringLiteral("41392.STUDENT.results"), "new").ok());
@@ -165,6 +171,36 @@ private slots:
         put(QStringLiteral("real/OUT.ini"), "plain");
         QCOMPARE(files::read_in_write_folder(QStringLiteral("real/OUT.ini"), files::small_file_cap, &ok), QByteArray("plain"));
         QVERIFY(ok);
+    }
+
+    // The one walk that finds a linked folder on the way to a file, for the program (from its write
+    // folder) and for the exercise programs (from their current folder): the folder below the
+    // base that is a link is named, relative to the base when the name was; the base itself and
+    // the file's own name do not count.
+    void the_linked_folder_on_the_way_is_named()
+    {
+        TempCurrentFolder cwd;
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir().mkpath(QStringLiteral("real/deeper")));
+        QVERIFY(QFile::link(elsewhere.path(), QStringLiteral("real/linked")));
+        QVERIFY(QFile::link(elsewhere.path(), QStringLiteral("base")));
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/file"), QStringLiteral("real/link-to-file")));
+        const QString here = cwd.path();
+        const struct {
+            QString path, base, linked;
+        } cases[] = {
+            {QStringLiteral("out.ini"), here, QString()},
+            {QStringLiteral("real/deeper/out.ini"), here, QString()},
+            {QStringLiteral("real/linked/out.ini"), here, QStringLiteral("real/linked")},
+            {QStringLiteral("real/linked/more/out.ini"), here, QStringLiteral("real/linked")},
+            {QStringLiteral("real/link-to-file"), here, QString()},
+            {here + QStringLiteral("/real/linked/out.ini"), here, here + QStringLiteral("/real/linked")},
+            {here + QStringLiteral("/base/out.ini"), here + QStringLiteral("/base"), QString()},
+            {here + QStringLiteral("/base/out.ini"), here, here + QStringLiteral("/base")},
+            {QStringLiteral("../out.ini"), here + QStringLiteral("/real"), QString()},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(files::linked_folder_on_the_way(c.path, c.base) == c.linked, qPrintable(c.path + QStringLiteral(" from ") + c.base));
     }
 
     // A folder the user may not write is named as such, whatever words Qt finds for it.
@@ -263,6 +299,7 @@ private slots:
         {
             FileSizeLimit limit(300);
             QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 0"));
+            QCOMPARE(p.settings->failure(), QStringLiteral("The disk is full."));
             QVERIFY(!p.settings->remove("keravtest", "stuff", "backb"));
             // A first file that cannot be written whole is not left at all.
             QVERIFY(!p.settings->save("kerav", "41392", "num_times", QString(600, '9')));

@@ -1,6 +1,8 @@
 #include "FolderWatch.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,6 +60,43 @@ int exit_code(pid_t pid)
     if (::waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs body in a child process as an ordinary user (nobody), for whom permissions hold: the
+// superuser may write anywhere. Returns body's result, 10 when the user could not be changed.
+int as_ordinary_user(const std::function<int()> &body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(10);
+        ::_exit(body());
+    }
+    return exit_code(pid);
+}
+
+void put(const QString &path, const QByteArray &text, bool aged = false)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(text), text.size());
+    f.flush();
+    if (aged)
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A settings file of exactly `size` bytes whose [stuff] section holds backb, padded with a value.
+QByteArray settings_of_size(qint64 size)
+{
+    QByteArray text = "[stuff]\nbackb=\" 1\"\n[junk]\npad=";
+    text += QByteArray(size - text.size() - 1, 'x') + "\n";
+    return text;
 }
 
 } // namespace
@@ -112,30 +152,62 @@ private slots:
         QCOMPARE(names_in(settings), QStringList({"keravtest.ini"}));
     }
 
-    // Copies of the program that count at once lose no count and no other value.
+    // Copies of the program that count at once lose no count and no other value: every count from
+    // 1 to the total is made once, and the copies really took turns (a copy's counts have gaps,
+    // where another copy counted in between).
     void a_count_loses_nothing_across_copies()
     {
         QTemporaryDir dir, temp;
         const int copies = 4, each = 40;
+        int go[2];
+        QVERIFY(::pipe(go) == 0);
         QList<pid_t> pids;
         for (int c = 0; c < copies; ++c) {
-            pids << another_copy(dir.path(), temp.path(), [c](SettingsStore &st) {
+            pids << another_copy(dir.path(), temp.path(), [&, c](SettingsStore &st) {
+                char start;
+                if (::read(go[0], &start, 1) != 1) // all copies start together
+                    return 3;
+                QByteArray made;
                 for (int i = 0; i < each; ++i) {
-                    const bool counted = st.update("kerav", "41392", "num_times", "0", [](const QString &old) {
-                        return QString::number(old.toInt() + 1);
+                    const bool counted = st.update("kerav", "41392", "num_times", "0", [&](const QString &old) {
+                        const QString next = QString::number(old.toInt() + 1);
+                        made += next.toLatin1() + ' ';
+                        return next;
                     });
                     if (!counted)
                         return 1;
+                    ::usleep(3000); // a copy counts now and then, not without a pause
                 }
+                QFile out(temp.path() + QStringLiteral("/made-%1").arg(c));
+                if (!out.open(QIODevice::WriteOnly) || out.write(made) != made.size())
+                    return 4;
                 return st.save("keravtest", "stuff", QStringLiteral("copy%1").arg(c), "done") ? 0 : 2;
             });
         }
+        QCOMPARE(::write(go[1], QByteArray(copies, 'g').constData(), copies), ssize_t(copies));
         for (pid_t p : pids)
             QCOMPARE(exit_code(p), 0);
+        ::close(go[0]);
+        ::close(go[1]);
         auto st = make_qt_settings_store(dir.path());
         QCOMPARE(st->get("kerav", "41392", "num_times"), QString::number(copies * each));
         for (int c = 0; c < copies; ++c)
             QCOMPARE(st->get("keravtest", "stuff", QStringLiteral("copy%1").arg(c)), QStringLiteral("done"));
+        QList<int> all;
+        int with_gaps = 0;
+        for (int c = 0; c < copies; ++c) {
+            QList<int> made;
+            for (const QByteArray &n : contents(temp.path() + QStringLiteral("/made-%1").arg(c)).split(' '))
+                if (!n.isEmpty())
+                    made << n.toInt();
+            QCOMPARE(made.size(), each);
+            with_gaps += made.last() - made.first() + 1 > made.size() ? 1 : 0;
+            all += made;
+        }
+        std::sort(all.begin(), all.end());
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(all[i], i + 1);
+        QVERIFY2(with_gaps > 0, "the copies never counted in between each other");
     }
 
     // The store reads a file once while it stays the same, yet sees every change another copy
@@ -177,13 +249,15 @@ private slots:
     void a_settings_file_that_is_no_file_is_left_alone_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("named pipe") << "pipe";
-        QTest::newRow("link to /dev/zero") << "device";
-        QTest::newRow("folder") << "folder";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("named pipe") << "pipe" << "The settings file %1 is not a regular file.";
+        QTest::newRow("link to /dev/zero") << "device" << "The settings file %1 is a symbolic link, which is never written through.";
+        QTest::newRow("folder") << "folder" << "The settings file %1 is not a regular file.";
     }
     void a_settings_file_that_is_no_file_is_left_alone()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, why);
         QTemporaryDir dir;
         const QString file = dir.path() + "/keravtest.ini";
         if (kind == QLatin1String("pipe"))
@@ -196,6 +270,7 @@ private slots:
         auto st = make_qt_settings_store(dir.path());
         QCOMPARE(st->get("keravtest", "stuff", "backb", "none"), QStringLiteral("none"));
         QVERIFY(!st->save("keravtest", "stuff", "backb", " 1"));
+        QCOMPARE(st->failure(), why.arg(file));
         QVERIFY(!st->update("keravtest", "stuff", "backb", "0", [](const QString &) { return QStringLiteral("1"); }));
         ::alarm(0);
         const QFileInfo after(file);
@@ -204,40 +279,33 @@ private slots:
         QCOMPARE(names_in(dir.path()), QStringList({"keravtest.ini"}));
     }
 
-    // What interrupted saves left is cleared at start, and a file whose only whole copy is a kept
-    // one gets it back; a save another copy makes now is left alone.
-    void interrupted_saves_are_cleared_at_start()
+    // A start clears what this program's saves and readings left, and nothing else: the user's own
+    // files beside the settings stay, whatever their names and however old; a save another copy
+    // makes now is left alone.
+    void a_start_clears_only_what_saves_left()
     {
         QTemporaryDir dir;
-        const QString d = dir.path();
-        auto put = [&](const QString &name, const QByteArray &text, bool aged) {
-            QFile f(d + "/" + name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text);
-            f.flush();
-            if (aged)
-                QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-            f.close();
-        };
-        put("keravtest.ini", "[stuff]\nbackb=1\n", true);
-        put("kerav.ini", "[41392]\nnum_times=4\n", true);
-        put("keravtest.ini.Ab3dE9", "[stuff]\n", true);     // Qt's temporary file
-        put("keravtest.ini.lock", "123\n", true);            // Qt's lock file
-        put("kerav.ini.old", "[41392]\nnum_times=3\n", true); // a kept copy, the file is there
-        put("kerav_study_saver.ini.old", "[settings]\naspeed=5\n", true); // the only copy left
-        put("keravtest.ini.new-4242-7", "[stuff]\n", false);  // this program's save, killed
-        put("keravtest.ini.new-4242-7.lock", "4242\n", false);
-        put("kerav.ini.Xy12Zq", "[41392]\n", false);         // an earlier version saving just now
-        put("notes.txt", "mine", true);
-        QVERIFY(QFile::link(d + "/kerav.ini", d + "/kerav.ini.check-77-1"));
+        const QString d = dir.path() + "/";
+        put(d + "keravtest.ini", "[stuff]\nbackb=1\n", true);
+        put(d + "kerav.ini", "[41392]\nnum_times=4\n", true);
+        // The user's: kept copies, a lock file, a six-letter ending, names near this program's own.
+        const QStringList users = {"kerav.ini.backup", "kerav.ini.bak", "kerav.ini.new-copy", "kerav_study_saver.ini.old",
+                                   "keravtest.ini.Ab3dE9", "keravtest.ini.lock", "keravtest.ini.old", "keravtest.ini.read-me",
+                                   "notes.txt"};
+        for (const QString &name : users)
+            put(d + name, name.toUtf8(), true);
+        QVERIFY(QDir().mkdir(d + "kerav.ini.new-1-1")); // a folder is never a save's
+        // A save of this program killed on the way, with what Qt's writer put beside it.
+        for (const char *left : {"keravtest.ini.new-4242-7", "keravtest.ini.new-4242-7.lock", "keravtest.ini.new-4242-7.Xy12Zq"})
+            put(d + left, "[stuff]\n");
         // Names for reading: one of a copy that has ended, one of a copy reading now (this one).
         const pid_t ended = ::fork();
         if (ended == 0)
             ::_exit(0);
         QVERIFY(ended > 0 && ::waitpid(ended, nullptr, 0) == ended);
-        QVERIFY(QFile::link("/proc/self/fd/0", d + QStringLiteral("/keravtest.ini.read-%1-1").arg(ended)));
+        QVERIFY(QFile::link("/proc/self/fd/0", d + QStringLiteral("keravtest.ini.read-%1-1").arg(ended)));
         const QString reading = QStringLiteral("keravtest.ini.read-%1-1").arg(::getpid());
-        QVERIFY(QFile::link("/proc/self/fd/0", d + "/" + reading));
+        QVERIFY(QFile::link("/proc/self/fd/0", d + reading));
 
         // While another copy saves, nothing goes.
         {
@@ -249,10 +317,125 @@ private slots:
             ::close(fd);
         }
         remove_interrupted_settings_saves(d);
-        QCOMPARE(names_in(d), QStringList({"kerav.ini", "kerav.ini.Xy12Zq", "kerav_study_saver.ini", "keravtest.ini", reading, "notes.txt"}));
+        QStringList kept = users + QStringList{"kerav.ini", "kerav.ini.new-1-1", "keravtest.ini", reading};
+        kept.sort();
+        QCOMPARE(names_in(d), kept);
+        for (const QString &name : users)
+            QCOMPARE(contents(d + name), name.toUtf8());
         auto st = make_qt_settings_store(d);
-        QCOMPARE(st->get("kerav_study_saver", "settings", "aspeed"), QStringLiteral("5"));
         QCOMPARE(st->get("kerav", "41392", "num_times"), QStringLiteral("4"));
+        QCOMPARE(st->get("kerav_study_saver", "settings", "aspeed", "none"), QStringLiteral("none"));
+    }
+
+    // Where the settings folder cannot take the name a file is read through (here a folder the
+    // user may not write), the opened file is read by the name the system gives it.
+    void a_folder_that_cannot_take_the_reading_name_is_read_all_the_same()
+    {
+        QTemporaryDir dir;
+        QVERIFY(make_qt_settings_store(dir.path())->save_all("keravtest", "stuff", {{"backb", " 0"}, {"timedminutes", " 45"}}));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.path() + "/keravtest.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        const QString settings = dir.path();
+        const int read = as_ordinary_user([&] {
+            if (::symlink("/proc/self/fd/0", QFile::encodeName(settings + "/probe").constData()) == 0)
+                return 11; // the folder takes names: nothing would be shown
+            auto st = make_qt_settings_store(settings);
+            if (st->get("keravtest", "stuff", "backb") != QLatin1String(" 0"))
+                return 1;
+            return st->get("keravtest", "stuff", "timedminutes") == QLatin1String(" 45") ? 0 : 2;
+        });
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(read, 0);
+        QCOMPARE(names_in(dir.path()), QStringList({"keravtest.ini"}));
+    }
+
+    // A settings file larger than any the program writes is neither read (it used to take seconds
+    // and gigabytes) nor replaced, so nothing in it is lost; a save says why it did not happen.
+    // One of exactly the cap is read as usual.
+    void an_oversized_settings_file_is_left_alone_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("as large as the cap") << qint64(files::small_file_cap) << true;
+        QTest::newRow("one byte over") << qint64(files::small_file_cap + 1) << false;
+        QTest::newRow("200 MB") << qint64(200) * 1024 * 1024 << false;
+    }
+    void an_oversized_settings_file_is_left_alone()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString file = dir.path() + "/keravtest.ini";
+        if (size > 2 * files::small_file_cap) { // sparse beyond its head
+            put(file, settings_of_size(files::small_file_cap));
+            QVERIFY(QFile::resize(file, size));
+        } else {
+            put(file, settings_of_size(size));
+        }
+        struct stat before, after;
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &before) == 0);
+        ::alarm(20); // a file read whole would take long
+        auto st = make_qt_settings_store(dir.path());
+        QCOMPARE(st->get("keravtest", "stuff", "backb", "none"), read ? QStringLiteral(" 1") : QStringLiteral("none"));
+        if (read) {
+            ::alarm(0);
+            // Nor does a save make the file larger than the cap.
+            QVERIFY(!st->save("keravtest", "stuff", "studentname", "ANN"));
+            QCOMPARE(st->failure(), QStringLiteral("The settings would take more than 1 MB, more than the program reads, so the file %1 "
+                                                   "is left as it was.").arg(file));
+            QCOMPARE(contents(file), settings_of_size(size));
+            QCOMPARE(names_in(dir.path()), QStringList({"keravtest.ini"}));
+            return;
+        }
+        QVERIFY(!st->save("keravtest", "stuff", "backb", " 0"));
+        ::alarm(0);
+        QCOMPARE(st->failure(), QStringLiteral("The settings file %1 is larger than 1 MB, so it was not read; it is left as it is, "
+                                               "and nothing in it is lost.").arg(file));
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        // The other settings files are saved as usual.
+        QVERIFY(st->save("kerav", "41392", "num_times", "2"));
+        QCOMPARE(st->failure(), QString());
+        QCOMPARE(names_in(dir.path()), QStringList({"kerav.ini", "keravtest.ini"}));
+    }
+
+    // A save that cannot happen says why: the folder cannot be made or written, or another copy
+    // holds the lock for the whole wait (ten seconds).
+    void a_failed_save_says_why()
+    {
+        QTemporaryDir dir;
+        put(dir.path() + "/not-a-folder", "");
+        auto nowhere = make_qt_settings_store(dir.path() + "/not-a-folder/kerav");
+        QVERIFY(!nowhere->save("keravtest", "stuff", "backb", " 1"));
+        QCOMPARE(nowhere->failure(), QStringLiteral("The settings folder %1/not-a-folder/kerav cannot be made.").arg(dir.path()));
+
+        const QString settings = dir.path() + "/kerav";
+        QVERIFY(make_qt_settings_store(settings)->save("keravtest", "stuff", "backb", " 0"));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(settings + "/keravtest.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        const int told = as_ordinary_user([&] {
+            auto st = make_qt_settings_store(settings);
+            if (st->save("keravtest", "stuff", "backb", " 1"))
+                return 1;
+            return st->failure() == QStringLiteral("The settings folder %1 cannot be written: Permission denied.").arg(settings) ? 0 : 2;
+        });
+        QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(told, 0);
+        QCOMPARE(names_in(settings), QStringList({"keravtest.ini"}));
+
+        const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+        auto st = make_qt_settings_store(settings);
+        const bool saved = st->save("keravtest", "stuff", "backb", " 1");
+        ::close(fd);
+        QVERIFY(!saved);
+        QCOMPARE(st->failure(), QStringLiteral("Another copy of the program kept the settings locked for 10 seconds; try again once it has finished."));
+        QVERIFY(st->save("keravtest", "stuff", "backb", " 1"));
+        QCOMPARE(st->get("keravtest", "stuff", "backb"), QStringLiteral(" 1"));
     }
 };
 

@@ -1,8 +1,10 @@
+#include "FullDisk.h"
 #include "PickAQuizFixture.h"
 #include "TempFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
 #include "quiz/finalscore.h"
+#include "rules/HistoryPage.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +38,14 @@ void put(const QString &path, const QByteArray &text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(text);
+}
+
+// A page one byte over the cap, sparse.
+void put_page_over_the_cap(const QString &page)
+{
+    QFile f(page);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(history_page_cap + 1));
 }
 
 // While it lives, the process is an ordinary user (nobody), for whom permissions hold: the
@@ -85,24 +95,29 @@ private slots:
 
     // A history page that is a named pipe used to leave the quiz end waiting for ever behind a
     // black results window; a link to a device filled the memory. The quiz ends, the results file
-    // is saved, the page is left alone, and the student is told once.
-    void a_page_that_is_no_file_is_left_alone_data()
+    // is saved, the page is left alone, and the student is told once which file was not saved and
+    // why, with OK alone: saving again cannot help.
+    void a_page_that_cannot_be_extended_is_left_alone_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("named pipe") << "pipe";
-        QTest::newRow("link to /dev/zero") << "device";
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("named pipe") << "pipe" << "is not a regular file";
+        QTest::newRow("link to /dev/zero") << "device" << "is a symbolic link, which is never written through";
+        QTest::newRow("larger than the cap") << "large" << "is larger than 256 MB";
     }
-    void a_page_that_is_no_file_is_left_alone()
+    void a_page_that_cannot_be_extended_is_left_alone()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, cause);
         const QString page = QStringLiteral("history.41392.STUDENT.htm");
         if (kind == QLatin1String("pipe"))
             QVERIFY(::mkfifo(QFile::encodeName(page).constData(), 0600) == 0);
-        else
+        else if (kind == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), page));
+        else
+            put_page_over_the_cap(page);
         Run r;
         r.start();
-        r.fp.dialogs->answers = {mb::Cancel};
         ::alarm(30); // a quiz end that waits would hang the test
         r.end();
         ::alarm(0);
@@ -110,13 +125,63 @@ private slots:
         QCOMPARE(contents(QStringLiteral("41392.STUDENT.results")).count('\n'), 1000);
         const QFileInfo after(page);
         QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
-        QCOMPARE(after.isFile(), false);
-        QCOMPARE(message_texts(*r.fp.dialogs),
-                 QStringList{QStringLiteral("Your results could not be saved: %1 is not a file that can be read.\n\n"
-                                            "Press Retry to try again, or Cancel to go on without saving them.").arg(page)});
+        QCOMPARE(after.isFile(), kind == QLatin1String("large"));
+        if (kind == QLatin1String("large"))
+            QCOMPARE(after.size(), history_page_cap + 1);
+        QCOMPARE(r.fp.dialogs->messages.size(), 1);
+        QCOMPARE(r.fp.dialogs->messages[0].text,
+                 QStringLiteral("Your history page could not be saved: %1 in the folder %2 %3. Your results file was saved.\n\n"
+                                "It is left as it is; once it is moved out of the folder, the next quiz saves a new one.")
+                     .arg(page, QDir::currentPath(), cause));
+        QCOMPARE(r.fp.dialogs->messages[0].style, int(mb::OKOnly | mb::Exclamation));
         const QString log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")));
         QVERIFY2(log.contains(QStringLiteral(" - Path/File access error: ") + QDir::current().absoluteFilePath(page)), qPrintable(log));
         QCOMPARE(log.count(QStringLiteral("\r\n")), 1);
+    }
+
+    // The disk is full for the results file while the page is over its cap: both are told in one
+    // box, with Retry for the results file; once it is saved the page is not told again.
+    void a_full_disk_and_a_page_over_the_cap_are_told_once()
+    {
+        const QString page = QStringLiteral("history.41392.STUDENT.htm");
+        put_page_over_the_cap(page);
+        Run r;
+        r.start();
+        auto full = std::make_unique<FileSizeLimit>(4096);
+        r.fp.dialogs->answers = {mb::Retry};
+        r.fp.dialogs->while_shown = [&] { full.reset(); };
+        r.end();
+        QCOMPARE(message_texts(*r.fp.dialogs),
+                 QStringList{QStringLiteral("Your results file could not be saved: the disk is full.\n"
+                                            "Your history page could not be saved: %1 in the folder %2 is larger than 256 MB.\n\n"
+                                            "Free some space on the disk, then press Retry, or press Cancel to go on without saving it.")
+                                 .arg(page, QDir::currentPath())});
+        QCOMPARE(r.fp.dialogs->messages[0].style, int(mb::RetryCancel | mb::Exclamation));
+        QCOMPARE(contents(QStringLiteral("41392.STUDENT.results")).count('\n'), 1000);
+        QCOMPARE(QFileInfo(page).size(), history_page_cap + 1);
+    }
+
+    // Another copy of the program holds the folder for longer than the page's save waits (ten
+    // seconds): the results file is saved, the page waits for Retry, which saves it once the other
+    // copy has let go.
+    void a_page_held_by_another_copy_is_saved_on_retry()
+    {
+        Run r;
+        r.start();
+        auto other_copy = std::make_unique<files::FolderLock>(QDir::currentPath(), 0);
+        QVERIFY(other_copy->held());
+        r.fp.dialogs->answers = {mb::Retry};
+        r.fp.dialogs->while_shown = [&] { other_copy.reset(); };
+        r.end();
+        QCOMPARE(message_texts(*r.fp.dialogs),
+                 QStringList{QStringLiteral("Your history page could not be saved: another copy of the program is saving in the folder %1 "
+                                            "and has not finished. Your results file was saved.\n\n"
+                                            "Wait a moment, then press Retry, or press Cancel to go on without saving it.")
+                                 .arg(QDir::currentPath())});
+        QCOMPARE(r.fp.dialogs->messages[0].style, int(mb::RetryCancel | mb::Exclamation));
+        const QList<QByteArray> lines = contents(QStringLiteral("history.41392.STUDENT.htm")).split('\n');
+        QCOMPARE(lines.size(), 3); // the header, the entry, and the end of the last line
+        QVERIFY(lines[1].contains(" - Results:"));
     }
 
     // A per-user folder that may not be written: the results box says so in the program's words,
@@ -155,8 +220,9 @@ private slots:
         QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
         QCOMPARE(r.fp.dialogs->messages.size(), 1);
         QCOMPARE(r.fp.dialogs->messages[0].text,
-                 QStringLiteral("Your results could not be saved: the folder %1 cannot be written.\n\nMake sure the folder exists and that "
-                                "you may write in it, then press Retry, or press Cancel to go on without saving them.").arg(folder));
+                 QStringLiteral("Your results file and your history page could not be saved: the folder %1 cannot be written.\n\n"
+                                "Make sure the folder exists and that you may write in it, then press Retry, or press Cancel to go on "
+                                "without saving them.").arg(folder));
         // The number follows the module's label in the log.
         const QStringList lines = QString::fromLocal8Bit(contents(QStringLiteral("error.log"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         // The results window's own testing log could not be written either, for the same reason.

@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         const MessageCall &told = r.p.dialogs->messages[0];
-        QVERIFY2(told.text.startsWith(QStringLiteral("Your results could not be saved: the disk is full.")), qPrintable(told.text));
+        QVERIFY2(told.text.startsWith(QStringLiteral("Your results file and your history page could not be saved: the disk is full.")), qPrintable(told.text));
         QVERIFY(told.text.contains(QStringLiteral("Free some space on the disk")));
         QCOMPARE(told.style, int(mb::RetryCancel | mb::Exclamation));
         const QString log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")));
@@ -226,7 +226,7 @@ private slots:
             QVERIFY2(!QFileInfo::exists(QDir::current().filePath(f)), qPrintable(QDir::current().filePath(f)));
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         QCOMPARE(r.p.dialogs->messages[0].text.section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("Your results could not be saved: the folder %1 cannot be written.").arg(user_folder));
+                 QStringLiteral("Your results file and your history page could not be saved: the folder %1 cannot be written.").arg(user_folder));
     }
 
     void finished_tests_count_from_a_sound_number_data()

@@ -85,14 +85,23 @@ public:
                 const std::function<QString(const QString &)> &next) override
     {
         const bool ok = real_->update(a, s, k, def, [&](const QString &old) {
-            if (is_count(a, k))
+            if (is_count(a, k)) {
                 other_copy_counts();
+                tried_inside = true;
+                through_inside = done_;
+            }
             return next(old);
         });
         finish();
+        through_after = done_;
         return ok;
     }
     bool remove(const QString &a, const QString &s, const QString &k) override { return real_->remove(a, s, k); }
+    QString failure() const override { return real_->failure(); }
+
+    // What the other copy did: it began while this copy held the count between reading and
+    // writing it, it was not through before this copy had written, and it was through after.
+    bool tried_inside = false, through_inside = false, through_after = false;
 
 private:
     static bool is_count(const QString &app, const QString &key)
@@ -293,13 +302,18 @@ private slots:
     void a_finished_test_is_counted_beside_another_copys()
     {
         RealStore t;
-        t.fp->platform().settings = std::make_unique<RacingStore>(t.dir.path());
+        auto racing = std::make_unique<RacingStore>(t.dir.path());
+        const RacingStore &other = *racing;
+        t.fp->platform().settings = std::move(racing);
         QVERIFY(t.fp->platform().settings->save(test_settings::app, QStringLiteral("41392"), test_settings::key::num_times, QStringLiteral("5")));
         t.fp->forms().show(pick_a_quiz::name);
         t.w().which_quiz[1]->click();
         t.w().Command1->click();
         QVERIFY(t.fp->forms().is_loaded(quest::name));
         t.fp->forms().get<quest>().end_the_test();
+        QVERIFY(other.tried_inside);
+        QVERIFY2(!other.through_inside, "the other copy counted while this one held the count");
+        QVERIFY(other.through_after);
         QCOMPARE(make_qt_settings_store(t.dir.path())->get(test_settings::app, QStringLiteral("41392"), test_settings::key::num_times),
                  QStringLiteral("7"));
     }
@@ -391,18 +405,59 @@ private slots:
             QTest::newRow(way) << QString::fromLatin1(way);
     }
 
+    // A save that cannot happen says so, and why, after the words it always had.
+    void failed_store_is_reported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why"); // %1: the settings folder
+        QTest::newRow("a folder that cannot be made") << "blocked" << "The settings folder %1 cannot be made.";
+        QTest::newRow("a link") << "link" << "The settings file %1/keravtest.ini is a symbolic link, which is never written through.";
+        QTest::newRow("larger than the cap")
+            << "large" << "The settings file %1/keravtest.ini is larger than 1 MB, so it was not read; it is left as it is, and nothing in it is lost.";
+    }
     void failed_store_is_reported()
     {
-        // A settings folder that cannot be made: its parent is a plain file.
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
         QTemporaryDir parent;
-        QFile blocker(parent.path() + QStringLiteral("/not-a-folder"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        RealStore t(blocker.fileName() + QStringLiteral("/kerav"));
-        t.load().savesettings_click();
+        QString folder = parent.path() + QStringLiteral("/kerav");
+        QVERIFY(QDir().mkdir(folder));
+        const QString file = folder + QStringLiteral("/keravtest.ini");
+        // The options of a save made earlier, the minutes among them.
+        const QByteArray saved = "[stuff]\nsavesettings=saved\ntimedtest=\" 1\"\ntimedminutes=\" 45\"\n";
+        if (kind == QLatin1String("blocked")) {
+            // Its parent is a plain file.
+            folder = parent.path() + QStringLiteral("/not-a-folder/kerav");
+            QFile blocker(parent.path() + QStringLiteral("/not-a-folder"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("link")) {
+            QFile real(parent.path() + QStringLiteral("/real.ini"));
+            QVERIFY(real.open(QIODevice::WriteOnly));
+            real.write(saved);
+            real.close();
+            QVERIFY(QFile::link(real.fileName(), file));
+        } else {
+            QFile big(file);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(saved);
+            QVERIFY(big.resize(200LL * 1024 * 1024)); // sparse after its options
+        }
+        RealStore t(folder);
+        pick_a_quiz &w = t.load();
+        // A file too large to be read shows the design's options; a link is read.
+        QCOMPARE(w.timeamount->text(), kind == QLatin1String("link") ? QStringLiteral("45") : QStringLiteral("30"));
+        w.savesettings_click();
         QCOMPARE(t.fp.dialogs->messages.size(), 1);
-        QCOMPARE(t.fp.dialogs->messages[0].text, QStringLiteral("User Settings could not be saved."));
+        QCOMPARE(t.fp.dialogs->messages[0].text, QStringLiteral("User Settings could not be saved.\n\n") + why.arg(folder));
         QCOMPARE(t.fp.dialogs->messages[0].style, int(mb::Exclamation));
+        // Nothing it holds is lost.
+        if (kind == QLatin1String("large"))
+            QCOMPARE(QFileInfo(file).size(), 200LL * 1024 * 1024);
+        if (kind == QLatin1String("link")) {
+            QFile real(parent.path() + QStringLiteral("/real.ini"));
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            QCOMPARE(real.readAll(), saved);
+        }
     }
 
     void reading_on_every_load()

@@ -7,10 +7,16 @@
 
 #include <QtTest>
 
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
+
+Q_DECLARE_METATYPE(kerav::files::Failure)
 
 namespace {
 
@@ -46,6 +52,46 @@ QStringList file_lines(const QString &name)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), data.size());
+}
+
+// The memory this process holds now, in kilobytes.
+qint64 resident_kb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Whether the process has the file open.
+bool has_open(pid_t pid, const QString &path)
+{
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (QFile::symLinkTarget(fds + QLatin1Char('/') + fd) == path)
+            return true;
+    return false;
+}
+
+int exit_code(pid_t pid)
+{
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 const QLocale us(QLocale::English, QLocale::UnitedStates);
@@ -185,42 +231,189 @@ private slots:
     void unreadable_page_is_left_alone_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("named pipe") << "pipe";
-        QTest::newRow("link to /dev/zero") << "device";
-        QTest::newRow("larger than any page") << "large";
+        QTest::addColumn<files::Failure>("failure");
+        QTest::newRow("folder") << "folder" << files::Failure::NotRegular;
+        QTest::newRow("named pipe") << "pipe" << files::Failure::NotRegular;
+        QTest::newRow("link to /dev/zero") << "device" << files::Failure::SymbolicLink;
+        QTest::newRow("link to a page elsewhere") << "link" << files::Failure::SymbolicLink;
+        QTest::newRow("larger than any page") << "large" << files::Failure::TooLarge;
     }
     void unreadable_page_is_left_alone()
     {
         QFETCH(QString, kind);
+        QFETCH(files::Failure, failure);
         auto s = finished_quiz(1);
         const QString page = QStringLiteral("history.41392.TESTER.htm");
+        QTemporaryDir elsewhere;
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(page));
         } else if (kind == QLatin1String("pipe")) {
             QVERIFY(::mkfifo(QFile::encodeName(page).constData(), 0600) == 0);
         } else if (kind == QLatin1String("device")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), page));
+        } else if (kind == QLatin1String("link")) {
+            put(elsewhere.path() + QStringLiteral("/page.htm"), "another page\r\n");
+            QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/page.htm"), page));
         } else {
             QFile big(page);
             QVERIFY(big.open(QIODevice::WriteOnly));
             QVERIFY(big.resize(history_page_cap + 1)); // sparse
         }
-        QFile scratch(QStringLiteral("temp.hist"));
-        QVERIFY(scratch.open(QIODevice::WriteOnly));
-        scratch.write("another student's page\r\n");
-        scratch.close();
+        put(QStringLiteral("temp.hist"), "another student's page\r\n");
         ::alarm(20); // a page read that waits would hang the test
         const files::Written w = save_history(*s, {}, when, us);
         ::alarm(0);
-        QVERIFY(!w.ok());
+        QCOMPARE(w.failure, failure);
+        QCOMPARE(w.path, QDir::current().absoluteFilePath(page));
         QVERIFY2(w.reason.startsWith(page + QStringLiteral(" is ")), qPrintable(w.reason));
         const QFileInfo after(page);
         QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
-        QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("device") || kind == QLatin1String("link"));
         if (kind == QLatin1String("large"))
             QCOMPARE(after.size(), history_page_cap + 1);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(contents(elsewhere.path() + QStringLiteral("/page.htm")), QByteArray("another page\r\n"));
         QCOMPARE(file_lines(QStringLiteral("temp.hist")), QStringList({"another student's page"}));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList({"history.41392.TESTER.htm", "temp.hist"}));
+    }
+
+    // The old page's lines are carried over as they are, each ended with CR LF as the program
+    // writes them: one that ends with LF alone gets its CR, one without an end gets both, and a CR LF
+    // that falls between two pieces of the copy stays one line end. The scratch copy is the old
+    // page byte for byte.
+    void line_ends_of_the_old_page_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("after"); // E stands for the new entry
+        QTest::newRow("CR LF") << QByteArray("H\r\nA\r\n") << QByteArray("H\r\nE\r\nA\r\n");
+        QTest::newRow("LF alone") << QByteArray("H\nA\nB") << QByteArray("H\r\nE\r\nA\r\nB\r\n");
+        QTest::newRow("header without an end") << QByteArray("H") << QByteArray("H\r\nE\r\n");
+        QTest::newRow("empty page") << QByteArray() << QByteArray("\r\nE\r\n");
+        QTest::newRow("CR at the very end") << QByteArray("H\r\nA\r") << QByteArray("H\r\nE\r\nA\r\n");
+        QTest::newRow("blank lines") << QByteArray("H\r\n\r\n\nA\r\n") << QByteArray("H\r\nE\r\n\r\n\r\nA\r\n");
+        const QByteArray long_header(1024 * 1024 - 1, 'H'); // its CR ends the first piece read
+        QTest::newRow("CR LF between two pieces") << long_header + "\r\nA\r\n" << long_header + "\r\nE\r\nA\r\n";
+    }
+    void line_ends_of_the_old_page()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, after);
+        auto s = finished_quiz(1);
+        const QString page = QStringLiteral("history.41392.TESTER.htm");
+        put(page, old);
+        QVERIFY(save_history(*s, {}, when, us));
+        const QByteArray entry = history_entry(*s, {}, when, us).toLocal8Bit();
+        QCOMPARE(contents(page), QByteArray(after).replace("\r\nE\r\n", "\r\n" + entry + "\r\n"));
+        QCOMPARE(contents(QStringLiteral("temp.hist")), old);
+    }
+
+    // A page larger than the program ever read whole before (64 MB, four times the old cap) is
+    // extended whole, every old line kept, without the memory growing by anything like its size.
+    void a_large_page_is_extended_whole_in_little_memory()
+    {
+        auto s = finished_quiz(9);
+        const QString page = QStringLiteral("history.41392.TESTER.htm");
+        const QByteArray header = (history_header(*s) + QStringLiteral("\r\n")).toLocal8Bit();
+        const QByteArray line = "<p><b> Quiz A - Results:</b><br> 50%&nbsp;&nbsp;(10/20) an older entry " + QByteArray(600, '.') + "\r\n";
+        const qint64 size = 64LL * 1024 * 1024;
+        {
+            QFile f(page);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(header);
+            const QByteArray block = line.repeated(1024);
+            while (f.size() < size)
+                f.write(block);
+        }
+        const qint64 old_size = QFileInfo(page).size();
+        const qint64 before_kb = resident_kb();
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(save_history(*s, {}, when, us).ok() ? 0 : 1);
+        int status = 0;
+        rusage use{};
+        QCOMPARE(::wait4(child, &status, 0, &use), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY2(use.ru_maxrss - before_kb < 16 * 1024, qPrintable(QStringLiteral("the save took %1 MB more").arg((use.ru_maxrss - before_kb) / 1024)));
+        const QByteArray entry = history_entry(*s, {}, when, us).toLocal8Bit() + "\r\n";
+        QCOMPARE(QFileInfo(page).size(), old_size + entry.size());
+        QCOMPARE(QFileInfo(QStringLiteral("temp.hist")).size(), old_size);
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readLine(), header);
+        QCOMPARE(f.readLine(), entry);
+        qint64 lines = 0;
+        while (!f.atEnd()) {
+            const QByteArray l = f.readLine();
+            QCOMPARE(l, line);
+            ++lines;
+        }
+        QCOMPARE(lines, (old_size - header.size()) / line.size());
+    }
+
+    // Two copies of the program end quizzes of the same student at once: the second begins its save
+    // while the first is still copying the page (a large one, so that the copy takes a while). Each
+    // copy reads, extends and replaces the page while the other waits, so both entries are kept,
+    // the second's above the first's.
+    void copies_saving_at_once_keep_every_entry()
+    {
+        auto s = finished_quiz(0);
+        const QString page = QStringLiteral("history.41392.TESTER.htm");
+        {
+            QFile f(page);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((history_header(*s) + QStringLiteral("\r\n")).toLocal8Bit());
+            const QByteArray block = QByteArray("<p> an older entry </p>\r\n").repeated(4096);
+            while (f.size() < 96LL * 1024 * 1024)
+                f.write(block);
+        }
+        const qint64 old_size = QFileInfo(page).size();
+        struct stat original;
+        QVERIFY(::stat(QFile::encodeName(page).constData(), &original) == 0);
+        int started[2];
+        QVERIFY(::pipe(started) == 0);
+        // A copy that has begun its save: it says so just before.
+        auto copy = [&](int right) -> pid_t {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                s->right_count = static_cast<Integer>(right);
+                if (::write(started[1], "s", 1) != 1)
+                    ::_exit(3);
+                ::_exit(save_history(*s, {}, when, us).ok() ? 0 : 1);
+            }
+            char c = 0;
+            return pid > 0 && ::read(started[0], &c, 1) == 1 ? pid : -1;
+        };
+        const pid_t first = copy(7);
+        QVERIFY(first > 0);
+        // The first copy's save is under way once it has the page open.
+        QElapsedTimer waited;
+        waited.start();
+        while (!has_open(first, QDir::current().absoluteFilePath(page)) && waited.elapsed() < 20000)
+            ::usleep(200);
+        const pid_t second = copy(13);
+        QVERIFY(second > 0);
+        // The second began before the first replaced the page: one save made after the other's
+        // reading would have lost an entry.
+        struct stat meanwhile;
+        QVERIFY(::stat(QFile::encodeName(page).constData(), &meanwhile) == 0);
+        const bool overlapped = meanwhile.st_ino == original.st_ino;
+        QCOMPARE(exit_code(first), 0);
+        QCOMPARE(exit_code(second), 0);
+        ::close(started[0]);
+        ::close(started[1]);
+        QVERIFY2(overlapped, "the first copy had replaced the page before the second began: nothing was tried");
+        const QByteArray first_entry = [&] { s->right_count = 7; return history_entry(*s, {}, when, us).toLocal8Bit() + "\r\n"; }();
+        const QByteArray second_entry = [&] { s->right_count = 13; return history_entry(*s, {}, when, us).toLocal8Bit() + "\r\n"; }();
+        QCOMPARE(QFileInfo(page).size(), old_size + first_entry.size() + second_entry.size());
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        f.readLine();
+        QCOMPARE(f.readLine(), second_entry);
+        QCOMPARE(f.readLine(), first_entry);
+        QCOMPARE(f.readLine(), QByteArray("<p> an older entry </p>\r\n"));
+        // The scratch copy is the page as the second found it, the first's entry in it.
+        QCOMPARE(QFileInfo(QStringLiteral("temp.hist")).size(), old_size + first_entry.size());
     }
 };
 

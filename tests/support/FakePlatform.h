@@ -111,6 +111,7 @@ class FakeSettings : public SettingsStore {
 public:
     QMap<QString, QString> values; // "app/section/key", lower case
     bool fail_writes = false;
+    QString why_failed = QStringLiteral("The disk is full."); // what failure() tells when writes fail
     int writes = 0; // writes that reached the store, each standing for one replacement of a file
 
     static QString path(const QString &a, const QString &s, const QString &k) { return (a + '/' + s + '/' + k).toLower(); }
@@ -147,6 +148,7 @@ public:
             it = it.key().startsWith(prefix) ? values.erase(it) : std::next(it);
         return true;
     }
+    QString failure() const override { return fail_writes ? why_failed : QString(); }
 };
 
 class FakeHttp : public HttpFetcher {

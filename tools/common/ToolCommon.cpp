@@ -78,20 +78,9 @@ std::optional<QByteArray> read_small_file(const QString &path, qint64 cap, QStri
     return read_regular_file(path, cap, error, true);
 }
 
-QString linked_folder_on_the_way(const QString &name)
-{
-    QString folder = QFileInfo(QDir::cleanPath(name)).path();
-    while (!folder.isEmpty() && folder != QLatin1String(".") && folder != QLatin1String("/")) {
-        if (QFileInfo(folder).isSymLink())
-            return folder;
-        folder = QFileInfo(folder).path();
-    }
-    return QString();
-}
-
 std::optional<QByteArray> read_exchange_file(const QString &name, qint64 cap, QString *error)
 {
-    const QString linked = linked_folder_on_the_way(name);
+    const QString linked = files::linked_folder_on_the_way(name, QDir::currentPath());
     if (!linked.isEmpty()) {
         *error = QStringLiteral("The folder %1 is a symbolic link, so %2 was not read.")
                      .arg(QDir::toNativeSeparators(linked), QDir::toNativeSeparators(name));
@@ -133,7 +122,7 @@ bool write_ini_section(const QString &path, const QString &section,
         text += key.toLatin1() + '=' + value.toLatin1() + "\r\n";
 
     const QFileInfo info(path);
-    const QString linked = linked_folder_on_the_way(path);
+    const QString linked = files::linked_folder_on_the_way(path, QDir::currentPath());
     if (!linked.isEmpty()) {
         *error = QStringLiteral("The folder %1 is a symbolic link; nothing is written through it.").arg(QDir::toNativeSeparators(linked));
         return false;

@@ -41,10 +41,6 @@ std::optional<QByteArray> read_small_file(const QString &path, qint64 cap, QStri
 // folder): neither the file nor a folder on the way to it may be a symbolic link.
 std::optional<QByteArray> read_exchange_file(const QString &name, qint64 cap, QString *error);
 
-// The first folder on the way to a name relative to the current folder that is a symbolic link, or
-// "" when there is none: an exchange file is never written or read through a linked folder.
-QString linked_folder_on_the_way(const QString &name);
-
 // UTF-8 text, or Windows Western (Latin-1) text when the bytes are not valid UTF-8.
 QString decode_text(const QByteArray &bytes);
 
