@@ -3,6 +3,7 @@
 #include "rules/Grading.h"
 #include "Program.h"
 
+#include "platform/ExerciseEnvironment.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>
@@ -56,8 +57,6 @@ QString write_device_inputs(const question_record &q)
     }
     return QString();
 }
-
-QByteArray rect_text(const QRect &r) { return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toLatin1(); }
 
 } // namespace
 
@@ -140,17 +139,17 @@ void Exercises::launch(const exercise::Kind &kind, const question_record &q, QWi
     }
     const QString path = program_.app_dir() + command->program;
     const QString folder = exchange_file(QString());
-    // The program opens its window beside the test window, or at least off its Launch and Next.
+    // The program opens its window beside the test window, or at least off its Launch, Back and
+    // Next. It is told so in its own environment (ours is shared with the web engine's threads);
+    // a window not on show tells nothing, and whatever ours holds under those names is not passed on.
     const QWidget *window = owner ? owner->window() : nullptr;
-    if (window && window->isVisible()) {
-        qputenv(exercise::test_window_variable, rect_text(window->frameGeometry()));
-        if (keep_visible.isValid())
-            qputenv(exercise::keep_visible_variable, rect_text(keep_visible));
-    }
+    const bool on_show = window && window->isVisible();
+    const ProgramRunner::Environment environment{
+        {QLatin1String(exercise_env::test_window_variable), on_show ? exercise_env::rect_text(window->frameGeometry()) : QString()},
+        {QLatin1String(exercise_env::keep_visible_variable),
+         on_show && keep_visible.isValid() ? exercise_env::rect_text(keep_visible) : QString()}};
     QString error;
-    const int handle = program_.platform().programs->start(path, command->arguments, folder, error);
-    qunsetenv(exercise::test_window_variable);
-    qunsetenv(exercise::keep_visible_variable);
+    const int handle = program_.platform().programs->start(path, command->arguments, folder, environment, error);
     if (handle == 0) {
         const bool missing = !QFileInfo::exists(path);
         start_failed(kind, path, missing ? 53 : 5, (missing ? QStringLiteral("File not found") : QStringLiteral("Cannot start the program")) + QStringLiteral(": ") + error,

@@ -45,7 +45,7 @@ public:
 
     // Launch: starts the question's program in the exchange folder, or brings the exercise program
     // that still runs forward. The program is told where the test window is and which part of it
-    // (keep_visible: Launch and Next, global pixels) it should leave uncovered. A program that
+    // (keep_visible: Launch, Back and Next, global pixels) it should leave uncovered. A program that
     // cannot start is logged and told; so is an old result that cannot be removed (the program is
     // then not started and the question counts as wrong).
     void launch(const exercise::Kind &kind, const question_record &q, QWidget *owner, const QRect &keep_visible = QRect());

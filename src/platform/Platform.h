@@ -48,10 +48,17 @@ public:
 // knows whether it still runs.
 class ProgramRunner {
 public:
+    // Variables of a started program's own environment, name and value, given on top of this
+    // program's environment; an empty value leaves the variable out. This program's environment is
+    // never changed for a start: the web engine's threads read it at any time.
+    using Environment = QList<std::pair<QString, QString>>;
+
     virtual ~ProgramRunner() = default;
-    // Starts a program from a fixed path with an argument list in work_dir. Returns its handle
-    // (from 1 on), or 0 when it could not start, with the system's reason in error.
-    virtual int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) = 0;
+    // Starts a program from a fixed path with an argument list in work_dir, with this program's
+    // environment and the given variables. Returns its handle (from 1 on), or 0 when it could not
+    // start, with the system's reason in error.
+    virtual int start(const QString &program, const QStringList &args, const QString &work_dir, const Environment &environment,
+                      QString &error) = 0;
     virtual bool running(int handle) = 0;
     // Asks a running program to bring its window to the front.
     virtual void bring_forward(int handle) = 0;

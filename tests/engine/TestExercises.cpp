@@ -7,10 +7,12 @@
 #include "engine/ErrorLog.h"
 #include "engine/Exercises.h"
 #include "engine/quest.h"
+#include "platform/ExerciseEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -249,26 +251,38 @@ private slots:
         QCOMPARE(q.p.dialogs->messages.size(), 0);
     }
 
-    // The program started is told where the test window is and what of it to leave in view
-    // (Launch, Back and Next), and no other program it starts later inherits that.
+    // The program started is told in its own environment where the test window is and what of it
+    // to leave in view (Launch, Back and Next); the test window's own environment, which the web
+    // engine's threads share, stays as it was during the start and after it. A program started
+    // without a test window on show is told nothing.
     void the_program_is_told_where_the_test_window_is()
     {
         Quiz &q = fresh_quiz();
         quest &w = q.start({2});
-        QByteArray window, keep;
-        q.p.runner->on_start = [&](const FakeRunner::Started &) {
-            window = qgetenv("KERAV_TEST_WINDOW");
-            keep = qgetenv("KERAV_KEEP_VISIBLE");
-        };
+        const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
+        bool unchanged_during = false;
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { unchanged_during = QProcessEnvironment::systemEnvironment() == ours; };
         w.cmd_buttons_Click(3);
-        const QRect frame = w.frameGeometry();
-        QCOMPARE(window, QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toLatin1());
-        const QList<QByteArray> k = keep.split(',');
-        QCOMPARE(k.size(), 4);
-        const QRect kept(k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt());
+        QCOMPARE(q.p.runner->started.size(), 1);
+        QVERIFY(unchanged_during);
+        QVERIFY(QProcessEnvironment::systemEnvironment() == ours);
+        const FakeRunner::Environment &told = q.p.runner->started[0].environment;
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told[0].first, QStringLiteral("KERAV_TEST_WINDOW"));
+        QCOMPARE(told[1].first, QStringLiteral("KERAV_KEEP_VISIBLE"));
+        QCOMPARE(exercise_env::rect_from_text(told[0].second), std::optional(w.frameGeometry()));
+        const std::optional<QRect> kept = exercise_env::rect_from_text(told[1].second);
+        QVERIFY(kept);
         for (int b : {0, 1, 3})
-            QVERIFY(kept.contains(QRect(w.cmd_buttons[b]->mapToGlobal(QPoint(0, 0)), w.cmd_buttons[b]->size())));
-        QVERIFY(!qEnvironmentVariableIsSet("KERAV_TEST_WINDOW") && !qEnvironmentVariableIsSet("KERAV_KEEP_VISIBLE"));
+            QVERIFY(kept->contains(QRect(w.cmd_buttons[b]->mapToGlobal(QPoint(0, 0)), w.cmd_buttons[b]->size())));
+
+        q.p.runner->end_all();
+        Exercises exercises(*q.p);
+        exercises.new_display();
+        exercises.launch(*exercise::by_marker(QStringLiteral("xxxdnd")), q.s().current_question, nullptr);
+        QCOMPARE(q.p.runner->started.size(), 2);
+        QCOMPARE(q.p.runner->started[1].environment,
+                 (FakeRunner::Environment{{QStringLiteral("KERAV_TEST_WINDOW"), QString()}, {QStringLiteral("KERAV_KEEP_VISIBLE"), QString()}}));
     }
 
     // Launch refuses anything but the exercise programs, and a program that cannot start is logged
