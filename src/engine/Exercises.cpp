@@ -58,13 +58,8 @@ QString write_device_inputs(const question_record &q)
     return QString();
 }
 
-} // namespace
-
-QString exchange_file(const QString &name) { return name.isEmpty() ? files::write_folder() : files::path_in_write_folder(name); }
-
-namespace {
-
-// The lookup's buffer holds 60 characters with its terminating NUL: at most 59 come back.
+// A value of a result file as the grading sees it: the lookup's buffer holds 60 characters with
+// its terminating NUL, so at most 59 come back, cut at a NUL and trimmed.
 QString as_read(QString v)
 {
     const qsizetype nul = v.indexOf(QChar(0));
@@ -75,15 +70,7 @@ QString as_read(QString v)
 
 } // namespace
 
-QString read_ini(const QString &section, const QString &key, const QString &file)
-{
-    return as_read(read_ini_value(file, section, key, QString(), exercise::ini_value_cap + 1));
-}
-
-QString read_out_ini(const QString &section, const QString &key)
-{
-    return read_ini(section, key, exchange_file(QStringLiteral("out.ini")));
-}
+QString exchange_file(const QString &name) { return name.isEmpty() ? files::write_folder() : files::path_in_write_folder(name); }
 
 void Exercises::prepare(const exercise::Kind &kind, const question_record &q, Trap &t)
 {

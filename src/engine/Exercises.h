@@ -12,11 +12,6 @@ namespace kerav {
 class Program;
 class Trap;
 
-// The value of key in section of "out.ini" in the exchange folder.
-QString read_out_ini(const QString &section, const QString &key);
-// The value of key in section of an INI file: trimmed, at most 59 characters, "" when the file,
-// section or key is missing or the value is empty.
-QString read_ini(const QString &section, const QString &key, const QString &file);
 // A file of the exchange folder, the per-user folder that receives every file the program writes:
 // every exchange file is written, read and removed there, and the exercise programs run in it.
 // An empty name gives the folder itself.

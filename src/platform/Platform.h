@@ -175,9 +175,8 @@ std::unique_ptr<SettingsStore> make_qt_settings_store(const QString &settings_di
 // save that another copy of the program is making now is waited for and left alone.
 void remove_interrupted_settings_saves(const QString &settings_dir);
 
-// Looks a key up in a section of an INI file with the classic rules (see IniFile.cpp).
-QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len = 255);
-// The same lookup in the text of an INI file already read.
+// Looks a key up in a section of the text of an INI file already read, with the classic rules (see
+// IniFile.cpp).
 QString ini_value_in(const QByteArray &text, const QString &section, const QString &key, const QString &def, int max_len = 255);
 
 } // namespace kerav

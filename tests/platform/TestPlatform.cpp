@@ -107,15 +107,10 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, cap);
         QFETCH(QString, expected);
-        QTemporaryDir dir;
-        const QString path = dir.path() + "/out.ini";
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[General]\r\nname = lab 1\r\n[ Results ]\r\nScore=Success\r\n  spaced  =  a b  \r\nquoted=\" x \"\r\n; comment=2\r\nafter=1\r\n"
-                "[later]\r\nonly_later=9\r\n");
-        f.close();
-        QCOMPARE(read_ini_value(path, section, key, QStringLiteral("dflt"), cap), expected);
-        QCOMPARE(read_ini_value(dir.path() + "/missing.ini", section, key, QStringLiteral("dflt")), QStringLiteral("dflt"));
+        const QByteArray text = "[General]\r\nname = lab 1\r\n[ Results ]\r\nScore=Success\r\n  spaced  =  a b  \r\nquoted=\" x \"\r\n"
+                                "; comment=2\r\nafter=1\r\n[later]\r\nonly_later=9\r\n";
+        QCOMPARE(ini_value_in(text, section, key, QStringLiteral("dflt"), cap), expected);
+        QCOMPARE(ini_value_in(QByteArray(), section, key, QStringLiteral("dflt")), QStringLiteral("dflt"));
     }
 
     void http_fetch_checks_status_and_size()
