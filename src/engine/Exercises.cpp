@@ -1,5 +1,6 @@
 #include "Exercises.h"
 #include "ErrorLog.h"
+#include "rules/FileErrors.h"
 #include "rules/Grading.h"
 #include "Program.h"
 
@@ -15,20 +16,21 @@ namespace {
 
 const QString module_label = QStringLiteral("quest3");
 
-// Removes an exchange file; a failure raises the error that the caller's trap logs.
-void remove_exchange_file(const QString &name)
+// The error of an exchange file that could not be written or removed, raised for the caller's trap
+// to log: its number says the cause, its text which file and the system's words.
+void raise_unless_done(const files::Written &w)
 {
-    if (!files::remove(name))
-        throw VbError::path_access();
+    if (w.ok())
+        return;
+    VbError e = write_error(w.failure);
+    e.description += QStringLiteral(": ") + w.path + QStringLiteral(" (") + w.reason + QLatin1Char(')');
+    throw e;
 }
 
+void remove_exchange_file(const QString &name) { raise_unless_done(files::remove(name)); }
+
 // Writes an exchange file anew, whole or not at all.
-void write_exchange_file(const QString &name, const QString &text)
-{
-    const files::Written w = files::replace(name, text.toUtf8());
-    if (!w.ok())
-        throw VbError(75, QStringLiteral("Path/File access error: ") + w.reason);
-}
+void write_exchange_file(const QString &name, const QString &text) { raise_unless_done(files::replace(name, text.toUtf8())); }
 
 // The device simulator's input files for a question, in the order they are written: its task, its
 // hint when it has one (an old hint is removed first), and its expected settings, one per line.
@@ -47,9 +49,8 @@ QList<std::pair<QString, QString>> device_inputs(const question_record &q)
 // Writes the device simulator's input files anew; "" when done, else the file and the reason.
 QString write_device_inputs(const question_record &q)
 {
-    QString reason;
-    if (!files::remove(QLatin1String(exercise::hint_file), &reason))
-        return exchange_file(QLatin1String(exercise::hint_file)) + QLatin1Char('\n') + reason;
+    if (const files::Written removed = files::remove(QLatin1String(exercise::hint_file)); !removed.ok())
+        return removed.path + QLatin1Char('\n') + removed.reason;
     for (const auto &[name, text] : device_inputs(q)) {
         const files::Written w = files::replace(name, text.toUtf8());
         if (!w.ok())
@@ -109,11 +110,8 @@ void Exercises::launch(const exercise::Kind &kind, const question_record &q, QWi
     }
     // What an earlier run of any program left is not this run's result. When it cannot go (a
     // read-only folder, a linked folder), no result of this run could be told from it.
-    QString reason;
-    if (!files::remove(QLatin1String(kind.result_file), &reason)) {
-        refuse(QStringLiteral("An earlier result of this exercise cannot be removed:\n%1\n%2.")
-                   .arg(exchange_file(QLatin1String(kind.result_file)), reason),
-               owner);
+    if (const files::Written removed = files::remove(QLatin1String(kind.result_file)); !removed.ok()) {
+        refuse(QStringLiteral("An earlier result of this exercise cannot be removed:\n%1\n%2.").arg(removed.path, removed.reason), owner);
         return;
     }
     // The device simulator must not show the task of another question.
