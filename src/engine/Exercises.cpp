@@ -1,8 +1,10 @@
 #include "Exercises.h"
 #include "ErrorLog.h"
+#include "rules/FileErrors.h"
 #include "rules/Grading.h"
 #include "Program.h"
 
+#include "platform/ExerciseEnvironment.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>
@@ -14,20 +16,21 @@ namespace {
 
 const QString module_label = QStringLiteral("quest3");
 
-// Removes an exchange file; a failure raises the error that the caller's trap logs.
-void remove_exchange_file(const QString &name)
+// The error of an exchange file that could not be written or removed, raised for the caller's trap
+// to log: its number says the cause, its text which file and the system's words.
+void raise_unless_done(const files::Written &w)
 {
-    if (!files::remove(name))
-        throw VbError::path_access();
+    if (w.ok())
+        return;
+    VbError e = write_error(w.failure);
+    e.description += QStringLiteral(": ") + w.path + QStringLiteral(" (") + w.reason + QLatin1Char(')');
+    throw e;
 }
 
+void remove_exchange_file(const QString &name) { raise_unless_done(files::remove(name)); }
+
 // Writes an exchange file anew, whole or not at all.
-void write_exchange_file(const QString &name, const QString &text)
-{
-    const files::Written w = files::replace(name, text.toUtf8());
-    if (!w.ok())
-        throw VbError(75, QStringLiteral("Path/File access error: ") + w.reason);
-}
+void write_exchange_file(const QString &name, const QString &text) { raise_unless_done(files::replace(name, text.toUtf8())); }
 
 // The device simulator's input files for a question, in the order they are written: its task, its
 // hint when it has one (an old hint is removed first), and its expected settings, one per line.
@@ -46,9 +49,8 @@ QList<std::pair<QString, QString>> device_inputs(const question_record &q)
 // Writes the device simulator's input files anew; "" when done, else the file and the reason.
 QString write_device_inputs(const question_record &q)
 {
-    QString reason;
-    if (!files::remove(QLatin1String(exercise::hint_file), &reason))
-        return exchange_file(QLatin1String(exercise::hint_file)) + QLatin1Char('\n') + reason;
+    if (const files::Written removed = files::remove(QLatin1String(exercise::hint_file)); !removed.ok())
+        return removed.path + QLatin1Char('\n') + removed.reason;
     for (const auto &[name, text] : device_inputs(q)) {
         const files::Written w = files::replace(name, text.toUtf8());
         if (!w.ok())
@@ -57,15 +59,8 @@ QString write_device_inputs(const question_record &q)
     return QString();
 }
 
-QByteArray rect_text(const QRect &r) { return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toLatin1(); }
-
-} // namespace
-
-QString exchange_file(const QString &name) { return name.isEmpty() ? files::write_folder() : files::path_in_write_folder(name); }
-
-namespace {
-
-// The lookup's buffer holds 60 characters with its terminating NUL: at most 59 come back.
+// A value of a result file as the grading sees it: the lookup's buffer holds 60 characters with
+// its terminating NUL, so at most 59 come back, cut at a NUL and trimmed.
 QString as_read(QString v)
 {
     const qsizetype nul = v.indexOf(QChar(0));
@@ -76,15 +71,7 @@ QString as_read(QString v)
 
 } // namespace
 
-QString read_ini(const QString &section, const QString &key, const QString &file)
-{
-    return as_read(read_ini_value(file, section, key, QString(), exercise::ini_value_cap + 1));
-}
-
-QString read_out_ini(const QString &section, const QString &key)
-{
-    return read_ini(section, key, exchange_file(QStringLiteral("out.ini")));
-}
+QString exchange_file(const QString &name) { return name.isEmpty() ? files::write_folder() : files::path_in_write_folder(name); }
 
 void Exercises::prepare(const exercise::Kind &kind, const question_record &q, Trap &t)
 {
@@ -123,11 +110,8 @@ void Exercises::launch(const exercise::Kind &kind, const question_record &q, QWi
     }
     // What an earlier run of any program left is not this run's result. When it cannot go (a
     // read-only folder, a linked folder), no result of this run could be told from it.
-    QString reason;
-    if (!files::remove(QLatin1String(kind.result_file), &reason)) {
-        refuse(QStringLiteral("An earlier result of this exercise cannot be removed:\n%1\n%2.")
-                   .arg(exchange_file(QLatin1String(kind.result_file)), reason),
-               owner);
+    if (const files::Written removed = files::remove(QLatin1String(kind.result_file)); !removed.ok()) {
+        refuse(QStringLiteral("An earlier result of this exercise cannot be removed:\n%1\n%2.").arg(removed.path, removed.reason), owner);
         return;
     }
     // The device simulator must not show the task of another question.
@@ -140,17 +124,17 @@ void Exercises::launch(const exercise::Kind &kind, const question_record &q, QWi
     }
     const QString path = program_.app_dir() + command->program;
     const QString folder = exchange_file(QString());
-    // The program opens its window beside the test window, or at least off its Launch and Next.
+    // The program opens its window beside the test window, or at least off its Launch, Back and
+    // Next. It is told so in its own environment (ours is shared with the web engine's threads);
+    // a window not on show tells nothing, and whatever ours holds under those names is not passed on.
     const QWidget *window = owner ? owner->window() : nullptr;
-    if (window && window->isVisible()) {
-        qputenv(exercise::test_window_variable, rect_text(window->frameGeometry()));
-        if (keep_visible.isValid())
-            qputenv(exercise::keep_visible_variable, rect_text(keep_visible));
-    }
+    const bool on_show = window && window->isVisible();
+    const ProgramRunner::Environment environment{
+        {QLatin1String(exercise_env::test_window_variable), on_show ? exercise_env::rect_text(window->frameGeometry()) : QString()},
+        {QLatin1String(exercise_env::keep_visible_variable),
+         on_show && keep_visible.isValid() ? exercise_env::rect_text(keep_visible) : QString()}};
     QString error;
-    const int handle = program_.platform().programs->start(path, command->arguments, folder, error);
-    qunsetenv(exercise::test_window_variable);
-    qunsetenv(exercise::keep_visible_variable);
+    const int handle = program_.platform().programs->start(path, command->arguments, folder, environment, error);
     if (handle == 0) {
         const bool missing = !QFileInfo::exists(path);
         start_failed(kind, path, missing ? 53 : 5, (missing ? QStringLiteral("File not found") : QStringLiteral("Cannot start the program")) + QStringLiteral(": ") + error,

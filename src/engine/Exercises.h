@@ -12,11 +12,6 @@ namespace kerav {
 class Program;
 class Trap;
 
-// The value of key in section of "out.ini" in the exchange folder.
-QString read_out_ini(const QString &section, const QString &key);
-// The value of key in section of an INI file: trimmed, at most 59 characters, "" when the file,
-// section or key is missing or the value is empty.
-QString read_ini(const QString &section, const QString &key, const QString &file);
 // A file of the exchange folder, the per-user folder that receives every file the program writes:
 // every exchange file is written, read and removed there, and the exercise programs run in it.
 // An empty name gives the folder itself.
@@ -45,7 +40,7 @@ public:
 
     // Launch: starts the question's program in the exchange folder, or brings the exercise program
     // that still runs forward. The program is told where the test window is and which part of it
-    // (keep_visible: Launch and Next, global pixels) it should leave uncovered. A program that
+    // (keep_visible: Launch, Back and Next, global pixels) it should leave uncovered. A program that
     // cannot start is logged and told; so is an old result that cannot be removed (the program is
     // then not started and the question counts as wrong).
     void launch(const exercise::Kind &kind, const question_record &q, QWidget *owner, const QRect &keep_visible = QRect());

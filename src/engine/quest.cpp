@@ -543,15 +543,15 @@ void quest::HTML_Click(const QString &which)
 void quest::launch_exercise()
 {
     if (const exercise::Kind *kind = exercise::by_marker(program().state().current_question.diagrams[1]))
-        exercises_->launch(*kind, program().state().current_question, this, launch_and_next());
+        exercises_->launch(*kind, program().state().current_question, this, launch_back_next_area());
 }
 
 void quest::launch_as(const char *marker)
 {
-    guarded([&] { exercises_->launch(*exercise::by_marker(QLatin1String(marker)), program().state().current_question, this, launch_and_next()); });
+    guarded([&] { exercises_->launch(*exercise::by_marker(QLatin1String(marker)), program().state().current_question, this, launch_back_next_area()); });
 }
 
-QRect quest::launch_and_next() const
+QRect quest::launch_back_next_area() const
 {
     // The buttons of the bottom bar that the student needs while an exercise is open: Launch (to
     // bring it forward again), Back and Next.

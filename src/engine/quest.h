@@ -170,7 +170,8 @@ private:
     void read_back(bool from_next);
     void launch_exercise();
     void launch_as(const char *marker);
-    QRect launch_and_next() const;
+    // The area of Launch, Back and Next in global pixels, which an exercise program leaves in view.
+    QRect launch_back_next_area() const;
     void reshow_question();
     void count_category_questions();
     void set_gauge_height(float twips);

@@ -220,23 +220,21 @@ Written append(const QString &name, const QByteArray &content)
     return error != 0 ? failed(std::move(w), error) : w;
 }
 
-bool remove(const QString &name, QString *reason)
+Written remove(const QString &name)
 {
-    const Written w = locate(name);
-    auto refused = [&](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
+    Written w = locate(name);
     if (!w.ok())
-        return refused(w.reason);
+        return w;
     struct stat st;
     const QByteArray native = QFile::encodeName(w.path);
     if (::lstat(native.constData(), &st) != 0)
-        return errno == ENOENT || refused(qt_error_string(errno));
-    if (S_ISDIR(st.st_mode))
-        return refused(QStringLiteral("%1 is a folder").arg(w.path));
-    return ::unlink(native.constData()) == 0 || refused(qt_error_string(errno));
+        return errno == ENOENT ? w : failed(w, errno);
+    if (S_ISDIR(st.st_mode)) {
+        w.failure = Failure::Other;
+        w.reason = QStringLiteral("%1 is a folder").arg(w.path);
+        return w;
+    }
+    return ::unlink(native.constData()) == 0 ? w : failed(w, errno);
 }
 
 Probe probe_in_write_folder(const QString &name)

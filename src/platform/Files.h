@@ -69,8 +69,8 @@ private:
 // Adds the content to the end of the file, created when missing; a failure adds nothing.
 Written append(const QString &name, const QByteArray &content);
 // Deletes a file of the write folder (a link itself, never what it points to; nothing through a
-// linked folder). True when no file of that name is left; otherwise why, in *reason.
-bool remove(const QString &name, QString *reason = nullptr);
+// linked folder). ok when no file of that name is left; otherwise why not.
+Written remove(const QString &name);
 
 // Small files are read up to this many bytes: the program never needs more of them.
 inline constexpr qint64 small_file_cap = 1024 * 1024;

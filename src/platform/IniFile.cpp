@@ -1,23 +1,13 @@
-#include "Files.h"
 #include "Platform.h"
 
 #include <QStringDecoder>
 
 namespace kerav {
 
-// The INI lookup that exercise results are read with: section and key compared without case,
-// blanks around names and values ignored, a value in matching quotes unquoted, comment lines (";")
-// skipped, the value cut to max_len - 1 characters (the caller's buffer), the default when the
-// file, section or key is missing.
-QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len)
-{
-    bool ok = false;
-    const QByteArray raw = files::read_head(file, files::small_file_cap, &ok);
-    if (!ok)
-        return max_len > 0 ? def.left(max_len - 1) : QString();
-    return ini_value_in(raw, section, key, def, max_len);
-}
-
+// The INI lookup that exercise results are read with, in the text of a file already read: section
+// and key compared without case, blanks around names and values ignored, a value in matching
+// quotes unquoted, comment lines (";") skipped, the value cut to max_len - 1 characters (the
+// caller's buffer), the default when the section or key is missing.
 QString ini_value_in(const QByteArray &raw, const QString &section, const QString &key, const QString &def, int max_len)
 {
     auto cap = [max_len](const QString &v) { return max_len > 0 ? v.left(max_len - 1) : QString(); };

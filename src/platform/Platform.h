@@ -48,10 +48,17 @@ public:
 // knows whether it still runs.
 class ProgramRunner {
 public:
+    // Variables of a started program's own environment, name and value, given on top of this
+    // program's environment; an empty value leaves the variable out. This program's environment is
+    // never changed for a start: the web engine's threads read it at any time.
+    using Environment = QList<std::pair<QString, QString>>;
+
     virtual ~ProgramRunner() = default;
-    // Starts a program from a fixed path with an argument list in work_dir. Returns its handle
-    // (from 1 on), or 0 when it could not start, with the system's reason in error.
-    virtual int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) = 0;
+    // Starts a program from a fixed path with an argument list in work_dir, with this program's
+    // environment and the given variables. Returns its handle (from 1 on), or 0 when it could not
+    // start, with the system's reason in error.
+    virtual int start(const QString &program, const QStringList &args, const QString &work_dir, const Environment &environment,
+                      QString &error) = 0;
     virtual bool running(int handle) = 0;
     // Asks a running program to bring its window to the front.
     virtual void bring_forward(int handle) = 0;
@@ -174,9 +181,8 @@ std::unique_ptr<SettingsStore> make_qt_settings_store(const QString &settings_di
 // making now is waited for and left alone. Nothing else in the folder is touched.
 void remove_interrupted_settings_saves(const QString &settings_dir);
 
-// Looks a key up in a section of an INI file, by the rules its writers rely on (see IniFile.cpp).
-QString read_ini_value(const QString &file, const QString &section, const QString &key, const QString &def, int max_len = 255);
-// The same lookup in the text of an INI file already read.
+// Looks a key up in a section of the text of an INI file already read, by the rules its writers
+// rely on (see IniFile.cpp).
 QString ini_value_in(const QByteArray &text, const QString &section, const QString &key, const QString &def, int max_len = 255);
 
 } // namespace kerav

@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -17,13 +18,25 @@ namespace {
 // close box, Exit, a crash): the system sends it SIGTERM then, since no destructor of ours may run.
 class QtProgramRunner : public ProgramRunner {
 public:
-    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
+    int start(const QString &program, const QStringList &args, const QString &work_dir, const Environment &environment,
+              QString &error) override
     {
         forget_finished();
         auto process = std::make_unique<QProcess>();
         process->setProgram(program);
         process->setArguments(args);
         process->setWorkingDirectory(work_dir);
+        if (!environment.isEmpty()) {
+            // Only the child's environment is built: ours stays as it is.
+            QProcessEnvironment child = QProcessEnvironment::systemEnvironment();
+            for (const auto &[name, value] : environment) {
+                if (value.isEmpty())
+                    child.remove(name);
+                else
+                    child.insert(name, value);
+            }
+            process->setProcessEnvironment(child);
+        }
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         const pid_t parent = ::getpid();
         process->setChildProcessModifier([parent] {

@@ -1,4 +1,5 @@
 #include "ResultsFile.h"
+#include "rules/FileErrors.h"
 #include "rules/HistoryPage.h"
 #include "rules/Results.h"
 #include "rules/StudentName.h"

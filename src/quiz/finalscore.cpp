@@ -1,4 +1,5 @@
 #include "finalscore.h"
+#include "rules/FileErrors.h"
 #include "rules/HistoryPage.h"
 #include "rules/Grading.h"
 #include "UserHistory.h"

@@ -90,11 +90,6 @@ std::optional<Setting> parse_setting(const QString &answer);
 // Whether a reported value matches the expected one: compared trimmed of blanks and without letter case.
 bool setting_matches(const QString &reported, const QString &expected);
 
-// The environment of an exercise program started by Launch: the test window's frame, and the part
-// of it to leave uncovered (Launch and Next), each "x,y,width,height" in global pixels.
-inline constexpr const char *test_window_variable = "KERAV_TEST_WINDOW";
-inline constexpr const char *keep_visible_variable = "KERAV_KEEP_VISIBLE";
-
 // Values read from an exercise's INI file come back with at most this many characters.
 inline constexpr int ini_value_cap = 59;
 

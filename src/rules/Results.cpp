@@ -104,13 +104,4 @@ files::Written write_testing_log_second_half(const State &s)
     return a.ok() ? b : a;
 }
 
-VbError write_error(files::Failure failure)
-{
-    switch (failure) {
-    case files::Failure::DiskFull: return VbError::disk_full();
-    case files::Failure::NotWritable: return VbError::permission_denied();
-    default: return VbError::path_access();
-    }
-}
-
 } // namespace kerav

@@ -1,5 +1,4 @@
 #pragma once
-#include "VbError.h"
 #include "platform/Files.h"
 
 #include <QStringList>
@@ -30,9 +29,5 @@ void rebuild_wrong_questions(State &s);
 // The diagnostic dump "testing.log": the first half is written anew, the second appended.
 files::Written write_testing_log_first_half(const State &s);
 files::Written write_testing_log_second_half(const State &s);
-
-// The runtime error a write that failed for this reason raises: a full disk, a folder that cannot
-// be written, or any other failure of the file's path.
-VbError write_error(files::Failure failure);
 
 } // namespace kerav

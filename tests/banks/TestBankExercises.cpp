@@ -81,9 +81,9 @@ ToolRun run_session(const QString &folder, const QString &lab, const QStringList
 // The engine's grade of a simulator record from the out.ini of a folder.
 Integer grade_in(const QString &folder, const question_record &r)
 {
-    const QString file = folder + QStringLiteral("/out.ini");
+    const QByteArray text = read_bytes(folder + QStringLiteral("/out.ini")).value_or(QByteArray());
     return grading::grade_sim_settings(r, [&](const QString &key) {
-        return read_ini_value(file, QStringLiteral("general"), key, QString(), 60).left(59).trimmed();
+        return ini_value_in(text, QStringLiteral("general"), key, QString(), 60).left(59).trimmed();
     });
 }
 

@@ -76,7 +76,7 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             QString error;
-            const int h = runner.start(bare, {}, folder_.path(), error);
+            const int h = runner.start(bare, {}, folder_.path(), {}, error);
             return h ? wait_until_ended(clock, [&] { return runner.running(h); }) : -1;
         };
         for (int position = 1; position <= 4; ++position) {

@@ -3,14 +3,17 @@
 // time; and the device-setting check of a simulator question as a table.
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
+#include "FullDisk.h"
 #include "QuizFixture.h"
 #include "engine/ErrorLog.h"
 #include "engine/Exercises.h"
 #include "engine/quest.h"
+#include "platform/ExerciseEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,9 +35,10 @@ namespace {
 //   6 program named by the record, verdict decides   7 the same with answer 2 flagged correct
 //   8 a record naming a program that is none of ours   9 another drag and drop (exercise 11)
 //  10 device simulator without clue, its one setting expected empty
+//  11 device simulator with a task of 6000 characters, no clue
 BankData exercise_bank()
 {
-    BankData b = fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 10, 4);
+    BankData b = fixture_bank(QStringLiteral("private1"), BankData::Reset::A, 11, 4);
     make_exercise(b, 2, "xxxdnd", {"10"});
     make_exercise(b, 3, "xxxmssim", {"net-a.lab"});
     make_exercise(b, 4, "xxxmssim2", {"5"});
@@ -47,6 +51,8 @@ BankData exercise_bank()
     make_exercise(b, 8, "winsim", {"Done"}, {"", "/bin/sh -c true"});
     make_exercise(b, 9, "xxxdnd", {"11"});
     make_exercise(b, 10, "xxsim", {"[e0_description]"});
+    make_exercise(b, 11, "xxsim", {"[hostname]R1"}, {"", "basicip"});
+    b.records[10].question_text = QString(6000, QLatin1Char('t'));
     return b;
 }
 
@@ -249,26 +255,38 @@ private slots:
         QCOMPARE(q.p.dialogs->messages.size(), 0);
     }
 
-    // The program started is told where the test window is and what of it to leave in view
-    // (Launch, Back and Next), and no other program it starts later inherits that.
+    // The program started is told in its own environment where the test window is and what of it
+    // to leave in view (Launch, Back and Next); the test window's own environment, which the web
+    // engine's threads share, stays as it was during the start and after it. A program started
+    // without a test window on show is told nothing.
     void the_program_is_told_where_the_test_window_is()
     {
         Quiz &q = fresh_quiz();
         quest &w = q.start({2});
-        QByteArray window, keep;
-        q.p.runner->on_start = [&](const FakeRunner::Started &) {
-            window = qgetenv("KERAV_TEST_WINDOW");
-            keep = qgetenv("KERAV_KEEP_VISIBLE");
-        };
+        const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
+        bool unchanged_during = false;
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { unchanged_during = QProcessEnvironment::systemEnvironment() == ours; };
         w.cmd_buttons_Click(3);
-        const QRect frame = w.frameGeometry();
-        QCOMPARE(window, QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toLatin1());
-        const QList<QByteArray> k = keep.split(',');
-        QCOMPARE(k.size(), 4);
-        const QRect kept(k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt());
+        QCOMPARE(q.p.runner->started.size(), 1);
+        QVERIFY(unchanged_during);
+        QVERIFY(QProcessEnvironment::systemEnvironment() == ours);
+        const FakeRunner::Environment &told = q.p.runner->started[0].environment;
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told[0].first, QStringLiteral("KERAV_TEST_WINDOW"));
+        QCOMPARE(told[1].first, QStringLiteral("KERAV_KEEP_VISIBLE"));
+        QCOMPARE(exercise_env::rect_from_text(told[0].second), std::optional(w.frameGeometry()));
+        const std::optional<QRect> kept = exercise_env::rect_from_text(told[1].second);
+        QVERIFY(kept);
         for (int b : {0, 1, 3})
-            QVERIFY(kept.contains(QRect(w.cmd_buttons[b]->mapToGlobal(QPoint(0, 0)), w.cmd_buttons[b]->size())));
-        QVERIFY(!qEnvironmentVariableIsSet("KERAV_TEST_WINDOW") && !qEnvironmentVariableIsSet("KERAV_KEEP_VISIBLE"));
+            QVERIFY(kept->contains(QRect(w.cmd_buttons[b]->mapToGlobal(QPoint(0, 0)), w.cmd_buttons[b]->size())));
+
+        q.p.runner->end_all();
+        Exercises exercises(*q.p);
+        exercises.new_display();
+        exercises.launch(*exercise::by_marker(QStringLiteral("xxxdnd")), q.s().current_question, nullptr);
+        QCOMPARE(q.p.runner->started.size(), 2);
+        QCOMPARE(q.p.runner->started[1].environment,
+                 (FakeRunner::Environment{{QStringLiteral("KERAV_TEST_WINDOW"), QString()}, {QStringLiteral("KERAV_KEEP_VISIBLE"), QString()}}));
     }
 
     // Launch refuses anything but the exercise programs, and a program that cannot start is logged
@@ -445,27 +463,111 @@ private slots:
 
     // A "Success" left from an earlier run that cannot be removed (a folder the student cannot
     // write, a file that cannot go) never grades: Launch says why and starts nothing, and the
-    // question is wrong, even one seen again after it was graded right.
+    // question is wrong, also one seen again with Back after it was graded right. The removal that
+    // failed before the question showed is logged by its cause.
+    void stale_result_that_cannot_be_removed_data()
+    {
+        QTest::addColumn<bool>("graded_right_before");
+        QTest::newRow("on its first showing") << false;
+        QTest::newRow("graded right, seen again with Back") << true;
+    }
     void stale_result_that_cannot_be_removed()
     {
-        write_file("out.ini", verdict("Success"));
-        Undeletable stuck(QStringLiteral("out.ini"));
-        if (!stuck.active())
-            QSKIP("This system lets this process remove any file.");
+        QFETCH(bool, graded_right_before);
         Quiz &q = fresh_quiz();
-        quest &w = q.start({2});
-        QVERIFY(QFile::exists("out.ini"));
         q.p.runner->ends_at_once = true;
-        w.cmd_buttons_Click(3);
-        QCOMPARE(q.p.runner->started.size(), 0);
+        std::unique_ptr<Undeletable> stuck;
+        // The stale result is there when the question shows.
+        auto leave_a_stale_result = [&] {
+            write_file("error.log", ""); // in a folder that cannot be written, the log still takes lines
+            write_file("out.ini", verdict("Success"));
+            stuck = std::make_unique<Undeletable>(QStringLiteral("out.ini"));
+        };
+        quest *w = nullptr;
+        if (graded_right_before) {
+            w = &q.start({2, 1});
+            q.p.runner->on_start = [&](const FakeRunner::Started &) { write_file("out.ini", verdict("Success")); };
+            w->cmd_buttons_Click(3);
+            press_next(*w);
+            QCOMPARE(q.result(2), Integer(1));
+            q.p.runner->on_start = nullptr;
+            leave_a_stale_result();
+            press_back(*w);
+            QCOMPARE(q.s().current_index, Integer(2));
+        } else {
+            leave_a_stale_result();
+            w = &q.start({2});
+        }
+        if (!stuck->active())
+            QSKIP("This system lets this process remove any file.");
+        const QString stale = QDir::current().absoluteFilePath("out.ini");
+        QVERIFY(QFile::exists(stale));
+        const QStringList logged = error_lines();
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged[0].contains(QStringLiteral(" - show_quest() - quest370 - Permission denied: ") + stale), qPrintable(logged[0]));
+
+        const qsizetype started = q.p.runner->started.size();
+        w->cmd_buttons_Click(3);
+        QCOMPARE(q.p.runner->started.size(), started);
         QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("An earlier result of this exercise cannot be removed:\n") +
-                                                          QDir::current().absoluteFilePath("out.ini")),
+        QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("An earlier result of this exercise cannot be removed:\n") + stale),
                  qPrintable(q.p.dialogs->messages[0].text));
         QVERIFY(q.p.dialogs->messages[0].text.endsWith(
             QStringLiteral("The exercise program was not started, so this question will count as not answered right.")));
-        press_next(w);
+        press_next(*w);
         QCOMPARE(q.result(2), Integer(2));
+    }
+
+    // The device simulator's files that cannot be written (a full disk, a file or folder that may
+    // not be written): before the question shows, the log says why by the cause's number and the
+    // earlier task stays whole; at Launch the student is told, the simulator is not started on a
+    // task that is not this question's, and the question counts as wrong.
+    void device_simulator_task_that_cannot_be_written_data()
+    {
+        QTest::addColumn<bool>("full_disk");
+        QTest::addColumn<QString>("logged"); // the module's label, the number and its description
+        QTest::newRow("a full disk") << true << "quest361 - Disk full: ";
+        QTest::newRow("may not be written") << false << "quest370 - Permission denied: ";
+    }
+    void device_simulator_task_that_cannot_be_written()
+    {
+        QFETCH(bool, full_disk);
+        QFETCH(QString, logged);
+        Quiz &q = fresh_quiz();
+        quest &w = q.start({1, 11});
+        write_file("error.log", "");
+        write_file("sim.txt", "an earlier task\r\n");
+        // The log's lines fit under the limit; the task of record 11 does not.
+        std::unique_ptr<FileSizeLimit> full;
+        std::unique_ptr<Undeletable> stuck;
+        if (full_disk) {
+            full = std::make_unique<FileSizeLimit>(4096);
+        } else {
+            stuck = std::make_unique<Undeletable>(QStringLiteral("sim.txt"));
+            if (!stuck->active())
+                QSKIP("This system lets this process write any file.");
+        }
+        press_next(w);
+        QCOMPARE(q.s().current_index, Integer(11));
+        const QString task = QDir::current().absoluteFilePath("sim.txt");
+        const QStringList lines = error_lines();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines[0].contains(QStringLiteral(" - show_quest() - ") + logged + task + QStringLiteral(" (")), qPrintable(lines[0]));
+        for (const QString &line : lines)
+            QVERIFY2(line.contains(logged), qPrintable(line));
+        QCOMPARE(read_file("sim.txt"), QByteArray("an earlier task\r\n"));
+
+        w.cmd_buttons_Click(2);
+        QCOMPARE(q.p.runner->started.size(), 0);
+        QCOMPARE(q.p.dialogs->messages.size(), 1);
+        QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("The device simulator's task cannot be written:\n") + task + "\n"),
+                 qPrintable(q.p.dialogs->messages[0].text));
+        QVERIFY(q.p.dialogs->messages[0].text.endsWith(
+            QStringLiteral("The exercise program was not started, so this question will count as not answered right.")));
+        full.reset();
+        stuck.reset();
+        press_next(w);
+        QCOMPARE(q.result(11), Integer(2));
     }
 
     // A linked folder or file in the exchange folder: nothing is removed, read or written through

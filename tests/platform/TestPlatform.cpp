@@ -107,15 +107,10 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, cap);
         QFETCH(QString, expected);
-        QTemporaryDir dir;
-        const QString path = dir.path() + "/out.ini";
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[General]\r\nname = lab 1\r\n[ Results ]\r\nScore=Success\r\n  spaced  =  a b  \r\nquoted=\" x \"\r\n; comment=2\r\nafter=1\r\n"
-                "[later]\r\nonly_later=9\r\n");
-        f.close();
-        QCOMPARE(read_ini_value(path, section, key, QStringLiteral("dflt"), cap), expected);
-        QCOMPARE(read_ini_value(dir.path() + "/missing.ini", section, key, QStringLiteral("dflt")), QStringLiteral("dflt"));
+        const QByteArray text = "[General]\r\nname = lab 1\r\n[ Results ]\r\nScore=Success\r\n  spaced  =  a b  \r\nquoted=\" x \"\r\n"
+                                "; comment=2\r\nafter=1\r\n[later]\r\nonly_later=9\r\n";
+        QCOMPARE(ini_value_in(text, section, key, QStringLiteral("dflt"), cap), expected);
+        QCOMPARE(ini_value_in(QByteArray(), section, key, QStringLiteral("dflt")), QStringLiteral("dflt"));
     }
 
     void http_fetch_checks_status_and_size()
@@ -249,12 +244,12 @@ private slots:
     {
         std::unique_ptr<ProgramRunner> runner = make_qt_program_runner();
         QString error;
-        QCOMPARE(runner->start(QStringLiteral("/nonexistent/DragnDrop"), {}, QDir::tempPath(), error), 0);
+        QCOMPARE(runner->start(QStringLiteral("/nonexistent/DragnDrop"), {}, QDir::tempPath(), {}, error), 0);
         QVERIFY(!error.isEmpty());
         QVERIFY(!runner->running(0));
 
         QTemporaryDir dir;
-        const int ends = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")}, dir.path(), error);
+        const int ends = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")}, dir.path(), {}, error);
         QVERIFY(ends > 0);
         QTRY_VERIFY(!runner->running(ends));
         QFile here(dir.path() + QStringLiteral("/here.txt"));
@@ -263,7 +258,7 @@ private slots:
 
         // A program reading its standard input receives the request to come forward.
         const int reads = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\" > asked.txt")},
-                                        dir.path(), error);
+                                        dir.path(), {}, error);
         QVERIFY(reads > ends);
         QVERIFY(runner->running(reads));
         runner->bring_forward(reads);
@@ -271,6 +266,35 @@ private slots:
         QFile asked(dir.path() + QStringLiteral("/asked.txt"));
         QVERIFY(asked.open(QIODevice::ReadOnly));
         QCOMPARE(asked.readAll(), QByteArray("raise\n"));
+    }
+
+    // A started program gets the variables it is given on top of this program's environment, and
+    // loses one given empty; this program's own environment stays as it was.
+    void program_runner_gives_the_child_its_environment()
+    {
+        qputenv("KERAV_RUNNER_KEPT", "ours");
+        qputenv("KERAV_RUNNER_LEFT_OUT", "ours");
+        const QByteArray before_path = qgetenv("PATH");
+        std::unique_ptr<ProgramRunner> runner = make_qt_program_runner();
+        QTemporaryDir dir;
+        QString error;
+        const int h = runner->start(QStringLiteral("/bin/sh"),
+                                    {QStringLiteral("-c"), QStringLiteral("printf '%s|%s|%s|%s' \"$KERAV_RUNNER_GIVEN\" \"$KERAV_RUNNER_KEPT\" "
+                                                                          "\"${KERAV_RUNNER_LEFT_OUT-none}\" \"$PATH\" > env.txt")},
+                                    dir.path(),
+                                    {{QStringLiteral("KERAV_RUNNER_GIVEN"), QStringLiteral("10,20,300,400")},
+                                     {QStringLiteral("KERAV_RUNNER_LEFT_OUT"), QString()}},
+                                    error);
+        QVERIFY2(h > 0, qPrintable(error));
+        QVERIFY(!qEnvironmentVariableIsSet("KERAV_RUNNER_GIVEN"));
+        QTRY_VERIFY(!runner->running(h));
+        QFile env(dir.path() + QStringLiteral("/env.txt"));
+        QVERIFY(env.open(QIODevice::ReadOnly));
+        QCOMPARE(env.readAll(), "10,20,300,400|ours|none|" + before_path);
+        QVERIFY(!qEnvironmentVariableIsSet("KERAV_RUNNER_GIVEN"));
+        QCOMPARE(qgetenv("KERAV_RUNNER_LEFT_OUT"), QByteArray("ours"));
+        qunsetenv("KERAV_RUNNER_KEPT");
+        qunsetenv("KERAV_RUNNER_LEFT_OUT");
     }
 
     void random_numbers_stay_in_range()

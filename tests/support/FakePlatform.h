@@ -79,7 +79,7 @@ public:
 // its result file, say) and end by itself (ends_at_once).
 class FakeRunner : public ProgramRunner {
 public:
-    struct Started { QString program; QStringList args; QString work_dir; };
+    struct Started { QString program; QStringList args; QString work_dir; Environment environment; };
     QList<Started> started;
     QString start_error;          // when set, every start fails with this reason
     bool ends_at_once = false;
@@ -87,13 +87,14 @@ public:
     QList<int> brought_forward;   // handles, in order
     QList<int> live;              // handles still running
 
-    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
+    int start(const QString &program, const QStringList &args, const QString &work_dir, const Environment &environment,
+              QString &error) override
     {
         if (!start_error.isEmpty()) {
             error = start_error;
             return 0;
         }
-        started.append({program, args, work_dir});
+        started.append({program, args, work_dir, environment});
         if (on_start)
             on_start(started.last());
         const int handle = started.size();

@@ -17,7 +17,8 @@ namespace kerav::test {
 class ScriptedRunner : public ProgramRunner {
 public:
     explicit ScriptedRunner(QMap<QString, QString> scripts) : scripts_(std::move(scripts)) {}
-    int start(const QString &program, const QStringList &args, const QString &work_dir, QString &error) override
+    int start(const QString &program, const QStringList &args, const QString &work_dir, const Environment &environment,
+              QString &error) override
     {
         started << program;
         const QString name = QFileInfo(program).fileName();
@@ -28,7 +29,7 @@ public:
             return 0;
         }
         f.close();
-        return real_->start(program, QStringList(args) << QStringLiteral("--script") << script, work_dir, error);
+        return real_->start(program, QStringList(args) << QStringLiteral("--script") << script, work_dir, environment, error);
     }
     bool running(int handle) override { return real_->running(handle); }
     void bring_forward(int handle) override { real_->bring_forward(handle); }

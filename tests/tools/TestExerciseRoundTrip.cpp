@@ -63,7 +63,7 @@ QByteArray read_file(const QString &name)
     const std::unique_ptr<ProgramRunner> runner = make_qt_program_runner();
     QString error;
     const int handle = runner->start(app_dir() + QStringLiteral("DragnDrop"), {QStringLiteral("39126Q5")},
-                                     qEnvironmentVariable("KERAV_TEST_ENDS_AT_ONCE"), error);
+                                     qEnvironmentVariable("KERAV_TEST_ENDS_AT_ONCE"), {}, error);
     QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::gettid()));
     QFile pid(qEnvironmentVariable("KERAV_TEST_ENDS_AT_ONCE") + QStringLiteral("/exercise.pid"));
     if (handle && children.open(QIODevice::ReadOnly) && pid.open(QIODevice::WriteOnly))

@@ -1,14 +1,16 @@
 // Where the exercise programs open their windows: each fits a 1024 x 768 screen with room for a
-// panel (1024 x 720 available), laid out for it, and leaves the test window's Launch and Next in
-// view (beside the test window when the screen has room). Each program runs as the engine starts
+// panel (1024 x 720 available), laid out for it, and leaves the test window's Launch, Back and Next
+// in view (beside the test window when the screen has room). Each program runs as the engine starts
 // it, on a screen of the given size, and reports where its window is when it is first painted.
 #include "TempFolder.h"
 #include "ToolRun.h"
+#include "platform/ExerciseEnvironment.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace kerav;
 using namespace kerav::test;
 
 namespace {
@@ -30,12 +32,11 @@ Shown show_window(const QString &folder, const QString &program, const QString &
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
     env.insert("KERAV_STARTUP_PROBE", "1");
-    env.remove("KERAV_TEST_WINDOW");
-    env.remove("KERAV_KEEP_VISIBLE");
-    auto text = [](const QRect &r) { return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    env.remove(exercise_env::test_window_variable);
+    env.remove(exercise_env::keep_visible_variable);
     if (test_window.isValid()) {
-        env.insert("KERAV_TEST_WINDOW", text(test_window));
-        env.insert("KERAV_KEEP_VISIBLE", text(keep_visible));
+        env.insert(exercise_env::test_window_variable, exercise_env::rect_text(test_window));
+        env.insert(exercise_env::keep_visible_variable, exercise_env::rect_text(keep_visible));
     }
     QProcess p;
     p.setProcessEnvironment(env);

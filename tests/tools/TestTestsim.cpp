@@ -299,7 +299,7 @@ void TestTestsim::sessions()
         const QString key = e.section('=', 0, 0);
         QCOMPARE(key + '=' + report.value(key), e);
         // The engine's own lookup, with its 60-character buffer, reads the same value.
-        QCOMPARE(key + '=' + kerav::read_ini_value(folder.path() + "/out.ini", "general", key, QString(), 60), e);
+        QCOMPARE(key + '=' + kerav::ini_value_in(*bytes, "general", key, QString(), 60), e);
     }
     for (const QString &key : absent)
         QCOMPARE(report.value(key), QStringLiteral("<missing>"));

@@ -1,8 +1,8 @@
 #include "Placement.h"
+#include "platform/ExerciseEnvironment.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -11,20 +11,7 @@ namespace kerav::tool {
 
 namespace {
 
-std::optional<QRect> rect_from(const char *variable)
-{
-    const QStringList parts = qEnvironmentVariable(variable).split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return std::nullopt;
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok || (i >= 2 && (v[i] <= 0 || v[i] > 100000)) || std::abs(v[i]) > 100000)
-            return std::nullopt;
-    }
-    return QRect(v[0], v[1], v[2], v[3]);
-}
+std::optional<QRect> rect_from(const char *variable) { return exercise_env::rect_from_text(qEnvironmentVariable(variable)); }
 
 // The window manager's frame round a window not yet shown: generous, so that a title bar never
 // ends up off screen.
@@ -36,10 +23,10 @@ bool within(const QSize &size, const QSize &room) { return size.width() <= room.
 
 std::optional<TestWindow> test_window_from_environment()
 {
-    const auto frame = rect_from("KERAV_TEST_WINDOW");
+    const auto frame = rect_from(exercise_env::test_window_variable);
     if (!frame)
         return std::nullopt;
-    return TestWindow{*frame, rect_from("KERAV_KEEP_VISIBLE").value_or(QRect()).intersected(*frame)};
+    return TestWindow{*frame, rect_from(exercise_env::keep_visible_variable).value_or(QRect()).intersected(*frame)};
 }
 
 QRect choose_room(const QRect &available, const std::optional<TestWindow> &test_window, const QSize &wanted,

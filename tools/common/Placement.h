@@ -7,9 +7,9 @@ class QWidget;
 
 namespace kerav::tool {
 
-// Where the test window is, as the engine tells a program it starts (KERAV_TEST_WINDOW and
-// KERAV_KEEP_VISIBLE, "x,y,width,height" in global pixels): its frame, and the part of it the
-// student needs while the exercise is open (Launch and Next). nullopt when not told.
+// Where the test window is, as the engine tells a program it starts (platform/ExerciseEnvironment.h):
+// its frame, and the part of it the student needs while the exercise is open (Launch, Back and
+// Next). nullopt when not told.
 struct TestWindow {
     QRect frame;
     QRect keep_visible; // may be empty: then the whole test window
@@ -23,7 +23,7 @@ QRect choose_room(const QRect &available, const std::optional<TestWindow> &test_
                   const std::function<bool(const QSize &)> &fits);
 
 // Lays a top-level window out for the screen it opens on (the test window's) and places it where it
-// leaves the test window's Launch and Next visible. fit(client) lays the window out within that
+// leaves the test window's Launch, Back and Next visible. fit(client) lays the window out within that
 // client size and says whether it fits; without it, the window fits when its minimum size does and
 // is made no larger than the room.
 void place_window(QWidget *window, const std::function<bool(const QSize &)> &fit = {});
