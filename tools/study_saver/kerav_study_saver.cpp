@@ -25,7 +25,7 @@ QString settings_file()
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/kerav/kerav_study_saver.ini");
+    return kerav::settings_file::path_of(base + QStringLiteral("/kerav"), QStringLiteral("kerav_study_saver"));
 }
 
 int fail(const QString &text)
