@@ -44,11 +44,7 @@ int main(int argc, char **argv)
 
     kerav::Program program(kerav::make_qt_platform(kerav::settings_folder(), app_dir), command_line, app_dir);
     kerav::wire_windows(program);
-    if (!folder_problem.isEmpty()) {
-        program.msgbox(folder_problem + QStringLiteral(" Results and history cannot be saved in this session."),
-                       kerav::mb::Exclamation);
-        program.set_user_folder_problem_told();
-    }
+    kerav::tell_start_problems(program, folder_problem, kerav::settings_folder());
 
     try {
         kerav::Main(program);

@@ -1,6 +1,8 @@
 #include "Startup.h"
 #include "ErrorLog.h"
 #include "Program.h"
+#include "platform/SettingsFile.h"
+#include "rules/Settings.h"
 
 #include <QFileInfo>
 
@@ -15,6 +17,33 @@ void Main(Program &program)
     // A running study saver shows the start screen behind itself once it is on the screen.
     if (program.state().saver_mode != 1 || !program.forms().is_loaded(QStringLiteral("Security")))
         program.forms().show(QStringLiteral("Welcome"));
+}
+
+void tell_start_problems(Program &program, const QString &folder_problem, const QString &settings_dir)
+{
+    if (!folder_problem.isEmpty()) {
+        program.msgbox(folder_problem + QStringLiteral(" Results and history cannot be saved in this session."), mb::Exclamation);
+        program.set_user_folder_problem_told();
+    }
+    // A settings file over the cap is left alone: without a word here the student would learn of
+    // it only when a save of the options is refused.
+    QStringList large;
+    for (const QString &app : {quiz_settings::app, test_settings::app, study_saver::app}) {
+        const QString file = settings_file::path_of(settings_dir, app);
+        if (settings_file::too_large(file))
+            large << file;
+    }
+    if (large.isEmpty())
+        return;
+    const qint64 cap_mb = settings_file::cap / (1024 * 1024);
+    program.msgbox(large.size() == 1
+                       ? QStringLiteral("The settings file %1 is larger than %2 MB, the most the program reads, so it was not read. "
+                                        "Its options show their defaults, and saving them is refused until the file is moved "
+                                        "out of the way.").arg(large[0]).arg(cap_mb)
+                       : QStringLiteral("The settings files %1 are larger than %2 MB, the most the program reads, so they were not "
+                                        "read. Their options show their defaults, and saving them is refused until the files are "
+                                        "moved out of the way.").arg(large.mid(0, large.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + large.last()).arg(cap_mb),
+                   mb::Exclamation);
 }
 
 bool file_exists(const QString &path)

@@ -12,6 +12,11 @@ struct State;
 // The program's start: loads the start screen, whose load handler does the real work, and shows it.
 void Main(Program &program);
 
+// What the student must know before the start screen is used, each told once, in a box of its
+// own: a per-user folder that cannot be used (folder_problem, "" when it can), and settings files
+// of the program in settings_dir that are too large to be read.
+void tell_start_problems(Program &program, const QString &folder_problem, const QString &settings_dir);
+
 // Looks for a partner code in the partner install log of the program folder; sets partner_flag and,
 // on a match, oem_brand. Every statement skips its own errors.
 void find_partner_code(Program &program);

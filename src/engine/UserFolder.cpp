@@ -1,11 +1,16 @@
 #include "UserFolder.h"
 #include "platform/Files.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <limits>
+#include <optional>
+#include <sys/stat.h>
 
 namespace kerav {
 
@@ -40,18 +45,25 @@ QString enter_user_folder(const QString &folder)
 
 void remove_interrupted_saves(const QString &folder)
 {
-    // The files the program and its exercise programs replace whole, each followed by a save's
-    // temporary ending.
-    static const QRegularExpression temporary(QStringLiteral(
-        "^(.+\\.results|history\\..+\\.htm|temp\\.hist|Version\\.txt|file\\.wrt|testing\\.log|out\\.ini|OUT\\.ini|sim\\.txt|sim_showme\\.txt|answers\\.txt)"
-        "\\.[A-Za-z0-9]{6}$"));
-    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
-    // One exercise program keeps its result file in a sub-folder.
+    // The files the program and its exercise programs replace whole.
+    static const QRegularExpression replaced(QStringLiteral(
+        "^(.+\\.results|history\\..+\\.htm|temp\\.hist|Version\\.txt|out\\.ini|OUT\\.ini|sim\\.txt|sim_showme\\.txt|answers\\.txt)$"));
+    // One exercise program keeps its result file in a sub-folder, never gone into through a link.
     for (const QString &where : {folder, folder + QStringLiteral("/Sims")}) {
-        const QFileInfoList entries = QDir(where).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-        for (const QFileInfo &f : entries) {
-            if (temporary.match(f.fileName()).hasMatch() && f.lastModified() < settled)
-                QFile::remove(f.absoluteFilePath());
+        struct stat st;
+        if (::lstat(QFile::encodeName(where).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue;
+        const QDir dir(where);
+        for (const QString &name : dir.entryList({QStringLiteral("*.new-*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+            const std::optional<files::TemporaryName> t = files::temporary_name(name);
+            // A name stays while the copy that made it runs: it may be writing it now. Once that
+            // copy has ended, nothing can take the name into the file's place any more.
+            if (!t || !(t->file.isEmpty() || replaced.match(t->file).hasMatch()) || t->writer <= 0 || t->writer > std::numeric_limits<pid_t>::max() ||
+                ::kill(static_cast<pid_t>(t->writer), 0) == 0 || errno != ESRCH)
+                continue;
+            const QByteArray path = QFile::encodeName(dir.filePath(name));
+            if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                ::unlink(path.constData());
         }
     }
 }

@@ -14,9 +14,10 @@ QString settings_folder();
 // and one that cannot be entered leaves the root folder current, where the program finds none of
 // its files.
 QString enter_user_folder(const QString &folder);
-// Deletes the temporary files that saves interrupted by a crash or a kill left in the folder (a
-// save names its temporary file after the file it replaces, plus a dot and six letters or
-// digits). Only files untouched for a minute go: another copy of the program may be saving.
+// Deletes the temporary files that saves interrupted by a crash or a kill left in the folder and
+// its Sims folder: the names "<file>.new-<pid>-<n>" (or ".new-<pid>-<n>") that the program and its
+// exercise programs make for the files they replace, once the process named in them has ended.
+// Every other name is the user's and stays.
 void remove_interrupted_saves(const QString &folder);
 
 } // namespace kerav

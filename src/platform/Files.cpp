@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,18 +38,6 @@ Written failed(Written w, int error)
 {
     w.failure = failure_of(error);
     w.reason = qt_error_string(error);
-    return w;
-}
-
-// Qt reports a file error only as text: match it against the system's texts of the causes.
-Written failed(Written w, const QString &reason)
-{
-    for (const int e : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, ENOENT, ENOTDIR, ELOOP}) {
-        if (reason == qt_error_string(e))
-            return failed(std::move(w), e);
-    }
-    w.failure = Failure::Other;
-    w.reason = reason;
     return w;
 }
 
@@ -89,19 +79,8 @@ Written locate(const QString &name)
     return w;
 }
 
-// Why Qt could not open a replacement or put it in the file's place: Qt words a refusal of its own
-// ("Existing file ... is not writable"), which hides the cause, so the system is asked again
-// about the folder and the file.
-Written replace_failed(Written w, const QString &qt_reason)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(w.path).absolutePath());
-    const QByteArray file = QFile::encodeName(w.path);
-    if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return failed(std::move(w), errno);
-    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
-        return failed(std::move(w), errno);
-    return failed(std::move(w), qt_reason);
-}
+// The number that makes each temporary name of this process its own.
+std::atomic<quint64> temporary_serial{0};
 
 } // namespace
 
@@ -134,36 +113,67 @@ Replacement::Replacement(const QString &name) : w_(locate(name))
 {
     if (!w_.ok())
         return;
-    if (is_link(w_.path)) {
+    const QByteArray file = QFile::encodeName(w_.path);
+    struct stat st;
+    const bool exists = ::lstat(file.constData(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
         w_ = failed(std::move(w_), ELOOP);
         return;
     }
-    file_ = std::make_unique<QSaveFile>(w_.path);
-    file_->setDirectWriteFallback(false);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        w_ = replace_failed(std::move(w_), file_->errorString());
-        file_.reset();
+    // A file the user has made read-only stays as it is.
+    if (exists && ::access(file.constData(), W_OK) != 0) {
+        w_ = failed(std::move(w_), errno);
+        return;
+    }
+    // A name of this process's own, made here and now: an existing name (a link above all) is never
+    // opened, only passed over. Until it has the file's mode it is readable by no one else. A file
+    // whose name leaves no room for the ending (a student's name can take nearly all of it) gets
+    // the ending alone.
+    QByteArray stem = file + ".new-";
+    for (int tries = 0;; ++tries) {
+        temp_ = stem + QByteArray::number(::getpid()) + '-' + QByteArray::number(++temporary_serial);
+        fd_ = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd_ >= 0)
+            break;
+        const int error = errno;
+        if (error == ENAMETOOLONG && stem.size() > file.lastIndexOf('/') + 6) {
+            stem = file.left(file.lastIndexOf('/') + 1) + ".new-";
+            continue;
+        }
+        if (error != EEXIST || tries == 100) {
+            temp_.clear();
+            w_ = failed(std::move(w_), error);
+            return;
+        }
+    }
+    if (exists) {
+        // Failing to give it the old file's mode leaves it private, which is the safe side.
+        [[maybe_unused]] const int moded = ::fchmod(fd_, st.st_mode & 07777);
     }
 }
 
-Replacement::~Replacement()
+Replacement::~Replacement() { drop(); }
+
+void Replacement::drop()
 {
-    if (file_)
-        file_->cancelWriting();
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.constData());
+    temp_.clear();
 }
 
 bool Replacement::write(const char *data, qint64 size)
 {
-    if (!file_)
+    if (fd_ < 0)
         return false;
-    // The content goes to the temporary file straight, not through Qt's buffer: Qt 6.4 learns of
-    // a full disk only at the flush inside commit() and then renames the short file into place
-    // all the same. Written here, every failure is seen, with its cause, before the new file may
-    // take the old one's place.
-    const int error = write_all(file_->handle(), QByteArray::fromRawData(data, static_cast<qsizetype>(size)), false);
+    // Written straight to the temporary file, without a buffer in between, so every failure (a
+    // full disk above all) is seen here, with its cause, before the new file may take the old
+    // one's place.
+    const int error = write_all(fd_, QByteArray::fromRawData(data, static_cast<qsizetype>(size)), false);
     if (error != 0) {
-        file_->cancelWriting();
-        file_.reset();
+        drop();
         w_ = failed(std::move(w_), error);
         return false;
     }
@@ -172,18 +182,30 @@ bool Replacement::write(const char *data, qint64 size)
 
 Written Replacement::commit()
 {
-    if (!file_)
+    if (fd_ < 0)
         return w_;
-    const std::unique_ptr<QSaveFile> f = std::move(file_);
     // Synced before it takes the file's place: a failure to reach the disk shows here.
-    if (::fsync(f->handle()) != 0) {
-        const int error = errno;
-        f->cancelWriting();
-        return w_ = failed(std::move(w_), error);
+    int error = ::fsync(fd_) != 0 ? errno : 0;
+    if (::close(fd_) != 0 && error == 0)
+        error = errno;
+    fd_ = -1;
+    if (error == 0 && std::rename(temp_.constData(), QFile::encodeName(w_.path).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp_.constData());
+        w_ = failed(std::move(w_), error);
     }
-    if (!f->commit())
-        w_ = replace_failed(std::move(w_), f->errorString());
+    temp_.clear();
     return w_;
+}
+
+std::optional<TemporaryName> temporary_name(const QString &name)
+{
+    static const QRegularExpression shape(QStringLiteral("^(.*)\\.new-([0-9]{1,18})-[0-9]{1,18}$"));
+    const QRegularExpressionMatch m = shape.match(name);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return TemporaryName{m.captured(1), m.captured(2).toLongLong()};
 }
 
 Written append(const QString &name, const QByteArray &content)

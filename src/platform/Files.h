@@ -3,9 +3,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
-
-class QSaveFile;
 
 // The one way the program writes and reads its files. Every file it rewrites is replaced whole or
 // left exactly as it was, nothing is written outside the per-user folder, and neither a name there
@@ -47,6 +46,8 @@ QString path_in_write_folder(const QString &name);
 
 // Replaces the file with the content: the content goes to a temporary file that is flushed,
 // synced and checked before it takes the file's place, so a failure leaves the old file intact.
+// The temporary file is made afresh beside the file, never through a link, under a name of this
+// program's own (see temporary_name), with the file's mode, and renamed into its place.
 Written replace(const QString &name, const QByteArray &content);
 // The same replacement made in pieces, for content too large to hold at once: each piece goes
 // straight to the temporary file, which takes the file's place only at commit(). Dropped unless
@@ -63,9 +64,19 @@ public:
     const Written &outcome() const { return w_; }
 
 private:
+    void drop();
     Written w_;
-    std::unique_ptr<QSaveFile> file_;
+    int fd_ = -1;
+    QByteArray temp_; // the temporary file, while it is ours
 };
+// A replacement is written under "<file>.new-<pid>-<n>" beside the file: the process that writes it
+// and a number of that process's own; under ".new-<pid>-<n>" when the file's name is too long to
+// take the ending. What such a name tells; nullopt for any other name.
+struct TemporaryName {
+    QString file;      // the name of the file it was to replace; "" for a name too long to tell
+    qint64 writer = 0; // the process that made it
+};
+std::optional<TemporaryName> temporary_name(const QString &name);
 // Adds the content to the end of the file, created when missing; a failure adds nothing.
 Written append(const QString &name, const QByteArray &content);
 // Deletes a file of the write folder (a link itself, never what it points to; nothing through a

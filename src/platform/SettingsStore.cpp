@@ -1,5 +1,6 @@
 #include "Files.h"
 #include "Platform.h"
+#include "SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,122 +25,14 @@ namespace kerav {
 
 namespace {
 
-using Stored = QMap<QString, QVariant>; // "section/key" as Qt's settings name it
+using Stored = settings_file::Values; // "section/key" as Qt's settings name it
+using settings_file::Identity;
+using settings_file::text_of;
 
 QByteArray native(const QString &path) { return QFile::encodeName(path); }
 
-// Which file a name showed: a file replaced by another (every write replaces it) or changed in
-// place shows another identity.
-struct Identity {
-    bool regular = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtime{}, ctime{};
-
-    static Identity of(const struct stat &st)
-    {
-        Identity id;
-        id.regular = S_ISREG(st.st_mode);
-        if (id.regular) {
-            id.dev = st.st_dev;
-            id.ino = st.st_ino;
-            id.size = st.st_size;
-            id.mtime = st.st_mtim;
-            id.ctime = st.st_ctim;
-        }
-        return id;
-    }
-    static Identity of(const QString &path)
-    {
-        struct stat st;
-        return ::stat(native(path).constData(), &st) == 0 ? of(st) : Identity{};
-    }
-    bool operator==(const Identity &o) const
-    {
-        if (regular != o.regular)
-            return false;
-        return !regular || (dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-                            mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec);
-    }
-};
-
 constexpr int write_lock_wait_ms = 10000;
 constexpr int cleanup_lock_wait_ms = 2000;
-// A settings file is read only up to this size, as every other file the program reads: the program
-// writes none anywhere near it, and Qt would take seconds and gigabytes to parse a file of 200 MB.
-// A larger one is neither read nor replaced, so nothing in it is lost.
-constexpr qint64 settings_file_cap = files::small_file_cap;
-
-// A settings file as read, kept open for lookups: Qt splits it into sections at once and parses
-// a section only when a key of it is asked for, so a large file costs little until it is saved.
-// It is read through a name of its own for each reading, because Qt keeps what it read of a file
-// under the file's name and answers from that while the file's size and time (to the millisecond)
-// stay the same, which a copy of the program writing the file meanwhile can meet.
-class Reader {
-public:
-    struct Read {
-        bool ok = false;                 // a regular file that could be read, or no file
-        Identity id;                     // the file read
-        std::unique_ptr<QSettings> file; // none for a missing file
-        QString problem;                 // why a file there was not read, in words for the user
-    };
-    Read read(const QString &path)
-    {
-        Read r;
-        // Opening never blocks, so a named pipe in the file's place cannot hang the program.
-        const files::RegularFile f(path);
-        if (!f.ok()) {
-            r.ok = f.error() == files::Read::Error::Missing;
-            if (!r.ok)
-                r.problem = f.error() == files::Read::Error::NotRegular
-                                ? QStringLiteral("The settings file %1 is not a regular file, so it was not read.").arg(path)
-                                : QStringLiteral("The settings file %1 cannot be read: %2.").arg(path, qt_error_string(f.code()));
-            return r;
-        }
-        r.id = Identity::of(f.info());
-        if (f.info().st_size > settings_file_cap) {
-            r.problem = QStringLiteral("The settings file %1 is larger than %2 MB, so it was not read; it is left as it is, and "
-                                       "nothing in it is lost.").arg(path).arg(settings_file_cap / (1024 * 1024));
-            return r;
-        }
-        // The name leads to the file just opened, whatever happens to the path meanwhile. It
-        // stands beside the file for as long as Qt reads it; where the folder cannot take it,
-        // the opened file is read by the one name the system gives it.
-        const QByteArray opened = "/proc/self/fd/" + QByteArray::number(f.handle());
-        const QString alias = path + QStringLiteral(".read-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial_);
-        const bool aliased = ::symlink(opened.constData(), native(alias).constData()) == 0;
-        r.file = std::make_unique<QSettings>(aliased ? alias : QFile::decodeName(opened), QSettings::IniFormat);
-        r.ok = r.file->status() != QSettings::AccessError;
-        if (aliased)
-            ::unlink(native(alias).constData());
-        if (!r.ok) {
-            r.file.reset();
-            r.problem = QStringLiteral("The settings file %1 cannot be read.").arg(path);
-        }
-        return r;
-    }
-    // Every value of a file as read.
-    static Stored values(const Read &r)
-    {
-        Stored v;
-        if (r.file)
-            for (const QString &k : r.file->allKeys())
-                v.insert(k, r.file->value(k));
-        return v;
-    }
-
-private:
-    quint64 serial_ = 0;
-};
-
-QString text_of(const QVariant &v)
-{
-    // A hand-edited value with a comma reads back as a list.
-    if (v.metaType().id() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
-}
 
 class QtSettingsStore : public SettingsStore {
 public:
@@ -147,7 +40,7 @@ public:
 
     QString get(const QString &app, const QString &section, const QString &key, const QString &def) override
     {
-        const Reader::Read &f = current(app);
+        const settings_file::Reading &f = current(app);
         const QVariant v = f.file ? f.file->value(path(section, key)) : QVariant();
         return v.isValid() ? text_of(v) : def;
     }
@@ -188,11 +81,11 @@ public:
 private:
     // Each settings file as last read: it is read again only when another file stands under its
     // name (every write replaces it), so a window's many keys cost one reading.
-    const Reader::Read &current(const QString &app)
+    const settings_file::Reading &current(const QString &app)
     {
-        Reader::Read &f = files_[app.toLower()];
+        settings_file::Reading &f = files_[app.toLower()];
         if (!f.ok || !(f.id == Identity::of(file(app))))
-            f = reader_.read(file(app));
+            f = settings_file::read(file(app));
         return f;
     }
 
@@ -231,10 +124,10 @@ private:
         } else if (errno != ENOENT) {
             return fail(QStringLiteral("The settings file %1 cannot be reached: %2.").arg(real, qt_error_string(errno)));
         }
-        const Reader::Read &f = current(app);
+        const settings_file::Reading &f = current(app);
         if (!f.ok)
             return fail(f.problem); // what it holds would be lost
-        const Stored now = Reader::values(f);
+        const Stored now = settings_file::values(f);
         Stored next = now;
         edit(next);
         if (next == now && (f.id.regular || next.isEmpty()))
@@ -260,13 +153,13 @@ private:
         }
         // Qt renames its file into place even when its write failed (a full disk leaves it short):
         // the file must hold exactly what was asked.
-        Reader::Read back;
+        settings_file::Reading back;
         if (why.isEmpty()) {
-            back = reader_.read(temp);
-            if (!back.ok && back.id.regular && back.id.size > settings_file_cap)
+            back = settings_file::read(temp);
+            if (back.too_large)
                 why = QStringLiteral("The settings would take more than %1 MB, more than the program reads, so the file %2 is left "
-                                     "as it was.").arg(settings_file_cap / (1024 * 1024)).arg(real);
-            else if (!back.ok || !back.file || Reader::values(back) != next)
+                                     "as it was.").arg(settings_file::cap / (1024 * 1024)).arg(real);
+            else if (!back.ok || !back.file || settings_file::values(back) != next)
                 why = why_not_written(real, next);
         }
         if (why.isEmpty()) {
@@ -323,13 +216,12 @@ private:
         return QStringLiteral("The settings file %1 could not be written whole.").arg(real);
     }
 
-    QString file(const QString &app) const { return dir_ + QLatin1Char('/') + app.toLower() + QStringLiteral(".ini"); }
+    QString file(const QString &app) const { return settings_file::path_of(dir_, app); }
     // The store ignores case: sections and keys are kept in lower case.
     static QString path(const QString &section, const QString &key) { return section.toLower() + QLatin1Char('/') + key.toLower(); }
 
     QString dir_;
-    std::map<QString, Reader::Read> files_;
-    Reader reader_;
+    std::map<QString, settings_file::Reading> files_;
     quint64 serial_ = 0;
     QString failure_;
 };

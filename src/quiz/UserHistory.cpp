@@ -50,8 +50,17 @@ void reset_user_history(Program &program, QWidget *owner)
     }
     Trap trap(program, QString(), QString(), Trap::Mode::Skip);
     bool removed = true;
+    QString busy;
     trap.step([&] {
         const StudentFiles names = student_files(s);
+        // A save of the page that another copy of the program is making finishes first, so it
+        // cannot bring the page back once it has been cleared.
+        const HistoryLock lock;
+        if (!lock.held()) {
+            removed = false;
+            busy = lock.refusal(names.history).reason;
+            return;
+        }
         for (const QString &results : names.results)
             removed = files::remove(results) && removed;
         removed = files::remove(names.history) && removed;
@@ -66,7 +75,9 @@ void reset_user_history(Program &program, QWidget *owner)
     if (removed)
         program.msgbox(s.student_name + QStringLiteral(" history has been cleared."), mb::OKOnly, QString(), owner);
     else
-        program.msgbox(QStringLiteral("The history of ") + s.student_name + QStringLiteral(" could not be cleared."), mb::Exclamation, QString(), owner);
+        program.msgbox(QStringLiteral("The history of ") + s.student_name + QStringLiteral(" could not be cleared") +
+                           (busy.isEmpty() ? QString() : QStringLiteral(": ") + busy) + QLatin1Char('.'),
+                       mb::Exclamation, QString(), owner);
 }
 
 void view_test_score_history(Program &program, QWidget *owner)

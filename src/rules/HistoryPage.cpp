@@ -121,6 +121,16 @@ files::Written refused(const QString &path, files::Failure failure, const QStrin
 
 } // namespace
 
+HistoryLock::HistoryLock() : lock_(files::write_folder(), history_lock_wait_ms) {}
+
+files::Written HistoryLock::refusal(const QString &path) const
+{
+    if (lock_.error() == EWOULDBLOCK)
+        return refused(path, files::Failure::Busy,
+                       QStringLiteral("another copy of the program kept the folder locked for %1 seconds").arg(history_lock_wait_ms / 1000));
+    return files::failed_write(path, lock_.error());
+}
+
 files::Written save_history(const State &s, const CategoryLines &categories, const QDateTime &now, const QLocale &loc)
 {
     const QString page = history_page_name(s);
@@ -129,13 +139,9 @@ files::Written save_history(const State &s, const CategoryLines &categories, con
         path = QFileInfo(page).absoluteFilePath();
     // Copies of the program that end quizzes of the same student at once take turns: each reads,
     // extends and replaces the page while no other does, so no entry is lost to another's.
-    const files::FolderLock lock(files::write_folder(), history_lock_wait_ms);
-    if (!lock.held()) {
-        if (lock.error() == EWOULDBLOCK)
-            return refused(path, files::Failure::Busy,
-                           QStringLiteral("another copy of the program kept the folder locked for %1 seconds").arg(history_lock_wait_ms / 1000));
-        return files::failed_write(path, lock.error());
-    }
+    const HistoryLock lock;
+    if (!lock.held())
+        return lock.refusal(path);
     // Only a regular file is a page: a named pipe would hang the quiz end, a device would never
     // end. Anything else is left exactly as it is.
     files::RegularFile old(path, false);

@@ -20,6 +20,19 @@ QString history_entry(const State &s, const CategoryLines &categories, const QDa
 // thousand quizzes and more, far beyond a lifetime of study. It is read and copied a piece at a
 // time, so its size costs time (a second or so at the cap) but never memory.
 inline constexpr qint64 history_page_cap = 256 * 1024 * 1024;
+// Copies of the program take turns at the students' history pages: saving an entry and clearing a
+// student's history each hold this lock (on the write folder) while they work. A copy that keeps
+// it is waited for only so long.
+class HistoryLock {
+public:
+    HistoryLock();
+    bool held() const { return lock_.held(); }
+    // Why it is not held, as the failure of a write of the file at path.
+    files::Written refusal(const QString &path) const;
+
+private:
+    files::FolderLock lock_;
+};
 // Puts a new entry on line 2 of the student's page, creating it with its header when missing.
 // "temp.hist" receives the page as it was. The page is replaced whole: a failure leaves it exactly
 // as it was. Copies of the program take turns for the whole save, so none loses another's entry.

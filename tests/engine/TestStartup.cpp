@@ -64,6 +64,7 @@ private slots:
     void huge_tag_file_is_read_only_in_part();
     void program_does_not_link_what_it_loads_later();
     void clean_start_of_the_program_logs_nothing();
+    void start_problems_are_told_once_before_the_start_screen();
 };
 
 void TestStartup::branding_data()
@@ -523,6 +524,59 @@ void TestStartup::clean_start_of_the_program_logs_nothing()
     QVERIFY(QFileInfo::exists(user_folder + QStringLiteral("file.wrt"))); // the start-up ran to its end
     QFile log(user_folder + QStringLiteral("error.log"));
     QVERIFY2(!log.exists(), log.open(QIODevice::ReadOnly) ? log.readAll().constData() : "");
+}
+
+// A settings file over the cap is named at start, with the cap and what it means, in one box
+// before the start screen; a file as large as is read, other files of the folder, and a start
+// with nothing to tell show nothing. Several files share the box, after the per-user folder's own.
+void TestStartup::start_problems_are_told_once_before_the_start_screen()
+{
+    CurrentFolder cwd;
+    QTemporaryDir settings;
+    auto sized = [&](const QString &name, qint64 size) {
+        QFile f(settings.path() + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size)); // sparse
+    };
+    const qint64 cap = 1024 * 1024;
+    sized(QStringLiteral("keravtest.ini"), cap);
+    sized(QStringLiteral("kerav.ini"), 100);
+    sized(QStringLiteral("notes.ini"), 2 * cap); // not a settings file of the program
+    {
+        FakeProgram fp(QStringLiteral("43749"));
+        tell_start_problems(*fp, QString(), settings.path());
+        Main(*fp);
+        QVERIFY(fp.dialogs->messages.isEmpty());
+    }
+
+    sized(QStringLiteral("keravtest.ini"), cap + 1);
+    {
+        FakeProgram fp(QStringLiteral("43749"));
+        tell_start_problems(*fp, QString(), settings.path());
+        QCOMPARE(fp.dialogs->messages.size(), 1);
+        QCOMPARE(fp.dialogs->messages[0].text,
+                 QStringLiteral("The settings file %1/keravtest.ini is larger than 1 MB, the most the program reads, so it was not "
+                                "read. Its options show their defaults, and saving them is refused until the file is moved out of "
+                                "the way.").arg(settings.path()));
+        QCOMPARE(fp.dialogs->messages[0].style, int(mb::Exclamation));
+        QVERIFY(!fp->forms().is_loaded(QStringLiteral("Welcome")));
+        Main(*fp);
+        QCOMPARE(fp.dialogs->messages.size(), 1); // told once
+        QVERIFY(fp->forms().get<Welcome>().widget()->isVisible());
+    }
+
+    sized(QStringLiteral("kerav_study_saver.ini"), 5 * cap);
+    {
+        FakeProgram fp(QStringLiteral("43749"));
+        tell_start_problems(*fp, QStringLiteral("The folder /nowhere/kerav could not be created."), settings.path());
+        QCOMPARE(fp.dialogs->messages.size(), 2);
+        QCOMPARE(fp.dialogs->messages[0].text,
+                 QStringLiteral("The folder /nowhere/kerav could not be created. Results and history cannot be saved in this session."));
+        QVERIFY(fp->user_folder_problem_told());
+        QVERIFY(fp.dialogs->messages[1].text.startsWith(
+            QStringLiteral("The settings files %1/keravtest.ini and %1/kerav_study_saver.ini are larger than 1 MB").arg(settings.path())));
+        QVERIFY(fp.dialogs->messages[1].text.endsWith(QStringLiteral("until the files are moved out of the way.")));
+    }
 }
 
 QTEST_MAIN(TestStartup)

@@ -4,7 +4,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace kerav;
+
+namespace {
+
+// The number of a process that has ended.
+pid_t ended_process()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+} // namespace
 
 class TestUserFolder : public QObject {
     Q_OBJECT
@@ -43,32 +60,83 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"data"}));
     }
 
-    void interrupted_saves_are_cleared_away()
+    // A start clears what replacements of this program and its exercise programs left when their
+    // process ended on the way, and nothing else: the user's own files beside the results file and
+    // the history page stay, whatever their names and age, and so does a replacement of a copy
+    // that still runs.
+    void a_start_clears_only_what_ended_saves_left()
     {
         QTemporaryDir dir;
-        const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-3600);
-        auto make = [&](const QString &name, bool old) {
-            QFile f(dir.path() + "/" + name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("partial");
+        const QString d = dir.path() + "/";
+        QVERIFY(QDir().mkdir(d + "Sims"));
+        const QDateTime long_ago = QDateTime::currentDateTime().addDays(-30);
+        auto make = [&](const QString &name) {
+            QFile f(d + name);
+            QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(name));
+            f.write(name.toUtf8());
             f.flush();
-            if (old)
-                QVERIFY(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
         };
-        QVERIFY(QDir(dir.path()).mkdir("Sims"));
-        for (const QString &left : {"41392.STUDENT.results.Ab12Cd", "history.41392.ANN.htm.xYz789", "temp.hist.QWERTY",
-                                    "Version.txt.abcdef", "out.ini.abcdef", "Sims/OUT.ini.Zz9Zz9", "sim.txt.a1b2c3",
-                                    "sim_showme.txt.Q1w2E3", "answers.txt.zzzzzz"})
-            make(left, true);
-        make("41392.STUDENT.results.NOW123", false); // a save of another copy of the program, going on
-        make("41392.STUDENT.results", true);
-        make("Sims/OUT.ini", true);
-        make("notes.backup", true);                  // not a file the program replaces
-        make("other.ini.abcdef", true);
+        const pid_t ended = ended_process();
+        const QString by_ended = QStringLiteral(".new-%1-").arg(ended);
+        // A save of a copy that was ended on the way, with its own file in place.
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            files::set_write_folder(dir.path());
+            files::Replacement r(QStringLiteral("41392.STUDENT.results"));
+            r.write("half a file");
+            ::_exit(r.outcome().ok() ? 0 : 1); // killed before its commit
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(saver, &status, 0), saver);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QStringList left_by_saver = QDir(d).entryList(QDir::Files);
+        QCOMPARE(left_by_saver.size(), 1);
+        const std::optional<files::TemporaryName> named = files::temporary_name(left_by_saver[0]);
+        QVERIFY(named && named->file == QLatin1String("41392.STUDENT.results") && named->writer == saver);
+
+        const QStringList users = {"41392.STUDENT.results", "41392.STUDENT.results.backup", "41392.STUDENT.results.bak",
+                                   "41392.STUDENT.results.old", "41392.STUDENT.results.Ab12Cd", "history.41392.STUDENT.htm",
+                                   "history.41392.STUDENT.htm.backup", "history.41392.STUDENT.htm.bak", "history.41392.STUDENT.htm.old",
+                                   "history.41392.STUDENT.htm.xYz789", "temp.hist.QWERTY", "Sims/OUT.ini.Zz9Zz9", "Sims/OUT.ini.bak",
+                                   "41392.STUDENT.results.new-copy", "notes.txt" + by_ended + "1", "history.41392.STUDENT.htm.new-1x-2"};
+        for (const QString &name : users)
+            make(name);
+        const QStringList leftovers = {"41392.STUDENT.results" + by_ended + "3", "history.41392.STUDENT.htm" + by_ended + "12",
+                                       "temp.hist" + by_ended + "13", "Version.txt" + by_ended + "2", "out.ini" + by_ended + "1",
+                                       "Sims/OUT.ini" + by_ended + "1", "sim.txt" + by_ended + "4",
+                                       by_ended + "6"}; // of a file whose name left no room for the ending
+        for (const QString &name : leftovers)
+            make(name);
+        // Of a copy that runs (this one): it may be writing it now.
+        const QString running = QStringLiteral("history.41392.ANN.htm.new-%1-7").arg(::getpid());
+        make(running);
+        // Named as a save's, but a folder and a link are never a save's.
+        QVERIFY(QDir().mkdir(d + "OUT.ini" + by_ended + "9"));
+        QVERIFY(QFile::link(d + "notes.txt" + by_ended + "1", d + "answers.txt" + by_ended + "5"));
+
         remove_interrupted_saves(dir.path());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-                 QStringList({"41392.STUDENT.results", "41392.STUDENT.results.NOW123", "notes.backup", "other.ini.abcdef"}));
-        QCOMPARE(QDir(dir.path() + "/Sims").entryList(QDir::Files), QStringList({"OUT.ini"}));
+        QStringList kept = users + QStringList{running, "OUT.ini" + by_ended + "9", "answers.txt" + by_ended + "5", "Sims"};
+        kept.sort();
+        QStringList now = QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &name : QDir(d + "Sims").entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            now << "Sims/" + name;
+        now.sort();
+        QCOMPARE(now, kept);
+        for (const QString &name : users) {
+            QFile f(d + name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), name.toUtf8());
+        }
+
+        // A Sims folder that is a link is not gone into.
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(d + "Sims").removeRecursively());
+        QVERIFY(QFile::link(elsewhere.path(), d + "Sims"));
+        const QString there = elsewhere.path() + "/OUT.ini" + by_ended + "1";
+        QVERIFY(QFile(there).open(QIODevice::WriteOnly));
+        remove_interrupted_saves(dir.path());
+        QVERIFY(QFile::exists(there));
     }
 
     void folders_follow_the_desktop_variables()

@@ -142,6 +142,64 @@ private slots:
         QCOMPARE(contents(target), QByteArray("target's own text"));
     }
 
+    // The new file is written under a name of this program's own beside the file, made afresh: a
+    // link standing at that name is passed over, never written through. The new file keeps the
+    // old one's mode, and a file the user has made read-only is left as it is.
+    void a_replacement_is_made_afresh_under_a_name_of_its_own()
+    {
+        TempCurrentFolder cwd;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.path() + QStringLiteral("/target");
+        put(target, "target's own text");
+        const QString file = QStringLiteral("41392.STUDENT.results");
+        put(file, "old");
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
+        QString taken;
+        {
+            files::Replacement r(file);
+            const QStringList names = names_in(cwd.path());
+            QCOMPARE(names.size(), 2);
+            taken = names[1];
+            const std::optional<files::TemporaryName> t = files::temporary_name(taken);
+            QVERIFY2(t && t->file == file && t->writer == ::getpid(), qPrintable(taken));
+        }
+        QCOMPARE(names_in(cwd.path()), QStringList{file}); // dropped without a commit
+        // The next replacement's name: the same, with the next number.
+        const qsizetype dash = taken.lastIndexOf(QLatin1Char('-'));
+        const QString next = taken.left(dash + 1) + QString::number(taken.mid(dash + 1).toLongLong() + 1);
+        QVERIFY(QFile::link(target, next));
+        QVERIFY(files::replace(file, "new").ok());
+        QCOMPARE(contents(file), QByteArray("new"));
+        QCOMPARE(contents(target), QByteArray("target's own text"));
+        QVERIFY(QFileInfo(next).isSymLink());
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QVERIFY(files::replace(QStringLiteral("fresh.txt"), "x").ok());
+        QVERIFY(::stat("fresh.txt", &st) == 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(st.st_mode & 07777, mode_t(0666 & ~mask));
+
+        // Read-only to its owner, who is an ordinary user (the superuser may write anything).
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0440) == 0);
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(cwd.path()).constData(), 65534, 65534) == 0 &&
+                    ::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(10);
+            ::_exit(files::replace(file, "newer").failure == files::Failure::NotWritable ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(contents(file), QByteArray("new"));
+    }
+
     // A linked folder carries a name somewhere else just as a linked file does: nothing is
     // written, appended, deleted or read through it.
     void linked_folders_are_never_gone_through()

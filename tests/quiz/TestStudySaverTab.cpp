@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace kerav;
 using namespace kerav::test;
 
@@ -241,23 +243,32 @@ private slots:
     }
 
     // The launcher becomes the stored program, started with "aaaa" and the stored test id; a test id
-    // that is no number, or a program that is not there, starts nothing.
+    // that is no number, or a program that is not there, starts nothing. Its settings file is read
+    // as the program reads them: a named pipe in its place (which would block a reader for ever)
+    // and a file over the cap (here one that names the test and the program at its start) are
+    // left alone, and the launcher says why.
     void launcher_starts_the_stored_program_data()
     {
         QTest::addColumn<QString>("which_test");
         QTest::addColumn<bool>("program_there");
+        QTest::addColumn<QString>("file");    // "", "pipe" or "large"
         QTest::addColumn<QString>("started_with");
-        QTest::newRow("set up") << "41392" << true << "aaaa41392";
-        QTest::newRow("a test id with more in it") << "41392; rm -rf x" << true << "";
-        QTest::newRow("no program") << "41392" << false << "";
-        QTest::newRow("nothing set up") << "" << true << "";
+        QTest::addColumn<QString>("said");    // in what the launcher tells
+        QTest::newRow("set up") << "41392" << true << "" << "aaaa41392" << "";
+        QTest::newRow("a test id with more in it") << "41392; rm -rf x" << true << "" << "" << "is not a test id";
+        QTest::newRow("no program") << "41392" << false << "" << "" << "cannot be started";
+        QTest::newRow("nothing set up") << "" << true << "" << "" << "no test is set up yet";
+        QTest::newRow("a named pipe for the settings file") << "" << true << "pipe" << "" << "is not a regular file, so it was not read";
+        QTest::newRow("a settings file over the cap") << "41392" << true << "large" << "" << "is larger than 1 MB, so it was not read";
     }
 
     void launcher_starts_the_stored_program()
     {
         QFETCH(QString, which_test);
         QFETCH(bool, program_there);
+        QFETCH(QString, file);
         QFETCH(QString, started_with);
+        QFETCH(QString, said);
         QTemporaryDir home;
         const QString program = home.path() + "/kerav";
         const QString record = home.path() + "/started.txt";
@@ -269,11 +280,23 @@ private slots:
             f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
         QDir().mkpath(home.path() + "/config/kerav");
-        {
-            QSettings ini(home.path() + "/config/kerav/kerav_study_saver.ini", QSettings::IniFormat);
-            if (!which_test.isEmpty()) {
-                ini.setValue("settings/which_test", which_test);
-                ini.setValue("settings/where_test", program);
+        const QString ini_file = home.path() + "/config/kerav/kerav_study_saver.ini";
+        if (file == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(ini_file).constData(), 0600) == 0);
+        } else {
+            {
+                QSettings ini(ini_file, QSettings::IniFormat);
+                if (!which_test.isEmpty()) {
+                    ini.setValue("settings/which_test", which_test);
+                    ini.setValue("settings/where_test", program);
+                }
+            }
+            if (file == QLatin1String("large")) {
+                QFile f(ini_file);
+                QVERIFY(f.open(QIODevice::Append));
+                f.write("[notes]\n");
+                for (int i = 0; f.size() <= 1024 * 1024; ++i)
+                    f.write("note" + QByteArray::number(i) + "=" + QByteArray(100, 'n') + "\n");
             }
         }
         QProcess launcher;
@@ -281,12 +304,16 @@ private slots:
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         launcher.setProcessEnvironment(env);
         launcher.start(app_dir() + "kerav_study_saver", {});
-        QVERIFY(launcher.waitForFinished(10000));
+        const bool ended = launcher.waitForFinished(10000);
+        if (!ended)
+            launcher.kill();
+        QVERIFY2(ended, "the launcher did not end");
         QFile started(record);
         if (started_with.isEmpty()) {
             QCOMPARE(launcher.exitCode(), 1);
             QVERIFY(!started.exists());
-            QVERIFY(!launcher.readAllStandardError().isEmpty()); // it says why
+            const QString told = QString::fromLocal8Bit(launcher.readAllStandardError());
+            QVERIFY2(told.startsWith("kerav_study_saver: ") && told.contains(said), qPrintable(told)); // it says why
         } else {
             QCOMPARE(launcher.exitCode(), 0);
             QVERIFY(started.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "quiz/ExamOptionFrame.h"
 #include "quiz/UserHistory.h"
+#include "platform/Files.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -9,6 +10,9 @@
 #include "TempFolder.h"
 
 #include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -225,6 +229,60 @@ private slots:
         p.dialogs->messages.clear();
         reset_user_history(*p, nullptr);
         QVERIFY(!p.dialogs->messages[1].text.contains(QStringLiteral("has been cleared")));
+    }
+
+    // Another copy of the program is saving the student's page when the history is cleared: the
+    // reset waits for that save and deletes what it wrote, so "cleared" is never shown while the
+    // page is back. A copy that keeps the folder locked longer than any save fails the reset,
+    // which says why.
+    void reset_waits_for_a_save_of_another_copy()
+    {
+        FakeProgram p;
+        State &s = p.s();
+        s.part_number = s.test_id = QStringLiteral("41392");
+        s.student_name = QStringLiteral("ANN");
+        const QString page = QStringLiteral("history.41392.ANN.htm");
+        touch(page);
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        // The other copy: holds the lock for hold_ms, writing the page at its end, and tells what
+        // it wrote.
+        auto other_copy = [&](int hold_ms) -> pid_t {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                const files::FolderLock lock(QDir::currentPath(), 0);
+                if (!lock.held() || ::write(ready[1], "s", 1) != 1)
+                    ::_exit(2);
+                ::usleep(hold_ms * 1000);
+                ::_exit(files::replace(page, "<html>an entry saved by the other copy</html>\r\n").ok() ? 0 : 1);
+            }
+            char c = 0;
+            return pid > 0 && ::read(ready[0], &c, 1) == 1 ? pid : -1;
+        };
+        auto exit_code = [](pid_t pid) {
+            int status = 0;
+            return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+
+        const pid_t saving = other_copy(400);
+        QVERIFY(saving > 0);
+        reset_user_history(*p, nullptr);
+        QCOMPARE(exit_code(saving), 0); // the other copy's page was written
+        QCOMPARE(p.dialogs->messages.value(1).text, QStringLiteral("ANN history has been cleared."));
+        QVERIFY(!QFile::exists(page));
+
+        touch(page);
+        p.dialogs->messages.clear();
+        const pid_t stuck = other_copy(12000);
+        QVERIFY(stuck > 0);
+        reset_user_history(*p, nullptr);
+        QCOMPARE(p.dialogs->messages.value(1).text,
+                 QStringLiteral("The history of ANN could not be cleared: another copy of the program kept the folder locked for 10 seconds."));
+        QCOMPARE(p.dialogs->messages.value(1).style, int(mb::Exclamation));
+        QCOMPARE(exit_code(stuck), 0);
+        QVERIFY(QFile::exists(page));
+        ::close(ready[0]);
+        ::close(ready[1]);
     }
 
     void view_history()

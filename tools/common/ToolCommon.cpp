@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cstdio>
 
@@ -131,20 +130,17 @@ bool write_ini_section(const QString &path, const QString &section,
         *error = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
-    // QSaveFile writes through a link to its target; the exchange folder must only ever get a
-    // plain file of ours.
+    // A link in the file's place is taken away, never written through: the exchange folder must
+    // only ever get a plain file of ours.
     if (info.isSymLink() && !QFile::remove(path)) {
         *error = QStringLiteral("The link %1 cannot be replaced.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.flush()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    // Replaced as the test engine replaces its files, under a temporary name that its next start
+    // knows to clear should this program be ended in the middle.
+    const files::Written w = files::replace(path, text);
+    if (!w.ok()) {
+        *error = QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), w.reason);
         return false;
     }
     return true;

@@ -1,15 +1,17 @@
 // The Kerav Study Saver launcher. It reads the test and the program that the options window's
 // "Set as DEFAULT Screen Saver" stored (settings file kerav_study_saver.ini, section "settings", keys
 // "which_test" and "where_test") and becomes that program, started with "aaaa" and the test id: the
-// program then runs as the full-screen study screensaver until a key or a mouse move.
+// program then runs as the full-screen study screensaver until a key or a mouse move. A settings file
+// that is not a regular file, or is larger than the program reads, is left alone, and said.
 //
 // Arguments that screen-saver hosts pass (-root, -window-id ...) are ignored; --help says how it works.
+#include "platform/SettingsFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +25,7 @@ QString settings_file()
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/kerav/kerav_study_saver.ini");
+    return kerav::settings_file::path_of(base + QStringLiteral("/kerav"), QStringLiteral("kerav_study_saver"));
 }
 
 int fail(const QString &text)
@@ -46,10 +48,16 @@ int main(int argc, char **argv)
     }
     QString test_id, program;
     {
-        // The settings file as the program writes it: section and key names in lower case.
-        QSettings settings(settings_file(), QSettings::IniFormat);
-        test_id = settings.value(QStringLiteral("settings/which_test")).toString().trimmed();
-        program = settings.value(QStringLiteral("settings/where_test")).toString();
+        // Read as the program reads its settings files: a named pipe in the file's place cannot
+        // hang the launcher, nor a huge file take its memory. The program writes section and key
+        // names in lower case.
+        const kerav::settings_file::Reading settings = kerav::settings_file::read(settings_file());
+        if (!settings.ok)
+            return fail(settings.problem);
+        if (settings.file) {
+            test_id = kerav::settings_file::text_of(settings.file->value(QStringLiteral("settings/which_test"))).trimmed();
+            program = kerav::settings_file::text_of(settings.file->value(QStringLiteral("settings/where_test")));
+        }
     }
     if (test_id.isEmpty() || program.isEmpty())
         return fail(QStringLiteral("no test is set up yet: open a practice test, go to the Kerav Study Saver tab of its "
