@@ -334,7 +334,11 @@ private slots:
         QCOMPARE(::wait4(child, &status, 0, &use), child);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
+#ifndef __SANITIZE_ADDRESS__
+        // The address sanitizer keeps freed memory aside to catch its later use, so there the
+        // process's peak says nothing about what the save holds at once.
         QVERIFY2(use.ru_maxrss - before_kb < 16 * 1024, qPrintable(QStringLiteral("the save took %1 MB more").arg((use.ru_maxrss - before_kb) / 1024)));
+#endif
         const QByteArray entry = history_entry(*s, {}, when, us).toLocal8Bit() + "\r\n";
         QCOMPARE(QFileInfo(page).size(), old_size + entry.size());
         QCOMPARE(QFileInfo(QStringLiteral("temp.hist")).size(), old_size);
