@@ -2,6 +2,7 @@
 // Fixtures shared by the start-up, start-screen and About box tests.
 #include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "rules/BankLoader.h"
 #include "engine/Form.h"
 #include "engine/Program.h"
@@ -43,15 +44,6 @@ inline BankData fixture_bank(int count, const QString &module = QStringLiteral("
         b.records.push_back(r);
     }
     return b;
-}
-
-// Writes a file (bytes as given), creating its folder.
-inline void write_file(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 // The part of an error-log line after its date: " - label - moduleNN - description - ".

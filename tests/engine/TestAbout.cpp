@@ -218,8 +218,8 @@ void TestAbout::picture()
     CurrentFolder cwd;
     QTemporaryDir empty_app;
     if (own) // a 1 x 1 GIF (Qt reads GIF but does not write it)
-        write_file(QStringLiteral("oemsplash.gif"),
-                   QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"));
+        put(QStringLiteral("oemsplash.gif"),
+            QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"));
     FakeProgram fp(QStringLiteral("43749"), installed ? app_dir() : empty_app.path() + QLatin1Char('/'));
     fp->forms().show(About1::name);
     auto &about = fp->forms().get<About1>();

@@ -1,5 +1,6 @@
 #include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FixtureBanks.h"
 #include "QuizFixture.h"
 #include "TempFolder.h"
@@ -797,11 +798,7 @@ private slots:
         QuizLayout l;
         l.order = {5, 1, 2, 3};
         QFile::remove(QStringLiteral("out.ini"));
-        auto write_result = [](const char *value) {
-            QFile f(QStringLiteral("out.ini"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("[Answer]\r\nresult=") + value + "\r\n");
-        };
+        auto write_result = [](const char *value) { put(QStringLiteral("out.ini"), QByteArray("[Answer]\r\nresult=") + value + "\r\n"); };
         write_result("Success"); // stale, from an earlier run
         quest &w = q.start(l);
         QVERIFY(!QFile::exists(QStringLiteral("out.ini"))); // removed before the question showed

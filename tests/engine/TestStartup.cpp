@@ -138,9 +138,9 @@ void TestStartup::branding()
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
     if (!oem.isNull())
-        write_file(QStringLiteral("oem.oem"), oem);
+        put(QStringLiteral("oem.oem"), oem);
     if (!log.isNull())
-        write_file(app_dir + QStringLiteral("qv.log"), log);
+        put(app_dir + QStringLiteral("qv.log"), log);
     if (logo)
         QVERIFY(QImage(40, 20, QImage::Format_RGB32).save(app_dir + QStringLiteral("velmologo.jpg"), "JPG"));
 
@@ -193,7 +193,7 @@ void TestStartup::background_picture()
 
     CurrentFolder cwd;
     if (!file.isNull())
-        write_file(QStringLiteral("oemsplash.jpg"), file);
+        put(QStringLiteral("oemsplash.jpg"), file);
     // A program folder with the design pictures, and with or without the installed picture.
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
@@ -266,8 +266,8 @@ void TestStartup::second_start_up_is_the_same()
     CurrentFolder cwd;
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
-    write_file(QStringLiteral("oem.oem"), "ETALLOWEN\r\nsupport@tallowen.example.net\r\n");
-    write_file(app_dir + QStringLiteral("qv.log"), "vlm_\r\n");
+    put(QStringLiteral("oem.oem"), "ETALLOWEN\r\nsupport@tallowen.example.net\r\n");
+    put(app_dir + QStringLiteral("qv.log"), "vlm_\r\n");
     QVERIFY(QImage(40, 20, QImage::Format_RGB32).save(app_dir + QStringLiteral("velmologo.jpg"), "JPG"));
     FakeProgram fp(QStringLiteral("43749"), app_dir);
     fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("num_times"), QStringLiteral("7"));
@@ -386,7 +386,7 @@ void TestStartup::write_probe()
 
     CurrentFolder cwd;
     if (before == QLatin1String("file"))
-        write_file(QStringLiteral("file.wrt"), "older");
+        put(QStringLiteral("file.wrt"), "older");
     if (before == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(QStringLiteral("file.wrt")));
     FakeProgram fp(QStringLiteral("43749"));
@@ -395,9 +395,7 @@ void TestStartup::write_probe()
     Main(*fp);
 
     if (before != QLatin1String("folder")) {
-        QFile f(QStringLiteral("file.wrt"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before == QLatin1String("none") ? QByteArray("TEST\r\n") : QByteArray("older"));
+        QCOMPARE(contents(QStringLiteral("file.wrt")), before == QLatin1String("none") ? QByteArray("TEST\r\n") : QByteArray("older"));
     }
     QCOMPARE(fp.dialogs->messages.size(), message ? 1 : 0);
     if (message) {
@@ -464,7 +462,7 @@ void TestStartup::partner_log_is_read_line_by_line()
 {
     // The reader's line ends: CR LF, CR and LF each end a line; the last line needs no end.
     CurrentFolder cwd;
-    write_file(QStringLiteral("lines.txt"), "one\r\ntwo\rthree\nfour");
+    put(QStringLiteral("lines.txt"), "one\r\ntwo\rthree\nfour");
     TextLineReader r(QStringLiteral("lines.txt"));
     QStringList lines;
     while (!r.at_end())
@@ -478,11 +476,8 @@ void TestStartup::partner_log_is_read_line_by_line()
 void TestStartup::huge_tag_file_is_read_only_in_part()
 {
     CurrentFolder cwd;
-    QFile tag(QStringLiteral("oem.oem"));
-    QVERIFY(tag.open(QIODevice::WriteOnly));
-    tag.write("ETALLOWEN\r\nhelp@oem.example.net");
-    QVERIFY(tag.resize(100LL * 1024 * 1024)); // the rest is zeros, without a line end
-    tag.close();
+    // A head, then zeros without a line end.
+    put_sparse(QStringLiteral("oem.oem"), 100LL * 1024 * 1024, "ETALLOWEN\r\nhelp@oem.example.net");
     FakeProgram fp(QStringLiteral("43749"));
     Main(*fp);
     QCOMPARE(fp.s().oem_brand, QStringLiteral("ETALLOWEN"));
@@ -522,8 +517,7 @@ void TestStartup::clean_start_of_the_program_logs_nothing()
     QVERIFY(kerav.readAllStandardOutput().contains("start screen shown"));
     const QString user_folder = home.path() + QStringLiteral("/data/kerav/");
     QVERIFY(QFileInfo::exists(user_folder + QStringLiteral("file.wrt"))); // the start-up ran to its end
-    QFile log(user_folder + QStringLiteral("error.log"));
-    QVERIFY2(!log.exists(), log.open(QIODevice::ReadOnly) ? log.readAll().constData() : "");
+    QVERIFY2(!QFile::exists(user_folder + QStringLiteral("error.log")), contents(user_folder + QStringLiteral("error.log")).constData());
 }
 
 // A settings file over the cap is named at start, with the cap and what it means, in one box
@@ -533,11 +527,7 @@ void TestStartup::start_problems_are_told_once_before_the_start_screen()
 {
     CurrentFolder cwd;
     QTemporaryDir settings;
-    auto sized = [&](const QString &name, qint64 size) {
-        QFile f(settings.path() + QLatin1Char('/') + name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(size)); // sparse
-    };
+    auto sized = [&](const QString &name, qint64 size) { put_sparse(settings.path() + QLatin1Char('/') + name, size); };
     const qint64 cap = 1024 * 1024;
     sized(QStringLiteral("keravtest.ini"), cap);
     sized(QStringLiteral("kerav.ini"), 100);

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FullDisk.h"
 #include "TempFolder.h"
 #include "platform/Files.h"
@@ -18,25 +19,6 @@ using namespace kerav;
 using namespace kerav::test;
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
-}
-
-// The names in a folder, whatever they are.
-QStringList names_in(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // A check inside the child process of run_on_small_file_system: says what failed and gives its number.
 #define CHILD_CHECK(n, cond)                                                                    \
@@ -313,10 +295,7 @@ private slots:
     void small_files_are_read_up_to_their_cap()
     {
         TempCurrentFolder cwd;
-        QFile big(QStringLiteral("oem.oem"));
-        QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(100LL * 1024 * 1024)); // 100 MB, sparse
-        big.close();
+        put_sparse(QStringLiteral("oem.oem"), 100LL * 1024 * 1024);
         bool ok = false;
         QCOMPARE(files::read_head(QStringLiteral("oem.oem"), files::small_file_cap, &ok).size(), files::small_file_cap);
         QVERIFY(ok);

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
@@ -77,9 +78,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString blocked = dir.path() + "/blocked";
-        QFile f(blocked);
-        QVERIFY(f.open(QIODevice::WriteOnly)); // a file where the settings folder should be
-        f.close();
+        test::put(blocked, QByteArray()); // a file where the settings folder should be
         Platform p = make_qt_platform(blocked, test::app_dir());
         QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 1"));
     }
@@ -252,9 +251,7 @@ private slots:
         const int ends = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")}, dir.path(), {}, error);
         QVERIFY(ends > 0);
         QTRY_VERIFY(!runner->running(ends));
-        QFile here(dir.path() + QStringLiteral("/here.txt"));
-        QVERIFY(here.open(QIODevice::ReadOnly));
-        QCOMPARE(QDir(QString::fromLocal8Bit(here.readAll()).trimmed()), QDir(dir.path()));
+        QCOMPARE(QDir(QString::fromLocal8Bit(test::contents(dir.path() + QStringLiteral("/here.txt"))).trimmed()), QDir(dir.path()));
 
         // A program reading its standard input receives the request to come forward.
         const int reads = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\" > asked.txt")},
@@ -263,9 +260,7 @@ private slots:
         QVERIFY(runner->running(reads));
         runner->bring_forward(reads);
         QTRY_VERIFY(!runner->running(reads));
-        QFile asked(dir.path() + QStringLiteral("/asked.txt"));
-        QVERIFY(asked.open(QIODevice::ReadOnly));
-        QCOMPARE(asked.readAll(), QByteArray("raise\n"));
+        QCOMPARE(test::contents(dir.path() + QStringLiteral("/asked.txt")), QByteArray("raise\n"));
     }
 
     // A started program gets the variables it is given on top of this program's environment, and
@@ -288,9 +283,7 @@ private slots:
         QVERIFY2(h > 0, qPrintable(error));
         QVERIFY(!qEnvironmentVariableIsSet("KERAV_RUNNER_GIVEN"));
         QTRY_VERIFY(!runner->running(h));
-        QFile env(dir.path() + QStringLiteral("/env.txt"));
-        QVERIFY(env.open(QIODevice::ReadOnly));
-        QCOMPARE(env.readAll(), "10,20,300,400|ours|none|" + before_path);
+        QCOMPARE(test::contents(dir.path() + QStringLiteral("/env.txt")), "10,20,300,400|ours|none|" + before_path);
         QVERIFY(!qEnvironmentVariableIsSet("KERAV_RUNNER_GIVEN"));
         QCOMPARE(qgetenv("KERAV_RUNNER_LEFT_OUT"), QByteArray("ours"));
         qunsetenv("KERAV_RUNNER_KEPT");

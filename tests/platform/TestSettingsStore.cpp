@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "FolderWatch.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -21,6 +22,7 @@
 
 using namespace kerav;
 
+using namespace kerav::test;
 namespace {
 
 const QStringList option_keys = {"savesettings", "answerwhenwrong", "answerwhenright", "timedtest", "timedminutes",
@@ -34,11 +36,6 @@ SettingsStore::Values options_all(const QString &value)
     for (const QString &k : option_keys)
         v.append({k, value});
     return v;
-}
-
-QStringList names_in(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A copy of the program: a child process with a store of its own. Returns its process id; its
@@ -75,20 +72,11 @@ int as_ordinary_user(const std::function<int()> &body)
     return exit_code(pid);
 }
 
-void put(const QString &path, const QByteArray &text, bool aged = false)
+// A file left an hour ago.
+void put_aged(const QString &path, const QByteArray &text)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(text), text.size());
-    f.flush();
-    if (aged)
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    put(path, text);
+    set_changed_at(path, QDateTime::currentDateTime().addSecs(-3600));
 }
 
 // A settings file of exactly `size` bytes whose [stuff] section holds backb, padded with a value.
@@ -286,14 +274,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString d = dir.path() + "/";
-        put(d + "keravtest.ini", "[stuff]\nbackb=1\n", true);
-        put(d + "kerav.ini", "[41392]\nnum_times=4\n", true);
+        put_aged(d + "keravtest.ini", "[stuff]\nbackb=1\n");
+        put_aged(d + "kerav.ini", "[41392]\nnum_times=4\n");
         // The user's: kept copies, a lock file, a six-letter ending, names near this program's own.
         const QStringList users = {"kerav.ini.backup", "kerav.ini.bak", "kerav.ini.new-copy", "kerav_study_saver.ini.old",
                                    "keravtest.ini.Ab3dE9", "keravtest.ini.lock", "keravtest.ini.old", "keravtest.ini.read-me",
                                    "notes.txt"};
         for (const QString &name : users)
-            put(d + name, name.toUtf8(), true);
+            put_aged(d + name, name.toUtf8());
         QVERIFY(QDir().mkdir(d + "kerav.ini.new-1-1")); // a folder is never a save's
         // A save of this program killed on the way, with what Qt's writer put beside it.
         for (const char *left : {"keravtest.ini.new-4242-7", "keravtest.ini.new-4242-7.lock", "keravtest.ini.new-4242-7.Xy12Zq"})
@@ -366,12 +354,10 @@ private slots:
         QFETCH(bool, read);
         QTemporaryDir dir;
         const QString file = dir.path() + "/keravtest.ini";
-        if (size > 2 * files::small_file_cap) { // sparse beyond its head
-            put(file, settings_of_size(files::small_file_cap));
-            QVERIFY(QFile::resize(file, size));
-        } else {
+        if (size > 2 * files::small_file_cap) // zeros beyond its head
+            put_sparse(file, size, settings_of_size(files::small_file_cap));
+        else
             put(file, settings_of_size(size));
-        }
         struct stat before, after;
         QVERIFY(::stat(QFile::encodeName(file).constData(), &before) == 0);
         ::alarm(20); // a file read whole would take long

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "app/AnswerWindow.h"
 #include "rules/AnswerBody.h"
 #include "rules/State.h"
@@ -69,8 +70,8 @@ struct Review {
     {
         State &s = p.s();
         s.media_folder = media.path() + QLatin1Char('/');
-        write_file(media.filePath(QStringLiteral("blank.htm")), "<html><body></body></html>");
-        write_file(media.filePath(QStringLiteral("b.txt")), "exhibit b");
+        put(media.filePath(QStringLiteral("blank.htm")), "<html><body></body></html>");
+        put(media.filePath(QStringLiteral("b.txt")), "exhibit b");
         s.html_font_name = QStringLiteral("Arial");
         s.html_font_size = 12;
         s.prod_name = QStringLiteral("Kerav Relay");
@@ -477,9 +478,7 @@ void TestAnswerWindow::print()
     QCOMPARE(QFileInfo(pdf).exists() && QFileInfo(pdf).size() > 0, printed);
     if (printed) {
         // A document with the page's text in its fonts, not a picture of the page.
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = contents(pdf);
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.contains("/FontFile") || bytes.contains("/Font"));
         QVERIFY2(!bytes.contains("/Subtype /Image") && !bytes.contains("/Subtype/Image"), "the page was printed as a picture");

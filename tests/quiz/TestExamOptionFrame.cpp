@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "PickAQuizFixture.h"
 #include "QuizFixture.h"
 #include "WindowInput.h"
@@ -165,9 +166,7 @@ private slots:
         for (const QString &name : names(s))
             QVERIFY2(name.endsWith(QLatin1Char(' ') + first), qPrintable(name));
         // ... and as the certification's glossary gives them to the question writers.
-        QFile glossary(source_file(QStringLiteral("src/banks/NETWORK_GLOSSARY.md")));
-        QVERIFY(glossary.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(glossary.readAll()).simplified();
+        const QString text = QString::fromUtf8(contents(source_file(QStringLiteral("src/banks/NETWORK_GLOSSARY.md")))).simplified();
         for (int k = 1; k <= 3; ++k)
             QVERIFY2(text.contains(QLatin1Char('"') + ExamOptionFrame::captions[k] + QLatin1Char('"')),
                      qPrintable(ExamOptionFrame::captions[k]));

@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "FullDisk.h"
 #include "PickAQuizFixture.h"
 #include "TempFolder.h"
@@ -26,27 +27,6 @@ struct Run : OptionsOnScreen {
     }
     void end() { fp->forms().get<quest>().end_the_test(); }
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
-// A page one byte over the cap, sparse.
-void put_page_over_the_cap(const QString &page)
-{
-    QFile f(page);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(f.resize(history_page_cap + 1));
-}
 
 // While it lives, the process is an ordinary user (nobody), for whom permissions hold: the
 // superuser may write anywhere. Its real user changes too (Qt asks the system with that one); the
@@ -115,7 +95,7 @@ private slots:
         else if (kind == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), page));
         else
-            put_page_over_the_cap(page);
+            put_sparse(page, history_page_cap + 1);
         Run r;
         r.start();
         ::alarm(30); // a quiz end that waits would hang the test
@@ -144,7 +124,7 @@ private slots:
     void a_full_disk_and_a_page_over_the_cap_are_told_once()
     {
         const QString page = QStringLiteral("history.41392.STUDENT.htm");
-        put_page_over_the_cap(page);
+        put_sparse(page, history_page_cap + 1);
         Run r;
         r.start();
         auto full = std::make_unique<FileSizeLimit>(4096);
@@ -224,7 +204,7 @@ private slots:
                                 "Make sure the folder exists and that you may write in it, then press Retry, or press Cancel to go on "
                                 "without saving them.").arg(folder));
         // The number follows the module's label in the log.
-        const QStringList lines = QString::fromLocal8Bit(contents(QStringLiteral("error.log"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList lines = error_log_lines();
         // The results window's own testing log could not be written either, for the same reason.
         const QStringList dump = lines.filter(QStringLiteral(" - finalscore form Load() - "));
         QCOMPARE(dump.size(), 2);

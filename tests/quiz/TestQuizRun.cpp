@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "FullDisk.h"
 #include "PickAQuizFixture.h"
 #include "engine/UserFolder.h"
@@ -35,21 +36,13 @@ struct Run : OptionsOnScreen {
     }
 };
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The results file and the history page an earlier quiz of the student left.
 QByteArray earlier_results()
 {
     QByteArray text;
     for (int i = 1; i <= 1000; ++i)
         text += (i % 7 == 0 ? " 1, " : " 0, ") + QByteArray::number(i) + "\r\n";
-    QFile f(QStringLiteral("41392.STUDENT.results"));
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
+    put(QStringLiteral("41392.STUDENT.results"), text);
     return text;
 }
 QByteArray earlier_history_page()
@@ -57,9 +50,7 @@ QByteArray earlier_history_page()
     QByteArray text = "<html><center><h2> History Report for STUDENT </h2></center></html>\r\n";
     for (int i = 0; i < 40; ++i)
         text += "<p><b> Quiz B - Results:</b><br> 85%&nbsp;&nbsp;(17/20)&nbsp;&nbsp;-&nbsp;&nbsp;Date: an earlier day</p>\r\n";
-    QFile f(QStringLiteral("history.41392.STUDENT.htm"));
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
+    put(QStringLiteral("history.41392.STUDENT.htm"), text);
     return text;
 }
 
@@ -209,9 +200,7 @@ private slots:
     // student is told why.
     void unusable_user_folder_sends_no_file_elsewhere()
     {
-        QFile blocker(QStringLiteral("blocker"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        put(QStringLiteral("blocker"), QByteArray());
         const QString start = QDir::currentPath();
         const QString user_folder = start + QStringLiteral("/blocker/kerav");
         Run r;

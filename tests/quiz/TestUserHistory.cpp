@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "quiz/ExamOptionFrame.h"
+#include "FileContents.h"
 #include "quiz/UserHistory.h"
 #include "platform/Files.h"
 
@@ -41,12 +42,7 @@ public:
     QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
 };
 
-void touch(const QString &name)
-{
-    QFile f(name);
-    f.open(QIODevice::WriteOnly);
-    f.write("x\r\n");
-}
+void touch(const QString &name) { put(name, "x\r\n"); }
 
 } // namespace
 
@@ -87,9 +83,7 @@ private slots:
         QCOMPARE(p.dialogs->messages.size(), 1);
         QCOMPARE(p.dialogs->messages[0].text, message);
         QVERIFY(p.shell->opened.isEmpty()); // Cancel, or nothing to download
-        QFile kept(QStringLiteral("Version.txt"));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), status == 200 ? "\"" + remote + "\"\r\n" : QByteArray("\"\"\r\n"));
+        QCOMPARE(contents(QStringLiteral("Version.txt")), status == 200 ? "\"" + remote + "\"\r\n" : QByteArray("\"\"\r\n"));
     }
 
     void update_accepted_opens_the_download_page()

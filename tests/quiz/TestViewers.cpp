@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "quiz/Diagram.h"
 #include "quiz/Exhibit.h"
 
@@ -31,10 +32,7 @@ struct Fixture {
     Fixture()
     {
         p.s().media_folder = media.path() + QLatin1Char('/');
-        QFile text(media.filePath(QStringLiteral("exhibit1.txt")));
-        text.open(QIODevice::WriteOnly);
-        text.write("Relay queue settings: depth 40\r\n");
-        text.close();
+        put(media.filePath(QStringLiteral("exhibit1.txt")), "Relay queue settings: depth 40\r\n");
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
         picture.save(media.filePath(QStringLiteral("diagram1.png")));

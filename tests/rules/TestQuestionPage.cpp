@@ -2,6 +2,7 @@
 #include "rules/VbError.h"
 
 #include "FakePlatform.h"
+#include "FileContents.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -418,10 +419,7 @@ void TestQuestionPage::readTemplate()
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
     QTemporaryDir dir;
-    QFile f(dir.filePath("q_bottom.ini"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
+    test::put(dir.filePath("q_bottom.ini"), file);
     State s;
     s.app_dir = dir.path() + "/";
     QCOMPARE(read_question_bottom(s), expected);
