@@ -6,6 +6,7 @@
 #include "FileContents.h"
 #include "FixtureBanks.h"
 #include "FullDisk.h"
+#include "Permissions.h"
 #include "QuizFixture.h"
 #include "engine/ErrorLog.h"
 #include "engine/Exercises.h"
@@ -20,11 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -60,48 +57,6 @@ BankData exercise_bank()
 
 bool shown(QWidget *w) { return !w->isHidden(); }
 
-// While it lives, a file that this process cannot remove: immutable when the process may remove
-// anything (the system's administrator), else in a folder it may not write.
-class Undeletable {
-public:
-    explicit Undeletable(const QString &file) : file_(file)
-    {
-        if (::geteuid() == 0) {
-            const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags |= FS_IMMUTABLE_FL;
-                immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-            }
-            if (fd >= 0)
-                ::close(fd);
-        } else {
-            folder_ = QFileInfo(file).absolutePath();
-            read_only_ = QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        }
-    }
-    ~Undeletable()
-    {
-        if (immutable_) {
-            const int fd = ::open(QFile::encodeName(file_).constData(), O_RDONLY | O_CLOEXEC);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            if (fd >= 0)
-                ::close(fd);
-        }
-        if (read_only_)
-            QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool active() const { return immutable_ || read_only_; }
-
-private:
-    QString file_, folder_;
-    bool immutable_ = false;
-    bool read_only_ = false;
-};
 
 QByteArray verdict(const char *value) { return QByteArray("[Answer]\r\nresult=") + value + "\r\n"; }
 

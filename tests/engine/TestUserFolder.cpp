@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FileContents.h"
 #include "engine/UserFolder.h"
 #include "platform/Files.h"
@@ -5,24 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
-
-namespace {
-
-// The number of a process that has ended.
-pid_t ended_process()
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    ::waitpid(pid, nullptr, 0);
-    return pid;
-}
-
-} // namespace
 using namespace kerav::test;
 
 class TestUserFolder : public QObject {
@@ -77,16 +63,14 @@ private slots:
         const pid_t ended = ended_process();
         const QString by_ended = QStringLiteral(".new-%1-").arg(ended);
         // A save of a copy that was ended on the way, with its own file in place.
-        const pid_t saver = ::fork();
-        if (saver == 0) {
+        const pid_t saver = start_child([&] {
             files::set_write_folder(dir.path());
-            files::Replacement r(QStringLiteral("41392.STUDENT.results"));
-            r.write("half a file");
-            ::_exit(r.outcome().ok() ? 0 : 1); // killed before its commit
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(saver, &status, 0), saver);
-        QCOMPARE(WEXITSTATUS(status), 0);
+            // Ended before its commit, as by a kill: the replacement is never dropped.
+            auto *r = new files::Replacement(QStringLiteral("41392.STUDENT.results"));
+            r->write("half a file");
+            return r->outcome().ok() ? 0 : 1;
+        });
+        QCOMPARE(exit_code(saver), 0);
         const QStringList left_by_saver = QDir(d).entryList(QDir::Files);
         QCOMPARE(left_by_saver.size(), 1);
         const std::optional<files::TemporaryName> named = files::temporary_name(left_by_saver[0]);

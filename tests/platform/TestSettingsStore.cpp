@@ -1,5 +1,7 @@
+#include "ChildProcess.h"
 #include "FileContents.h"
 #include "FolderWatch.h"
+#include "Permissions.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -17,12 +19,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
-
 using namespace kerav::test;
+
 namespace {
 
 const QStringList option_keys = {"savesettings", "answerwhenwrong", "answerwhenright", "timedtest", "timedminutes",
@@ -42,34 +43,11 @@ SettingsStore::Values options_all(const QString &value)
 // temporary files go to its own folder.
 pid_t another_copy(const QString &settings, const QString &temp, const std::function<int(SettingsStore &)> &body)
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    return start_child([=] {
         qputenv("TMPDIR", QFile::encodeName(temp));
         std::unique_ptr<SettingsStore> st = make_qt_settings_store(settings);
-        ::_exit(body(*st));
-    }
-    return pid;
-}
-
-int exit_code(pid_t pid)
-{
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// Runs body in a child process as an ordinary user (nobody), for whom permissions hold: the
-// superuser may write anywhere. Returns body's result, 10 when the user could not be changed.
-int as_ordinary_user(const std::function<int()> &body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(10);
-        ::_exit(body());
-    }
-    return exit_code(pid);
+        return body(*st);
+    });
 }
 
 // A file left an hour ago.
@@ -287,10 +265,8 @@ private slots:
         for (const char *left : {"keravtest.ini.new-4242-7", "keravtest.ini.new-4242-7.lock", "keravtest.ini.new-4242-7.Xy12Zq"})
             put(d + left, "[stuff]\n");
         // Names for reading: one of a copy that has ended, one of a copy reading now (this one).
-        const pid_t ended = ::fork();
-        if (ended == 0)
-            ::_exit(0);
-        QVERIFY(ended > 0 && ::waitpid(ended, nullptr, 0) == ended);
+        const pid_t ended = ended_process();
+        QVERIFY(ended > 0);
         QVERIFY(QFile::link("/proc/self/fd/0", d + QStringLiteral("keravtest.ini.read-%1-1").arg(ended)));
         const QString reading = QStringLiteral("keravtest.ini.read-%1-1").arg(::getpid());
         QVERIFY(QFile::link("/proc/self/fd/0", d + reading));
@@ -321,19 +297,20 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(make_qt_settings_store(dir.path())->save_all("keravtest", "stuff", {{"backb", " 0"}, {"timedminutes", " 45"}}));
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
-        QVERIFY(QFile::setPermissions(dir.path() + "/keravtest.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        make_read_only(dir.path() + "/keravtest.ini");
         const QString settings = dir.path();
-        const int read = as_ordinary_user([&] {
-            if (::symlink("/proc/self/fd/0", QFile::encodeName(settings + "/probe").constData()) == 0)
-                return 11; // the folder takes names: nothing would be shown
-            auto st = make_qt_settings_store(settings);
-            if (st->get("keravtest", "stuff", "backb") != QLatin1String(" 0"))
-                return 1;
-            return st->get("keravtest", "stuff", "timedminutes") == QLatin1String(" 45") ? 0 : 2;
-        });
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(read, 0);
+        {
+            ReadOnlyFolder read_only(settings);
+            const int read = in_child_as_ordinary_user([&] {
+                if (::symlink("/proc/self/fd/0", QFile::encodeName(settings + "/probe").constData()) == 0)
+                    return 11; // the folder takes names: nothing would be shown
+                auto st = make_qt_settings_store(settings);
+                if (st->get("keravtest", "stuff", "backb") != QLatin1String(" 0"))
+                    return 1;
+                return st->get("keravtest", "stuff", "timedminutes") == QLatin1String(" 45") ? 0 : 2;
+            });
+            QCOMPARE(read, 0);
+        }
         QCOMPARE(names_in(dir.path()), QStringList({"keravtest.ini"}));
     }
 
@@ -399,18 +376,17 @@ private slots:
 
         const QString settings = dir.path() + "/kerav";
         QVERIFY(make_qt_settings_store(settings)->save("keravtest", "stuff", "backb", " 0"));
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
-        QVERIFY(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
-        QVERIFY(QFile::setPermissions(settings + "/keravtest.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther));
-        const int told = as_ordinary_user([&] {
-            auto st = make_qt_settings_store(settings);
-            if (st->save("keravtest", "stuff", "backb", " 1"))
-                return 1;
-            return st->failure() == QStringLiteral("The settings folder %1 cannot be written: Permission denied.").arg(settings) ? 0 : 2;
-        });
-        QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(told, 0);
+        make_read_only(settings + "/keravtest.ini");
+        {
+            ReadOnlyFolder read_only(settings);
+            const int told = in_child_as_ordinary_user([&] {
+                auto st = make_qt_settings_store(settings);
+                if (st->save("keravtest", "stuff", "backb", " 1"))
+                    return 1;
+                return st->failure() == QStringLiteral("The settings folder %1 cannot be written: Permission denied.").arg(settings) ? 0 : 2;
+            });
+            QCOMPARE(told, 0);
+        }
         QCOMPARE(names_in(settings), QStringList({"keravtest.ini"}));
 
         const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY | O_DIRECTORY);

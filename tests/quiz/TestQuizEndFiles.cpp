@@ -1,5 +1,6 @@
 #include "FileContents.h"
 #include "FullDisk.h"
+#include "Permissions.h"
 #include "PickAQuizFixture.h"
 #include "TempFolder.h"
 #include "engine/quest.h"
@@ -26,37 +27,6 @@ struct Run : OptionsOnScreen {
         options->Command1->click();
     }
     void end() { fp->forms().get<quest>().end_the_test(); }
-};
-
-// While it lives, the process is an ordinary user (nobody), for whom permissions hold: the
-// superuser may write anywhere. Its real user changes too (Qt asks the system with that one); the
-// superuser is kept as the saved user, to come back to. Without the superuser's rights it does nothing.
-class AsOrdinaryUser {
-public:
-    static constexpr uid_t id = 65534;
-    AsOrdinaryUser()
-    {
-        if (::geteuid() == 0)
-            active_ = ::setresgid(id, id, 0) == 0 && ::setresuid(id, id, 0) == 0;
-    }
-    ~AsOrdinaryUser()
-    {
-        if (active_) {
-            [[maybe_unused]] const int u = ::setresuid(0, 0, 0);
-            [[maybe_unused]] const int g = ::setresgid(0, 0, 0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
-    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-    // Hands a file or folder of the superuser to that user.
-    static void give(const QString &path)
-    {
-        if (::geteuid() == 0)
-            QVERIFY(::chown(QFile::encodeName(path).constData(), id, id) == 0);
-    }
-
-private:
-    bool active_ = false;
 };
 
 } // namespace
@@ -170,8 +140,6 @@ private slots:
     {
         const QString folder = QDir::current().absoluteFilePath(QStringLiteral("kerav"));
         QVERIFY(QDir().mkdir(folder));
-        QVERIFY(QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                               QFileDevice::ExeOther));
         const QByteArray results = "an earlier results file\r\n", page = "<html>an earlier page</html>\r\n";
         // Everything in it is read-only but the error log, which can still take its lines.
         for (const auto &[name, text] : {std::pair{QStringLiteral("41392.STUDENT.results"), results},
@@ -179,12 +147,12 @@ private slots:
                                          std::pair{QStringLiteral("error.log"), QByteArray()}}) {
             const QString path = folder + QLatin1Char('/') + name;
             put(path, text);
-            AsOrdinaryUser::give(path);
+            give_to_ordinary_user(path);
             if (name != QLatin1String("error.log"))
-                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+                make_read_only(path);
         }
-        AsOrdinaryUser::give(folder);
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        give_to_ordinary_user(folder);
+        ReadOnlyFolder read_only(folder);
         QVERIFY(QDir::setCurrent(folder));
         files::set_write_folder(folder);
 
@@ -217,7 +185,6 @@ private slots:
         QVERIFY2(log[1].contains(QStringLiteral(" - end_the_test() - quest370 - Permission denied: ") + folder + QStringLiteral("/history.41392.STUDENT.htm")),
                  qPrintable(log[1]));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"41392.STUDENT.results", "error.log", "history.41392.STUDENT.htm"}));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

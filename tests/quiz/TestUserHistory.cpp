@@ -1,6 +1,7 @@
+#include "ChildProcess.h"
 #include "FakePlatform.h"
-#include "quiz/ExamOptionFrame.h"
 #include "FileContents.h"
+#include "quiz/ExamOptionFrame.h"
 #include "quiz/UserHistory.h"
 #include "platform/Files.h"
 
@@ -12,7 +13,6 @@
 
 #include <QtTest>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
@@ -242,20 +242,15 @@ private slots:
         // The other copy: holds the lock for hold_ms, writing the page at its end, and tells what
         // it wrote.
         auto other_copy = [&](int hold_ms) -> pid_t {
-            const pid_t pid = ::fork();
-            if (pid == 0) {
+            const pid_t pid = start_child([&] {
                 const files::FolderLock lock(QDir::currentPath(), 0);
                 if (!lock.held() || ::write(ready[1], "s", 1) != 1)
-                    ::_exit(2);
+                    return 2;
                 ::usleep(hold_ms * 1000);
-                ::_exit(files::replace(page, "<html>an entry saved by the other copy</html>\r\n").ok() ? 0 : 1);
-            }
+                return files::replace(page, "<html>an entry saved by the other copy</html>\r\n").ok() ? 0 : 1;
+            });
             char c = 0;
             return pid > 0 && ::read(ready[0], &c, 1) == 1 ? pid : -1;
-        };
-        auto exit_code = [](pid_t pid) {
-            int status = 0;
-            return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         };
 
         const pid_t saving = other_copy(400);

@@ -3,6 +3,7 @@
 #include "rules/State.h"
 
 #include <QTemporaryDir>
+#include "ChildProcess.h"
 #include "FileContents.h"
 #include "TempFolder.h"
 
@@ -16,8 +17,8 @@
 #include <unistd.h>
 
 using namespace kerav;
-
 using namespace kerav::test;
+
 Q_DECLARE_METATYPE(kerav::files::Failure)
 
 namespace {
@@ -62,14 +63,6 @@ bool has_open(pid_t pid, const QString &path)
         if (QFile::symLinkTarget(fds + QLatin1Char('/') + fd) == path)
             return true;
     return false;
-}
-
-int exit_code(pid_t pid)
-{
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 const QLocale us(QLocale::English, QLocale::UnitedStates);
@@ -302,9 +295,7 @@ private slots:
         }
         const qint64 old_size = QFileInfo(page).size();
         const qint64 before_kb = resident_kb();
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(save_history(*s, {}, when, us).ok() ? 0 : 1);
+        const pid_t child = start_child([&] { return save_history(*s, {}, when, us).ok() ? 0 : 1; });
         int status = 0;
         rusage use{};
         QCOMPARE(::wait4(child, &status, 0, &use), child);
@@ -354,13 +345,12 @@ private slots:
         QVERIFY(::pipe(started) == 0);
         // A copy that has begun its save: it says so just before.
         auto copy = [&](int right) -> pid_t {
-            const pid_t pid = ::fork();
-            if (pid == 0) {
+            const pid_t pid = start_child([&] {
                 s->right_count = static_cast<Integer>(right);
                 if (::write(started[1], "s", 1) != 1)
-                    ::_exit(3);
-                ::_exit(save_history(*s, {}, when, us).ok() ? 0 : 1);
-            }
+                    return 3;
+                return save_history(*s, {}, when, us).ok() ? 0 : 1;
+            });
             char c = 0;
             return pid > 0 && ::read(started[0], &c, 1) == 1 ? pid : -1;
         };
