@@ -57,6 +57,10 @@ BankData exercise_bank()
 
 bool shown(QWidget *w) { return !w->isHidden(); }
 
+// What the test window tells when an exercise program is still open, before what to do then; and
+// the end of every refused Launch.
+const QString still_open = QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then ");
+const QString not_started = QStringLiteral("The exercise program was not started, so this question will count as not answered right.");
 
 QByteArray verdict(const char *value) { return QByteArray("[Answer]\r\nresult=") + value + "\r\n"; }
 
@@ -360,7 +364,6 @@ private slots:
 
         // The drag and drop is finished, its program still open.
         w.cmd_buttons_Click(3);
-        const QString still_open = QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then ");
         press_back(w);
         w.menu_quittest_Click();
         QCOMPARE(q.s().quiz_position, Integer(2));
@@ -449,8 +452,7 @@ private slots:
         QCOMPARE(q.p.dialogs->messages.size(), 1);
         QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("An earlier result of this exercise cannot be removed:\n") + stale),
                  qPrintable(q.p.dialogs->messages[0].text));
-        QVERIFY(q.p.dialogs->messages[0].text.endsWith(
-            QStringLiteral("The exercise program was not started, so this question will count as not answered right.")));
+        QVERIFY(q.p.dialogs->messages[0].text.endsWith(not_started));
         press_next(*w);
         QCOMPARE(q.result(2), Integer(2));
     }
@@ -499,8 +501,7 @@ private slots:
         QCOMPARE(q.p.dialogs->messages.size(), 1);
         QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("The device simulator's task cannot be written:\n") + task + "\n"),
                  qPrintable(q.p.dialogs->messages[0].text));
-        QVERIFY(q.p.dialogs->messages[0].text.endsWith(
-            QStringLiteral("The exercise program was not started, so this question will count as not answered right.")));
+        QVERIFY(q.p.dialogs->messages[0].text.endsWith(not_started));
         full.reset();
         stuck.reset();
         press_next(w);
@@ -565,8 +566,7 @@ private slots:
         QCOMPARE(q.s().quiz_position, Integer(1));
         QCOMPARE(q.result(2), Integer(3)); // not graded
         QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QCOMPARE(q.p.dialogs->messages[0].text,
-                 QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then press Next."));
+        QCOMPARE(q.p.dialogs->messages[0].text, still_open + QStringLiteral("press Next."));
         QCOMPARE(q.p.runner->brought_forward, (QList<int>{1, 1}));
 
         q.p.runner->end_all();

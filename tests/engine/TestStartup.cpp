@@ -1,5 +1,6 @@
 // Start-up against real files: branding from the OEM tag file and the partner install log, the
 // numbering of the question table, the write probe, the screensaver mode, and a second start-up.
+#include "ProgramTexts.h"
 #include "StartupFixture.h"
 #include "engine/Loading.h"
 #include "ui/Twips.h"
@@ -450,7 +451,7 @@ void TestStartup::unknown_test_id_ends_before_anything_else()
     FakeProgram fp(QStringLiteral("A43749"));
     QVERIFY_THROWS_EXCEPTION(ProgramEnd, Main(*fp));
     QCOMPARE(fp.dialogs->messages.size(), 1);
-    QCOMPARE(fp.dialogs->messages[0].text, QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
+    QCOMPARE(fp.dialogs->messages[0].text, says::use_the_shortcuts);
     auto &w = fp->forms().get<Welcome>();
     QVERIFY(w.widget()->windowTitle().isEmpty());
     QVERIFY(w.widget()->isHidden());

@@ -1,5 +1,6 @@
 #include "FileContents.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "QuizFixture.h"
 #include "WindowInput.h"
 #include "rules/ExamOptionBanks.h"
@@ -336,7 +337,7 @@ private slots:
         // A focused button takes Enter: Save Settings saves, the frame stays.
         w.savesettings->setFocus();
         QTest::keyClick(w.savesettings, Qt::Key_Return);
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("User Settings have been saved.")});
+        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{says::settings_saved});
         QVERIFY(w.frmTELVSelect->isVisible());
         // On another tab the frame is not on the screen: Enter does not reach Next.
         w.SSTab1->setCurrentIndex(1);

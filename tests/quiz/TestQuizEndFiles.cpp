@@ -2,6 +2,7 @@
 #include "FullDisk.h"
 #include "Permissions.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "TempFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
@@ -103,9 +104,9 @@ private slots:
         r.end();
         QCOMPARE(message_texts(*r.fp.dialogs),
                  QStringList{QStringLiteral("Your results file could not be saved: the disk is full.\n"
-                                            "Your history page could not be saved: %1 in the folder %2 is larger than 256 MB.\n\n"
-                                            "Free some space on the disk, then press Retry, or press Cancel to go on without saving it.")
-                                 .arg(page, QDir::currentPath())});
+                                            "Your history page could not be saved: %1 in the folder %2 is larger than 256 MB.\n\n")
+                                 .arg(page, QDir::currentPath()) +
+                             says::free_some_space(QStringLiteral("it"))});
         QCOMPARE(r.fp.dialogs->messages[0].style, int(mb::RetryCancel | mb::Exclamation));
         QCOMPARE(contents(QStringLiteral("41392.STUDENT.results")).count('\n'), 1000);
         QCOMPARE(QFileInfo(page).size(), history_page_cap + 1);
@@ -168,9 +169,9 @@ private slots:
         QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
         QCOMPARE(r.fp.dialogs->messages.size(), 1);
         QCOMPARE(r.fp.dialogs->messages[0].text,
-                 QStringLiteral("Your results file and your history page could not be saved: the folder %1 cannot be written.\n\n"
-                                "Make sure the folder exists and that you may write in it, then press Retry, or press Cancel to go on "
-                                "without saving them.").arg(folder));
+                 says::neither_file_saved(QStringLiteral("the folder %1 cannot be written").arg(folder)) +
+                     QStringLiteral("\n\nMake sure the folder exists and that you may write in it, then press Retry, or press Cancel to go "
+                                    "on without saving them."));
         // The number follows the module's label in the log.
         const QStringList lines = error_log_lines();
         // The results window's own testing log could not be written either, for the same reason.

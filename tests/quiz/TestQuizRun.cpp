@@ -1,6 +1,7 @@
 #include "FileContents.h"
 #include "FullDisk.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "engine/UserFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
@@ -140,7 +141,7 @@ private slots:
         q.timer1_timer(); // a second tick does nothing more
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         QCOMPARE(r.p.dialogs->messages[0].text, QStringLiteral("Time has expired"));
-        QCOMPARE(r.p.dialogs->messages[0].title, QStringLiteral("Kerav Practice Tests"));
+        QCOMPARE(r.p.dialogs->messages[0].title, mb::program_title);
         QCOMPARE(int(r.s().timed_quiz), 99);
         QVERIFY(r.p->forms().is_loaded(QStringLiteral("finalscore")));
         QVERIFY(!r.p->forms().is_loaded(QStringLiteral("quest")));
@@ -165,8 +166,8 @@ private slots:
         QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         const MessageCall &told = r.p.dialogs->messages[0];
-        QVERIFY2(told.text.startsWith(QStringLiteral("Your results file and your history page could not be saved: the disk is full.")), qPrintable(told.text));
-        QVERIFY(told.text.contains(QStringLiteral("Free some space on the disk")));
+        QVERIFY2(told.text.startsWith(says::neither_file_saved(QStringLiteral("the disk is full"))), qPrintable(told.text));
+        QVERIFY2(told.text.endsWith(QStringLiteral("\n\n") + says::free_some_space(QStringLiteral("them"))), qPrintable(told.text));
         QCOMPARE(told.style, int(mb::RetryCancel | mb::Exclamation));
         const QString log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")));
         QVERIFY2(log.contains(QStringLiteral(" - end_the_test() - quest361 - Disk full: ") + QDir::currentPath() + "/41392.STUDENT.results"),
@@ -215,7 +216,7 @@ private slots:
             QVERIFY2(!QFileInfo::exists(QDir::current().filePath(f)), qPrintable(QDir::current().filePath(f)));
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         QCOMPARE(r.p.dialogs->messages[0].text.section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("Your results file and your history page could not be saved: the folder %1 cannot be written.").arg(user_folder));
+                 says::neither_file_saved(QStringLiteral("the folder %1 cannot be written").arg(user_folder)));
     }
 
     void finished_tests_count_from_a_sound_number_data()

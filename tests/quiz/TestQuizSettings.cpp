@@ -1,6 +1,7 @@
 #include "FileContents.h"
 #include "FolderWatch.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "engine/quest.h"
 #include "rules/Settings.h"
 
@@ -186,7 +187,7 @@ private slots:
         change(w);
         t.fp.dialogs->messages.clear();
         w.savesettings_click();
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("User Settings have been saved.")});
+        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{says::settings_saved});
         for (auto it = stored.begin(); it != stored.end(); ++it)
             QCOMPARE(t.stored(it.key()), it.value());
 
@@ -266,7 +267,7 @@ private slots:
         FolderWatch watch(t.dir.path());
         QVERIFY(watch.valid());
         w.savesettings_click();
-        QCOMPARE(message_texts(*t.fp.dialogs).last(), QStringLiteral("User Settings have been saved."));
+        QCOMPARE(message_texts(*t.fp.dialogs).last(), says::settings_saved);
         QCOMPARE(watch.replaced(QStringLiteral("keravtest.ini")), 1);
         QCOMPARE(t.stored(QStringLiteral("timedtest")), QStringLiteral(" 1"));
         QCOMPARE(t.stored(QStringLiteral("timedminutes")), QStringLiteral(" 45"));
@@ -394,7 +395,7 @@ private slots:
             w.cmd_save_settings->trigger();
         QCOMPARE(t.stored(QStringLiteral("EmbedWM")), QStringLiteral("1"));
         QCOMPARE(t.fp.dialogs->messages.size(), 1);
-        QCOMPARE(t.fp.dialogs->messages[0].text, QStringLiteral("User Settings have been saved."));
+        QCOMPARE(t.fp.dialogs->messages[0].text, says::settings_saved);
         QCOMPARE(t.fp.dialogs->messages[0].title, mb::program_title);
         QCOMPARE(t.fp.dialogs->messages[0].style, int(mb::OKOnly));
     }

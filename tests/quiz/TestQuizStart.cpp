@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "FileContents.h"
 #include "FixtureBanks.h"
+#include "ProgramTexts.h"
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
 #include "quiz/ExamOptionFrame.h"
@@ -263,7 +264,7 @@ private slots:
         prepare(empty);
         empty.s().retake_mode = 1;
         QVERIFY(!build_quiz_order(*empty));
-        QCOMPARE(empty.dialogs->messages.value(0).text, QStringLiteral("You did not get any wrong."));
+        QCOMPARE(empty.dialogs->messages.value(0).text, says::none_wrong);
     }
 
     void shuffle_partners_data()

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "FakePlatform.h"
 #include "FileContents.h"
+#include "ProgramTexts.h"
 #include "quiz/ExamOptionFrame.h"
 #include "quiz/UserHistory.h"
 #include "platform/Files.h"
@@ -59,7 +60,7 @@ private slots:
         QTest::addColumn<QByteArray>("remote");
         QTest::addColumn<QString>("message");
         QTest::newRow("newer") << 200 << QByteArray("5.12") << "There is a update available.  Click OK to download";
-        QTest::newRow("same") << 200 << QByteArray("4.72") << "You have the latest version.  Thank you for using Kerav Software.";
+        QTest::newRow("same") << 200 << QByteArray("4.72") << says::latest_version;
         QTest::newRow("older than 4.0 by text") << 200 << QByteArray("3.9") << "You will need to have an active connection to the Internet to check for updates.";
         QTest::newRow("ends in CR LF") << 200 << QByteArray("5.12\r\n") << "You will need to have an active connection to the Internet to check for updates.";
         QTest::newRow("ends in CR") << 200 << QByteArray("5.12\r") << "You will need to have an active connection to the Internet to check for updates.";
