@@ -3,13 +3,11 @@
 #include "ErrorLogLines.h"
 #include "FakePlatform.h"
 #include "FileContents.h"
+#include "TempFolder.h"
 #include "rules/BankLoader.h"
 #include "engine/Form.h"
 #include "engine/Program.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 
@@ -55,21 +53,6 @@ inline QStringList error_log_tails()
     return tails;
 }
 
-// A fresh current folder for each test, as the per-user folder is in a real run.
-class CurrentFolder {
-public:
-    CurrentFolder() : old_(QDir::currentPath())
-    {
-        if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
-            qFatal("no temporary current folder");
-    }
-    ~CurrentFolder() { QDir::setCurrent(old_); }
-    QString path() const { return dir_.path() + QLatin1Char('/'); }
-
-private:
-    QTemporaryDir dir_;
-    QString old_;
-};
 
 // Stands for a window that other parts of the program build: it records what the registry does
 // with it, so a test sees start-up reach it by name.

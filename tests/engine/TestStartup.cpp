@@ -135,7 +135,7 @@ void TestStartup::branding()
     QFETCH(bool, image2);
     QFETCH(QStringList, errors);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
     if (!oem.isNull())
@@ -192,7 +192,7 @@ void TestStartup::background_picture()
     QFETCH(QString, shown);
     QFETCH(QString, error);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     if (!file.isNull())
         put(QStringLiteral("oemsplash.jpg"), file);
     // A program folder with the design pictures, and with or without the installed picture.
@@ -216,7 +216,7 @@ void TestStartup::background_picture()
 
 void TestStartup::numbering_and_captions()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     State &s = fp.s();
     s.question_table[1000].question_id = 77; // above 900 start-up leaves records alone
@@ -264,7 +264,7 @@ void TestStartup::numbering_and_captions()
 
 void TestStartup::second_start_up_is_the_same()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
     put(QStringLiteral("oem.oem"), "ETALLOWEN\r\nsupport@tallowen.example.net\r\n");
@@ -292,7 +292,7 @@ void TestStartup::second_start_up_is_the_same()
 
 void TestStartup::start_up_closes_results_and_test_windows()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     QStringList events;
     add_recording_form(*fp, QStringLiteral("finalscore"), &events);
@@ -308,7 +308,7 @@ void TestStartup::start_up_closes_results_and_test_windows()
 
 void TestStartup::splash_shows_while_the_bank_loads()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     QStringList events;
     RecordingForm *results = add_recording_form(*fp, QStringLiteral("finalscore"), &events);
@@ -345,7 +345,7 @@ void TestStartup::splash_shows_while_the_bank_loads()
 
 void TestStartup::activate_gives_the_start_button_the_focus()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     Main(*fp);
     auto &w = fp->forms().get<Welcome>();
@@ -385,7 +385,7 @@ void TestStartup::write_probe()
     QFETCH(QStringList, errors);
     QFETCH(bool, folder_told);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     if (before == QLatin1String("file"))
         put(QStringLiteral("file.wrt"), "older");
     if (before == QLatin1String("folder"))
@@ -424,7 +424,7 @@ void TestStartup::screensaver_mode()
     QFETCH(QString, command_line);
     QFETCH(bool, saver);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(command_line);
     QStringList events;
     add_recording_form(*fp, QStringLiteral("Security"), &events);
@@ -447,7 +447,7 @@ void TestStartup::screensaver_mode()
 
 void TestStartup::unknown_test_id_ends_before_anything_else()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("A43749"));
     QVERIFY_THROWS_EXCEPTION(ProgramEnd, Main(*fp));
     QCOMPARE(fp.dialogs->messages.size(), 1);
@@ -462,7 +462,7 @@ void TestStartup::unknown_test_id_ends_before_anything_else()
 void TestStartup::partner_log_is_read_line_by_line()
 {
     // The reader's line ends: CR LF, CR and LF each end a line; the last line needs no end.
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     put(QStringLiteral("lines.txt"), "one\r\ntwo\rthree\nfour");
     TextLineReader r(QStringLiteral("lines.txt"));
     QStringList lines;
@@ -476,7 +476,7 @@ void TestStartup::partner_log_is_read_line_by_line()
 // A tag file of 100 MB once took seconds and half a gigabyte at every start: only its head is read.
 void TestStartup::huge_tag_file_is_read_only_in_part()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     // A head, then zeros without a line end.
     put_sparse(QStringLiteral("oem.oem"), 100LL * 1024 * 1024, "ETALLOWEN\r\nhelp@oem.example.net");
     FakeProgram fp(QStringLiteral("43749"));
@@ -526,7 +526,7 @@ void TestStartup::clean_start_of_the_program_logs_nothing()
 // with nothing to tell show nothing. Several files share the box, after the per-user folder's own.
 void TestStartup::start_problems_are_told_once_before_the_start_screen()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     QTemporaryDir settings;
     auto sized = [&](const QString &name, qint64 size) { put_sparse(settings.path() + QLatin1Char('/') + name, size); };
     const qint64 cap = 1024 * 1024;

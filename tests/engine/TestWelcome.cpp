@@ -25,7 +25,7 @@ void move_mouse_over(QWidget *w)
 
 // A started program with the start screen up.
 struct Started {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp;
     explicit Started(const QString &command_line = QStringLiteral("43749")) : fp(command_line) { Main(*fp); }
     Welcome &w() { return fp->forms().get<Welcome>(); }
@@ -236,7 +236,7 @@ void TestWelcome::feedback_link_counter_rule()
     QFETCH(bool, shown);
     QFETCH(QString, caption);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     if (num_times != QLatin1String("<unset>"))
         fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("num_times"), num_times);

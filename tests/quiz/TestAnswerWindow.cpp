@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "FileContents.h"
 #include "PageText.h"
+#include "QuizFixture.h"
 #include "app/AnswerWindow.h"
 #include "rules/AnswerBody.h"
 #include "rules/State.h"
@@ -43,24 +44,6 @@ std::unique_ptr<State> page_state()
     return s;
 }
 
-// Stands for the window the review starts from; it keeps the program running once the answer
-// window is unloaded.
-class Keeper : public Form {
-public:
-    using Form::Form;
-    QWidget *widget() override { return &w_; }
-
-private:
-    QWidget w_;
-};
-
-void write_file(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // A finished quiz whose results window reviews the question at table index 5; the test window
 // is not loaded.
 struct Review {
@@ -94,9 +77,9 @@ struct Review {
         r.result = 2;
         s.given_answers[5] = QStringLiteral(" B");
         s.current_index = 5;
-        p->forms().add_factory(QStringLiteral("finalscore"),
-                               [](Program &prog) { return std::make_unique<Keeper>(prog, QStringLiteral("finalscore")); });
-        p->forms().load(QStringLiteral("finalscore"));
+        // Stands for the window the review starts from; it keeps the program running once the
+        // answer window is unloaded.
+        load_stand_in(*p, QStringLiteral("finalscore"));
     }
     theanswer &window() { return p->forms().get<theanswer>(); }
 

@@ -295,9 +295,7 @@ private slots:
 
     void results_file_round_trip()
     {
-        QTemporaryDir dir;
-        const QString old = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        TempCurrentFolder cwd;
         auto s = std::make_unique<State>();
         s->part_number = QStringLiteral("41392");
         s->student_name = QStringLiteral(" ANN ");
@@ -330,7 +328,6 @@ private slots:
         s->student_name = QStringLiteral("NOBODY");
         load_missed_flags(*s); // no file: nothing missed
         QCOMPARE(s->missed_flags[1000], QStringLiteral("0"));
-        QDir::setCurrent(old);
     }
 
     void damaged_flags_are_not_carried_on()
@@ -352,16 +349,13 @@ private slots:
 
     void failed_results_write_is_reported()
     {
-        QTemporaryDir dir;
-        const QString old = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        TempCurrentFolder cwd;
         auto s = std::make_unique<State>();
         s->part_number = QStringLiteral("41392");
         s->student_name = QStringLiteral("STUDENT");
         QVERIFY(QDir().mkdir(QStringLiteral("41392.STUDENT.results"))); // cannot be replaced by a file
         QVERIFY(!save_results_file(*s));
         QVERIFY(QFileInfo(QStringLiteral("41392.STUDENT.results")).isDir());
-        QDir::setCurrent(old);
     }
 };
 

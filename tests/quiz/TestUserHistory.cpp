@@ -1,13 +1,12 @@
 #include "ChildProcess.h"
 #include "FakePlatform.h"
 #include "FileContents.h"
+#include "FixedAnswerServer.h"
 #include "ProgramTexts.h"
 #include "quiz/ExamOptionFrame.h"
 #include "quiz/UserHistory.h"
 #include "platform/Files.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
 #include "TempFolder.h"
@@ -20,28 +19,6 @@ using namespace kerav;
 using namespace kerav::test;
 
 namespace {
-
-// Answers every request on 127.0.0.1 with a fixed status and body.
-class VersionServer : public QTcpServer {
-public:
-    int status = 200;
-    QByteArray body;
-    VersionServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection())
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body);
-                    s->disconnectFromHost();
-                });
-        });
-        listen(QHostAddress::LocalHost);
-    }
-    QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-};
 
 void touch(const QString &name) { put(name, "x\r\n"); }
 
@@ -74,7 +51,7 @@ private slots:
         QFETCH(QString, message);
         FakeProgram p;
         p->platform().http = make_qt_platform(folder_->path(), app_dir()).http;
-        VersionServer server;
+        FixedAnswerServer server;
         server.status = status;
         server.body = remote;
         p.settings->save("kerav", "maker", "web_site", server.site());
@@ -91,7 +68,7 @@ private slots:
     {
         FakeProgram p;
         p->platform().http = make_qt_platform(folder_->path(), app_dir()).http;
-        VersionServer server;
+        FixedAnswerServer server;
         server.body = "5.12";
         p.settings->save("kerav", "maker", "web_site", server.site() + "/");
         p.s().test_version = QStringLiteral("4.72");

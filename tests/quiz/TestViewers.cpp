@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "FileContents.h"
+#include "QuizFixture.h"
 #include "quiz/Diagram.h"
 #include "quiz/Exhibit.h"
 
@@ -15,17 +16,6 @@ using namespace kerav::test;
 
 namespace {
 
-// Stands for the window that opened the viewers, so that closing a viewer never leaves the
-// program without a loaded window.
-class Keeper : public Form {
-public:
-    using Form::Form;
-    QWidget *widget() override { return &w_; }
-
-private:
-    QWidget w_;
-};
-
 struct Fixture {
     FakeProgram p;
     QTemporaryDir media;
@@ -36,8 +26,9 @@ struct Fixture {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
         picture.save(media.filePath(QStringLiteral("diagram1.png")));
-        p->forms().add_factory(QStringLiteral("quest"), [](Program &prog) { return std::make_unique<Keeper>(prog, QStringLiteral("quest")); });
-        p->forms().load(QStringLiteral("quest"));
+        // Stands for the window that opened the viewers, so that closing a viewer never leaves the
+        // program without a loaded window.
+        load_stand_in(*p, QStringLiteral("quest"));
     }
     FormRegistry &forms() { return p->forms(); }
 };
