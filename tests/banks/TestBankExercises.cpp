@@ -70,7 +70,7 @@ std::optional<Session> session_of(const QStringList &lines)
 
 ToolRun run_session(const QString &folder, const QString &lab, const QStringList &script)
 {
-    write_text(folder + QStringLiteral("/session.txt"), script.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    put(folder + QStringLiteral("/session.txt"), (script.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     QStringList arguments;
     if (!lab.isEmpty())
         arguments << lab;
@@ -81,7 +81,7 @@ ToolRun run_session(const QString &folder, const QString &lab, const QStringList
 // The engine's grade of a simulator record from the out.ini of a folder.
 Integer grade_in(const QString &folder, const question_record &r)
 {
-    const QByteArray text = read_bytes(folder + QStringLiteral("/out.ini")).value_or(QByteArray());
+    const QByteArray text = contents(folder + QStringLiteral("/out.ini"));
     return grading::grade_sim_settings(r, [&](const QString &key) {
         return ini_value_in(text, QStringLiteral("general"), key, QString(), 60).left(59).trimmed();
     });
@@ -205,11 +205,11 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, result_file);
         TempCurrentFolder folder;
-        write_text(folder.path() + QStringLiteral("/moves.txt"), script);
+        put(folder.path() + QStringLiteral("/moves.txt"), script.toUtf8());
         const ToolRun run = run_tool(app_program(program), {argument, QStringLiteral("--script"), QStringLiteral("moves.txt")},
                                      folder.path());
         QVERIFY2(run.exit_code == 0, qPrintable(run.err));
-        QVERIFY(read_bytes(folder.path() + QLatin1Char('/') + result_file).has_value());
+        QVERIFY(QFileInfo(folder.path() + QLatin1Char('/') + result_file).isFile());
     }
 
     // The transcript reader itself, on the shapes a clue takes.

@@ -9,6 +9,7 @@
 #include "rules/QuestionPage.h"
 
 #include "FakePlatform.h"
+#include "Median.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,13 +56,6 @@ void typical_question(State &s, int position, bool with_exhibit)
     s.question_kind = "Radio_Button";
     s.answer_count = 4;
     s.correct_count = 1;
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 double bare_write(QWebEngineView &view, const QString &html, const QUrl &base)
@@ -144,14 +138,14 @@ int main(int argc, char **argv)
         settle();
         same << bare_write(bare_same, same_document(position), base);
     }
-    const double a = median(ours);
-    const double b = median(plain);
+    const double a = test::median(ours);
+    const double b = test::median(plain);
     std::printf("page size %lld characters, %d iterations\n", static_cast<long long>(size), iterations);
     std::printf("build + write typical question page: median %.2f ms\n", a);
     std::printf("bare setHtml, plain page, same size: median %.2f ms\n", b);
     std::printf("ratio %.2f (goal at most 1.30)\n", a / b);
-    std::printf("same, page with an exhibit link:     median %.2f ms (ratio %.2f)\n", median(ours_exhibit), median(ours_exhibit) / b);
-    std::printf("bare setHtml of the same document:   median %.2f ms\n", median(same));
+    std::printf("same, page with an exhibit link:     median %.2f ms (ratio %.2f)\n", test::median(ours_exhibit), test::median(ours_exhibit) / b);
+    std::printf("bare setHtml of the same document:   median %.2f ms\n", test::median(same));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
+#include "Median.h"
 #include "QuizFixture.h"
 #include "engine/PageHost.h"
 #include "rules/QuestionPage.h"
@@ -18,12 +19,6 @@ using namespace kerav;
 using namespace kerav::test;
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 double mean(const QList<double> &v)
 {

@@ -6,6 +6,7 @@
 // The program (default: the build's) is run with the test id given (default 43749) and loads whatever
 // bank it carries; a test id whose bank is not embedded yet costs one logged error instead of the
 // bank load.
+#include "Median.h"
 #include "StartupFixture.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
@@ -25,12 +26,7 @@ namespace {
 
 struct Figures {
     QList<double> ms;
-    double median() const
-    {
-        QList<double> s = ms;
-        std::sort(s.begin(), s.end());
-        return s.isEmpty() ? 0 : s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
-    }
+    double median() const { return test::median(ms); }
     double mean() const { return ms.isEmpty() ? 0 : std::accumulate(ms.begin(), ms.end(), 0.0) / ms.size(); }
     double min() const { return ms.isEmpty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
 };
@@ -125,7 +121,7 @@ int main(int argc, char **argv)
     register_bank_data(QStringLiteral("Vantor_agent"), test::fixture_bank(245));
     Figures load_ms;
     for (int i = 0; i < runs; ++i) {
-        test::CurrentFolder cwd;
+        test::TempCurrentFolder cwd;
         test::FakeProgram fp(QStringLiteral("43749"));
         QElapsedTimer clock;
         clock.start();

@@ -2,13 +2,12 @@
 // Fixtures shared by the start-up, start-screen and About box tests.
 #include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "FileContents.h"
+#include "TempFolder.h"
 #include "rules/BankLoader.h"
 #include "engine/Form.h"
 #include "engine/Program.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 
@@ -45,15 +44,6 @@ inline BankData fixture_bank(int count, const QString &module = QStringLiteral("
     return b;
 }
 
-// Writes a file (bytes as given), creating its folder.
-inline void write_file(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // The part of an error-log line after its date: " - label - moduleNN - description - ".
 inline QStringList error_log_tails()
 {
@@ -63,21 +53,6 @@ inline QStringList error_log_tails()
     return tails;
 }
 
-// A fresh current folder for each test, as the per-user folder is in a real run.
-class CurrentFolder {
-public:
-    CurrentFolder() : old_(QDir::currentPath())
-    {
-        if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
-            qFatal("no temporary current folder");
-    }
-    ~CurrentFolder() { QDir::setCurrent(old_); }
-    QString path() const { return dir_.path() + QLatin1Char('/'); }
-
-private:
-    QTemporaryDir dir_;
-    QString old_;
-};
 
 // Stands for a window that other parts of the program build: it records what the registry does
 // with it, so a test sees start-up reach it by name.

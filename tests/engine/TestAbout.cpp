@@ -44,7 +44,7 @@ private slots:
 
 void TestAbout::details_text()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp;
     fill_details(fp.s());
     QCOMPARE(about_product_details(fp.s()),
@@ -67,7 +67,7 @@ void TestAbout::details_text()
 
 void TestAbout::layout()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp;
     fp->forms().show(About1::name);
     auto &about = fp->forms().get<About1>();
@@ -125,7 +125,7 @@ void TestAbout::support_mail()
     QFETCH(QString, mailbox_setting);
     QFETCH(QString, to);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp;
     fill_details(fp.s());
     fp.s().test_title = QStringLiteral("Cue #1 & Friends");
@@ -156,7 +156,7 @@ void TestAbout::support_mail()
 
 void TestAbout::focus_never_rests_on_the_details()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp;
     fp->forms().show(About1::name);
     auto &about = fp->forms().get<About1>();
@@ -172,7 +172,7 @@ void TestAbout::focus_never_rests_on_the_details()
 
 void TestAbout::enter_escape_and_close()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp;
     QStringList events;
     add_recording_form(*fp, QStringLiteral("pick_a_quiz"), &events);
@@ -215,11 +215,11 @@ void TestAbout::picture()
     QFETCH(bool, installed);
     QFETCH(QSize, size);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     QTemporaryDir empty_app;
     if (own) // a 1 x 1 GIF (Qt reads GIF but does not write it)
-        write_file(QStringLiteral("oemsplash.gif"),
-                   QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"));
+        put(QStringLiteral("oemsplash.gif"),
+            QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"));
     FakeProgram fp(QStringLiteral("43749"), installed ? app_dir() : empty_app.path() + QLatin1Char('/'));
     fp->forms().show(About1::name);
     auto &about = fp->forms().get<About1>();

@@ -1,5 +1,6 @@
 // An install of the build: the program folder, the bin/ launcher and one menu entry per test id.
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "rules/BankLoader.h"
 #include "engine/Dispatcher.h"
 #include "engine/FormRegistry.h"
@@ -20,11 +21,8 @@ namespace {
 
 QMap<QString, QString> desktop_entry(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
     QMap<QString, QString> keys;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(test::contents(path)).split(QLatin1Char('\n'));
     if (lines.value(0) != QLatin1String("[Desktop Entry]"))
         return {};
     for (const QString &line : lines.mid(1)) {
@@ -75,9 +73,7 @@ void TestDesktopInstall::install()
     // The launcher starts the program folder's executable with the arguments it was given.
     const QString launcher = prefix + QStringLiteral("/bin/kerav");
     QVERIFY(QFileInfo(launcher).isExecutable());
-    QFile script(launcher);
-    QVERIFY(script.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(script.readAll());
+    const QString text = QString::fromUtf8(test::contents(launcher));
     QVERIFY(text.startsWith(QStringLiteral("#!/bin/sh\n")));
     QVERIFY(text.contains(QStringLiteral("exec \"$here/../lib/kerav/kerav\" \"$@\"")));
     QVERIFY(QFileInfo(prefix + QStringLiteral("/bin/../lib/kerav/kerav")).isExecutable());
@@ -85,9 +81,7 @@ void TestDesktopInstall::install()
     // One menu entry per test, and no other: named after the test, grouping the program's windows
     // by their class. The help page names the entries as they are.
     set_program_identity(test::app_dir());
-    QFile help_file(program_folder + QStringLiteral("help/kerav.html"));
-    QVERIFY(help_file.open(QIODevice::ReadOnly));
-    const QString help = QString::fromUtf8(help_file.readAll()).simplified();
+    const QString help = QString::fromUtf8(test::contents(program_folder + QStringLiteral("help/kerav.html"))).simplified();
     const QString exec = sub.contains(QLatin1Char(' ')) ? QLatin1Char('"') + launcher + QLatin1Char('"') : launcher;
     QStringList expected;
     for (const BankRoute &route : bank_routes) {

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "FixtureBanks.h"
+#include "ProgramTexts.h"
 #include "engine/Dispatcher.h"
 
 #include <QFile>
@@ -55,8 +56,8 @@ private slots:
             QVERIFY2(loaded.isEmpty(), "a valid id ended the program");
             QCOMPARE(end.code, 0);
             QCOMPARE(p.dialogs->messages.size(), 1);
-            QCOMPARE(p.dialogs->messages[0].text, QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
-            QCOMPARE(p.dialogs->messages[0].title, QStringLiteral("Kerav Practice Tests"));
+            QCOMPARE(p.dialogs->messages[0].text, says::use_the_shortcuts);
+            QCOMPARE(p.dialogs->messages[0].title, mb::program_title);
             QCOMPARE(p.dialogs->messages[0].style, 0);
             QCOMPARE(p.s().test_id, QString()); // no bank ran
         }

@@ -1,9 +1,12 @@
 // Exercise questions through the real test window: the exchange files before a question shows,
 // what Launch starts, the grade from the result file and its removal, one exercise program at a
 // time; and the device-setting check of a simulator question as a table.
+#include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FixtureBanks.h"
 #include "FullDisk.h"
+#include "Permissions.h"
 #include "QuizFixture.h"
 #include "engine/ErrorLog.h"
 #include "engine/Exercises.h"
@@ -18,11 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -58,70 +57,12 @@ BankData exercise_bank()
 
 bool shown(QWidget *w) { return !w->isHidden(); }
 
-void write_file(const QString &name, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray read_file(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-// While it lives, a file that this process cannot remove: immutable when the process may remove
-// anything (the system's administrator), else in a folder it may not write.
-class Undeletable {
-public:
-    explicit Undeletable(const QString &file) : file_(file)
-    {
-        if (::geteuid() == 0) {
-            const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags |= FS_IMMUTABLE_FL;
-                immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-            }
-            if (fd >= 0)
-                ::close(fd);
-        } else {
-            folder_ = QFileInfo(file).absolutePath();
-            read_only_ = QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        }
-    }
-    ~Undeletable()
-    {
-        if (immutable_) {
-            const int fd = ::open(QFile::encodeName(file_).constData(), O_RDONLY | O_CLOEXEC);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            if (fd >= 0)
-                ::close(fd);
-        }
-        if (read_only_)
-            QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool active() const { return immutable_ || read_only_; }
-
-private:
-    QString file_, folder_;
-    bool immutable_ = false;
-    bool read_only_ = false;
-};
+// What the test window tells when an exercise program is still open, before what to do then; and
+// the end of every refused Launch.
+const QString still_open = QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then ");
+const QString not_started = QStringLiteral("The exercise program was not started, so this question will count as not answered right.");
 
 QByteArray verdict(const char *value) { return QByteArray("[Answer]\r\nresult=") + value + "\r\n"; }
-
-QStringList error_lines()
-{
-    const QByteArray log = read_file(QStringLiteral("error.log"));
-    return log == "<none>" ? QStringList() : QString::fromLocal8Bit(log).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
 
 // One program for all cases (a test window's browser is slow to start): each case resets the
 // stand-ins and starts a quiz of its own.
@@ -201,13 +142,13 @@ private slots:
         QFETCH(int, record);
         QFETCH(QString, stale);
         QFETCH(int, button);
-        write_file(stale, verdict("Success"));
+        put(stale, verdict("Success"));
         Quiz &q = fresh_quiz();
         quest &w = q.start({record});
         QVERIFY(!QFile::exists(stale));
         QVERIFY(shown(w.cmd_buttons[button]));
         QVERIFY(!shown(w.cmd_buttons[5 - button]));
-        QCOMPARE(error_lines(), QStringList());
+        QCOMPARE(error_log_lines(), QStringList());
     }
 
     // The device simulator's input files, in the exchange folder; a question without a clue leaves
@@ -216,14 +157,14 @@ private slots:
     {
         Quiz &q = fresh_quiz();
         quest &w = q.start({5, 10});
-        QCOMPARE(read_file("sim.txt"), QByteArray("Name the router R1.<br>Then set the clock.\r\n"));
-        QCOMPARE(read_file("sim_showme.txt"), QByteArray("Router>admin\r\nRouter#configure\r\n"));
-        QCOMPARE(read_file("answers.txt"), QByteArray("[hostname]R1\r\nclock rate = 64000\r\nshow running-config\r\n"));
+        QCOMPARE(contents("sim.txt"), QByteArray("Name the router R1.<br>Then set the clock.\r\n"));
+        QCOMPARE(contents("sim_showme.txt"), QByteArray("Router>admin\r\nRouter#configure\r\n"));
+        QCOMPARE(contents("answers.txt"), QByteArray("[hostname]R1\r\nclock rate = 64000\r\nshow running-config\r\n"));
         QVERIFY(!shown(w.cluebutton));
         press_next(w);
         QCOMPARE(q.s().quiz_position, Integer(2));
         QVERIFY(!QFile::exists("sim_showme.txt"));
-        QCOMPARE(read_file("answers.txt"), QByteArray("[e0_description]\r\n"));
+        QCOMPARE(contents("answers.txt"), QByteArray("[e0_description]\r\n"));
     }
 
     // What Launch starts: a program of the program folder, an argument list, the exchange folder as
@@ -299,8 +240,8 @@ private slots:
         QCOMPARE(q.p.runner->started.size(), 0);
         QCOMPARE(q.p.dialogs->messages.size(), 1);
         QVERIFY(q.p.dialogs->messages[0].text.contains(QStringLiteral("could not be started")));
-        QCOMPARE(error_lines().size(), 1);
-        QVERIFY(error_lines()[0].contains(QStringLiteral(" - launch_MSsim() - quest35 - Not an exercise program: /bin/sh -c true - ")));
+        QCOMPARE(error_log_lines().size(), 1);
+        QVERIFY(error_log_lines()[0].contains(QStringLiteral(" - launch_MSsim() - quest35 - Not an exercise program: /bin/sh -c true - ")));
 
         press_next(w); // to the device simulator
         q.s().current_question.exhibits[2] = QStringLiteral("basicip.Txt");
@@ -314,9 +255,9 @@ private slots:
         QCOMPARE(q.s().quiz_position, Integer(3));
         QCOMPARE(q.p.dialogs->messages.size(), 2);
         QVERIFY(q.p.dialogs->messages[1].text.contains(app_dir() + QStringLiteral("DragnDrop")));
-        QCOMPARE(error_lines().size(), 2);
-        QVERIFY(error_lines()[1].contains(QStringLiteral(" - launch_dnd() - quest3")));
-        QVERIFY(error_lines()[1].contains(QStringLiteral("execve: No such file or directory")));
+        QCOMPARE(error_log_lines().size(), 2);
+        QVERIFY(error_log_lines()[1].contains(QStringLiteral(" - launch_dnd() - quest3")));
+        QVERIFY(error_log_lines()[1].contains(QStringLiteral("execve: No such file or directory")));
     }
 
     // The grade comes from the result file the program left, which is removed once graded; no file,
@@ -356,7 +297,7 @@ private slots:
         q.p.runner->ends_at_once = true;
         q.p.runner->on_start = [&](const FakeRunner::Started &) {
             if (!content.isEmpty())
-                write_file(file, content);
+                put(file, content);
         };
         quest &w = q.start({record});
         w.cmd_buttons_Click(record == 2 ? 3 : 2);
@@ -373,7 +314,7 @@ private slots:
     {
         Quiz &q = fresh_quiz();
         quest &w = q.start({7});
-        write_file("OUT.ini", verdict("Failure"));
+        put("OUT.ini", verdict("Failure"));
         mark_answer(w, 2);
         press_next(w);
         QCOMPARE(q.result(7), Integer(1));
@@ -386,18 +327,18 @@ private slots:
     {
         Quiz &q = fresh_quiz();
         quest &w = q.start({9, 2});
-        write_file("out.ini", verdict("Success"));
+        put("out.ini", verdict("Success"));
         press_next(w);
         QCOMPARE(q.result(9), Integer(2));
         QVERIFY(!QFile::exists("out.ini"));
 
         // On record 2 the program runs, finishes and closes; its verdict belongs to record 2 alone.
         w.cmd_buttons_Click(3);
-        write_file("out.ini", verdict("Success"));
+        put("out.ini", verdict("Success"));
         q.p.runner->end_all();
         press_back(w);
         QCOMPARE(q.s().current_index, Integer(9));
-        write_file("out.ini", verdict("Success"));
+        put("out.ini", verdict("Success"));
         press_next(w);
         QCOMPARE(q.result(9), Integer(2));
         QVERIFY(!QFile::exists("out.ini"));
@@ -412,9 +353,9 @@ private slots:
         quest &w = q.start({5, 2});
         q.p.runner->on_start = [&](const FakeRunner::Started &started) {
             if (started.program.endsWith(QLatin1String("testsim")))
-                write_file("out.ini", "[general]\r\nhostname=R1\r\nclock rate=64000\r\n");
+                put("out.ini", "[general]\r\nhostname=R1\r\nclock rate=64000\r\n");
             else
-                write_file("out.ini", verdict("Success"));
+                put("out.ini", verdict("Success"));
         };
         w.cmd_buttons_Click(2);
         q.p.runner->end_all();
@@ -423,7 +364,6 @@ private slots:
 
         // The drag and drop is finished, its program still open.
         w.cmd_buttons_Click(3);
-        const QString still_open = QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then ");
         press_back(w);
         w.menu_quittest_Click();
         QCOMPARE(q.s().quiz_position, Integer(2));
@@ -452,7 +392,7 @@ private slots:
 
         // Launched again, the new run decides: the student closes it unfinished.
         press_back(w);
-        q.p.runner->on_start = [&](const FakeRunner::Started &) { write_file("out.ini", verdict("Failure")); };
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { put("out.ini", verdict("Failure")); };
         w.cmd_buttons_Click(3);
         q.p.runner->end_all();
         press_next(w);
@@ -479,14 +419,14 @@ private slots:
         std::unique_ptr<Undeletable> stuck;
         // The stale result is there when the question shows.
         auto leave_a_stale_result = [&] {
-            write_file("error.log", ""); // in a folder that cannot be written, the log still takes lines
-            write_file("out.ini", verdict("Success"));
+            put("error.log", ""); // in a folder that cannot be written, the log still takes lines
+            put("out.ini", verdict("Success"));
             stuck = std::make_unique<Undeletable>(QStringLiteral("out.ini"));
         };
         quest *w = nullptr;
         if (graded_right_before) {
             w = &q.start({2, 1});
-            q.p.runner->on_start = [&](const FakeRunner::Started &) { write_file("out.ini", verdict("Success")); };
+            q.p.runner->on_start = [&](const FakeRunner::Started &) { put("out.ini", verdict("Success")); };
             w->cmd_buttons_Click(3);
             press_next(*w);
             QCOMPARE(q.result(2), Integer(1));
@@ -502,7 +442,7 @@ private slots:
             QSKIP("This system lets this process remove any file.");
         const QString stale = QDir::current().absoluteFilePath("out.ini");
         QVERIFY(QFile::exists(stale));
-        const QStringList logged = error_lines();
+        const QStringList logged = error_log_lines();
         QCOMPARE(logged.size(), 1);
         QVERIFY2(logged[0].contains(QStringLiteral(" - show_quest() - quest370 - Permission denied: ") + stale), qPrintable(logged[0]));
 
@@ -512,8 +452,7 @@ private slots:
         QCOMPARE(q.p.dialogs->messages.size(), 1);
         QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("An earlier result of this exercise cannot be removed:\n") + stale),
                  qPrintable(q.p.dialogs->messages[0].text));
-        QVERIFY(q.p.dialogs->messages[0].text.endsWith(
-            QStringLiteral("The exercise program was not started, so this question will count as not answered right.")));
+        QVERIFY(q.p.dialogs->messages[0].text.endsWith(not_started));
         press_next(*w);
         QCOMPARE(q.result(2), Integer(2));
     }
@@ -535,8 +474,8 @@ private slots:
         QFETCH(QString, logged);
         Quiz &q = fresh_quiz();
         quest &w = q.start({1, 11});
-        write_file("error.log", "");
-        write_file("sim.txt", "an earlier task\r\n");
+        put("error.log", "");
+        put("sim.txt", "an earlier task\r\n");
         // The log's lines fit under the limit; the task of record 11 does not.
         std::unique_ptr<FileSizeLimit> full;
         std::unique_ptr<Undeletable> stuck;
@@ -550,20 +489,19 @@ private slots:
         press_next(w);
         QCOMPARE(q.s().current_index, Integer(11));
         const QString task = QDir::current().absoluteFilePath("sim.txt");
-        const QStringList lines = error_lines();
+        const QStringList lines = error_log_lines();
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines[0].contains(QStringLiteral(" - show_quest() - ") + logged + task + QStringLiteral(" (")), qPrintable(lines[0]));
         for (const QString &line : lines)
             QVERIFY2(line.contains(logged), qPrintable(line));
-        QCOMPARE(read_file("sim.txt"), QByteArray("an earlier task\r\n"));
+        QCOMPARE(contents("sim.txt"), QByteArray("an earlier task\r\n"));
 
         w.cmd_buttons_Click(2);
         QCOMPARE(q.p.runner->started.size(), 0);
         QCOMPARE(q.p.dialogs->messages.size(), 1);
         QVERIFY2(q.p.dialogs->messages[0].text.startsWith(QStringLiteral("The device simulator's task cannot be written:\n") + task + "\n"),
                  qPrintable(q.p.dialogs->messages[0].text));
-        QVERIFY(q.p.dialogs->messages[0].text.endsWith(
-            QStringLiteral("The exercise program was not started, so this question will count as not answered right.")));
+        QVERIFY(q.p.dialogs->messages[0].text.endsWith(not_started));
         full.reset();
         stuck.reset();
         press_next(w);
@@ -577,7 +515,7 @@ private slots:
     void links_and_special_files_are_never_followed()
     {
         QTemporaryDir elsewhere;
-        write_file(elsewhere.path() + "/OUT.ini", verdict("Success"));
+        put(elsewhere.path() + "/OUT.ini", verdict("Success"));
         QVERIFY(QFile::link(elsewhere.path(), "Sims"));
         Quiz &q = fresh_quiz();
         quest &w = q.start({3, 2, 4});
@@ -588,7 +526,7 @@ private slots:
                  qPrintable(q.p.dialogs->messages[0].text));
         press_next(w);
         QCOMPARE(q.result(3), Integer(2));
-        QCOMPARE(read_file(elsewhere.path() + "/OUT.ini"), verdict("Success"));
+        QCOMPARE(contents(elsewhere.path() + "/OUT.ini"), verdict("Success"));
         QFile::remove("Sims");
 
         // The drag and drop leaves a link to a verdict elsewhere, the second one a named pipe.
@@ -600,7 +538,7 @@ private slots:
         QCOMPARE(q.p.dialogs->messages.size(), 2);
         QVERIFY2(q.p.dialogs->messages[1].text.contains(QStringLiteral("it is a symbolic link")), qPrintable(q.p.dialogs->messages[1].text));
         QVERIFY(!QFileInfo::exists("out.ini") && !QFileInfo("out.ini").isSymLink());
-        QCOMPARE(read_file(elsewhere.path() + "/OUT.ini"), verdict("Success"));
+        QCOMPARE(contents(elsewhere.path() + "/OUT.ini"), verdict("Success"));
 
         q.p.runner->on_start = [&](const FakeRunner::Started &) { QCOMPARE(::mkfifo("OUT.ini", 0600), 0); };
         w.cmd_buttons_Click(2);
@@ -617,7 +555,7 @@ private slots:
     {
         Quiz &q = fresh_quiz();
         quest &w = q.start({2, 4, 1});
-        q.p.runner->on_start = [&](const FakeRunner::Started &) { write_file("out.ini", verdict("Success")); };
+        q.p.runner->on_start = [&](const FakeRunner::Started &) { put("out.ini", verdict("Success")); };
         w.cmd_buttons_Click(3);
         w.cmd_buttons_Click(3);
         QCOMPARE(q.p.runner->started.size(), 1);
@@ -628,8 +566,7 @@ private slots:
         QCOMPARE(q.s().quiz_position, Integer(1));
         QCOMPARE(q.result(2), Integer(3)); // not graded
         QCOMPARE(q.p.dialogs->messages.size(), 1);
-        QCOMPARE(q.p.dialogs->messages[0].text,
-                 QStringLiteral("The exercise program is still open. Finish the exercise and close the program, then press Next."));
+        QCOMPARE(q.p.dialogs->messages[0].text, still_open + QStringLiteral("press Next."));
         QCOMPARE(q.p.runner->brought_forward, (QList<int>{1, 1}));
 
         q.p.runner->end_all();
@@ -680,7 +617,7 @@ private slots:
         p.runner->ends_at_once = true;
         p.runner->on_start = [&](const FakeRunner::Started &) {
             if (report != "<none>")
-                write_file("out.ini", report);
+                put("out.ini", report);
         };
         question_record q;
         for (int i = 0; i < answers.size(); ++i)

@@ -3,6 +3,7 @@
 #include "rules/VbError.h"
 
 #include "FakePlatform.h"
+#include "PageText.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -264,8 +265,6 @@ void TestPageHost::explanationPageGoesIntoTheBlankDocument()
                          if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
                              navigations << info.url().scheme() + ":" + info.url().fileName();
                      });
-    const QString link = "<a href=\"javascript:; void(' ');\"id=\"Exhibit%1\"onclick=myfunction()>Exhibit # %1 Click Here</a>";
-    const QString script = "<script language=javascript>\r\nfunction myfunction()\r\n{\r\nreturn 0;\r\n};\r\n</script>\r\n";
     // "blank.htm" loaded before the page comes, however long the engine takes on a busy machine:
     // the page's own wait for it is bounded, and a page whose "blank.htm" came too late is loaded
     // as a page of its own instead.
@@ -279,8 +278,8 @@ void TestPageHost::explanationPageGoesIntoTheBlankDocument()
         }, 60000);
     };
     QVERIFY(blank_loaded());
-    host.write_page("<p id=one>first</p>" + link.arg(2) + "<img src=\"" + s.media_folder + "Question_active.gif\">"
-                    + script + "<script>document.title = 'ran ' + typeof myfunction;</script>");
+    host.write_page("<p id=one>first</p>" + test::on_page::exhibit_link(2) + "<img src=\"" + s.media_folder + "Question_active.gif\">"
+                    + test::on_page::exhibit_script + "<script>document.title = 'ran ' + typeof myfunction;</script>");
     // The page went into the document of blank.htm: the one navigation is blank.htm's.
     QCOMPARE(navigations, QStringList{"file:blank.htm"});
     QCOMPARE(view->url().fileName(), QString("blank.htm"));
@@ -293,7 +292,7 @@ void TestPageHost::explanationPageGoesIntoTheBlankDocument()
 
     // The next page replaces it whole, and its own links are hooked.
     QVERIFY(blank_loaded());
-    host.write_page("<p id=two>second</p>" + link.arg(3) + script);
+    host.write_page("<p id=two>second</p>" + test::on_page::exhibit_link(3) + test::on_page::exhibit_script);
     QCOMPARE(navigations, (QStringList{"file:blank.htm", "file:blank.htm"}));
     QCOMPARE(js(host, "document.getElementById('one') === null && !!document.getElementById('two')").toBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(host.hooked_exhibits(), QList<int>{3}, 60000);
@@ -319,9 +318,7 @@ void TestPageHost::exhibitLinksCallTheWindow()
 
     // The answer window's page with links 2 and 3 and its own method.
     PageHost answer(**fp_, &window, "HTML_Click1", PageHost::Sequence::Explanation, &window);
-    const QString link = "\r\n<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit%1\"onclick=myfunction()>Exhibit # %1 Click Here</a><br>";
-    answer.write_page("body" + link.arg(2) + link.arg(3)
-                      + "<script language=javascript>\r\nfunction myfunction()\r\n{\r\nreturn 0;\r\n};\r\n</script>\r\n");
+    answer.write_page("body\r\n" + test::on_page::exhibit_link(2) + "\r\n" + test::on_page::exhibit_link(3) + test::on_page::exhibit_script);
     QTRY_COMPARE(answer.hooked_exhibits(), (QList<int>{2, 3}));
     js(answer, "document.getElementById('Exhibit3').click()");
     QTRY_COMPARE(window.clicks.size(), 2);

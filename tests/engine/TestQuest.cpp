@@ -1,6 +1,8 @@
 #include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FixtureBanks.h"
+#include "ProgramTexts.h"
 #include "QuizFixture.h"
 #include "TempFolder.h"
 #include "engine/ErrorLog.h"
@@ -183,7 +185,7 @@ private slots:
         const QStringList log = error_log_lines();
         QCOMPARE(log.size(), 2);
         for (const QString &line : log)
-            QVERIFY2(line.endsWith(QStringLiteral(" - finalscore form Load() - finalscore 6 - Overflow - ")), qPrintable(line));
+            QVERIFY2(line.endsWith(says::results_window_overflow), qPrintable(line));
         QCOMPARE(q.p.settings->get("kerav", QString(), "num_times", "unset"), QStringLiteral("unset"));
     }
 
@@ -370,7 +372,7 @@ private slots:
         q.p.dialogs->input_answers = {QString(), QString(), QStringLiteral("me@example.org")};
         w.mnu_webmail_Click();
         QCOMPARE(q.p.dialogs->input_prompts.size(), 3);
-        QCOMPARE(q.p.dialogs->input_prompts[0], QStringLiteral("Please Enter your Email Address."));
+        QCOMPARE(q.p.dialogs->input_prompts[0], says::enter_your_email);
         QCOMPARE(settings_value(q.p, "order", "email"), QStringLiteral("me@example.org"));
         QCOMPARE(settings_value(q.p, "stuff", "mailtype"), QStringLiteral("web"));
         QCOMPARE(q.s().mail_type, QStringLiteral("web"));
@@ -423,8 +425,8 @@ private slots:
         q.p.dialogs->answers = {mb::No};
         w.menu_exit_Click();
         QCOMPARE(q.p.ender->ends, 0);
-        QCOMPARE(q.p.dialogs->messages.last().text, QStringLiteral("Are you sure you want to exit the program?"));
-        QCOMPARE(q.p.dialogs->messages.last().title, QStringLiteral("Exit Program?"));
+        QCOMPARE(q.p.dialogs->messages.last().text, says::exit_the_program);
+        QCOMPARE(q.p.dialogs->messages.last().title, says::exit_title);
         QCOMPARE(q.p.dialogs->messages.last().style & 7, int(mb::YesNo));
         const auto before = q.p.settings->values;
         q.p.dialogs->answers = {mb::Yes};
@@ -797,11 +799,7 @@ private slots:
         QuizLayout l;
         l.order = {5, 1, 2, 3};
         QFile::remove(QStringLiteral("out.ini"));
-        auto write_result = [](const char *value) {
-            QFile f(QStringLiteral("out.ini"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("[Answer]\r\nresult=") + value + "\r\n");
-        };
+        auto write_result = [](const char *value) { put(QStringLiteral("out.ini"), QByteArray("[Answer]\r\nresult=") + value + "\r\n"); };
         write_result("Success"); // stale, from an earlier run
         quest &w = q.start(l);
         QVERIFY(!QFile::exists(QStringLiteral("out.ini"))); // removed before the question showed

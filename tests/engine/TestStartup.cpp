@@ -1,5 +1,6 @@
 // Start-up against real files: branding from the OEM tag file and the partner install log, the
 // numbering of the question table, the write probe, the screensaver mode, and a second start-up.
+#include "ProgramTexts.h"
 #include "StartupFixture.h"
 #include "engine/Loading.h"
 #include "ui/Twips.h"
@@ -134,13 +135,13 @@ void TestStartup::branding()
     QFETCH(bool, image2);
     QFETCH(QStringList, errors);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
     if (!oem.isNull())
-        write_file(QStringLiteral("oem.oem"), oem);
+        put(QStringLiteral("oem.oem"), oem);
     if (!log.isNull())
-        write_file(app_dir + QStringLiteral("qv.log"), log);
+        put(app_dir + QStringLiteral("qv.log"), log);
     if (logo)
         QVERIFY(QImage(40, 20, QImage::Format_RGB32).save(app_dir + QStringLiteral("velmologo.jpg"), "JPG"));
 
@@ -191,9 +192,9 @@ void TestStartup::background_picture()
     QFETCH(QString, shown);
     QFETCH(QString, error);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     if (!file.isNull())
-        write_file(QStringLiteral("oemsplash.jpg"), file);
+        put(QStringLiteral("oemsplash.jpg"), file);
     // A program folder with the design pictures, and with or without the installed picture.
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
@@ -215,7 +216,7 @@ void TestStartup::background_picture()
 
 void TestStartup::numbering_and_captions()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     State &s = fp.s();
     s.question_table[1000].question_id = 77; // above 900 start-up leaves records alone
@@ -263,11 +264,11 @@ void TestStartup::numbering_and_captions()
 
 void TestStartup::second_start_up_is_the_same()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     QTemporaryDir app;
     const QString app_dir = app.path() + QLatin1Char('/');
-    write_file(QStringLiteral("oem.oem"), "ETALLOWEN\r\nsupport@tallowen.example.net\r\n");
-    write_file(app_dir + QStringLiteral("qv.log"), "vlm_\r\n");
+    put(QStringLiteral("oem.oem"), "ETALLOWEN\r\nsupport@tallowen.example.net\r\n");
+    put(app_dir + QStringLiteral("qv.log"), "vlm_\r\n");
     QVERIFY(QImage(40, 20, QImage::Format_RGB32).save(app_dir + QStringLiteral("velmologo.jpg"), "JPG"));
     FakeProgram fp(QStringLiteral("43749"), app_dir);
     fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("num_times"), QStringLiteral("7"));
@@ -291,7 +292,7 @@ void TestStartup::second_start_up_is_the_same()
 
 void TestStartup::start_up_closes_results_and_test_windows()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     QStringList events;
     add_recording_form(*fp, QStringLiteral("finalscore"), &events);
@@ -307,7 +308,7 @@ void TestStartup::start_up_closes_results_and_test_windows()
 
 void TestStartup::splash_shows_while_the_bank_loads()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     QStringList events;
     RecordingForm *results = add_recording_form(*fp, QStringLiteral("finalscore"), &events);
@@ -344,7 +345,7 @@ void TestStartup::splash_shows_while_the_bank_loads()
 
 void TestStartup::activate_gives_the_start_button_the_focus()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     Main(*fp);
     auto &w = fp->forms().get<Welcome>();
@@ -384,9 +385,9 @@ void TestStartup::write_probe()
     QFETCH(QStringList, errors);
     QFETCH(bool, folder_told);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     if (before == QLatin1String("file"))
-        write_file(QStringLiteral("file.wrt"), "older");
+        put(QStringLiteral("file.wrt"), "older");
     if (before == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(QStringLiteral("file.wrt")));
     FakeProgram fp(QStringLiteral("43749"));
@@ -395,9 +396,7 @@ void TestStartup::write_probe()
     Main(*fp);
 
     if (before != QLatin1String("folder")) {
-        QFile f(QStringLiteral("file.wrt"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before == QLatin1String("none") ? QByteArray("TEST\r\n") : QByteArray("older"));
+        QCOMPARE(contents(QStringLiteral("file.wrt")), before == QLatin1String("none") ? QByteArray("TEST\r\n") : QByteArray("older"));
     }
     QCOMPARE(fp.dialogs->messages.size(), message ? 1 : 0);
     if (message) {
@@ -425,7 +424,7 @@ void TestStartup::screensaver_mode()
     QFETCH(QString, command_line);
     QFETCH(bool, saver);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(command_line);
     QStringList events;
     add_recording_form(*fp, QStringLiteral("Security"), &events);
@@ -448,11 +447,11 @@ void TestStartup::screensaver_mode()
 
 void TestStartup::unknown_test_id_ends_before_anything_else()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("A43749"));
     QVERIFY_THROWS_EXCEPTION(ProgramEnd, Main(*fp));
     QCOMPARE(fp.dialogs->messages.size(), 1);
-    QCOMPARE(fp.dialogs->messages[0].text, QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
+    QCOMPARE(fp.dialogs->messages[0].text, says::use_the_shortcuts);
     auto &w = fp->forms().get<Welcome>();
     QVERIFY(w.widget()->windowTitle().isEmpty());
     QVERIFY(w.widget()->isHidden());
@@ -463,8 +462,8 @@ void TestStartup::unknown_test_id_ends_before_anything_else()
 void TestStartup::partner_log_is_read_line_by_line()
 {
     // The reader's line ends: CR LF, CR and LF each end a line; the last line needs no end.
-    CurrentFolder cwd;
-    write_file(QStringLiteral("lines.txt"), "one\r\ntwo\rthree\nfour");
+    TempCurrentFolder cwd;
+    put(QStringLiteral("lines.txt"), "one\r\ntwo\rthree\nfour");
     TextLineReader r(QStringLiteral("lines.txt"));
     QStringList lines;
     while (!r.at_end())
@@ -477,12 +476,9 @@ void TestStartup::partner_log_is_read_line_by_line()
 // A tag file of 100 MB once took seconds and half a gigabyte at every start: only its head is read.
 void TestStartup::huge_tag_file_is_read_only_in_part()
 {
-    CurrentFolder cwd;
-    QFile tag(QStringLiteral("oem.oem"));
-    QVERIFY(tag.open(QIODevice::WriteOnly));
-    tag.write("ETALLOWEN\r\nhelp@oem.example.net");
-    QVERIFY(tag.resize(100LL * 1024 * 1024)); // the rest is zeros, without a line end
-    tag.close();
+    TempCurrentFolder cwd;
+    // A head, then zeros without a line end.
+    put_sparse(QStringLiteral("oem.oem"), 100LL * 1024 * 1024, "ETALLOWEN\r\nhelp@oem.example.net");
     FakeProgram fp(QStringLiteral("43749"));
     Main(*fp);
     QCOMPARE(fp.s().oem_brand, QStringLiteral("ETALLOWEN"));
@@ -522,8 +518,7 @@ void TestStartup::clean_start_of_the_program_logs_nothing()
     QVERIFY(kerav.readAllStandardOutput().contains("start screen shown"));
     const QString user_folder = home.path() + QStringLiteral("/data/kerav/");
     QVERIFY(QFileInfo::exists(user_folder + QStringLiteral("file.wrt"))); // the start-up ran to its end
-    QFile log(user_folder + QStringLiteral("error.log"));
-    QVERIFY2(!log.exists(), log.open(QIODevice::ReadOnly) ? log.readAll().constData() : "");
+    QVERIFY2(!QFile::exists(user_folder + QStringLiteral("error.log")), contents(user_folder + QStringLiteral("error.log")).constData());
 }
 
 // A settings file over the cap is named at start, with the cap and what it means, in one box
@@ -531,13 +526,9 @@ void TestStartup::clean_start_of_the_program_logs_nothing()
 // with nothing to tell show nothing. Several files share the box, after the per-user folder's own.
 void TestStartup::start_problems_are_told_once_before_the_start_screen()
 {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     QTemporaryDir settings;
-    auto sized = [&](const QString &name, qint64 size) {
-        QFile f(settings.path() + QLatin1Char('/') + name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(size)); // sparse
-    };
+    auto sized = [&](const QString &name, qint64 size) { put_sparse(settings.path() + QLatin1Char('/') + name, size); };
     const qint64 cap = 1024 * 1024;
     sized(QStringLiteral("keravtest.ini"), cap);
     sized(QStringLiteral("kerav.ini"), 100);

@@ -1,27 +1,15 @@
+#include "ChildProcess.h"
+#include "FileContents.h"
 #include "engine/UserFolder.h"
 #include "platform/Files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
-
-namespace {
-
-// The number of a process that has ended.
-pid_t ended_process()
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    ::waitpid(pid, nullptr, 0);
-    return pid;
-}
-
-} // namespace
+using namespace kerav::test;
 
 class TestUserFolder : public QObject {
     Q_OBJECT
@@ -47,9 +35,7 @@ private slots:
     void blocked_folder_is_reported_and_the_start_folder_left()
     {
         QTemporaryDir dir;
-        QFile blocker(dir.path() + "/data");
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        put(dir.path() + "/data", QByteArray());
         QDir::setCurrent(dir.path());
         const QString problem = enter_user_folder(dir.path() + "/data/kerav");
         QCOMPARE(problem, QStringLiteral("The folder %1 could not be created.").arg(dir.path() + "/data/kerav"));
@@ -57,7 +43,7 @@ private slots:
         QCOMPARE(files::write_folder(), dir.path() + "/data/kerav");
         QVERIFY(!files::replace(QStringLiteral("error.log"), "x").ok());
         files::set_write_folder(QString());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"data"}));
+        QCOMPARE(names_in(dir.path()), QStringList({"data"}));
     }
 
     // A start clears what replacements of this program and its exercise programs left when their
@@ -71,25 +57,20 @@ private slots:
         QVERIFY(QDir().mkdir(d + "Sims"));
         const QDateTime long_ago = QDateTime::currentDateTime().addDays(-30);
         auto make = [&](const QString &name) {
-            QFile f(d + name);
-            QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(name));
-            f.write(name.toUtf8());
-            f.flush();
-            QVERIFY(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
+            put(d + name, name.toUtf8());
+            set_changed_at(d + name, long_ago);
         };
         const pid_t ended = ended_process();
         const QString by_ended = QStringLiteral(".new-%1-").arg(ended);
         // A save of a copy that was ended on the way, with its own file in place.
-        const pid_t saver = ::fork();
-        if (saver == 0) {
+        const pid_t saver = start_child([&] {
             files::set_write_folder(dir.path());
-            files::Replacement r(QStringLiteral("41392.STUDENT.results"));
-            r.write("half a file");
-            ::_exit(r.outcome().ok() ? 0 : 1); // killed before its commit
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(saver, &status, 0), saver);
-        QCOMPARE(WEXITSTATUS(status), 0);
+            // Ended before its commit, as by a kill: the replacement is never dropped.
+            auto *r = new files::Replacement(QStringLiteral("41392.STUDENT.results"));
+            r->write("half a file");
+            return r->outcome().ok() ? 0 : 1;
+        });
+        QCOMPARE(exit_code(saver), 0);
         const QStringList left_by_saver = QDir(d).entryList(QDir::Files);
         QCOMPARE(left_by_saver.size(), 1);
         const std::optional<files::TemporaryName> named = files::temporary_name(left_by_saver[0]);
@@ -118,23 +99,20 @@ private slots:
         remove_interrupted_saves(dir.path());
         QStringList kept = users + QStringList{running, "OUT.ini" + by_ended + "9", "answers.txt" + by_ended + "5", "Sims"};
         kept.sort();
-        QStringList now = QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList now = names_in(d);
         for (const QString &name : QDir(d + "Sims").entryList(QDir::Files | QDir::Hidden, QDir::Name))
             now << "Sims/" + name;
         now.sort();
         QCOMPARE(now, kept);
-        for (const QString &name : users) {
-            QFile f(d + name);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), name.toUtf8());
-        }
+        for (const QString &name : users)
+            QCOMPARE(contents(d + name), name.toUtf8());
 
         // A Sims folder that is a link is not gone into.
         QTemporaryDir elsewhere;
         QVERIFY(QDir(d + "Sims").removeRecursively());
         QVERIFY(QFile::link(elsewhere.path(), d + "Sims"));
         const QString there = elsewhere.path() + "/OUT.ini" + by_ended + "1";
-        QVERIFY(QFile(there).open(QIODevice::WriteOnly));
+        put(there, QByteArray());
         remove_interrupted_saves(dir.path());
         QVERIFY(QFile::exists(there));
     }

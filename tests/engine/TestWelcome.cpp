@@ -1,5 +1,6 @@
 // The start screen as the user meets it: its controls, the hover rule of the picture buttons, the
 // hand-over to the quiz options window, the feedback link and its counters, the links, About and Exit.
+#include "ProgramTexts.h"
 #include "StartupFixture.h"
 #include "engine/About1.h"
 #include "ui/Twips.h"
@@ -24,7 +25,7 @@ void move_mouse_over(QWidget *w)
 
 // A started program with the start screen up.
 struct Started {
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp;
     explicit Started(const QString &command_line = QStringLiteral("43749")) : fp(command_line) { Main(*fp); }
     Welcome &w() { return fp->forms().get<Welcome>(); }
@@ -235,7 +236,7 @@ void TestWelcome::feedback_link_counter_rule()
     QFETCH(bool, shown);
     QFETCH(QString, caption);
 
-    CurrentFolder cwd;
+    TempCurrentFolder cwd;
     FakeProgram fp(QStringLiteral("43749"));
     if (num_times != QLatin1String("<unset>"))
         fp.settings->save(QStringLiteral("kerav"), QStringLiteral("43749"), QStringLiteral("num_times"), num_times);
@@ -285,7 +286,7 @@ void TestWelcome::feedback_survey()
     QCOMPARE(fp.dialogs->messages[0].title, QStringLiteral("Submit Feedback"));
     QCOMPARE(fp.dialogs->messages[0].style, int(mb::OKCancel));
     QCOMPARE(fp.dialogs->input_prompts,
-             typed == QLatin1String("<none>") ? QStringList() : QStringList{QStringLiteral("Please Enter your Email Address.")});
+             typed == QLatin1String("<none>") ? QStringList() : QStringList{says::enter_your_email});
     QCOMPARE(setting(fp, QStringLiteral("keravtest"), QStringLiteral("order"), QStringLiteral("email")), email);
 
     QCOMPARE(fp.shell->opened.size(), 1);

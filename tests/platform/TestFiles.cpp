@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FullDisk.h"
+#include "Permissions.h"
 #include "TempFolder.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -11,32 +13,12 @@
 
 #include <cstdio>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
 using namespace kerav::test;
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
-}
-
-// The names in a folder, whatever they are.
-QStringList names_in(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // A check inside the child process of run_on_small_file_system: says what failed and gives its number.
 #define CHILD_CHECK(n, cond)                                                                    \
@@ -182,21 +164,10 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t(0666 & ~mask));
 
         // Read-only to its owner, who is an ordinary user (the superuser may write anything).
-        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0440) == 0);
-        if (::geteuid() == 0)
-            QVERIFY(::chown(QFile::encodeName(cwd.path()).constData(), 65534, 65534) == 0 &&
-                    ::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                ::_exit(10);
-            ::_exit(files::replace(file, "newer").failure == files::Failure::NotWritable ? 0 : 1);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        make_read_only(file);
+        give_to_ordinary_user(cwd.path());
+        give_to_ordinary_user(file);
+        QCOMPARE(in_child_as_ordinary_user([&] { return files::replace(file, "newer").failure == files::Failure::NotWritable ? 0 : 1; }), 0);
         QCOMPARE(contents(file), QByteArray("new"));
     }
 
@@ -265,28 +236,22 @@ private slots:
     void a_folder_that_cannot_be_written_is_named_so()
     {
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
         const QString folder = dir.path() + QStringLiteral("/kerav");
         QVERIFY(QDir().mkdir(folder));
         put(folder + QStringLiteral("/41392.STUDENT.results"), "old");
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
-        // The superuser may write anywhere: the write is tried by an ordinary user in a child.
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                ::_exit(10);
-            files::set_write_folder(folder);
-            const files::Written w = files::replace(QStringLiteral("41392.STUDENT.results"), "new");
-            ::_exit(w.failure == files::Failure::NotWritable ? 0 : 1);
+        // The file is the user's to write: only the folder refuses.
+        give_to_ordinary_user(folder + QStringLiteral("/41392.STUDENT.results"));
+        {
+            ReadOnlyFolder read_only(folder);
+            // The superuser may write anywhere: the write is tried by an ordinary user.
+            const int refused = in_child_as_ordinary_user([&] {
+                files::set_write_folder(folder);
+                const files::Written w = files::replace(QStringLiteral("41392.STUDENT.results"), "new");
+                return w.failure == files::Failure::NotWritable ? 0 : 1;
+            });
+            QCOMPARE(refused, 0);
         }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(contents(folder + QStringLiteral("/41392.STUDENT.results")), QByteArray("old"));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void nothing_is_written_outside_the_write_folder()
@@ -313,10 +278,7 @@ private slots:
     void small_files_are_read_up_to_their_cap()
     {
         TempCurrentFolder cwd;
-        QFile big(QStringLiteral("oem.oem"));
-        QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(100LL * 1024 * 1024)); // 100 MB, sparse
-        big.close();
+        put_sparse(QStringLiteral("oem.oem"), 100LL * 1024 * 1024);
         bool ok = false;
         QCOMPARE(files::read_head(QStringLiteral("oem.oem"), files::small_file_cap, &ok).size(), files::small_file_cap);
         QVERIFY(ok);

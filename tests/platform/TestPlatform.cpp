@@ -1,4 +1,6 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
+#include "FixedAnswerServer.h"
 #include "platform/Platform.h"
 
 #include <QAbstractButton>
@@ -9,43 +11,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
 using namespace kerav;
-
-namespace {
-
-// A one-shot HTTP server on 127.0.0.1 that answers every request with a fixed response.
-class TinyHttpServer : public QTcpServer {
-public:
-    QByteArray response;
-    TinyHttpServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    s->write(response);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-        listen(QHostAddress::LocalHost);
-    }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/version.txt").arg(serverPort())); }
-};
-
-QByteArray http_response(int status, const QByteArray &body)
-{
-    return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
-
-} // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -77,9 +47,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString blocked = dir.path() + "/blocked";
-        QFile f(blocked);
-        QVERIFY(f.open(QIODevice::WriteOnly)); // a file where the settings folder should be
-        f.close();
+        test::put(blocked, QByteArray()); // a file where the settings folder should be
         Platform p = make_qt_platform(blocked, test::app_dir());
         QVERIFY(!p.settings->save("keravtest", "stuff", "backb", " 1"));
     }
@@ -116,23 +84,26 @@ private slots:
     void http_fetch_checks_status_and_size()
     {
         Platform p = make_qt_platform(QDir::tempPath(), test::app_dir());
-        TinyHttpServer server;
+        test::FixedAnswerServer server;
         QVERIFY(server.isListening());
+        const QUrl version(server.site() + QStringLiteral("/version.txt"));
 
-        server.response = http_response(200, "4.80\r\n");
-        HttpResult ok = p.http->fetch(server.url(), 5000, 1024);
+        server.body = "4.80\r\n";
+        HttpResult ok = p.http->fetch(version, 5000, 1024);
         QVERIFY2(ok.ok, qPrintable(ok.error));
         QCOMPARE(ok.status, 200);
         QCOMPARE(ok.body, QByteArray("4.80\r\n"));
 
-        server.response = http_response(404, "<html>Not Found</html>");
-        HttpResult missing = p.http->fetch(server.url(), 5000, 1024);
+        server.status = 404;
+        server.body = "<html>Not Found</html>";
+        HttpResult missing = p.http->fetch(version, 5000, 1024);
         QVERIFY(!missing.ok);
         QCOMPARE(missing.status, 404);
         QVERIFY(missing.body.isEmpty()); // an error page is never taken as the answer
 
-        server.response = http_response(200, QByteArray(5000, 'x'));
-        HttpResult big = p.http->fetch(server.url(), 5000, 1024);
+        server.status = 200;
+        server.body = QByteArray(5000, 'x');
+        HttpResult big = p.http->fetch(version, 5000, 1024);
         QVERIFY(!big.ok);
         QVERIFY(big.body.isEmpty());
 
@@ -252,9 +223,7 @@ private slots:
         const int ends = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")}, dir.path(), {}, error);
         QVERIFY(ends > 0);
         QTRY_VERIFY(!runner->running(ends));
-        QFile here(dir.path() + QStringLiteral("/here.txt"));
-        QVERIFY(here.open(QIODevice::ReadOnly));
-        QCOMPARE(QDir(QString::fromLocal8Bit(here.readAll()).trimmed()), QDir(dir.path()));
+        QCOMPARE(QDir(QString::fromLocal8Bit(test::contents(dir.path() + QStringLiteral("/here.txt"))).trimmed()), QDir(dir.path()));
 
         // A program reading its standard input receives the request to come forward.
         const int reads = runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line; echo \"$line\" > asked.txt")},
@@ -263,9 +232,7 @@ private slots:
         QVERIFY(runner->running(reads));
         runner->bring_forward(reads);
         QTRY_VERIFY(!runner->running(reads));
-        QFile asked(dir.path() + QStringLiteral("/asked.txt"));
-        QVERIFY(asked.open(QIODevice::ReadOnly));
-        QCOMPARE(asked.readAll(), QByteArray("raise\n"));
+        QCOMPARE(test::contents(dir.path() + QStringLiteral("/asked.txt")), QByteArray("raise\n"));
     }
 
     // A started program gets the variables it is given on top of this program's environment, and
@@ -288,9 +255,7 @@ private slots:
         QVERIFY2(h > 0, qPrintable(error));
         QVERIFY(!qEnvironmentVariableIsSet("KERAV_RUNNER_GIVEN"));
         QTRY_VERIFY(!runner->running(h));
-        QFile env(dir.path() + QStringLiteral("/env.txt"));
-        QVERIFY(env.open(QIODevice::ReadOnly));
-        QCOMPARE(env.readAll(), "10,20,300,400|ours|none|" + before_path);
+        QCOMPARE(test::contents(dir.path() + QStringLiteral("/env.txt")), "10,20,300,400|ours|none|" + before_path);
         QVERIFY(!qEnvironmentVariableIsSet("KERAV_RUNNER_GIVEN"));
         QCOMPARE(qgetenv("KERAV_RUNNER_LEFT_OUT"), QByteArray("ours"));
         qunsetenv("KERAV_RUNNER_KEPT");

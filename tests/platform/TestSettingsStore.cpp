@@ -1,4 +1,7 @@
+#include "ChildProcess.h"
+#include "FileContents.h"
 #include "FolderWatch.h"
+#include "Permissions.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -16,10 +19,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
+using namespace kerav::test;
 
 namespace {
 
@@ -36,59 +39,22 @@ SettingsStore::Values options_all(const QString &value)
     return v;
 }
 
-QStringList names_in(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // A copy of the program: a child process with a store of its own. Returns its process id; its
 // temporary files go to its own folder.
 pid_t another_copy(const QString &settings, const QString &temp, const std::function<int(SettingsStore &)> &body)
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    return start_child([=] {
         qputenv("TMPDIR", QFile::encodeName(temp));
         std::unique_ptr<SettingsStore> st = make_qt_settings_store(settings);
-        ::_exit(body(*st));
-    }
-    return pid;
+        return body(*st);
+    });
 }
 
-int exit_code(pid_t pid)
+// A file left an hour ago.
+void put_aged(const QString &path, const QByteArray &text)
 {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// Runs body in a child process as an ordinary user (nobody), for whom permissions hold: the
-// superuser may write anywhere. Returns body's result, 10 when the user could not be changed.
-int as_ordinary_user(const std::function<int()> &body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(10);
-        ::_exit(body());
-    }
-    return exit_code(pid);
-}
-
-void put(const QString &path, const QByteArray &text, bool aged = false)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(text), text.size());
-    f.flush();
-    if (aged)
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    put(path, text);
+    set_changed_at(path, QDateTime::currentDateTime().addSecs(-3600));
 }
 
 // A settings file of exactly `size` bytes whose [stuff] section holds backb, padded with a value.
@@ -286,23 +252,21 @@ private slots:
     {
         QTemporaryDir dir;
         const QString d = dir.path() + "/";
-        put(d + "keravtest.ini", "[stuff]\nbackb=1\n", true);
-        put(d + "kerav.ini", "[41392]\nnum_times=4\n", true);
+        put_aged(d + "keravtest.ini", "[stuff]\nbackb=1\n");
+        put_aged(d + "kerav.ini", "[41392]\nnum_times=4\n");
         // The user's: kept copies, a lock file, a six-letter ending, names near this program's own.
         const QStringList users = {"kerav.ini.backup", "kerav.ini.bak", "kerav.ini.new-copy", "kerav_study_saver.ini.old",
                                    "keravtest.ini.Ab3dE9", "keravtest.ini.lock", "keravtest.ini.old", "keravtest.ini.read-me",
                                    "notes.txt"};
         for (const QString &name : users)
-            put(d + name, name.toUtf8(), true);
+            put_aged(d + name, name.toUtf8());
         QVERIFY(QDir().mkdir(d + "kerav.ini.new-1-1")); // a folder is never a save's
         // A save of this program killed on the way, with what Qt's writer put beside it.
         for (const char *left : {"keravtest.ini.new-4242-7", "keravtest.ini.new-4242-7.lock", "keravtest.ini.new-4242-7.Xy12Zq"})
             put(d + left, "[stuff]\n");
         // Names for reading: one of a copy that has ended, one of a copy reading now (this one).
-        const pid_t ended = ::fork();
-        if (ended == 0)
-            ::_exit(0);
-        QVERIFY(ended > 0 && ::waitpid(ended, nullptr, 0) == ended);
+        const pid_t ended = ended_process();
+        QVERIFY(ended > 0);
         QVERIFY(QFile::link("/proc/self/fd/0", d + QStringLiteral("keravtest.ini.read-%1-1").arg(ended)));
         const QString reading = QStringLiteral("keravtest.ini.read-%1-1").arg(::getpid());
         QVERIFY(QFile::link("/proc/self/fd/0", d + reading));
@@ -333,19 +297,20 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(make_qt_settings_store(dir.path())->save_all("keravtest", "stuff", {{"backb", " 0"}, {"timedminutes", " 45"}}));
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
-        QVERIFY(QFile::setPermissions(dir.path() + "/keravtest.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        make_read_only(dir.path() + "/keravtest.ini");
         const QString settings = dir.path();
-        const int read = as_ordinary_user([&] {
-            if (::symlink("/proc/self/fd/0", QFile::encodeName(settings + "/probe").constData()) == 0)
-                return 11; // the folder takes names: nothing would be shown
-            auto st = make_qt_settings_store(settings);
-            if (st->get("keravtest", "stuff", "backb") != QLatin1String(" 0"))
-                return 1;
-            return st->get("keravtest", "stuff", "timedminutes") == QLatin1String(" 45") ? 0 : 2;
-        });
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(read, 0);
+        {
+            ReadOnlyFolder read_only(settings);
+            const int read = in_child_as_ordinary_user([&] {
+                if (::symlink("/proc/self/fd/0", QFile::encodeName(settings + "/probe").constData()) == 0)
+                    return 11; // the folder takes names: nothing would be shown
+                auto st = make_qt_settings_store(settings);
+                if (st->get("keravtest", "stuff", "backb") != QLatin1String(" 0"))
+                    return 1;
+                return st->get("keravtest", "stuff", "timedminutes") == QLatin1String(" 45") ? 0 : 2;
+            });
+            QCOMPARE(read, 0);
+        }
         QCOMPARE(names_in(dir.path()), QStringList({"keravtest.ini"}));
     }
 
@@ -366,12 +331,10 @@ private slots:
         QFETCH(bool, read);
         QTemporaryDir dir;
         const QString file = dir.path() + "/keravtest.ini";
-        if (size > 2 * files::small_file_cap) { // sparse beyond its head
-            put(file, settings_of_size(files::small_file_cap));
-            QVERIFY(QFile::resize(file, size));
-        } else {
+        if (size > 2 * files::small_file_cap) // zeros beyond its head
+            put_sparse(file, size, settings_of_size(files::small_file_cap));
+        else
             put(file, settings_of_size(size));
-        }
         struct stat before, after;
         QVERIFY(::stat(QFile::encodeName(file).constData(), &before) == 0);
         ::alarm(20); // a file read whole would take long
@@ -413,18 +376,17 @@ private slots:
 
         const QString settings = dir.path() + "/kerav";
         QVERIFY(make_qt_settings_store(settings)->save("keravtest", "stuff", "backb", " 0"));
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
-        QVERIFY(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
-        QVERIFY(QFile::setPermissions(settings + "/keravtest.ini", QFileDevice::ReadOwner | QFileDevice::ReadOther));
-        const int told = as_ordinary_user([&] {
-            auto st = make_qt_settings_store(settings);
-            if (st->save("keravtest", "stuff", "backb", " 1"))
-                return 1;
-            return st->failure() == QStringLiteral("The settings folder %1 cannot be written: Permission denied.").arg(settings) ? 0 : 2;
-        });
-        QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(told, 0);
+        make_read_only(settings + "/keravtest.ini");
+        {
+            ReadOnlyFolder read_only(settings);
+            const int told = in_child_as_ordinary_user([&] {
+                auto st = make_qt_settings_store(settings);
+                if (st->save("keravtest", "stuff", "backb", " 1"))
+                    return 1;
+                return st->failure() == QStringLiteral("The settings folder %1 cannot be written: Permission denied.").arg(settings) ? 0 : 2;
+            });
+            QCOMPARE(told, 0);
+        }
         QCOMPARE(names_in(settings), QStringList({"keravtest.ini"}));
 
         const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY | O_DIRECTORY);

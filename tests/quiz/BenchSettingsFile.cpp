@@ -6,6 +6,7 @@
 // Run:  QT_QPA_PLATFORM=offscreen build/tests/BenchSettingsFile [runs [MB ...]]
 // Each run starts from the file as another copy of the program left it (the store has not read it
 // yet), loads the window, saves, and loads it again.
+#include "Median.h"
 #include "PickAQuizFixture.h"
 
 #include <QApplication>
@@ -30,12 +31,6 @@ void write_large_settings(const QString &path, qint64 bytes)
     const QByteArray filler(107, 'x');
     for (int i = 0; f.size() < bytes - 130; ++i)
         f.write("key" + QByteArray::number(i) + "=" + filler + "\n");
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
+#include "PageText.h"
+#include "QuizFixture.h"
 #include "app/AnswerWindow.h"
 #include "rules/AnswerBody.h"
 #include "rules/State.h"
@@ -24,7 +27,6 @@ using namespace kerav::test;
 namespace {
 
 const QString style12 = QStringLiteral("\r\n<style>\r\nBODY{font-size: 12 pt}\r\nTABLE{font-size: 12 pt}\r\nBODY{font-family:Arial}\r\n</style>\r\n");
-const QString script = QStringLiteral("<script language=javascript>\r\nfunction myfunction()\r\n{\r\nreturn 0;\r\n};\r\n</script>\r\n");
 
 std::unique_ptr<State> page_state()
 {
@@ -42,24 +44,6 @@ std::unique_ptr<State> page_state()
     return s;
 }
 
-// Stands for the window the review starts from; it keeps the program running once the answer
-// window is unloaded.
-class Keeper : public Form {
-public:
-    using Form::Form;
-    QWidget *widget() override { return &w_; }
-
-private:
-    QWidget w_;
-};
-
-void write_file(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // A finished quiz whose results window reviews the question at table index 5; the test window
 // is not loaded.
 struct Review {
@@ -69,8 +53,8 @@ struct Review {
     {
         State &s = p.s();
         s.media_folder = media.path() + QLatin1Char('/');
-        write_file(media.filePath(QStringLiteral("blank.htm")), "<html><body></body></html>");
-        write_file(media.filePath(QStringLiteral("b.txt")), "exhibit b");
+        put(media.filePath(QStringLiteral("blank.htm")), "<html><body></body></html>");
+        put(media.filePath(QStringLiteral("b.txt")), "exhibit b");
         s.html_font_name = QStringLiteral("Arial");
         s.html_font_size = 12;
         s.prod_name = QStringLiteral("Kerav Relay");
@@ -93,9 +77,9 @@ struct Review {
         r.result = 2;
         s.given_answers[5] = QStringLiteral(" B");
         s.current_index = 5;
-        p->forms().add_factory(QStringLiteral("finalscore"),
-                               [](Program &prog) { return std::make_unique<Keeper>(prog, QStringLiteral("finalscore")); });
-        p->forms().load(QStringLiteral("finalscore"));
+        // Stands for the window the review starts from; it keeps the program running once the
+        // answer window is unloaded.
+        load_stand_in(*p, QStringLiteral("finalscore"));
     }
     theanswer &window() { return p->forms().get<theanswer>(); }
 
@@ -176,12 +160,11 @@ void TestAnswerWindow::explanation_page()
     s->current_question.tutor_file = QStringLiteral("intro");
     QCOMPARE(build_explanation_page(*s, QStringLiteral("BODY-TEXT")),
              style12 + QStringLiteral("BODY-TEXT<br><br> QID: 7 Kerav Relay v4.72")
-                 + QStringLiteral("\r\n<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit1\"onclick=myfunction()>Exhibit #  1 Click Here</a><br>")
+                 + QStringLiteral("\r\n") + on_page::exhibit_link(1)
                  + QStringLiteral("\r\n<hr>Diagram  2<br>\r\n<img src=\"/m/qv/net.gif\"><p>")
                  + QStringLiteral("\r\n<hr>Diagram  3<br>\r\n<img src=\"/m/qv/1900\"><p>")
-                 + QStringLiteral("<hr>\r\n<a target=\"_blank\" href=\"https://www.kerav.example.com/keravTV/tests/41392/intro.wmv\"> \r\n"
-                                  "Click Here to View the Online Tutor</a>\r\n")
-                 + script);
+                 + on_page::tutor_link(QStringLiteral("https://www.kerav.example.com/keravTV/tests/41392/intro.wmv"))
+                 + on_page::exhibit_script);
     // The shared font size itself becomes 12.
     QCOMPARE(int(s->html_font_size), 12);
 }
@@ -197,25 +180,17 @@ void TestAnswerWindow::explanation_page_extras_data()
     QTest::newRow("text exhibits 2 and 3, any case")
         << QStringList{QString(), QStringLiteral("B.TXT"), QStringLiteral("c.txt")} << QStringList{QString(), QString(), QString()}
         << QString() << 0
-        << QStringLiteral("\r\n<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit2\"onclick=myfunction()>Exhibit #  2 Click Here</a><br>"
-                          "\r\n<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit3\"onclick=myfunction()>Exhibit #  3 Click Here</a><br>");
+        << QStringLiteral("\r\n") + on_page::exhibit_link(2) + QStringLiteral("\r\n") + on_page::exhibit_link(3);
     QTest::newRow("only the four exercise markers are skipped")
         << QStringList{QString(), QString(), QString()}
         << QStringList{QStringLiteral("xxsim"), QStringLiteral("winsim"), QStringLiteral("xxxmssim2")} << QString() << 0
         << QStringLiteral("\r\n<hr>Diagram  2<br>\r\n<img src=\"/m/qv/winsim\"><p>");
     QTest::newRow("embedded tutor, .WAV kept")
         << QStringList{QString(), QString(), QString()} << QStringList{QString(), QString(), QString()} << QStringLiteral("Talk.WAV") << 1
-        << QStringLiteral("\r\n<hr>Click the Play Button to Start the Online Tutor<br><br>\r\n<center>\r\n"
-                          "<object classid=\"clsid:22D6F312-B0F6-11D0-94AB-0080C74C7E95\" id=\"MediaPlayer1\">\r\n"
-                          "  <param name=\"AutoStart\" value=\"0\">\r\n"
-                          "  <param name=\"Filename\" value=\"https://www.kerav.example.com/keravTV/tests/41392/Talk.WAV\">\r\n"
-                          "</object>\r\n</center>\r\n\r\n<br><p align=\"center\">\r\n"
-                          "<a target=\"_blank\" href=\"https://www.kerav.example.com/tutor/player.htm\">\r\n"
-                          "Click Here</a> If You Cannot See the Online Tutor</p>\r\n");
+        << QStringLiteral("\r\n") + on_page::embedded_tutor(QStringLiteral("https://www.kerav.example.com/keravTV/tests/41392/Talk.WAV"));
     QTest::newRow("tutor .mp3 gets .wmv on this page")
         << QStringList{QString(), QString(), QString()} << QStringList{QString(), QString(), QString()} << QStringLiteral("a.mp3") << 0
-        << QStringLiteral("<hr>\r\n<a target=\"_blank\" href=\"https://www.kerav.example.com/keravTV/tests/41392/a.mp3.wmv\"> \r\n"
-                          "Click Here to View the Online Tutor</a>\r\n");
+        << on_page::tutor_link(QStringLiteral("https://www.kerav.example.com/keravTV/tests/41392/a.mp3.wmv"));
     QTest::newRow("names outside the media folder get nothing")
         << QStringList{QStringLiteral("../secret.txt"), QStringLiteral("sub/b.txt"), QString()}
         << QStringList{QStringLiteral("/etc/x.gif"), QStringLiteral("..\\y.gif"), QString()} << QString() << 0 << QString();
@@ -240,7 +215,7 @@ void TestAnswerWindow::explanation_page_extras()
     QCOMPARE(build_explanation_page(*s, QStringLiteral("B")),
              QStringLiteral("\r\n<style>\r\nBODY{font-size: 14 pt}\r\nTABLE{font-size: 14 pt}\r\nBODY{font-family:Times New Roman}\r\n"
                             "</style>\r\nB<br><br> QID: 7 Kerav Relay v4.72")
-                 + extras + script);
+                 + extras + on_page::exhibit_script);
 }
 
 void TestAnswerWindow::feedback_links_data()
@@ -477,9 +452,7 @@ void TestAnswerWindow::print()
     QCOMPARE(QFileInfo(pdf).exists() && QFileInfo(pdf).size() > 0, printed);
     if (printed) {
         // A document with the page's text in its fonts, not a picture of the page.
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = contents(pdf);
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.contains("/FontFile") || bytes.contains("/Font"));
         QVERIFY2(!bytes.contains("/Subtype /Image") && !bytes.contains("/Subtype/Image"), "the page was printed as a picture");

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "ProgramTexts.h"
 #include "platform/MessageBox.h"
 #include "QuizFixture.h"
 #include "engine/Startup.h"
@@ -366,8 +367,8 @@ private slots:
         QStringList titles;
         for (const MessageCall &m : p.dialogs->messages)
             titles << m.title;
-        for (const char *title : {"User Settings", "Exit Program?", "Kerav Flash Cards", "Flash Cards Completed"})
-            QVERIFY2(titles.contains(QLatin1String(title)), title);
+        for (const QString &title : {says::settings_title, says::exit_title, says::flash_cards_title, says::flash_cards_done_title})
+            QVERIFY2(titles.contains(title), qPrintable(title));
 
         QStringList problems;
         for (const MessageCall &m : p.dialogs->messages) {

@@ -1,4 +1,6 @@
+#include "FileContents.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "QuizFixture.h"
 #include "WindowInput.h"
 #include "rules/ExamOptionBanks.h"
@@ -165,9 +167,7 @@ private slots:
         for (const QString &name : names(s))
             QVERIFY2(name.endsWith(QLatin1Char(' ') + first), qPrintable(name));
         // ... and as the certification's glossary gives them to the question writers.
-        QFile glossary(source_file(QStringLiteral("src/banks/NETWORK_GLOSSARY.md")));
-        QVERIFY(glossary.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(glossary.readAll()).simplified();
+        const QString text = QString::fromUtf8(contents(source_file(QStringLiteral("src/banks/NETWORK_GLOSSARY.md")))).simplified();
         for (int k = 1; k <= 3; ++k)
             QVERIFY2(text.contains(QLatin1Char('"') + ExamOptionFrame::captions[k] + QLatin1Char('"')),
                      qPrintable(ExamOptionFrame::captions[k]));
@@ -337,7 +337,7 @@ private slots:
         // A focused button takes Enter: Save Settings saves, the frame stays.
         w.savesettings->setFocus();
         QTest::keyClick(w.savesettings, Qt::Key_Return);
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("User Settings have been saved.")});
+        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{says::settings_saved});
         QVERIFY(w.frmTELVSelect->isVisible());
         // On another tab the frame is not on the screen: Enter does not reach Next.
         w.SSTab1->setCurrentIndex(1);

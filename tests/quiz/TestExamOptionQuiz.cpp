@@ -3,8 +3,8 @@
 // missed last time (a plain question, a drag-and-drop exercise and a device-simulator task), and
 // the results. Launch starts each exercise program as the student's click does, driven by its test
 // script instead of a person, and Next grades the question from the result the program leaves.
-#include "../tools/ToolRun.h"
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "QuizFixture.h"
 #include "ScriptedRunner.h"
 #include "engine/Exercises.h"
@@ -52,20 +52,14 @@ void write_results(const QString &name, const QList<int> &missed_questions)
     QByteArray text;
     for (int i = 1; i <= 1000; ++i)
         text += QStringLiteral(" %1,%2\r\n").arg(missed_questions.contains(i) ? 1 : 0).arg(i).toLatin1();
-    write_text(name, QString::fromLatin1(text));
-}
-
-QByteArray file_bytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    put(name, text);
 }
 
 // The questions whose flag is set in a results file.
 QList<int> missed_in(const QString &name)
 {
     QList<int> out;
-    const QList<QByteArray> lines = file_bytes(name).split('\n');
+    const QList<QByteArray> lines = contents(name).split('\n');
     for (int i = 0; i < lines.size(); ++i)
         if (lines[i].trimmed().startsWith("1,"))
             out << i + 1;
@@ -111,12 +105,10 @@ private slots:
         QVERIFY(p->forms().is_loaded(Welcome::name));
         // The networking test: no shortcut starts it, so its id is put in place as start-up would.
         s.test_id = ExamOptionFrame::test_id;
-        {
-            QFile results(QStringLiteral("39126.STUDENT.results"));
-            QVERIFY(results.open(QIODevice::WriteOnly));
-            for (int i = 1; i <= 1000; ++i)
-                results.write(QStringLiteral(" %1, %2\r\n").arg(missed.contains(i) ? 1 : 0).arg(i).toLatin1());
-        }
+        QByteArray earlier;
+        for (int i = 1; i <= 1000; ++i)
+            earlier += QStringLiteral(" %1, %2\r\n").arg(missed.contains(i) ? 1 : 0).arg(i).toLatin1();
+        put(QStringLiteral("39126.STUDENT.results"), earlier);
 
         p->forms().get<Welcome>().start_quiz_click_sub();
         pick_a_quiz &options = p->forms().get<pick_a_quiz>();
@@ -164,9 +156,8 @@ private slots:
         QCOMPARE(s.category_asked[4], Integer(1));
         QCOMPARE(s.category_right[4], Integer(1));
         // The set's results file now holds no missed question.
-        QFile file(QStringLiteral("39126.STUDENT.results"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(!file.readAll().contains(" 1,"));
+        const QByteArray flags = contents(QStringLiteral("39126.STUDENT.results"));
+        QVERIFY(flags != unreadable && !flags.contains(" 1,"));
     }
 
     // Each set through the options window, the test window and the results: the questions missed
@@ -187,10 +178,10 @@ private slots:
         for (const SetRun &run : runs)
             write_results(run.results, run.missed);
         const QString history = QStringLiteral("history.39126.STUDENT.htm");
-        const qsizetype entries = file_bytes(history).count("- Results:");
+        const qsizetype entries = contents(history).count("- Results:");
         QMap<QString, QByteArray> before;
         for (const SetRun &run : runs)
-            before[run.results] = file_bytes(run.results);
+            before[run.results] = contents(run.results);
 
         int shown_option = 1;
         for (const SetRun &run : runs) {
@@ -232,10 +223,10 @@ private slots:
             QCOMPARE(missed_in(run.results), QList<int>{run.missed[1]});
             for (const SetRun &other : runs)
                 if (other.option != run.option)
-                    QVERIFY2(file_bytes(other.results) == before[other.results], qPrintable(other.results));
-            before[run.results] = file_bytes(run.results);
+                    QVERIFY2(contents(other.results) == before[other.results], qPrintable(other.results));
+            before[run.results] = contents(run.results);
             // The history page's newest entry: this quiz, under the set's own categories.
-            const QList<QByteArray> page = file_bytes(history).split('\n');
+            const QList<QByteArray> page = contents(history).split('\n');
             QVERIFY2(page.size() >= 2, at);
             QVERIFY2(page[1].contains("Ask ALL Questions") && page[1].contains("(1/2)"), page[1]);
             QVERIFY2(page[1].contains(run.category.toLatin1()), page[1]);
@@ -250,12 +241,12 @@ private slots:
             finalscore &again = p->forms().get<finalscore>();
             QCOMPARE(again.per->text(), QStringLiteral(" 100%"));
             QCOMPARE(missed_in(run.results), QList<int>());
-            before[run.results] = file_bytes(run.results);
+            before[run.results] = contents(run.results);
             p->forms().unload(QString::fromLatin1(finalscore::name));
             shown_option = run.option;
         }
         // Six more entries on the one page of the test.
-        QCOMPARE(file_bytes(history).count("- Results:"), entries + 6);
+        QCOMPARE(contents(history).count("- Results:"), entries + 6);
         QVERIFY(p.dialogs->messages.isEmpty());
     }
 };

@@ -1,5 +1,6 @@
 #include "ErrorLogLines.h"
 #include "FakePlatform.h"
+#include "ProgramTexts.h"
 #include "QuizFixture.h"
 #include "WindowInput.h"
 #include "app/QuizEnd.h"
@@ -195,7 +196,7 @@ private slots:
         const QStringList log = error_log_lines();
         QCOMPARE(log.size(), 2);
         for (const QString &line : log)
-            QVERIFY2(line.endsWith(QStringLiteral(" - finalscore form Load() - finalscore 6 - Overflow - ")), qPrintable(line));
+            QVERIFY2(line.endsWith(says::results_window_overflow), qPrintable(line));
         QVERIFY(QFile::exists(QStringLiteral("testing.log")));
     }
 
@@ -260,7 +261,7 @@ private slots:
         const QPoint empty(w.List1->viewport()->width() / 2, w.List1->viewport()->height() - 5);
         QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, w.List1->viewport()->mapTo(&w, empty));
         QTRY_COMPARE(message_texts(*p.dialogs), QStringList{QStringLiteral("You must select a question")});
-        QCOMPARE(p.dialogs->messages[0].title, QStringLiteral("Kerav Practice Tests"));
+        QCOMPARE(p.dialogs->messages[0].title, mb::program_title);
         QVERIFY(!p->forms().is_loaded(QStringLiteral("theanswer")));
     }
     void double_click_without_a_line_asks_for_one_data()

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "QuizFixture.h"
 #include "engine/Startup.h"
 #include "engine/Welcome.h"
@@ -66,10 +67,9 @@ class TestMainRoad : public QObject {
         QTest::qCompare(results.tot->text(), QStringLiteral(" %1").arg(total), "total", "", __FILE__, __LINE__);
         QTest::qCompare(results.per->text(), QStringLiteral(" %1%").arg(percent), "percent", "", __FILE__, __LINE__);
         QTest::qCompare(int(s.wrong_question_count), total - right, "wrong", "", __FILE__, __LINE__);
-        QFile page(QStringLiteral("history.%1.STUDENT.htm").arg(id));
-        QTest::qVerify(page.open(QIODevice::ReadOnly), "history page", "", __FILE__, __LINE__);
         const QString line = QStringLiteral("Quiz A - Results:</b><br> %1%&nbsp;&nbsp;(%2/%3)").arg(percent).arg(right).arg(total);
-        QTest::qVerify(QString::fromUtf8(page.readAll()).contains(line), "history line", "", __FILE__, __LINE__);
+        QTest::qVerify(QString::fromUtf8(contents(QStringLiteral("history.%1.STUDENT.htm").arg(id))).contains(line), "history line", "", __FILE__,
+                       __LINE__);
         QTest::qVerify(QFile::exists(QStringLiteral("%1.STUDENT.results").arg(id)), "results file", "", __FILE__, __LINE__);
         return results;
     }

@@ -1,6 +1,7 @@
 // Outside actions never fail silently: when the desktop cannot open the help, a history page, a
 // mail link or a web link, the student is told and sees the address; the history button without a
 // history page says so.
+#include "FileContents.h"
 #include "PickAQuizFixture.h"
 #include "QuizFixture.h"
 #include "TempFolder.h"
@@ -52,9 +53,7 @@ std::map<QString, Case> cases()
               keep_program_alive(*p);
               p.s().test_id = QStringLiteral("41392");
               p.s().student_name = QStringLiteral("TESTER");
-              QFile page(QStringLiteral("history.41392.TESTER.htm"));
-              QVERIFY(page.open(QIODevice::WriteOnly));
-              page.close();
+              put(QStringLiteral("history.41392.TESTER.htm"), QByteArray());
               p->forms().show(QStringLiteral("finalscore"));
               p->forms().get<finalscore>().Command2->click();
           },

@@ -1,4 +1,5 @@
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "QuizFixture.h"
 #include "WebViews.h"
 #include "WindowInput.h"
@@ -243,8 +244,7 @@ private slots:
         t.fp.http->reply.status = 200;
         t.fp.http->reply.body = "4.72\n5";
         w.mnu_check_for_upgrade123->trigger();
-        QCOMPARE(message_texts(*t.fp.dialogs),
-                 QStringList{QStringLiteral("You have the latest version.  Thank you for using Kerav Software.")});
+        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{says::latest_version});
 
         click_tab(w.SSTab1, 1);
         click_through_window(w.timeron);
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(w.howmanyq->text(), QStringLiteral("51"));
         QCOMPARE(w.askwrong->value(), 1);
         // No question was answered wrong in this fixture: the retake says so and starts nothing.
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("You did not get any wrong.")});
+        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{says::none_wrong});
         QCOMPARE(t.s().retake_quiz_type, Integer(0));
         // The load went on after the start.
         QCOMPARE(w.SSTab1->tabText(3), QStringLiteral("Velmo Study Saver"));
@@ -472,9 +472,9 @@ private slots:
         const QString learning_text = QStringLiteral("User Settings have been changed to enhance learning.");
         const QString simulator_text = QStringLiteral("User Settings have been changed to simulate the actual exam.");
         QTest::newRow("learning button") << false << false << QStringLiteral("30") << learning << learning_text
-                                         << QStringLiteral("User Settings");
+                                         << says::settings_title;
         QTest::newRow("learning menu") << false << true << QStringLiteral("30") << learning << learning_text
-                                       << QStringLiteral("User Settings");
+                                       << says::settings_title;
         QTest::newRow("simulator button") << true << false << QStringLiteral("60") << simulator << simulator_text
                                           << mb::program_title;
         QTest::newRow("simulator menu") << true << true << QStringLiteral("60") << simulator << simulator_text
@@ -724,8 +724,8 @@ private slots:
         t.fp.dialogs->answers = {mb::No};
         w.menu_exit->trigger();
         QCOMPARE(t.fp.ender->ends, 0);
-        QCOMPARE(t.fp.dialogs->messages.last().text, QStringLiteral("Are you sure you want to exit the program?"));
-        QCOMPARE(t.fp.dialogs->messages.last().title, QStringLiteral("Exit Program?"));
+        QCOMPARE(t.fp.dialogs->messages.last().text, says::exit_the_program);
+        QCOMPARE(t.fp.dialogs->messages.last().title, says::exit_title);
         QCOMPARE(t.fp.dialogs->messages.last().style, int(mb::YesNo));
         t.fp.dialogs->answers = {mb::Yes};
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.menu_exit_click());

@@ -1,5 +1,8 @@
+#include "FileContents.h"
 #include "FullDisk.h"
+#include "Permissions.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "TempFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
@@ -25,58 +28,6 @@ struct Run : OptionsOnScreen {
         options->Command1->click();
     }
     void end() { fp->forms().get<quest>().end_the_test(); }
-};
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
-// A page one byte over the cap, sparse.
-void put_page_over_the_cap(const QString &page)
-{
-    QFile f(page);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(f.resize(history_page_cap + 1));
-}
-
-// While it lives, the process is an ordinary user (nobody), for whom permissions hold: the
-// superuser may write anywhere. Its real user changes too (Qt asks the system with that one); the
-// superuser is kept as the saved user, to come back to. Without the superuser's rights it does nothing.
-class AsOrdinaryUser {
-public:
-    static constexpr uid_t id = 65534;
-    AsOrdinaryUser()
-    {
-        if (::geteuid() == 0)
-            active_ = ::setresgid(id, id, 0) == 0 && ::setresuid(id, id, 0) == 0;
-    }
-    ~AsOrdinaryUser()
-    {
-        if (active_) {
-            [[maybe_unused]] const int u = ::setresuid(0, 0, 0);
-            [[maybe_unused]] const int g = ::setresgid(0, 0, 0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
-    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-    // Hands a file or folder of the superuser to that user.
-    static void give(const QString &path)
-    {
-        if (::geteuid() == 0)
-            QVERIFY(::chown(QFile::encodeName(path).constData(), id, id) == 0);
-    }
-
-private:
-    bool active_ = false;
 };
 
 } // namespace
@@ -115,7 +66,7 @@ private slots:
         else if (kind == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), page));
         else
-            put_page_over_the_cap(page);
+            put_sparse(page, history_page_cap + 1);
         Run r;
         r.start();
         ::alarm(30); // a quiz end that waits would hang the test
@@ -144,7 +95,7 @@ private slots:
     void a_full_disk_and_a_page_over_the_cap_are_told_once()
     {
         const QString page = QStringLiteral("history.41392.STUDENT.htm");
-        put_page_over_the_cap(page);
+        put_sparse(page, history_page_cap + 1);
         Run r;
         r.start();
         auto full = std::make_unique<FileSizeLimit>(4096);
@@ -153,9 +104,9 @@ private slots:
         r.end();
         QCOMPARE(message_texts(*r.fp.dialogs),
                  QStringList{QStringLiteral("Your results file could not be saved: the disk is full.\n"
-                                            "Your history page could not be saved: %1 in the folder %2 is larger than 256 MB.\n\n"
-                                            "Free some space on the disk, then press Retry, or press Cancel to go on without saving it.")
-                                 .arg(page, QDir::currentPath())});
+                                            "Your history page could not be saved: %1 in the folder %2 is larger than 256 MB.\n\n")
+                                 .arg(page, QDir::currentPath()) +
+                             says::free_some_space(QStringLiteral("it"))});
         QCOMPARE(r.fp.dialogs->messages[0].style, int(mb::RetryCancel | mb::Exclamation));
         QCOMPARE(contents(QStringLiteral("41392.STUDENT.results")).count('\n'), 1000);
         QCOMPARE(QFileInfo(page).size(), history_page_cap + 1);
@@ -190,8 +141,6 @@ private slots:
     {
         const QString folder = QDir::current().absoluteFilePath(QStringLiteral("kerav"));
         QVERIFY(QDir().mkdir(folder));
-        QVERIFY(QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                               QFileDevice::ExeOther));
         const QByteArray results = "an earlier results file\r\n", page = "<html>an earlier page</html>\r\n";
         // Everything in it is read-only but the error log, which can still take its lines.
         for (const auto &[name, text] : {std::pair{QStringLiteral("41392.STUDENT.results"), results},
@@ -199,12 +148,12 @@ private slots:
                                          std::pair{QStringLiteral("error.log"), QByteArray()}}) {
             const QString path = folder + QLatin1Char('/') + name;
             put(path, text);
-            AsOrdinaryUser::give(path);
+            give_to_ordinary_user(path);
             if (name != QLatin1String("error.log"))
-                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+                make_read_only(path);
         }
-        AsOrdinaryUser::give(folder);
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        give_to_ordinary_user(folder);
+        ReadOnlyFolder read_only(folder);
         QVERIFY(QDir::setCurrent(folder));
         files::set_write_folder(folder);
 
@@ -220,11 +169,11 @@ private slots:
         QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
         QCOMPARE(r.fp.dialogs->messages.size(), 1);
         QCOMPARE(r.fp.dialogs->messages[0].text,
-                 QStringLiteral("Your results file and your history page could not be saved: the folder %1 cannot be written.\n\n"
-                                "Make sure the folder exists and that you may write in it, then press Retry, or press Cancel to go on "
-                                "without saving them.").arg(folder));
+                 says::neither_file_saved(QStringLiteral("the folder %1 cannot be written").arg(folder)) +
+                     QStringLiteral("\n\nMake sure the folder exists and that you may write in it, then press Retry, or press Cancel to go "
+                                    "on without saving them."));
         // The number follows the module's label in the log.
-        const QStringList lines = QString::fromLocal8Bit(contents(QStringLiteral("error.log"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList lines = error_log_lines();
         // The results window's own testing log could not be written either, for the same reason.
         const QStringList dump = lines.filter(QStringLiteral(" - finalscore form Load() - "));
         QCOMPARE(dump.size(), 2);
@@ -237,7 +186,6 @@ private slots:
         QVERIFY2(log[1].contains(QStringLiteral(" - end_the_test() - quest370 - Permission denied: ") + folder + QStringLiteral("/history.41392.STUDENT.htm")),
                  qPrintable(log[1]));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"41392.STUDENT.results", "error.log", "history.41392.STUDENT.htm"}));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

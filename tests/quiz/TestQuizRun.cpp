@@ -1,5 +1,7 @@
+#include "FileContents.h"
 #include "FullDisk.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "engine/UserFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
@@ -35,21 +37,13 @@ struct Run : OptionsOnScreen {
     }
 };
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The results file and the history page an earlier quiz of the student left.
 QByteArray earlier_results()
 {
     QByteArray text;
     for (int i = 1; i <= 1000; ++i)
         text += (i % 7 == 0 ? " 1, " : " 0, ") + QByteArray::number(i) + "\r\n";
-    QFile f(QStringLiteral("41392.STUDENT.results"));
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
+    put(QStringLiteral("41392.STUDENT.results"), text);
     return text;
 }
 QByteArray earlier_history_page()
@@ -57,9 +51,7 @@ QByteArray earlier_history_page()
     QByteArray text = "<html><center><h2> History Report for STUDENT </h2></center></html>\r\n";
     for (int i = 0; i < 40; ++i)
         text += "<p><b> Quiz B - Results:</b><br> 85%&nbsp;&nbsp;(17/20)&nbsp;&nbsp;-&nbsp;&nbsp;Date: an earlier day</p>\r\n";
-    QFile f(QStringLiteral("history.41392.STUDENT.htm"));
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
+    put(QStringLiteral("history.41392.STUDENT.htm"), text);
     return text;
 }
 
@@ -149,7 +141,7 @@ private slots:
         q.timer1_timer(); // a second tick does nothing more
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         QCOMPARE(r.p.dialogs->messages[0].text, QStringLiteral("Time has expired"));
-        QCOMPARE(r.p.dialogs->messages[0].title, QStringLiteral("Kerav Practice Tests"));
+        QCOMPARE(r.p.dialogs->messages[0].title, mb::program_title);
         QCOMPARE(int(r.s().timed_quiz), 99);
         QVERIFY(r.p->forms().is_loaded(QStringLiteral("finalscore")));
         QVERIFY(!r.p->forms().is_loaded(QStringLiteral("quest")));
@@ -174,8 +166,8 @@ private slots:
         QCOMPARE(contents(QStringLiteral("history.41392.STUDENT.htm")), page);
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         const MessageCall &told = r.p.dialogs->messages[0];
-        QVERIFY2(told.text.startsWith(QStringLiteral("Your results file and your history page could not be saved: the disk is full.")), qPrintable(told.text));
-        QVERIFY(told.text.contains(QStringLiteral("Free some space on the disk")));
+        QVERIFY2(told.text.startsWith(says::neither_file_saved(QStringLiteral("the disk is full"))), qPrintable(told.text));
+        QVERIFY2(told.text.endsWith(QStringLiteral("\n\n") + says::free_some_space(QStringLiteral("them"))), qPrintable(told.text));
         QCOMPARE(told.style, int(mb::RetryCancel | mb::Exclamation));
         const QString log = QString::fromLocal8Bit(contents(QStringLiteral("error.log")));
         QVERIFY2(log.contains(QStringLiteral(" - end_the_test() - quest361 - Disk full: ") + QDir::currentPath() + "/41392.STUDENT.results"),
@@ -209,9 +201,7 @@ private slots:
     // student is told why.
     void unusable_user_folder_sends_no_file_elsewhere()
     {
-        QFile blocker(QStringLiteral("blocker"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        put(QStringLiteral("blocker"), QByteArray());
         const QString start = QDir::currentPath();
         const QString user_folder = start + QStringLiteral("/blocker/kerav");
         Run r;
@@ -226,7 +216,7 @@ private slots:
             QVERIFY2(!QFileInfo::exists(QDir::current().filePath(f)), qPrintable(QDir::current().filePath(f)));
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         QCOMPARE(r.p.dialogs->messages[0].text.section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("Your results file and your history page could not be saved: the folder %1 cannot be written.").arg(user_folder));
+                 says::neither_file_saved(QStringLiteral("the folder %1 cannot be written").arg(user_folder)));
     }
 
     void finished_tests_count_from_a_sound_number_data()

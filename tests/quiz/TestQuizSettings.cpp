@@ -1,5 +1,7 @@
+#include "FileContents.h"
 #include "FolderWatch.h"
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "engine/quest.h"
 #include "rules/Settings.h"
 
@@ -185,7 +187,7 @@ private slots:
         change(w);
         t.fp.dialogs->messages.clear();
         w.savesettings_click();
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("User Settings have been saved.")});
+        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{says::settings_saved});
         for (auto it = stored.begin(); it != stored.end(); ++it)
             QCOMPARE(t.stored(it.key()), it.value());
 
@@ -265,12 +267,11 @@ private slots:
         FolderWatch watch(t.dir.path());
         QVERIFY(watch.valid());
         w.savesettings_click();
-        QCOMPARE(message_texts(*t.fp.dialogs).last(), QStringLiteral("User Settings have been saved."));
+        QCOMPARE(message_texts(*t.fp.dialogs).last(), says::settings_saved);
         QCOMPARE(watch.replaced(QStringLiteral("keravtest.ini")), 1);
         QCOMPARE(t.stored(QStringLiteral("timedtest")), QStringLiteral(" 1"));
         QCOMPARE(t.stored(QStringLiteral("timedminutes")), QStringLiteral(" 45"));
-        QCOMPARE(QDir(t.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList({"keravtest.ini"}));
+        QCOMPARE(names_in(t.dir.path()), QStringList({"keravtest.ini"}));
     }
 
     // The window reads its settings file once for its load and at most once for a save, however
@@ -394,7 +395,7 @@ private slots:
             w.cmd_save_settings->trigger();
         QCOMPARE(t.stored(QStringLiteral("EmbedWM")), QStringLiteral("1"));
         QCOMPARE(t.fp.dialogs->messages.size(), 1);
-        QCOMPARE(t.fp.dialogs->messages[0].text, QStringLiteral("User Settings have been saved."));
+        QCOMPARE(t.fp.dialogs->messages[0].text, says::settings_saved);
         QCOMPARE(t.fp.dialogs->messages[0].title, mb::program_title);
         QCOMPARE(t.fp.dialogs->messages[0].style, int(mb::OKOnly));
     }
@@ -428,19 +429,12 @@ private slots:
         if (kind == QLatin1String("blocked")) {
             // Its parent is a plain file.
             folder = parent.path() + QStringLiteral("/not-a-folder/kerav");
-            QFile blocker(parent.path() + QStringLiteral("/not-a-folder"));
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            put(parent.path() + QStringLiteral("/not-a-folder"), QByteArray());
         } else if (kind == QLatin1String("link")) {
-            QFile real(parent.path() + QStringLiteral("/real.ini"));
-            QVERIFY(real.open(QIODevice::WriteOnly));
-            real.write(saved);
-            real.close();
-            QVERIFY(QFile::link(real.fileName(), file));
+            put(parent.path() + QStringLiteral("/real.ini"), saved);
+            QVERIFY(QFile::link(parent.path() + QStringLiteral("/real.ini"), file));
         } else {
-            QFile big(file);
-            QVERIFY(big.open(QIODevice::WriteOnly));
-            big.write(saved);
-            QVERIFY(big.resize(200LL * 1024 * 1024)); // sparse after its options
+            put_sparse(file, 200LL * 1024 * 1024, saved); // zeros after its options
         }
         RealStore t(folder);
         pick_a_quiz &w = t.load();
@@ -453,11 +447,8 @@ private slots:
         // Nothing it holds is lost.
         if (kind == QLatin1String("large"))
             QCOMPARE(QFileInfo(file).size(), 200LL * 1024 * 1024);
-        if (kind == QLatin1String("link")) {
-            QFile real(parent.path() + QStringLiteral("/real.ini"));
-            QVERIFY(real.open(QIODevice::ReadOnly));
-            QCOMPARE(real.readAll(), saved);
-        }
+        if (kind == QLatin1String("link"))
+            QCOMPARE(contents(parent.path() + QStringLiteral("/real.ini")), saved);
     }
 
     void reading_on_every_load()

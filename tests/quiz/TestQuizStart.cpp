@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FixtureBanks.h"
+#include "ProgramTexts.h"
 #include "TempFolder.h"
 #include "engine/Dispatcher.h"
 #include "quiz/ExamOptionFrame.h"
@@ -262,7 +264,7 @@ private slots:
         prepare(empty);
         empty.s().retake_mode = 1;
         QVERIFY(!build_quiz_order(*empty));
-        QCOMPARE(empty.dialogs->messages.value(0).text, QStringLiteral("You did not get any wrong."));
+        QCOMPARE(empty.dialogs->messages.value(0).text, says::none_wrong);
     }
 
     void shuffle_partners_data()
@@ -293,9 +295,7 @@ private slots:
 
     void results_file_round_trip()
     {
-        QTemporaryDir dir;
-        const QString old = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        TempCurrentFolder cwd;
         auto s = std::make_unique<State>();
         s->part_number = QStringLiteral("41392");
         s->student_name = QStringLiteral(" ANN ");
@@ -304,11 +304,7 @@ private slots:
         s->missed_flags[17] = QStringLiteral("1");
         s->missed_flags[1000] = QStringLiteral("1");
         QVERIFY(save_results_file(*s));
-        QFile f(QStringLiteral("41392. ANN .results"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray all = f.readAll();
-        f.close();
-        const QList<QByteArray> lines = all.split('\n');
+        const QList<QByteArray> lines = contents(QStringLiteral("41392. ANN .results")).split('\n');
         QCOMPARE(lines.size(), 1001); // 1000 lines, each ended by CR LF
         QCOMPARE(lines[0], QByteArray(" 0, 1\r"));
         QCOMPARE(lines[16], QByteArray(" 1, 17\r"));
@@ -321,11 +317,10 @@ private slots:
         QCOMPARE(s->missed_flags[16], QStringLiteral("0"));
 
         // A longer hand-made file: only the first 1000 records count.
-        QFile big(QStringLiteral("41392. ANN .results"));
-        QVERIFY(big.open(QIODevice::WriteOnly));
+        QByteArray longer;
         for (int i = 1; i <= 1200; ++i)
-            big.write(i == 1000 || i == 1001 ? " 1, x\r\n" : "0,y\r\n");
-        big.close();
+            longer += i == 1000 || i == 1001 ? " 1, x\r\n" : "0,y\r\n";
+        put(QStringLiteral("41392. ANN .results"), longer);
         load_missed_flags(*s);
         QCOMPARE(s->missed_flags[1000], QStringLiteral("1"));
         QCOMPARE(s->missed_flags[999], QStringLiteral("0"));
@@ -333,16 +328,12 @@ private slots:
         s->student_name = QStringLiteral("NOBODY");
         load_missed_flags(*s); // no file: nothing missed
         QCOMPARE(s->missed_flags[1000], QStringLiteral("0"));
-        QDir::setCurrent(old);
     }
 
     void damaged_flags_are_not_carried_on()
     {
         TempCurrentFolder cwd;
-        QFile f(QStringLiteral("41392.STUDENT.results"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("7, 1\r\ninf, 2\r\n-1, 3\r\n1.0, 4\r\n 1, 5\r\n1e999, 6\r\nabc, 7\r\n");
-        f.close();
+        put(QStringLiteral("41392.STUDENT.results"), "7, 1\r\ninf, 2\r\n-1, 3\r\n1.0, 4\r\n 1, 5\r\n1e999, 6\r\nabc, 7\r\n");
         auto s = std::make_unique<State>();
         s->part_number = QStringLiteral("41392");
         s->student_name = QStringLiteral("STUDENT");
@@ -352,23 +343,19 @@ private slots:
             flags << s->missed_flags[i];
         QCOMPARE(flags, QStringList({"0", "0", "0", "1", "1", "0", "0", "0"}));
         QVERIFY(save_results_file(*s).ok());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = f.readAll().split('\n');
+        const QList<QByteArray> lines = contents(QStringLiteral("41392.STUDENT.results")).split('\n');
         QCOMPARE(lines.mid(0, 7), QList<QByteArray>({" 0, 1\r", " 0, 2\r", " 0, 3\r", " 1, 4\r", " 1, 5\r", " 0, 6\r", " 0, 7\r"}));
     }
 
     void failed_results_write_is_reported()
     {
-        QTemporaryDir dir;
-        const QString old = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        TempCurrentFolder cwd;
         auto s = std::make_unique<State>();
         s->part_number = QStringLiteral("41392");
         s->student_name = QStringLiteral("STUDENT");
         QVERIFY(QDir().mkdir(QStringLiteral("41392.STUDENT.results"))); // cannot be replaced by a file
         QVERIFY(!save_results_file(*s));
         QVERIFY(QFileInfo(QStringLiteral("41392.STUDENT.results")).isDir());
-        QDir::setCurrent(old);
     }
 };
 

@@ -3,6 +3,7 @@
 // program starts it, over the real bank of test 41392, driven tick by tick, and its end by a key or
 // by a mouse move anywhere on it.
 #include "PickAQuizFixture.h"
+#include "ProgramTexts.h"
 #include "TempFolder.h"
 #include "WindowInput.h"
 #include "engine/Startup.h"
@@ -113,7 +114,7 @@ private slots:
         settle();
 
         QCOMPARE(o.fp.dialogs->messages.size(), 1);
-        QCOMPARE(o.fp.dialogs->messages[0].title, QStringLiteral("Kerav Flash Cards"));
+        QCOMPARE(o.fp.dialogs->messages[0].title, says::flash_cards_title);
         QCOMPARE(o.fp.dialogs->messages[0].text,
                  QStringLiteral("Flash Cards are an additional study tool included free with Kerav Tests.  Flash Cards show you "
                                 "ONLY the question (no possible answers, exhibits, or diagrams).  NOTE:  Some questions may not "
@@ -150,7 +151,7 @@ private slots:
         settle();
         QCOMPARE(o.fp.dialogs->messages.size(), 2);
         QCOMPARE(o.fp.dialogs->messages[1].text, QStringLiteral("All flash cards completed"));
-        QCOMPARE(o.fp.dialogs->messages[1].title, QStringLiteral("Flash Cards Completed"));
+        QCOMPARE(o.fp.dialogs->messages[1].title, says::flash_cards_done_title);
         QCOMPARE(o.forms().loaded_names(), QStringList{pick_a_quiz::name});
         QVERIFY(o.forms().get<pick_a_quiz>().widget()->isVisible());
         settle();

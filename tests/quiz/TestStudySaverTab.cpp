@@ -1,6 +1,7 @@
 // The options window's study-saver tab: the spinners pressed and held, the stored values shown at
 // load, Save Configuration and its round trip into the saver, and "Set as DEFAULT Screen Saver" on a
 // desktop with and without an idle watcher.
+#include "FileContents.h"
 #include "PickAQuizFixture.h"
 #include "TempFolder.h"
 #include "engine/Startup.h"
@@ -62,11 +63,8 @@ struct ScratchDesktop {
         qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
         QDir().mkpath(dir.path() + "/bin");
         if (with_watcher) {
-            QFile f(dir.path() + "/bin/xautolock");
-            f.open(QIODevice::WriteOnly);
-            f.write("#!/bin/sh\nexit 0\n");
-            f.close();
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            put(dir.path() + "/bin/xautolock", "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(dir.path() + "/bin/xautolock", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
         qputenv("PATH", (dir.path() + "/bin").toLocal8Bit());
     }
@@ -76,10 +74,11 @@ struct ScratchDesktop {
         qputenv("XDG_CONFIG_HOME", old_config);
         qputenv("PATH", old_path);
     }
+    // The text of a file, empty when there is none.
     QString read(const QString &rel) const
     {
-        QFile f(dir.path() + rel);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        const QByteArray bytes = contents(dir.path() + rel);
+        return bytes == unreadable ? QString() : QString::fromUtf8(bytes);
     }
 };
 
@@ -273,11 +272,8 @@ private slots:
         const QString program = home.path() + "/kerav";
         const QString record = home.path() + "/started.txt";
         if (program_there) {
-            QFile f(program);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(("#!/bin/sh\necho \"$@\" > '" + record + "'\n").toUtf8());
-            f.close();
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            put(program, ("#!/bin/sh\necho \"$@\" > '" + record + "'\n").toUtf8());
+            QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         }
         QDir().mkpath(home.path() + "/config/kerav");
         const QString ini_file = home.path() + "/config/kerav/kerav_study_saver.ini";
@@ -308,16 +304,14 @@ private slots:
         if (!ended)
             launcher.kill();
         QVERIFY2(ended, "the launcher did not end");
-        QFile started(record);
         if (started_with.isEmpty()) {
             QCOMPARE(launcher.exitCode(), 1);
-            QVERIFY(!started.exists());
+            QVERIFY(!QFile::exists(record));
             const QString told = QString::fromLocal8Bit(launcher.readAllStandardError());
             QVERIFY2(told.startsWith("kerav_study_saver: ") && told.contains(said), qPrintable(told)); // it says why
         } else {
             QCOMPARE(launcher.exitCode(), 0);
-            QVERIFY(started.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromUtf8(started.readAll()).trimmed(), started_with);
+            QCOMPARE(QString::fromUtf8(contents(record)).trimmed(), started_with);
         }
     }
 

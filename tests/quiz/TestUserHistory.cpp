@@ -1,17 +1,18 @@
+#include "ChildProcess.h"
 #include "FakePlatform.h"
+#include "FileContents.h"
+#include "FixedAnswerServer.h"
+#include "ProgramTexts.h"
 #include "quiz/ExamOptionFrame.h"
 #include "quiz/UserHistory.h"
 #include "platform/Files.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
 #include "TempFolder.h"
 
 #include <QtTest>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kerav;
@@ -19,34 +20,7 @@ using namespace kerav::test;
 
 namespace {
 
-// Answers every request on 127.0.0.1 with a fixed status and body.
-class VersionServer : public QTcpServer {
-public:
-    int status = 200;
-    QByteArray body;
-    VersionServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = nextPendingConnection())
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body);
-                    s->disconnectFromHost();
-                });
-        });
-        listen(QHostAddress::LocalHost);
-    }
-    QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-};
-
-void touch(const QString &name)
-{
-    QFile f(name);
-    f.open(QIODevice::WriteOnly);
-    f.write("x\r\n");
-}
+void touch(const QString &name) { put(name, "x\r\n"); }
 
 } // namespace
 
@@ -63,7 +37,7 @@ private slots:
         QTest::addColumn<QByteArray>("remote");
         QTest::addColumn<QString>("message");
         QTest::newRow("newer") << 200 << QByteArray("5.12") << "There is a update available.  Click OK to download";
-        QTest::newRow("same") << 200 << QByteArray("4.72") << "You have the latest version.  Thank you for using Kerav Software.";
+        QTest::newRow("same") << 200 << QByteArray("4.72") << says::latest_version;
         QTest::newRow("older than 4.0 by text") << 200 << QByteArray("3.9") << "You will need to have an active connection to the Internet to check for updates.";
         QTest::newRow("ends in CR LF") << 200 << QByteArray("5.12\r\n") << "You will need to have an active connection to the Internet to check for updates.";
         QTest::newRow("ends in CR") << 200 << QByteArray("5.12\r") << "You will need to have an active connection to the Internet to check for updates.";
@@ -77,7 +51,7 @@ private slots:
         QFETCH(QString, message);
         FakeProgram p;
         p->platform().http = make_qt_platform(folder_->path(), app_dir()).http;
-        VersionServer server;
+        FixedAnswerServer server;
         server.status = status;
         server.body = remote;
         p.settings->save("kerav", "maker", "web_site", server.site());
@@ -87,16 +61,14 @@ private slots:
         QCOMPARE(p.dialogs->messages.size(), 1);
         QCOMPARE(p.dialogs->messages[0].text, message);
         QVERIFY(p.shell->opened.isEmpty()); // Cancel, or nothing to download
-        QFile kept(QStringLiteral("Version.txt"));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), status == 200 ? "\"" + remote + "\"\r\n" : QByteArray("\"\"\r\n"));
+        QCOMPARE(contents(QStringLiteral("Version.txt")), status == 200 ? "\"" + remote + "\"\r\n" : QByteArray("\"\"\r\n"));
     }
 
     void update_accepted_opens_the_download_page()
     {
         FakeProgram p;
         p->platform().http = make_qt_platform(folder_->path(), app_dir()).http;
-        VersionServer server;
+        FixedAnswerServer server;
         server.body = "5.12";
         p.settings->save("kerav", "maker", "web_site", server.site() + "/");
         p.s().test_version = QStringLiteral("4.72");
@@ -248,20 +220,15 @@ private slots:
         // The other copy: holds the lock for hold_ms, writing the page at its end, and tells what
         // it wrote.
         auto other_copy = [&](int hold_ms) -> pid_t {
-            const pid_t pid = ::fork();
-            if (pid == 0) {
+            const pid_t pid = start_child([&] {
                 const files::FolderLock lock(QDir::currentPath(), 0);
                 if (!lock.held() || ::write(ready[1], "s", 1) != 1)
-                    ::_exit(2);
+                    return 2;
                 ::usleep(hold_ms * 1000);
-                ::_exit(files::replace(page, "<html>an entry saved by the other copy</html>\r\n").ok() ? 0 : 1);
-            }
+                return files::replace(page, "<html>an entry saved by the other copy</html>\r\n").ok() ? 0 : 1;
+            });
             char c = 0;
             return pid > 0 && ::read(ready[0], &c, 1) == 1 ? pid : -1;
-        };
-        auto exit_code = [](pid_t pid) {
-            int status = 0;
-            return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         };
 
         const pid_t saving = other_copy(400);

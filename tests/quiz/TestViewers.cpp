@@ -1,4 +1,6 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
+#include "QuizFixture.h"
 #include "quiz/Diagram.h"
 #include "quiz/Exhibit.h"
 
@@ -14,32 +16,19 @@ using namespace kerav::test;
 
 namespace {
 
-// Stands for the window that opened the viewers, so that closing a viewer never leaves the
-// program without a loaded window.
-class Keeper : public Form {
-public:
-    using Form::Form;
-    QWidget *widget() override { return &w_; }
-
-private:
-    QWidget w_;
-};
-
 struct Fixture {
     FakeProgram p;
     QTemporaryDir media;
     Fixture()
     {
         p.s().media_folder = media.path() + QLatin1Char('/');
-        QFile text(media.filePath(QStringLiteral("exhibit1.txt")));
-        text.open(QIODevice::WriteOnly);
-        text.write("Relay queue settings: depth 40\r\n");
-        text.close();
+        put(media.filePath(QStringLiteral("exhibit1.txt")), "Relay queue settings: depth 40\r\n");
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
         picture.save(media.filePath(QStringLiteral("diagram1.png")));
-        p->forms().add_factory(QStringLiteral("quest"), [](Program &prog) { return std::make_unique<Keeper>(prog, QStringLiteral("quest")); });
-        p->forms().load(QStringLiteral("quest"));
+        // Stands for the window that opened the viewers, so that closing a viewer never leaves the
+        // program without a loaded window.
+        load_stand_in(*p, QStringLiteral("quest"));
     }
     FormRegistry &forms() { return p->forms(); }
 };

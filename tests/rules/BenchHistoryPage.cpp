@@ -6,6 +6,7 @@
 #include "quiz/ResultsFile.h"
 #include "rules/HistoryPage.h"
 #include "rules/State.h"
+#include "Median.h"
 #include "TempFolder.h"
 
 #include <QCoreApplication>
@@ -18,12 +19,6 @@
 using namespace kerav;
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 std::unique_ptr<State> finished_quiz()
 {
@@ -61,7 +56,7 @@ int main(int argc, char **argv)
         save_results_file(*s);
         results << t.nsecsElapsed() / 1e6;
     }
-    std::printf("results file: %.2f ms (median of %d)\n", median(results), runs);
+    std::printf("results file: %.2f ms (median of %d)\n", test::median(results), runs);
 
     // A hundred quizzes, two thousand, and a page of 16 MB (as large as a page could be before).
     const qint64 header = (history_header(*s) + QStringLiteral("\r\n")).toLocal8Bit().size();
@@ -82,7 +77,7 @@ int main(int argc, char **argv)
             if (!w.ok())
                 std::printf("the save failed: %s\n", qPrintable(w.reason));
         }
-        std::printf("history page of %d entries (%.1f MB): %.2f ms (median of %d)\n", entries, mb, median(times), runs);
+        std::printf("history page of %d entries (%.1f MB): %.2f ms (median of %d)\n", entries, mb, test::median(times), runs);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FixtureBanks.h"
 #include "rules/BankLoader.h"
 
@@ -239,9 +240,7 @@ private slots:
     // is reported when the bank is asked for.
     void bank_parsed_ahead_is_the_same_bank()
     {
-        QFile f(QStringLiteral(":/banks/private1.json"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const BankData direct = parse_bank(f.readAll());
+        const BankData direct = parse_bank(contents(QStringLiteral(":/banks/private1.json")));
         prefetch_bank_data(QStringLiteral("private1"));
         const BankData &ahead = bank_data(QStringLiteral("private1"));
         QCOMPARE(ahead.records.size(), direct.records.size());

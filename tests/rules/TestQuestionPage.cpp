@@ -2,6 +2,8 @@
 #include "rules/VbError.h"
 
 #include "FakePlatform.h"
+#include "FileContents.h"
+#include "PageText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,13 +39,8 @@ const QString tail = QStringLiteral("</td></tr></table>\r\n"
                                     "else\r\n"
                                     "document.frm.elements(0).focus\r\n"
                                     "end if\r\n"
-                                    "</script>"
-                                    "<script language=javascript>\r\n"
-                                    "function myfunction()\r\n"
-                                    "{\r\n"
-                                    "return 0;\r\n"
-                                    "};\r\n"
-                                    "</script>\r\n\r\n");
+                                    "</script>") +
+                   test::on_page::exhibit_script + QStringLiteral("\r\n");
 
 const QString radio_script4 = QStringLiteral("<SCRIPT LANGUAGE=VBScript>\r\nvarcount=4\r\n questiontype=\"radio\" </SCRIPT>\r\n");
 const QString radio_options4 = QStringLiteral(
@@ -226,8 +223,7 @@ void TestQuestionPage::pages_data()
                q.exhibits[2] = "second.txt";
            }}
         << head() + row(" 1", "Which colour?", radio_script4 + radio_options4, "Select the 1 Best Answer." + scroll) + tail
-            + "<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit1\"onclick=myfunction()>Exhibit #  1 Click Here</a><br>"
-            + "</BODY>";
+            + test::on_page::exhibit_link(1) + "</BODY>";
 
     QTest::newRow("exhibit 2 only: no link")
         << Setup{[](State &, question_record &q) {
@@ -259,10 +255,8 @@ void TestQuestionPage::pages_data()
                q.tutor_file = "intro";
            }}
         << head() + row(" 1", "Which colour?", radio_script4 + radio_options4, "Select the 1 Best Answer." + scroll + tutor_notice)
-            + tail + "<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit1\"onclick=myfunction()>Exhibit #  1 Click Here</a><br>"
-            + "<hr>\r\n<a target=\"_blank\" href=\"https://www.kerav.example.com/keravTV/tests/41392/intro.wmv\"> \r\n"
-              "Click Here to View the Online Tutor</a>\r\n"
-            + "</BODY>";
+            + tail + test::on_page::exhibit_link(1)
+            + test::on_page::tutor_link("https://www.kerav.example.com/keravTV/tests/41392/intro.wmv") + "</BODY>";
 
     QTest::newRow("embedded tutor")
         << Setup{[](State &s, question_record &q) {
@@ -270,17 +264,7 @@ void TestQuestionPage::pages_data()
                q.tutor_file = "clip.MP3";
            }}
         << head() + row(" 1", "Which colour?", radio_script4 + radio_options4, "Select the 1 Best Answer." + tutor_notice) + tail
-            + "<hr>Click the Play Button to Start the Online Tutor<br><br>\r\n"
-              "<center>\r\n"
-              "<object classid=\"clsid:22D6F312-B0F6-11D0-94AB-0080C74C7E95\" id=\"MediaPlayer1\">\r\n"
-              "  <param name=\"AutoStart\" value=\"0\">\r\n"
-              "  <param name=\"Filename\" value=\"https://www.kerav.example.com/keravTV/tests/41392/clip.MP3\">\r\n"
-              "</object>\r\n"
-              "</center>\r\n"
-              "\r\n<br><p align=\"center\">\r\n"
-              "<a target=\"_blank\" href=\"https://www.kerav.example.com/tutor/player.htm\">\r\n"
-              "Click Here</a> If You Cannot See the Online Tutor</p>\r\n"
-            + "</BODY>";
+            + test::on_page::embedded_tutor("https://www.kerav.example.com/keravTV/tests/41392/clip.MP3") + "</BODY>";
 
     QTest::newRow("picture in the question and an answer")
         << Setup{[](State &, question_record &q) {
@@ -393,13 +377,7 @@ void TestQuestionPage::tutorAddress()
 
 void TestQuestionPage::mediaPlayerBlock()
 {
-    QCOMPARE(media_player_html("http://x/y.wmv"),
-             QString("<center>\r\n"
-                     "<object classid=\"clsid:22D6F312-B0F6-11D0-94AB-0080C74C7E95\" id=\"MediaPlayer1\">\r\n"
-                     "  <param name=\"AutoStart\" value=\"0\">\r\n"
-                     "  <param name=\"Filename\" value=\"http://x/y.wmv\">\r\n"
-                     "</object>\r\n"
-                     "</center>\r\n"));
+    QCOMPARE(media_player_html("http://x/y.wmv"), test::on_page::media_player("http://x/y.wmv"));
 }
 
 void TestQuestionPage::readTemplate_data()
@@ -418,10 +396,7 @@ void TestQuestionPage::readTemplate()
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
     QTemporaryDir dir;
-    QFile f(dir.filePath("q_bottom.ini"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
+    test::put(dir.filePath("q_bottom.ini"), file);
     State s;
     s.app_dir = dir.path() + "/";
     QCOMPARE(read_question_bottom(s), expected);

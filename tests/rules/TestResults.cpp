@@ -3,6 +3,8 @@
 #include "rules/State.h"
 
 #include <QTemporaryDir>
+#include "ChildProcess.h"
+#include "FileContents.h"
 #include "TempFolder.h"
 
 #include <QtTest>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 using namespace kerav;
+using namespace kerav::test;
 
 Q_DECLARE_METATYPE(kerav::files::Failure)
 
@@ -43,30 +46,6 @@ std::unique_ptr<State> finished_quiz(int right)
     return s;
 }
 
-QStringList file_lines(const QString &name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
-}
-
 // The memory this process holds now, in kilobytes.
 qint64 resident_kb()
 {
@@ -84,14 +63,6 @@ bool has_open(pid_t pid, const QString &path)
         if (QFile::symLinkTarget(fds + QLatin1Char('/') + fd) == path)
             return true;
     return false;
-}
-
-int exit_code(pid_t pid)
-{
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 const QLocale us(QLocale::English, QLocale::UnitedStates);
@@ -169,7 +140,7 @@ private slots:
         rebuild_wrong_questions(*s);
         QVERIFY(write_testing_log_first_half(*s));
         QVERIFY(write_testing_log_second_half(*s));
-        const QStringList lines = file_lines(QStringLiteral("testing.log"));
+        const QStringList lines = lines_of(QStringLiteral("testing.log"));
         QCOMPARE(lines.size(), 3 + 1001 + 2 + 1001 + 1 + 2);
         QCOMPARE(lines[1], QStringLiteral("WorldView:  20"));
         QCOMPARE(lines[3 + 2], QStringLiteral(" 1 ")); // record 2
@@ -183,7 +154,7 @@ private slots:
         auto s = finished_quiz(17);
         QVERIFY(save_history(*s, {}, when, us));
         const QString page = QStringLiteral("history.41392.TESTER.htm");
-        QStringList lines = file_lines(page);
+        QStringList lines = lines_of(page);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QStringLiteral("<html><center><h2> History Report for TESTER </h2><h3> QV Introduction to Vantor KPX Test #1 </h3></center>"
                                           "Best Possible Result 100%<hr align=left width=100% size=15 NOSHADE COLOR=RED><hr><p>&nbsp;</p></html>"));
@@ -196,7 +167,7 @@ private slots:
         second->quiz_type = 6;
         CategoryLines cats{{" 50% (2/4)"}, {"WorldView"}};
         QVERIFY(save_history(*second, cats, when, us));
-        lines = file_lines(page);
+        lines = lines_of(page);
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], before[0]);
         QCOMPARE(lines[2], before[1]);
@@ -205,7 +176,7 @@ private slots:
                                                  "style=\"border-collapse: collapse\" bordercolor=#111111 width=50% id=AutoNumber1> <tr> <td width=50 align=center>"
                                                  "<u>&nbsp;% </u></td>   <td><u>&nbsp;Exam Module </u></td></tr><tr><td  align=center> 50% (2/4)</td><td>WorldView</td></tr>"
                                                  "</table><p>&nbsp;</p>")));
-        QCOMPARE(file_lines(QStringLiteral("temp.hist")), before); // the page as it was
+        QCOMPARE(lines_of(QStringLiteral("temp.hist")), before); // the page as it was
     }
 
     void history_headings_name_the_quiz()
@@ -223,7 +194,7 @@ private slots:
         s->student_name = QStringLiteral("ANN ");
         QCOMPARE(history_page_name(*s), QStringLiteral("history.41392.ANN.htm"));
         QVERIFY(save_history(*s, {}, when, us));
-        QVERIFY(file_lines(QStringLiteral("history.41392.ANN.htm"))[0].contains(QStringLiteral("History Report for ANN  </h2>")));
+        QVERIFY(lines_of(QStringLiteral("history.41392.ANN.htm"))[0].contains(QStringLiteral("History Report for ANN  </h2>")));
     }
 
     // Only a regular file within the cap is a page: a named pipe used to hang the quiz end, a
@@ -255,9 +226,7 @@ private slots:
             put(elsewhere.path() + QStringLiteral("/page.htm"), "another page\r\n");
             QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/page.htm"), page));
         } else {
-            QFile big(page);
-            QVERIFY(big.open(QIODevice::WriteOnly));
-            QVERIFY(big.resize(history_page_cap + 1)); // sparse
+            put_sparse(page, history_page_cap + 1);
         }
         put(QStringLiteral("temp.hist"), "another student's page\r\n");
         ::alarm(20); // a page read that waits would hang the test
@@ -273,8 +242,8 @@ private slots:
             QCOMPARE(after.size(), history_page_cap + 1);
         if (kind == QLatin1String("link"))
             QCOMPARE(contents(elsewhere.path() + QStringLiteral("/page.htm")), QByteArray("another page\r\n"));
-        QCOMPARE(file_lines(QStringLiteral("temp.hist")), QStringList({"another student's page"}));
-        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList({"history.41392.TESTER.htm", "temp.hist"}));
+        QCOMPARE(lines_of(QStringLiteral("temp.hist")), QStringList({"another student's page"}));
+        QCOMPARE(names_in(QDir::currentPath()), QStringList({"history.41392.TESTER.htm", "temp.hist"}));
     }
 
     // The old page's lines are carried over as they are, each ended with CR LF as the program
@@ -326,9 +295,7 @@ private slots:
         }
         const qint64 old_size = QFileInfo(page).size();
         const qint64 before_kb = resident_kb();
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(save_history(*s, {}, when, us).ok() ? 0 : 1);
+        const pid_t child = start_child([&] { return save_history(*s, {}, when, us).ok() ? 0 : 1; });
         int status = 0;
         rusage use{};
         QCOMPARE(::wait4(child, &status, 0, &use), child);
@@ -378,13 +345,12 @@ private slots:
         QVERIFY(::pipe(started) == 0);
         // A copy that has begun its save: it says so just before.
         auto copy = [&](int right) -> pid_t {
-            const pid_t pid = ::fork();
-            if (pid == 0) {
+            const pid_t pid = start_child([&] {
                 s->right_count = static_cast<Integer>(right);
                 if (::write(started[1], "s", 1) != 1)
-                    ::_exit(3);
-                ::_exit(save_history(*s, {}, when, us).ok() ? 0 : 1);
-            }
+                    return 3;
+                return save_history(*s, {}, when, us).ok() ? 0 : 1;
+            });
             char c = 0;
             return pid > 0 && ::read(started[0], &c, 1) == 1 ? pid : -1;
         };

@@ -1,4 +1,6 @@
 #pragma once
+#include "Median.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -192,12 +194,6 @@ inline void wait_until_still(QWidget *w, int bound_ms)
             still.restart();
         }
     }
-}
-
-inline double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 } // namespace kerav::test

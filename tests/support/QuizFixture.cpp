@@ -131,9 +131,10 @@ void press_back(quest &window) { window.cmd_buttons_Click(1); }
 
 namespace {
 
-class KeeperForm : public Form {
+// A window that does nothing but stay loaded.
+class StandIn : public Form {
 public:
-    explicit KeeperForm(Program &p) : Form(p, QStringLiteral("keeper")) {}
+    using Form::Form;
     QWidget *widget() override { return &widget_; }
 
 private:
@@ -142,10 +143,12 @@ private:
 
 } // namespace
 
-void keep_program_alive(Program &program)
+void load_stand_in(Program &program, const QString &name)
 {
-    program.forms().add_factory(QStringLiteral("keeper"), [](Program &p) { return std::make_unique<KeeperForm>(p); });
-    program.forms().load(QStringLiteral("keeper"));
+    program.forms().add_factory(name, [name](Program &p) { return std::make_unique<StandIn>(p, name); });
+    program.forms().load(name);
 }
+
+void keep_program_alive(Program &program) { load_stand_in(program, QStringLiteral("keeper")); }
 
 } // namespace kerav::test

@@ -63,6 +63,9 @@ void type_answer(quest &window, const QString &text);
 void press_next(quest &window);
 void press_back(quest &window);
 
+// Loads a window under the given name that only stays loaded: it stands for the window that opened
+// the one under test, so that the program does not end when that one unloads.
+void load_stand_in(Program &program, const QString &name);
 // A window that only stays loaded, so the program does not end when the test window unloads.
 void keep_program_alive(Program &program);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDir>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 namespace kerav::test {
 
@@ -8,7 +9,11 @@ namespace kerav::test {
 // program writes into its current folder stay apart from other tests.
 class TempCurrentFolder {
 public:
-    TempCurrentFolder() : old_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    TempCurrentFolder() : old_(QDir::currentPath())
+    {
+        if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
+            qFatal("no temporary current folder");
+    }
     ~TempCurrentFolder() { QDir::setCurrent(old_); }
     TempCurrentFolder(const TempCurrentFolder &) = delete;
     TempCurrentFolder &operator=(const TempCurrentFolder &) = delete;

@@ -16,7 +16,7 @@ const QString right_settings = QStringLiteral(
 
 ToolRun run_lab(const QString &folder, const QString &argument, const QString &script)
 {
-    write_text(folder + "/steps.txt", script);
+    put(folder + "/steps.txt", script.toUtf8());
     return run_tool(app_program("Sims/dlgsim"), {argument, "--script", "steps.txt"}, folder);
 }
 
@@ -66,7 +66,7 @@ void TestDlgsim::verdicts()
     const ToolRun r = run_lab(folder.path(), argument, script);
     QVERIFY2(r.exit_code == 0, qPrintable(r.err));
     // The Sims folder is made when it is missing.
-    QCOMPARE(read_bytes(folder.path() + "/Sims/OUT.ini"), std::optional(verdict_file(right)));
+    QCOMPARE(contents(folder.path() + "/Sims/OUT.ini"), verdict_file(right));
 }
 
 void TestDlgsim::malformed_address_keeps_the_dialog_open()
@@ -96,7 +96,7 @@ void TestDlgsim::bad_arguments_start_nothing()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     TempCurrentFolder folder;
-    write_text(folder.path() + "/steps.txt", right_settings);
+    put(folder.path() + "/steps.txt", right_settings.toUtf8());
     const ToolRun r = run_tool(app_program("Sims/dlgsim"), arguments << "--script" << "steps.txt", folder.path());
     QCOMPARE(r.exit_code, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));

@@ -104,11 +104,11 @@ void TestDragnDrop::verdicts()
     QFETCH(bool, right);
     TempCurrentFolder folder;
     // A stale verdict of an earlier run must be replaced, never kept.
-    write_text(folder.path() + "/" + result_file, "[Answer]\r\nresult=Success\r\n");
-    write_text(folder.path() + "/moves.txt", script);
+    put(folder.path() + "/" + result_file, "[Answer]\r\nresult=Success\r\n");
+    put(folder.path() + "/moves.txt", script.toUtf8());
     const ToolRun r = run_tool(app_program(program), {argument, "--script", "moves.txt"}, folder.path());
     QCOMPARE(r.exit_code, 0);
-    QCOMPARE(read_bytes(folder.path() + "/" + result_file), std::optional(verdict_file(right)));
+    QCOMPARE(contents(folder.path() + "/" + result_file), verdict_file(right));
     // Each program writes its own file name and no other.
     const QString other = result_file == "out.ini" ? "OUT.ini" : "out.ini";
     QVERIFY(!QFile::exists(folder.path() + "/" + other));
@@ -121,24 +121,24 @@ void TestDragnDrop::every_shipped_exercise_is_solved_by_its_recorded_answer()
     for (const QString &file : dnd.entryList({"*.json"}, QDir::Files)) {
         const QString name = QFileInfo(file).completeBaseName();
         names << name;
-        const QJsonObject ex = QJsonDocument::fromJson(*read_bytes(dnd.filePath(file))).object();
+        const QJsonObject ex = QJsonDocument::fromJson(contents(dnd.filePath(file))).object();
         const QStringList moves = solving_moves(ex);
         QVERIFY2(moves.size() >= 2, qPrintable(name));
         TempCurrentFolder folder;
-        write_text(folder.path() + "/right.txt", moves.join('\n'));
+        put(folder.path() + "/right.txt", moves.join('\n').toUtf8());
         ToolRun r = run_tool(app_program("DragnDrop"), {name, "--script", "right.txt"}, folder.path());
         QVERIFY2(r.exit_code == 0, qPrintable(name + ": " + r.err));
-        QVERIFY2(read_bytes(folder.path() + "/out.ini") == verdict_file(true), qPrintable(name));
+        QVERIFY2(contents(folder.path() + "/out.ini") == verdict_file(true), qPrintable(name));
 
         // The first two placed items swapped: they belong on different places in every exercise.
         QStringList swapped = moves;
         const QString first_place = moves[0].section(' ', 2), second_place = moves.last().section(' ', 2);
         swapped[0] = moves[0].section(' ', 0, 1) + ' ' + second_place;
         swapped.last() = moves.last().section(' ', 0, 1) + ' ' + first_place;
-        write_text(folder.path() + "/wrong.txt", swapped.join('\n'));
+        put(folder.path() + "/wrong.txt", swapped.join('\n').toUtf8());
         r = run_tool(app_program("dnd5"), {name + ".dnd", "--script", "wrong.txt"}, folder.path());
         QVERIFY2(r.exit_code == 0, qPrintable(name + ": " + r.err));
-        QVERIFY2(read_bytes(folder.path() + "/OUT.ini") == verdict_file(false), qPrintable(name));
+        QVERIFY2(contents(folder.path() + "/OUT.ini") == verdict_file(false), qPrintable(name));
     }
     // The exercises the question banks name.
     for (const char *needed : {"39126Q1", "39126Q2", "39126Q3", "39126Q4", "39126Q5", "39126Q6", "39126Q10", "39126Q11"})
@@ -171,7 +171,7 @@ void TestDragnDrop::bad_arguments_start_nothing()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     TempCurrentFolder folder;
-    write_text(folder.path() + "/moves.txt", right_q5);
+    put(folder.path() + "/moves.txt", right_q5.toUtf8());
     if (!arguments.contains("--script"))
         arguments << "--script" << "moves.txt";
     const ToolRun r = run_tool(app_program(program), arguments, folder.path());
@@ -213,9 +213,9 @@ void TestDragnDrop::damaged_definitions_start_nothing()
     QTemporaryDir app;
     QVERIFY(QFile::copy(app_program("DragnDrop"), app.path() + "/DragnDrop"));
     QFile(app.path() + "/DragnDrop").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    write_text(app.path() + "/dnd/7Q1.json", definition);
+    put(app.path() + "/dnd/7Q1.json", definition.toUtf8());
     TempCurrentFolder folder;
-    write_text(folder.path() + "/moves.txt", "place x a\nplace y b\n");
+    put(folder.path() + "/moves.txt", "place x a\nplace y b\n");
     const ToolRun r = run_tool(app.path() + "/DragnDrop", {"7Q1", "--script", "moves.txt"}, folder.path());
     QCOMPARE(r.exit_code, 2);
     QVERIFY2(r.err.contains("is damaged") && r.err.contains(message), qPrintable(r.err));
@@ -227,14 +227,14 @@ void TestDragnDrop::result_file_replaces_a_link_instead_of_following_it()
     TempCurrentFolder folder;
     QTemporaryDir elsewhere;
     const QString target = elsewhere.path() + "/precious.txt";
-    write_text(target, "keep me");
+    put(target, "keep me");
     QVERIFY(QFile::link(target, folder.path() + "/out.ini"));
-    write_text(folder.path() + "/moves.txt", right_q5);
+    put(folder.path() + "/moves.txt", right_q5.toUtf8());
     const ToolRun r = run_tool(app_program("DragnDrop"), {"39126Q5", "--script", "moves.txt"}, folder.path());
     QCOMPARE(r.exit_code, 0);
-    QCOMPARE(read_bytes(target), std::optional(QByteArray("keep me")));
+    QCOMPARE(contents(target), QByteArray("keep me"));
     QVERIFY(!QFileInfo(folder.path() + "/out.ini").isSymLink());
-    QCOMPARE(read_bytes(folder.path() + "/out.ini"), std::optional(verdict_file(true)));
+    QCOMPARE(contents(folder.path() + "/out.ini"), verdict_file(true));
 }
 
 // The disk fills up while the verdict is written: the result file is replaced whole or not at all,
@@ -243,15 +243,15 @@ void TestDragnDrop::full_disk_keeps_the_previous_result_file()
 {
     TempCurrentFolder folder;
     const QByteArray before = verdict_file(false);
-    write_text(folder.path() + "/out.ini", QString::fromLatin1(before));
-    write_text(folder.path() + "/moves.txt", right_q5);
+    put(folder.path() + "/out.ini", before);
+    put(folder.path() + "/moves.txt", right_q5.toUtf8());
     ToolRun r;
     {
         FileSizeLimit full(before.size() / 2); // the program started now inherits the limit
         r = run_tool(app_program("DragnDrop"), {"39126Q5", "--script", "moves.txt"}, folder.path());
     }
     QVERIFY2(r.err.contains("could not be saved"), qPrintable(r.err));
-    QCOMPARE(read_bytes(folder.path() + "/out.ini"), std::optional(before));
+    QCOMPARE(contents(folder.path() + "/out.ini"), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"moves.txt", "out.ini"}));
 }
 
@@ -265,7 +265,7 @@ void TestDragnDrop::exercise_file_that_is_not_a_plain_file()
     QVERIFY(QDir(app.path()).mkdir("dnd"));
     QCOMPARE(::mkfifo(QFile::encodeName(app.path() + "/dnd/7Q1.json").constData(), 0600), 0);
     TempCurrentFolder folder;
-    write_text(folder.path() + "/moves.txt", "place x a\n");
+    put(folder.path() + "/moves.txt", "place x a\n");
     const ToolRun r = run_tool(app.path() + "/DragnDrop", {"7Q1", "--script", "moves.txt"}, folder.path());
     QCOMPARE(r.exit_code, 2);
     QVERIFY2(r.err.contains("is not a plain file"), qPrintable(r.err));

@@ -3,6 +3,7 @@
 // (driven here by its test script instead of a person), the program leaves its result, and Next
 // grades the question from it and removes the file.
 #include "FakePlatform.h"
+#include "FileContents.h"
 #include "FixtureBanks.h"
 #include "QuizFixture.h"
 #include "ScriptedRunner.h"
@@ -50,12 +51,6 @@ const QString right_lab = QStringLiteral(
 const QString right_device = QStringLiteral(
     "\nadmin\nconfigure\nset name Quayside\ninterface e0\nset address 192.0.2.129 255.255.255.128\nup\nend\n");
 
-QByteArray read_file(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The program side of exercise_program_ends_with_the_program: starts the drag and drop through the
 // program's runner, tells its process id, and ends as the program ends.
 [[noreturn]] void start_an_exercise_and_end_at_once()
@@ -99,7 +94,7 @@ private slots:
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(program.waitForFinished(30000));
-        const pid_t exercise = static_cast<pid_t>(read_file("exercise.pid").trimmed().toInt());
+        const pid_t exercise = static_cast<pid_t>(contents("exercise.pid").trimmed().toInt());
         QVERIFY(exercise > 0);
         // Gone, or a zombie that nobody has reaped yet.
         auto running = [exercise] {

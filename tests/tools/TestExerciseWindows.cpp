@@ -26,9 +26,10 @@ Shown show_window(const QString &folder, const QString &program, const QString &
                   const QRect &test_window, const QRect &keep_visible)
 {
     const QString config = folder + "/screen.json";
-    write_text(config, QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
-                           .arg(screen.width())
-                           .arg(screen.height()));
+    put(config, QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
+                    .arg(screen.width())
+                    .arg(screen.height())
+                    .toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
     env.insert("KERAV_STARTUP_PROBE", "1");

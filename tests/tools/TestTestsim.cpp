@@ -59,9 +59,7 @@ struct Vocabulary {
     QJsonObject root;
     Vocabulary()
     {
-        QFile f(QStringLiteral(KERAV_SOURCE_DIR "tools/testsim/keys.json"));
-        f.open(QIODevice::ReadOnly);
-        root = QJsonDocument::fromJson(f.readAll()).object();
+        root = QJsonDocument::fromJson(contents(QStringLiteral(KERAV_SOURCE_DIR "tools/testsim/keys.json"))).object();
     }
     QJsonArray keys() const { return root.value("keys").toArray(); }
     // The vocabulary entry of a reported key, or an empty object.
@@ -97,7 +95,7 @@ void check_against_vocabulary(const Report &report)
 
 ToolRun run_sim(const QString &folder, const QStringList &lab, const QString &script, bool transcript = false)
 {
-    write_text(folder + "/session.txt", script);
+    put(folder + "/session.txt", script.toUtf8());
     QStringList arguments = lab;
     arguments << "--script" << "session.txt";
     if (transcript)
@@ -140,7 +138,7 @@ void TestTestsim::blank_device_reports_every_fixed_key()
         "s0_description=\r\ns0_cdp_enabled=true\r\ns0_encap=HDLC\r\ns0_clock_rate=\r\ns0_nat_outide=false\r\n"
         "ip_nat_inside_source_static=\r\nrip_enabled=false\r\nigrp_enabled=false\r\nigrp_as_number=\r\n"
         "eigrp_enabled=false\r\neigrp_as_number=\r\n";
-    QCOMPARE(read_bytes(folder.path() + "/out.ini"), std::optional(expected));
+    QCOMPARE(contents(folder.path() + "/out.ini"), expected);
 
     // keys.json documents the same keys, order and blank values.
     const Report report = read_report(expected);
@@ -291,15 +289,15 @@ void TestTestsim::sessions()
     TempCurrentFolder folder;
     const ToolRun r = run_sim(folder.path(), lab, script);
     QVERIFY2(r.exit_code == 0, qPrintable(r.err));
-    const auto bytes = read_bytes(folder.path() + "/out.ini");
-    QVERIFY(bytes);
-    const Report report = read_report(*bytes);
+    const QByteArray bytes = contents(folder.path() + "/out.ini");
+    QVERIFY(bytes != unreadable);
+    const Report report = read_report(bytes);
     QVERIFY(report.well_formed);
     for (const QString &e : expected) {
         const QString key = e.section('=', 0, 0);
         QCOMPARE(key + '=' + report.value(key), e);
         // The engine's own lookup, with its 60-character buffer, reads the same value.
-        QCOMPARE(key + '=' + kerav::ini_value_in(*bytes, "general", key, QString(), 60), e);
+        QCOMPARE(key + '=' + kerav::ini_value_in(bytes, "general", key, QString(), 60), e);
     }
     for (const QString &key : absent)
         QCOMPARE(report.value(key), QStringLiteral("<missing>"));
@@ -337,7 +335,7 @@ void TestTestsim::transcript_of_a_session()
         "R2#",
     }.join("\r\n");
     QCOMPARE(r.out, expected);
-    QCOMPARE(read_report(*read_bytes(folder.path() + "/out.ini")).value("secret_password"), QStringLiteral("s3cret"));
+    QCOMPARE(read_report(contents(folder.path() + "/out.ini")).value("secret_password"), QStringLiteral("s3cret"));
 }
 
 void TestTestsim::save_that_fails_is_told()
@@ -356,14 +354,14 @@ void TestTestsim::broken_lab_starts_a_blank_device()
     QTemporaryDir app;
     QVERIFY(QFile::copy(app_program("testsim"), app.path() + "/testsim"));
     QFile(app.path() + "/testsim").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    write_text(app.path() + "/labs/broken.lab", "set name Half\nset clock 64000\n");
+    put(app.path() + "/labs/broken.lab", "set name Half\nset clock 64000\n");
     TempCurrentFolder folder;
-    write_text(folder.path() + "/session.txt", "");
+    put(folder.path() + "/session.txt", "");
     const ToolRun r = run_tool(app.path() + "/testsim", {"broken", "--script", "session.txt"}, folder.path());
     QCOMPARE(r.exit_code, 0);
     QVERIFY2(r.err.contains("lab: line 2: % Unknown word \"clock\""), qPrintable(r.err));
     // Nothing of the half-set lab is left.
-    QCOMPARE(read_report(*read_bytes(folder.path() + "/out.ini")).value("hostname"), QStringLiteral("Router"));
+    QCOMPARE(read_report(contents(folder.path() + "/out.ini")).value("hostname"), QStringLiteral("Router"));
 }
 
 // The task and the worked session come from plain files of the current folder only: a link (here
@@ -378,7 +376,7 @@ void TestTestsim::exchange_files_that_are_links_or_pipes()
     QCOMPARE(::mkfifo(QFile::encodeName(folder.path() + "/sim_showme.txt").constData(), 0600), 0);
     const ToolRun r = run_sim(folder.path(), {}, "\n");
     QCOMPARE(r.exit_code, 0);
-    QVERIFY(read_bytes(folder.path() + "/out.ini").has_value());
+    QVERIFY(QFileInfo(folder.path() + "/out.ini").isFile());
 }
 
 namespace {

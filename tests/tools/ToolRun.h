@@ -1,12 +1,9 @@
 #pragma once
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "FileContents.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTest>
-#include <optional>
 
 namespace kerav::test {
 
@@ -38,23 +35,6 @@ inline ToolRun run_tool(const QString &program, const QStringList &arguments, co
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
-}
-
-inline void write_text(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
-}
-
-// The bytes of a file, or nullopt when there is none.
-inline std::optional<QByteArray> read_bytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
 }
 
 inline QByteArray verdict_file(bool right)
