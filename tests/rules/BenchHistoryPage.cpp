@@ -6,6 +6,7 @@
 #include "quiz/ResultsFile.h"
 #include "rules/HistoryPage.h"
 #include "rules/State.h"
+#include "FinishedQuiz.h"
 #include "Median.h"
 #include "TempFolder.h"
 
@@ -18,31 +19,14 @@
 
 using namespace kerav;
 
-namespace {
-
-std::unique_ptr<State> finished_quiz()
-{
-    auto s = std::make_unique<State>();
-    s->test_id = QStringLiteral("41392");
-    s->part_number = s->test_id;
-    s->prod_name = QStringLiteral("QV Introduction to Vantor KPX Test #1");
-    s->student_name = QStringLiteral("TESTER");
-    s->quiz_type = 2;
-    s->questions_to_ask = 20;
-    s->right_count = 17;
-    for (int i = 1; i <= 1000; ++i)
-        s->missed_flags[i] = i % 3 ? QStringLiteral("0") : QStringLiteral("1");
-    return s;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     test::TempCurrentFolder cwd;
-    const auto s = finished_quiz();
+    const auto s = test::finished_quiz(17);
+    for (int i = 1; i <= 1000; ++i)
+        s->missed_flags[i] = i % 3 ? QStringLiteral("0") : QStringLiteral("1");
     const CategoryLines categories{{" 50% (2/4)", " 75% (3/4)", "100% (4/4)", " 25% (1/4)", " 60% (3/5)"},
                                    {"WorldView", "Node Manager", "Event Console", "Reports", "Agents"}};
     const QLocale us(QLocale::English, QLocale::UnitedStates);
