@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <climits>
+#include <tuple>
 
 using namespace kerav;
 using namespace kerav::test;
@@ -316,16 +317,24 @@ private slots:
     }
 
     // The study-saver tab's two delay boxes with the widest number their spinners reach (by the
-    // design font's metrics), put there by a press of the spinner.
+    // design font's metrics), put there by a press of the spinner. Each box ends before its
+    // caption begins, so the number never runs under the caption's first word.
     void saver_delays_at_their_widest()
     {
         const auto program = started(QStringLiteral("41392"));
         FakeProgram &p = *program;
         p->forms().get<Welcome>().start_quiz_click_sub();
         pick_a_quiz &options = p->forms().get<pick_a_quiz>();
-        const std::pair<QScrollBar *, QLabel *> spinners[] = {{options.VScroll4, options.lbldisplayans},
-                                                               {options.VScroll3, options.lbldisplaycorr}};
-        for (const auto &[bar, box] : spinners) {
+        const std::tuple<QScrollBar *, QLabel *, QLabel *> spinners[] = {
+            {options.VScroll4, options.lbldisplayans, options.lbl1},
+            {options.VScroll3, options.lbldisplaycorr, options.Label13}};
+        for (const auto &[bar, box, caption] : spinners) {
+            QCOMPARE(box->parentWidget(), caption->parentWidget());
+            QVERIFY2(box->geometry().right() < caption->geometry().left(),
+                     qPrintable(QStringLiteral("the box ends at %1, its caption \"%2\" begins at %3")
+                                    .arg(box->geometry().right())
+                                    .arg(caption->text())
+                                    .arg(caption->geometry().left())));
             const QFontMetricsF fm(box->font());
             int widest = study_saver::min_delay;
             qreal widest_advance = 0;
