@@ -86,6 +86,7 @@ private slots:
         const QStringList leftovers = {"41392.STUDENT.results" + by_ended + "3", "history.41392.STUDENT.htm" + by_ended + "12",
                                        "temp.hist" + by_ended + "13", "Version.txt" + by_ended + "2", "out.ini" + by_ended + "1",
                                        "Sims/OUT.ini" + by_ended + "1", "sim.txt" + by_ended + "4",
+                                       "sim_showme.txt" + by_ended + "8", "answers.txt" + by_ended + "10",
                                        by_ended + "6"}; // of a file whose name left no room for the ending
         for (const QString &name : leftovers)
             make(name);
