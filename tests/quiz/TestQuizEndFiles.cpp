@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "engine/quest.h"
 #include "platform/Files.h"
+#include "quiz/ResultsFile.h"
 #include "quiz/finalscore.h"
 #include "rules/HistoryPage.h"
 
@@ -133,6 +134,88 @@ private slots:
         const QList<QByteArray> lines = contents(QStringLiteral("history.41392.STUDENT.htm")).split('\n');
         QCOMPARE(lines.size(), 3); // the header, the entry, and the end of the last line
         QVERIFY(lines[1].contains(" - Results:"));
+    }
+
+    // What the student is told for each pair of outcomes, and how often: a box with Retry for a
+    // failure that saving again can mend, shown again after each Retry; OK alone where it cannot,
+    // and a file that cannot be mended is told once, not after each Retry.
+    void the_box_after_unsaved_files_data()
+    {
+        QTest::addColumn<int>("results");
+        QTest::addColumn<int>("history");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("saves_again");
+        using F = files::Failure;
+        const int retry = mb::RetryCancel | mb::Exclamation, ok_only = mb::OKOnly | mb::Exclamation;
+        QTest::newRow("both saved") << int(F::None) << int(F::None) << QList<int>{} << QStringList{} << 0 << 0;
+        QTest::newRow("results on a full disk, page saved, Retry then Cancel")
+            << int(F::DiskFull) << int(F::None) << QList<int>{mb::Retry, mb::Cancel}
+            << QStringList(2, QStringLiteral("Your results file could not be saved: the disk is full. Your history page was saved.\n\n"
+                                             "Free some space on the disk, then press Retry, or press Cancel to go on without saving it."))
+            << retry << 1;
+        QTest::newRow("results outside, page saved")
+            << int(F::Outside) << int(F::None) << QList<int>{}
+            << QStringList{QStringLiteral("Your results file could not be saved: it would lie outside the folder /home/student/kerav. "
+                                          "Your history page was saved.\n\n"
+                                          "It is left as it is; once it is moved out of the folder, the next quiz saves a new one.")}
+            << ok_only << 0;
+        QTest::newRow("both outside")
+            << int(F::Outside) << int(F::Outside) << QList<int>{}
+            << QStringList{QStringLiteral("Your results file and your history page could not be saved: it would lie outside the folder "
+                                          "/home/student/kerav.\n\n"
+                                          "They are left as they are; once they are moved out of the folder, the next quiz saves new ones.")}
+            << ok_only << 0;
+        QTest::newRow("a link and a pipe")
+            << int(F::SymbolicLink) << int(F::NotRegular) << QList<int>{}
+            << QStringList{QStringLiteral("Your results file could not be saved: 41392.STUDENT.results in the folder /home/student/kerav "
+                                          "is a symbolic link, which is never written through.\n"
+                                          "Your history page could not be saved: history.41392.STUDENT.htm in the folder "
+                                          "/home/student/kerav is not a regular file.\n\n"
+                                          "They are left as they are; once they are moved out of the folder, the next quiz saves new ones.")}
+            << ok_only << 0;
+        QTest::newRow("results retried, the linked page told once")
+            << int(F::Other) << int(F::SymbolicLink) << QList<int>{mb::Retry, mb::Cancel}
+            << QStringList{QStringLiteral("Your results file could not be saved: Input/output error.\n"
+                                          "Your history page could not be saved: history.41392.STUDENT.htm in the folder "
+                                          "/home/student/kerav is a symbolic link, which is never written through.\n\n"
+                                          "Press Retry to try again, or Cancel to go on without saving it."),
+                           QStringLiteral("Your results file could not be saved: Input/output error.\n\n"
+                                          "Press Retry to try again, or Cancel to go on without saving it.")}
+            << retry << 1;
+    }
+    void the_box_after_unsaved_files()
+    {
+        QFETCH(int, results);
+        QFETCH(int, history);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, texts);
+        QFETCH(int, style);
+        QFETCH(int, saves_again);
+        // Each save fails the same way again: the words alone are under test here.
+        const auto written = [](int failure, const QString &name) {
+            files::Written w;
+            w.failure = static_cast<files::Failure>(failure);
+            w.path = QStringLiteral("/home/student/kerav/") + name;
+            if (!w.ok())
+                w.reason = QStringLiteral("Input/output error");
+            return w;
+        };
+        const QuizFilesSaved saved{written(results, QStringLiteral("41392.STUDENT.results")),
+                                   written(history, QStringLiteral("history.41392.STUDENT.htm"))};
+        FakeProgram p;
+        p.dialogs->answers.assign(answers.begin(), answers.end());
+        int saved_again = 0;
+        report_unsaved_results(*p, nullptr, saved, [&] {
+            ++saved_again;
+            return saved;
+        });
+        QCOMPARE(message_texts(*p.dialogs), texts);
+        for (const MessageCall &box : p.dialogs->messages)
+            QCOMPARE(box.style, style);
+        QCOMPARE(saved_again, saves_again);
+        QVERIFY(p.dialogs->answers.empty());
     }
 
     // A per-user folder that may not be written: the results box says so in the program's words,
