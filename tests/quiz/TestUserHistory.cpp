@@ -215,16 +215,28 @@ private slots:
         s.student_name = QStringLiteral("ANN");
         const QString page = QStringLiteral("history.41392.ANN.htm");
         touch(page);
-        int ready[2];
+        int ready[2], release[2];
         QVERIFY(::pipe(ready) == 0);
-        // The other copy: holds the lock for hold_ms, writing the page at its end, and tells what
-        // it wrote.
+        QVERIFY(::pipe(release) == 0);
+        // Closing the release pipe lets a held copy go even when a check below fails first.
+        const auto close_pipes = qScopeGuard([&] {
+            for (const int fd : {ready[0], ready[1], release[0], release[1]})
+                ::close(fd);
+        });
+        constexpr int until_released = -1;
+        // The other copy: holds the lock for hold_ms (or until this test writes to the release
+        // pipe), writing the page at its end, and tells what it wrote.
         auto other_copy = [&](int hold_ms) -> pid_t {
             const pid_t pid = start_child([&] {
+                ::close(release[1]); // else its own copy keeps the pipe open for ever
                 const files::FolderLock lock(QDir::currentPath(), 0);
                 if (!lock.held() || ::write(ready[1], "s", 1) != 1)
                     return 2;
-                ::usleep(hold_ms * 1000);
+                char c = 0;
+                if (hold_ms == until_released)
+                    (void)::read(release[0], &c, 1);
+                else
+                    ::usleep(hold_ms * 1000);
                 return files::replace(page, "<html>an entry saved by the other copy</html>\r\n").ok() ? 0 : 1;
             });
             char c = 0;
@@ -240,16 +252,15 @@ private slots:
 
         touch(page);
         p.dialogs->messages.clear();
-        const pid_t stuck = other_copy(12000);
+        const pid_t stuck = other_copy(until_released);
         QVERIFY(stuck > 0);
         reset_user_history(*p, nullptr);
+        QCOMPARE(contents(page), QByteArray("x\r\n")); // left as it was while the other copy holds it
+        QCOMPARE(::write(release[1], "g", 1), 1);
         QCOMPARE(p.dialogs->messages.value(1).text,
                  QStringLiteral("The history of ANN could not be cleared: another copy of the program kept the folder locked for 10 seconds."));
         QCOMPARE(p.dialogs->messages.value(1).style, int(mb::Exclamation));
         QCOMPARE(exit_code(stuck), 0);
-        QVERIFY(QFile::exists(page));
-        ::close(ready[0]);
-        ::close(ready[1]);
     }
 
     void view_history()
