@@ -57,7 +57,7 @@ private slots:
             QCOMPARE(end.code, 0);
             QCOMPARE(p.dialogs->messages.size(), 1);
             QCOMPARE(p.dialogs->messages[0].text, says::use_the_shortcuts);
-            QCOMPARE(p.dialogs->messages[0].title, mb::program_title);
+            QCOMPARE(p.dialogs->messages[0].title, says::program_title);
             QCOMPARE(p.dialogs->messages[0].style, 0);
             QCOMPARE(p.s().test_id, QString()); // no bank ran
         }

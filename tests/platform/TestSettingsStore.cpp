@@ -2,6 +2,7 @@
 #include "FileContents.h"
 #include "FolderWatch.h"
 #include "Permissions.h"
+#include "ProgramTexts.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -217,7 +218,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("why");
         QTest::newRow("named pipe") << "pipe" << "The settings file %1 is not a regular file.";
-        QTest::newRow("link to /dev/zero") << "device" << "The settings file %1 is a symbolic link, which is never written through.";
+        QTest::newRow("link to /dev/zero") << "device" << says::settings_file_is_a_link(QStringLiteral("%1"));
         QTest::newRow("folder") << "folder" << "The settings file %1 is not a regular file.";
     }
     void a_settings_file_that_is_no_file_is_left_alone()
@@ -352,8 +353,7 @@ private slots:
         }
         QVERIFY(!st->save("keravtest", "stuff", "backb", " 0"));
         ::alarm(0);
-        QCOMPARE(st->failure(), QStringLiteral("The settings file %1 is larger than 1 MB, so it was not read; it is left as it is, "
-                                               "and nothing in it is lost.").arg(file));
+        QCOMPARE(st->failure(), says::settings_file_too_large(file));
         QVERIFY(::stat(QFile::encodeName(file).constData(), &after) == 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_size, before.st_size);
@@ -372,7 +372,7 @@ private slots:
         put(dir.path() + "/not-a-folder", "");
         auto nowhere = make_qt_settings_store(dir.path() + "/not-a-folder/kerav");
         QVERIFY(!nowhere->save("keravtest", "stuff", "backb", " 1"));
-        QCOMPARE(nowhere->failure(), QStringLiteral("The settings folder %1/not-a-folder/kerav cannot be made.").arg(dir.path()));
+        QCOMPARE(nowhere->failure(), says::settings_folder_not_made(dir.path() + "/not-a-folder/kerav"));
 
         const QString settings = dir.path() + "/kerav";
         QVERIFY(make_qt_settings_store(settings)->save("keravtest", "stuff", "backb", " 0"));

@@ -261,7 +261,7 @@ private slots:
         const QPoint empty(w.List1->viewport()->width() / 2, w.List1->viewport()->height() - 5);
         QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, w.List1->viewport()->mapTo(&w, empty));
         QTRY_COMPARE(message_texts(*p.dialogs), QStringList{QStringLiteral("You must select a question")});
-        QCOMPARE(p.dialogs->messages[0].title, mb::program_title);
+        QCOMPARE(p.dialogs->messages[0].title, says::program_title);
         QVERIFY(!p->forms().is_loaded(QStringLiteral("theanswer")));
     }
     void double_click_without_a_line_asks_for_one_data()

@@ -476,9 +476,9 @@ private slots:
         QTest::newRow("learning menu") << false << true << QStringLiteral("30") << learning << learning_text
                                        << says::settings_title;
         QTest::newRow("simulator button") << true << false << QStringLiteral("60") << simulator << simulator_text
-                                          << mb::program_title;
+                                          << says::program_title;
         QTest::newRow("simulator menu") << true << true << QStringLiteral("60") << simulator << simulator_text
-                                        << mb::program_title;
+                                        << says::program_title;
     }
 
     void minutes_spinner()

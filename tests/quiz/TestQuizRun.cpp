@@ -141,7 +141,7 @@ private slots:
         q.timer1_timer(); // a second tick does nothing more
         QCOMPARE(r.p.dialogs->messages.size(), 1);
         QCOMPARE(r.p.dialogs->messages[0].text, QStringLiteral("Time has expired"));
-        QCOMPARE(r.p.dialogs->messages[0].title, mb::program_title);
+        QCOMPARE(r.p.dialogs->messages[0].title, says::program_title);
         QCOMPARE(int(r.s().timed_quiz), 99);
         QVERIFY(r.p->forms().is_loaded(QStringLiteral("finalscore")));
         QVERIFY(!r.p->forms().is_loaded(QStringLiteral("quest")));

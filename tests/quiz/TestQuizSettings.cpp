@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(t.stored(QStringLiteral("EmbedWM")), QStringLiteral("1"));
         QCOMPARE(t.fp.dialogs->messages.size(), 1);
         QCOMPARE(t.fp.dialogs->messages[0].text, says::settings_saved);
-        QCOMPARE(t.fp.dialogs->messages[0].title, mb::program_title);
+        QCOMPARE(t.fp.dialogs->messages[0].title, says::program_title);
         QCOMPARE(t.fp.dialogs->messages[0].style, int(mb::OKOnly));
     }
     void four_ways_to_save_data()
@@ -411,10 +411,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("why"); // %1: the settings folder
-        QTest::newRow("a folder that cannot be made") << "blocked" << "The settings folder %1 cannot be made.";
-        QTest::newRow("a link") << "link" << "The settings file %1/keravtest.ini is a symbolic link, which is never written through.";
+        QTest::newRow("a folder that cannot be made") << "blocked" << says::settings_folder_not_made(QStringLiteral("%1"));
+        QTest::newRow("a link") << "link" << says::settings_file_is_a_link(QStringLiteral("%1/keravtest.ini"));
         QTest::newRow("larger than the cap")
-            << "large" << "The settings file %1/keravtest.ini is larger than 1 MB, so it was not read; it is left as it is, and nothing in it is lost.";
+            << "large" << says::settings_file_too_large(QStringLiteral("%1/keravtest.ini"));
     }
     void failed_store_is_reported()
     {

@@ -6,6 +6,8 @@
 
 namespace kerav::test::says {
 
+// The title of a box that names none of its own.
+inline const QString program_title = QStringLiteral("Kerav Practice Tests");
 // The program started without a test id.
 inline const QString use_the_shortcuts = QStringLiteral("Please Use the Shortcuts on the Start Menu to run the Practice tests.");
 // The input box that asks for the student's mail address.
@@ -23,6 +25,22 @@ inline const QString none_wrong = QStringLiteral("You did not get any wrong.");
 // The titles of the flash cards' boxes.
 inline const QString flash_cards_title = QStringLiteral("Kerav Flash Cards");
 inline const QString flash_cards_done_title = QStringLiteral("Flash Cards Completed");
+
+// Why the settings could not be saved: the folder could not be made, the file is a link, or the
+// file is over the cap the program reads.
+inline QString settings_folder_not_made(const QString &folder)
+{
+    return QStringLiteral("The settings folder %1 cannot be made.").arg(folder);
+}
+inline QString settings_file_is_a_link(const QString &file)
+{
+    return QStringLiteral("The settings file %1 is a symbolic link, which is never written through.").arg(file);
+}
+inline QString settings_file_too_large(const QString &file)
+{
+    return QStringLiteral("The settings file %1 is larger than 1 MB, so it was not read; it is left as it is, and nothing in it is lost.")
+        .arg(file);
+}
 
 // The box after a quiz whose files could not be saved: its first sentence when the results file
 // and the history page failed for one cause, and what it asks when the disk is full, of one file
