@@ -55,11 +55,7 @@ private slots:
         QTemporaryDir dir;
         const QString d = dir.path() + "/";
         QVERIFY(QDir().mkdir(d + "Sims"));
-        const QDateTime long_ago = QDateTime::currentDateTime().addDays(-30);
-        auto make = [&](const QString &name) {
-            put(d + name, name.toUtf8());
-            set_changed_at(d + name, long_ago);
-        };
+        const auto make = [&](const QString &name) { put_aged(d + name, name.toUtf8()); };
         const pid_t ended = ended_process();
         const QString by_ended = QStringLiteral(".new-%1-").arg(ended);
         // A save of a copy that was ended on the way, with its own file in place.

@@ -51,13 +51,6 @@ pid_t another_copy(const QString &settings, const QString &temp, const std::func
     });
 }
 
-// A file left an hour ago.
-void put_aged(const QString &path, const QByteArray &text)
-{
-    put(path, text);
-    set_changed_at(path, QDateTime::currentDateTime().addSecs(-3600));
-}
-
 // A settings file of exactly `size` bytes whose [stuff] section holds backb, padded with a value.
 QByteArray settings_of_size(qint64 size)
 {

@@ -59,6 +59,14 @@ inline void set_changed_at(const QString &path, const QDateTime &when)
     QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
+// Makes the file hold these bytes and dates its last change a month back: a file left there long
+// ago, so that a clearing that went by age would take it.
+inline void put_aged(const QString &path, const QByteArray &bytes)
+{
+    put(path, bytes);
+    set_changed_at(path, QDateTime::currentDateTime().addDays(-30));
+}
+
 // The names in a folder, whatever they are (hidden files, links, pipes and folders too), sorted.
 inline QStringList names_in(const QString &folder)
 {
