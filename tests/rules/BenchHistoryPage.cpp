@@ -12,7 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,13 +45,12 @@ int main(int argc, char **argv)
     // A hundred quizzes, two thousand, and a page of 16 MB (as large as a page could be before).
     const qint64 header = (history_header(*s) + QStringLiteral("\r\n")).toLocal8Bit().size();
     for (const int entries : {100, 2000, int((16 * 1024 * 1024 - header) / entry.size()) - runs}) {
-        QFile page(QString::fromLatin1("history.41392.TESTER.htm"));
-        page.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        page.write((history_header(*s) + QStringLiteral("\r\n")).toLocal8Bit());
-        for (int i = 0; i < entries; ++i)
-            page.write(entry);
-        page.close();
-        const double mb = page.size() / 1e6;
+        const QString page = QStringLiteral("history.41392.TESTER.htm");
+        if (test::put_history_page(page, *s, entry, header + entries * qint64(entry.size())) != entries) {
+            std::printf("the page of %d entries could not be written\n", entries);
+            return 1;
+        }
+        const double mb = QFileInfo(page).size() / 1e6;
         QList<double> times;
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer t;

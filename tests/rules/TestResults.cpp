@@ -262,15 +262,8 @@ private slots:
         const QString page = QStringLiteral("history.41392.TESTER.htm");
         const QByteArray header = (history_header(*s) + QStringLiteral("\r\n")).toLocal8Bit();
         const QByteArray line = "<p><b> Quiz A - Results:</b><br> 50%&nbsp;&nbsp;(10/20) an older entry " + QByteArray(600, '.') + "\r\n";
-        const qint64 size = 64LL * 1024 * 1024;
-        {
-            QFile f(page);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(header);
-            const QByteArray block = line.repeated(1024);
-            while (f.size() < size)
-                f.write(block);
-        }
+        const qint64 old_lines = put_history_page(page, *s, line, 64LL * 1024 * 1024);
+        QVERIFY(old_lines > 0);
         const qint64 old_size = QFileInfo(page).size();
         const qint64 before_kb = resident_kb();
         const pid_t child = start_child([&] { return save_history(*s, {}, when, us).ok() ? 0 : 1; });
@@ -297,7 +290,7 @@ private slots:
             QCOMPARE(l, line);
             ++lines;
         }
-        QCOMPARE(lines, (old_size - header.size()) / line.size());
+        QCOMPARE(lines, old_lines);
     }
 
     // Two copies of the program end quizzes of the same student at once: the second begins its save
@@ -308,14 +301,7 @@ private slots:
     {
         auto s = finished_quiz(0);
         const QString page = QStringLiteral("history.41392.TESTER.htm");
-        {
-            QFile f(page);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write((history_header(*s) + QStringLiteral("\r\n")).toLocal8Bit());
-            const QByteArray block = QByteArray("<p> an older entry </p>\r\n").repeated(4096);
-            while (f.size() < 96LL * 1024 * 1024)
-                f.write(block);
-        }
+        QVERIFY(put_history_page(page, *s, "<p> an older entry </p>\r\n", 96LL * 1024 * 1024) > 0);
         const qint64 old_size = QFileInfo(page).size();
         struct stat original;
         QVERIFY(::stat(QFile::encodeName(page).constData(), &original) == 0);

@@ -1,8 +1,11 @@
 #pragma once
+#include "rules/HistoryPage.h"
 #include "rules/State.h"
 
+#include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 
 namespace kerav::test {
@@ -29,6 +32,30 @@ inline std::unique_ptr<State> finished_quiz(int right)
     }
     s->right_count = static_cast<Integer>(right);
     return s;
+}
+
+// Writes the student's history page as the program begins it, then `line` (an older entry, CR LF
+// at its end) as often as it takes the page to reach `size` bytes: whole lines, so the page may
+// end a little past it. Returns how many lines follow the header, or -1 when the page could not
+// be written.
+inline qint64 put_history_page(const QString &path, const State &s, const QByteArray &line, qint64 size)
+{
+    QFile f(path);
+    if (line.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    const QByteArray header = (history_header(s) + QStringLiteral("\r\n")).toLocal8Bit();
+    const qint64 lines = std::max<qint64>(0, (size - header.size() + line.size() - 1) / line.size());
+    if (f.write(header) != header.size())
+        return -1;
+    // Many lines to a write, so that a page of many megabytes is made quickly.
+    constexpr qint64 per_write = 1024;
+    const QByteArray full = line.repeated(per_write);
+    for (qint64 left = lines; left > 0; left -= per_write) {
+        const QByteArray block = left >= per_write ? full : line.repeated(left);
+        if (f.write(block) != block.size())
+            return -1;
+    }
+    return f.flush() ? lines : -1;
 }
 
 } // namespace kerav::test
