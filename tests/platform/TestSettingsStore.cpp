@@ -359,36 +359,55 @@ private slots:
 
     // A save that cannot happen says why: the folder cannot be made or written, or another copy
     // holds the lock for the whole wait (ten seconds).
+    void a_failed_save_says_why_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why"); // %1, where it names one: the settings folder
+        QTest::newRow("a folder that cannot be made") << "blocked" << says::settings_folder_not_made(QStringLiteral("%1"));
+        QTest::newRow("a folder that cannot be written")
+            << "read-only" << QStringLiteral("The settings folder %1 cannot be written: Permission denied.");
+        QTest::newRow("locked by another copy")
+            << "locked" << QStringLiteral("Another copy of the program kept the settings locked for 10 seconds; try again once it has finished.");
+    }
     void a_failed_save_says_why()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
         QTemporaryDir dir;
-        put(dir.path() + "/not-a-folder", "");
-        auto nowhere = make_qt_settings_store(dir.path() + "/not-a-folder/kerav");
-        QVERIFY(!nowhere->save("keravtest", "stuff", "backb", " 1"));
-        QCOMPARE(nowhere->failure(), says::settings_folder_not_made(dir.path() + "/not-a-folder/kerav"));
-
+        if (kind == QLatin1String("blocked")) {
+            // Its parent is a plain file.
+            put(dir.path() + "/not-a-folder", "");
+            const QString settings = dir.path() + "/not-a-folder/kerav";
+            auto nowhere = make_qt_settings_store(settings);
+            QVERIFY(!nowhere->save("keravtest", "stuff", "backb", " 1"));
+            QCOMPARE(nowhere->failure(), why.arg(settings));
+            return;
+        }
         const QString settings = dir.path() + "/kerav";
         QVERIFY(make_qt_settings_store(settings)->save("keravtest", "stuff", "backb", " 0"));
-        make_read_only(settings + "/keravtest.ini");
-        {
-            ReadOnlyFolder read_only(settings);
-            const int told = in_child_as_ordinary_user([&] {
-                auto st = make_qt_settings_store(settings);
-                if (st->save("keravtest", "stuff", "backb", " 1"))
-                    return 1;
-                return st->failure() == QStringLiteral("The settings folder %1 cannot be written: Permission denied.").arg(settings) ? 0 : 2;
-            });
-            QCOMPARE(told, 0);
+        if (kind == QLatin1String("read-only")) {
+            make_read_only(settings + "/keravtest.ini");
+            {
+                ReadOnlyFolder read_only(settings);
+                const int told = in_child_as_ordinary_user([&] {
+                    auto st = make_qt_settings_store(settings);
+                    if (st->save("keravtest", "stuff", "backb", " 1"))
+                        return 1;
+                    return st->failure() == why.arg(settings) ? 0 : 2;
+                });
+                QCOMPARE(told, 0);
+            }
+            QCOMPARE(names_in(settings), QStringList({"keravtest.ini"}));
+            return;
         }
-        QCOMPARE(names_in(settings), QStringList({"keravtest.ini"}));
-
         const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY | O_DIRECTORY);
         QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
         auto st = make_qt_settings_store(settings);
         const bool saved = st->save("keravtest", "stuff", "backb", " 1");
         ::close(fd);
         QVERIFY(!saved);
-        QCOMPARE(st->failure(), QStringLiteral("Another copy of the program kept the settings locked for 10 seconds; try again once it has finished."));
+        QCOMPARE(st->failure(), why);
+        // Once the other copy lets go, the save goes through.
         QVERIFY(st->save("keravtest", "stuff", "backb", " 1"));
         QCOMPARE(st->get("keravtest", "stuff", "backb"), QStringLiteral(" 1"));
     }
