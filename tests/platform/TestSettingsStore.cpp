@@ -248,19 +248,21 @@ private slots:
         const QString d = dir.path() + "/";
         put_aged(d + "keravtest.ini", "[stuff]\nbackb=1\n");
         put_aged(d + "kerav.ini", "[41392]\nnum_times=4\n");
-        // The user's: kept copies, a lock file, a six-letter ending, names near this program's own.
+        const pid_t ended = ended_process();
+        QVERIFY(ended > 0);
+        // The user's: kept copies, a lock file, a six-letter ending, names near this program's own,
+        // and a regular file by a reading's name (a reading's name is only ever a link).
         const QStringList users = {"kerav.ini.backup", "kerav.ini.bak", "kerav.ini.new-copy", "kerav_study_saver.ini.old",
                                    "keravtest.ini.Ab3dE9", "keravtest.ini.lock", "keravtest.ini.old", "keravtest.ini.read-me",
-                                   "notes.txt"};
+                                   "notes.txt", QStringLiteral("keravtest.ini.read-%1-2").arg(ended)};
         for (const QString &name : users)
             put_aged(d + name, name.toUtf8());
         QVERIFY(QDir().mkdir(d + "kerav.ini.new-1-1")); // a folder is never a save's
         // A save of this program killed on the way, with what Qt's writer put beside it.
-        for (const char *left : {"keravtest.ini.new-4242-7", "keravtest.ini.new-4242-7.lock", "keravtest.ini.new-4242-7.Xy12Zq"})
+        const QString killed = QStringLiteral("keravtest.ini.new-%1-7").arg(ended);
+        for (const QString &left : {killed, killed + ".lock", killed + ".Xy12Zq"})
             put(d + left, "[stuff]\n");
         // Names for reading: one of a copy that has ended, one of a copy reading now (this one).
-        const pid_t ended = ended_process();
-        QVERIFY(ended > 0);
         QVERIFY(QFile::link("/proc/self/fd/0", d + QStringLiteral("keravtest.ini.read-%1-1").arg(ended)));
         const QString reading = QStringLiteral("keravtest.ini.read-%1-1").arg(::getpid());
         QVERIFY(QFile::link("/proc/self/fd/0", d + reading));
