@@ -24,6 +24,23 @@ private slots:
         QCOMPARE(exercise_env::rect_from_text(exercise_env::rect_text(rect)), std::optional(rect));
     }
 
+    // The text itself, as the exercise programs read it: "x,y,width,height", not only what the
+    // reader makes of what the writer wrote.
+    void rect_as_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("a test window") << "176,104,676,512" << QRect(176, 104, 676, 512);
+        QTest::newRow("left of and above the primary screen") << "-1280,-40,800,600" << QRect(-1280, -40, 800, 600);
+    }
+    void rect_as_text()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRect, rect);
+        QCOMPARE(exercise_env::rect_text(rect), text);
+        QCOMPARE(exercise_env::rect_from_text(text), std::optional(rect));
+    }
+
     void malformed_text_is_refused_data()
     {
         QTest::addColumn<QString>("text");
