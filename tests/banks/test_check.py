@@ -810,7 +810,7 @@ class ExpectationData(unittest.TestCase):
              [g for g in Vantor_basic1.SAME_EXPLANATION if g != "172, 191, 192, 193"] + ["172, 191", "192, 193"],
              "private1 117 and 137 share their explanation; their twins Vantor_basic1 172 and 192 do not"),
             # across the generations lengths are compared as plain text: 383 characters with 15 "<br>"
-            # are 353 with CR LF, too long for the one piece of the twin
+            # are 353 with CR LF, too long for the explanation of the twin (at most 350)
             (QV_CUE_1, "EXPLANATION_LENGTH", updated(QV_CUE_1.EXPLANATION_LENGTH, 88, 383),
              "Vantor_agent 156 / QV_CUE_1 88: explanation length 57-350 cannot meet 353-353"),
         ]

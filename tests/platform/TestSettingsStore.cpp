@@ -86,7 +86,7 @@ private slots:
     }
 
     // A copy of the program killed at any moment of its saves leaves every value of one save old or
-    // new, never some of each; the pieces its saves left are cleared at the next start.
+    // new, never some of each; the files its saves left are cleared at the next start.
     void a_kill_leaves_a_save_whole()
     {
         QTemporaryDir dir, temp;

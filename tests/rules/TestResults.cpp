@@ -226,7 +226,7 @@ private slots:
 
     // The old page's lines are carried over as they are, each ended with CR LF as the program
     // writes them: one that ends with LF alone gets its CR, one without an end gets both, and a CR LF
-    // that falls between two pieces of the copy stays one line end. The scratch copy is the old
+    // that falls between two read blocks of the copy stays one line end. The scratch copy is the old
     // page byte for byte.
     void line_ends_of_the_old_page_data()
     {
@@ -238,8 +238,8 @@ private slots:
         QTest::newRow("empty page") << QByteArray() << QByteArray("\r\nE\r\n");
         QTest::newRow("CR at the very end") << QByteArray("H\r\nA\r") << QByteArray("H\r\nE\r\nA\r\n");
         QTest::newRow("blank lines") << QByteArray("H\r\n\r\n\nA\r\n") << QByteArray("H\r\nE\r\n\r\n\r\nA\r\n");
-        const QByteArray long_header(1024 * 1024 - 1, 'H'); // its CR ends the first piece read
-        QTest::newRow("CR LF between two pieces") << long_header + "\r\nA\r\n" << long_header + "\r\nE\r\nA\r\n";
+        const QByteArray long_header(1024 * 1024 - 1, 'H'); // its CR ends the first block read
+        QTest::newRow("CR LF between two read blocks") << long_header + "\r\nA\r\n" << long_header + "\r\nE\r\nA\r\n";
     }
     void line_ends_of_the_old_page()
     {
@@ -303,8 +303,8 @@ private slots:
         const QString page = QStringLiteral("history.41392.TESTER.htm");
         QVERIFY(put_history_page(page, *s, "<p> an older entry </p>\r\n", 96LL * 1024 * 1024) > 0);
         const qint64 old_size = QFileInfo(page).size();
-        struct stat original;
-        QVERIFY(::stat(QFile::encodeName(page).constData(), &original) == 0);
+        struct stat before;
+        QVERIFY(::stat(QFile::encodeName(page).constData(), &before) == 0);
         int started[2];
         QVERIFY(::pipe(started) == 0);
         // A copy that has begun its save: it says so just before.
@@ -331,7 +331,7 @@ private slots:
         // reading would have lost an entry.
         struct stat meanwhile;
         QVERIFY(::stat(QFile::encodeName(page).constData(), &meanwhile) == 0);
-        const bool overlapped = meanwhile.st_ino == original.st_ino;
+        const bool overlapped = meanwhile.st_ino == before.st_ino;
         QCOMPARE(exit_code(first), 0);
         QCOMPARE(exit_code(second), 0);
         ::close(started[0]);

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces that the question page and the answer page both carry, as the program writes them, typed
+// Parts of the markup that the question page and the answer page both carry, as the program writes them, typed
 // once for the tests that compare whole pages or hand the page host pages of that shape.
 #include "rules/QuestionPage.h"
 
