@@ -91,6 +91,13 @@ public:
     // one that did. A settings file that cannot be read, or is too large to be, is left as it is:
     // get() answers the defaults, and a write fails and says why.
     virtual QString failure() const = 0;
+    // A message that a save did not happen, followed by why, after a blank line, where the store
+    // knows.
+    QString told_with_failure(const QString &message) const
+    {
+        const QString why = failure();
+        return why.isEmpty() ? message : message + QStringLiteral("\n\n") + why;
+    }
 };
 
 struct HttpResult {

@@ -83,9 +83,10 @@ void StudySaverTab::cmdok_click()
     chosen.random_order = w_.chkRandom->value() == 1 ? 1 : 0;
     chosen.answer_delay = vb::cint(vb::val(w_.lbldisplayans->text()));
     chosen.correct_delay = vb::cint(vb::val(w_.lbldisplaycorr->text()));
-    // Saved in silence; a store that did not take every value is said plainly.
+    // Saved in silence; a store that did not take every value is said plainly, with why.
     if (!study_saver::write_settings(*program_.platform().settings, chosen))
-        tell_after_press(QStringLiteral("The study saver configuration could not be saved."), mb::Exclamation);
+        tell_after_press(program_.platform().settings->told_with_failure(QStringLiteral("The study saver configuration could not be saved.")),
+                         mb::Exclamation);
 }
 
 void StudySaverTab::cmdSet_click()
@@ -93,7 +94,7 @@ void StudySaverTab::cmdSet_click()
     Program &p = program_;
     const QString executable = p.app_dir() + study_saver::program_file;
     if (!study_saver::write_target(*p.platform().settings, p.state().test_id, executable)) {
-        tell_after_press(study_saver::settings_not_saved, mb::Exclamation);
+        tell_after_press(p.platform().settings->told_with_failure(study_saver::settings_not_saved), mb::Exclamation);
         return;
     }
     const study_saver::Install install = study_saver::install_launcher(p.app_dir(), study_saver::desktop_from_environment());

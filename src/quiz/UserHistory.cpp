@@ -50,7 +50,7 @@ void reset_user_history(Program &program, QWidget *owner)
     }
     Trap trap(program, QString(), QString(), Trap::Mode::Skip);
     bool removed = true;
-    QString busy;
+    QString why; // the first cause that kept a file, for the student
     trap.step([&] {
         const StudentFiles names = student_files(s);
         // A save of the page that another copy of the program is making finishes first, so it
@@ -58,12 +58,18 @@ void reset_user_history(Program &program, QWidget *owner)
         const HistoryLock lock;
         if (!lock.held()) {
             removed = false;
-            busy = lock.refusal(names.history).reason;
+            why = lock.refusal(names.history).reason;
             return;
         }
+        auto remove = [&](const QString &name) {
+            const files::Written w = files::remove(name);
+            if (!w.ok() && removed)
+                why = QStringLiteral("%1 cannot be deleted (%2)").arg(QFileInfo(w.path).fileName(), w.reason);
+            removed = removed && w.ok();
+        };
         for (const QString &results : names.results)
-            removed = files::remove(results) && removed;
-        removed = files::remove(names.history) && removed;
+            remove(results);
+        remove(names.history);
     });
     trap.step([&] {
         // Flags are read back under the name the quiz start uses.
@@ -76,7 +82,7 @@ void reset_user_history(Program &program, QWidget *owner)
         program.msgbox(s.student_name + QStringLiteral(" history has been cleared."), mb::OKOnly, QString(), owner);
     else
         program.msgbox(QStringLiteral("The history of ") + s.student_name + QStringLiteral(" could not be cleared") +
-                           (busy.isEmpty() ? QString() : QStringLiteral(": ") + busy) + QLatin1Char('.'),
+                           (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QLatin1Char('.'),
                        mb::Exclamation, QString(), owner);
 }
 

@@ -995,9 +995,7 @@ void pick_a_quiz::savesettings_click()
             return;
         }
         // The store says why: the settings file, its folder, the disk, or another copy's lock.
-        const QString why = p.platform().settings->failure();
-        p.msgbox(QStringLiteral("User Settings could not be saved.") + (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why),
-                 mb::Exclamation);
+        p.msgbox(p.platform().settings->told_with_failure(QStringLiteral("User Settings could not be saved.")), mb::Exclamation);
     });
 }
 

@@ -172,14 +172,20 @@ private slots:
         Tab t;
         pick_a_quiz &w = t.load();
         t.fp.settings->fail_writes = true;
+        // Each box says why the store took nothing, as the store tells it.
+        t.fp.settings->why_failed = QStringLiteral("The settings folder /x cannot be written: Permission denied.");
         w.cmdok->click();
         QVERIFY(t.fp.dialogs->messages.isEmpty()); // not inside the press
         QCoreApplication::processEvents();
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{QStringLiteral("The study saver configuration could not be saved.")});
+        QCOMPARE(message_texts(*t.fp.dialogs),
+                 QStringList{QStringLiteral("The study saver configuration could not be saved.\n\n"
+                                            "The settings folder /x cannot be written: Permission denied.")});
         t.fp.dialogs->messages.clear();
         w.cmdSet->click();
         QCoreApplication::processEvents();
-        QCOMPARE(message_texts(*t.fp.dialogs), QStringList{study_saver::settings_not_saved});
+        QCOMPARE(message_texts(*t.fp.dialogs),
+                 QStringList{QStringLiteral("The study saver settings could not be saved, so the study saver could not be set up.\n\n"
+                                            "The settings folder /x cannot be written: Permission denied.")});
     }
 
     void set_as_default_with_an_idle_watcher()

@@ -196,11 +196,14 @@ private slots:
         QCOMPARE(p.dialogs->messages[1].text, QStringLiteral("History NOT cleared."));
         QVERIFY(QFile::exists(QStringLiteral("41392.ANN.results")));
 
-        // A history "page" that cannot be removed: the user is not told it was cleared.
+        // A history "page" that cannot be removed: the user is not told it was cleared, but which
+        // file stayed and why.
         QDir().mkpath(QStringLiteral("history.41392.ANN.htm/inside"));
         p.dialogs->messages.clear();
         reset_user_history(*p, nullptr);
-        QVERIFY(!p.dialogs->messages[1].text.contains(QStringLiteral("has been cleared")));
+        QCOMPARE(p.dialogs->messages[1].text,
+                 QStringLiteral("The history of ANN could not be cleared: history.41392.ANN.htm cannot be deleted (%1 is a folder).")
+                     .arg(QFileInfo(QStringLiteral("history.41392.ANN.htm")).absoluteFilePath()));
     }
 
     // Another copy of the program is saving the student's page when the history is cleared: the
