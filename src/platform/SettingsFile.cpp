@@ -86,12 +86,36 @@ Reading read(const QString &path)
     return r;
 }
 
+QVariant value(const Reading &r, const QString &key)
+{
+    if (!r.file)
+        return QVariant();
+    // The program writes its names in lower case: only a miss looks for the name with capitals,
+    // and the file is gone through for them once.
+    QVariant v = r.file->value(key);
+    if (v.isValid())
+        return v;
+    if (!r.capitalised) {
+        r.capitalised.emplace();
+        for (const QString &k : r.file->allKeys())
+            if (!k.isLower())
+                if (const QString lower = k.toLower(); !r.capitalised->contains(lower))
+                    r.capitalised->insert(lower, k); // the first of a name's forms holds
+    }
+    const auto it = r.capitalised->constFind(key);
+    return it == r.capitalised->cend() ? QVariant() : r.file->value(*it);
+}
+
 Values values(const Reading &r)
 {
     Values v;
     if (r.file)
-        for (const QString &k : r.file->allKeys())
-            v.insert(k, r.file->value(k));
+        for (const QString &k : r.file->allKeys()) {
+            if (k.isLower())
+                v.insert(k, r.file->value(k));
+            else if (const QString lower = k.toLower(); !v.contains(lower))
+                v.insert(lower, r.file->value(k));
+        }
     return v;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Files.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSettings>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 // How a settings file (one INI file per settings application) is read, by the settings store and
@@ -45,10 +47,17 @@ struct Reading {
     Identity id;                     // the file read
     std::unique_ptr<QSettings> file; // none for a missing file
     QString problem;                 // why a file there was not read, in words for the user
+    // The keys of a hand-edited file written with capitals, by their lower-case form; made at the
+    // first lookup that the lower-case form misses.
+    mutable std::optional<QHash<QString, QString>> capitalised;
 };
 Reading read(const QString &path);
 
-// Every value of a file as read, by "section/key" as Qt's settings name them.
+// Section and key names are compared without case, as the user may have typed them in any case:
+// the value of "section/key" (in lower case) in a file as read; an invalid value when absent. A
+// name written in lower case wins over the same name with capitals.
+QVariant value(const Reading &r, const QString &key);
+// Every value of a file as read, by "section/key" as Qt's settings name them, in lower case.
 using Values = QMap<QString, QVariant>;
 Values values(const Reading &r);
 // A value as text: a hand-edited value with a comma reads back as a list.

@@ -41,7 +41,7 @@ public:
     QString get(const QString &app, const QString &section, const QString &key, const QString &def) override
     {
         const settings_file::Reading &f = current(app);
-        const QVariant v = f.file ? f.file->value(path(section, key)) : QVariant();
+        const QVariant v = settings_file::value(f, path(section, key));
         return v.isValid() ? text_of(v) : def;
     }
 
@@ -217,7 +217,8 @@ private:
     }
 
     QString file(const QString &app) const { return settings_file::path_of(dir_, app); }
-    // The store ignores case: sections and keys are kept in lower case.
+    // The store ignores case: sections and keys are kept in lower case, and names typed with
+    // capitals in a file edited by hand are found all the same (settings_file::value).
     static QString path(const QString &section, const QString &key) { return section.toLower() + QLatin1Char('/') + key.toLower(); }
 
     QString dir_;

@@ -204,6 +204,30 @@ private slots:
         QCOMPARE(mine->get("keravtest", "stuff", "backb"), QStringLiteral("7"));
     }
 
+    // A file edited by hand with capitals in its names is read without regard to case, and the
+    // next save leaves one section of each name, in lower case: where a name stands in both forms,
+    // the program's own (lower case) holds.
+    void names_typed_with_capitals_are_the_same_names()
+    {
+        QTemporaryDir dir;
+        put(dir.path() + "/keravtest.ini",
+            "[Stuff]\nStudentName=Mixed\nBackB=0\n[ORDER]\nEmail=ann@example.com\n[stuff]\nbackb=1\n");
+        auto store = make_qt_settings_store(dir.path());
+        QCOMPARE(store->get("keravtest", "stuff", "studentname"), QStringLiteral("Mixed"));
+        QCOMPARE(store->get("KeravTest", "STUFF", "StudentName"), QStringLiteral("Mixed"));
+        QCOMPARE(store->get("keravtest", "stuff", "backb"), QStringLiteral("1"));
+        QCOMPARE(store->get("keravtest", "order", "email"), QStringLiteral("ann@example.com"));
+        QCOMPARE(store->get("keravtest", "stuff", "radio", "absent"), QStringLiteral("absent"));
+
+        QVERIFY(store->save("keravtest", "stuff", "studentname", "ANN"));
+        QSettings written(dir.path() + "/keravtest.ini", QSettings::IniFormat);
+        QCOMPARE(written.childGroups(), (QStringList{"order", "stuff"}));
+        QCOMPARE(written.value("stuff/studentname").toString(), QStringLiteral("ANN"));
+        QCOMPARE(written.value("stuff/backb").toString(), QStringLiteral("1"));
+        QCOMPARE(written.value("order/email").toString(), QStringLiteral("ann@example.com"));
+        QCOMPARE(written.allKeys().size(), 3);
+    }
+
     // A settings file that is a named pipe (opening it to read would wait for ever), a link to a
     // device that never ends, or a folder is neither read nor written over.
     void a_settings_file_that_is_no_file_is_left_alone_data()

@@ -49,15 +49,12 @@ int main(int argc, char **argv)
     QString test_id, program;
     {
         // Read as the program reads its settings files: a named pipe in the file's place cannot
-        // hang the launcher, nor a huge file take its memory. The program writes section and key
-        // names in lower case.
+        // hang the launcher, nor a huge file take its memory; names are compared without case.
         const kerav::settings_file::Reading settings = kerav::settings_file::read(settings_file());
         if (!settings.ok)
             return fail(settings.problem);
-        if (settings.file) {
-            test_id = kerav::settings_file::text_of(settings.file->value(QStringLiteral("settings/which_test"))).trimmed();
-            program = kerav::settings_file::text_of(settings.file->value(QStringLiteral("settings/where_test")));
-        }
+        test_id = kerav::settings_file::text_of(kerav::settings_file::value(settings, QStringLiteral("settings/which_test"))).trimmed();
+        program = kerav::settings_file::text_of(kerav::settings_file::value(settings, QStringLiteral("settings/where_test")));
     }
     if (test_id.isEmpty() || program.isEmpty())
         return fail(QStringLiteral("no test is set up yet: open a practice test, go to the Kerav Study Saver tab of its "
